@@ -1,0 +1,47 @@
+// Design units to pixels and back, the small numeric helpers beside them, and
+// the drawing of balls, dust grains, the tiled background and the legends.
+//
+// The design space is 1000 x 620 units and covers the whole display image;
+// the conversions read DisplayWidth and DisplayHeight.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Types.h"
+
+namespace partivo {
+
+// Round to nearest, halves to the even neighbour.
+int RoundHalfEven(long double v);
+
+int ScaleX(Real v);
+int ScaleY(Real v);
+int UnscaleX(Real p);
+int UnscaleY(Real p);
+
+Real Distance(Real x1, Real y1, Real x2, Real y2);
+Real Sign(Real x);
+// exp(exponent * ln(base)); base > 0.
+Real Power(Real base, Real exponent);
+int IntMax(int a, int b);
+int IntMin(int a, int b);
+Point MakePoint(int x, int y);
+
+// Copies a sprite so that only its non-black pixels replace the destination:
+// the mask ANDed in, then the sprite XORed over it. Leaves the canvas in plain copy.
+void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
+                int spriteTop, int width, int height, int maskLeft, int maskTop);
+
+// One ball centred at (x, y): a shaded sprite, or a flat circle when Look3D is false.
+void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet);
+// One dust grain centred at (x, y); grains have no flat look.
+void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet);
+// Covers the whole image with the 37 x 37 tile of the sheet.
+void DrawBackground(Image& image, const Image& sheet);
+// Legend 0 water, 1 hydrocarbons, 2 NaCl, in the given font (the instruction
+// pages' font) on white.
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font);
+// Fills the image white.
+void ClearImage(Image& image);
+
+}  // namespace partivo

@@ -1,0 +1,85 @@
+// A drawing surface over a bitmap with its pen, brush, font and copy mode.
+// Shapes leave out their right and bottom edges and lines their end pixel;
+// everything is clipped to the bitmap.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/Types.h"
+
+namespace partivo {
+
+enum class CopyMode {
+    SrcCopy,    // destination := source
+    SrcAnd,     // destination := destination AND source
+    SrcInvert,  // destination := destination XOR source
+};
+
+enum class PenStyle { Solid, Clear };
+enum class BrushStyle { Solid, Clear };
+enum class BackgroundMode { Opaque, Transparent };
+
+struct Pen {
+    Color color = kBlack;
+    PenStyle style = PenStyle::Solid;
+    int width = 1;  // 1 to 4 pixels
+};
+
+struct Brush {
+    Color color = kWhite;
+    BrushStyle style = BrushStyle::Solid;
+};
+
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target) : target_(&target) {}
+
+    Pen pen;
+    Brush brush;
+    Font font;
+    CopyMode copyMode = CopyMode::SrcCopy;
+    // Opaque text is written on a box of the brush colour; transparent text
+    // leaves the picture behind it.
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+
+    Bitmap& Target() { return *target_; }
+    const Bitmap& Target() const { return *target_; }
+    int Width() const { return target_->Width(); }
+    int Height() const { return target_->Height(); }
+
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    // A line in the pen from the pen position to (x, y), the end pixel left out.
+    void LineTo(int x, int y);
+    Point PenPos() const { return penPos_; }
+
+    // Filled with the brush, outlined with the pen, covering x1..x2-1, y1..y2-1.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in the same box: right and bottom edge left out.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // The brush colour over the rectangle, no outline.
+    void FillRect(const Rect& r);
+    // Sets every pixel of the rectangle to white (a pattern fill).
+    void FillWhite(const Rect& r);
+
+    void TextOut(int x, int y, std::string_view utf8);
+    int TextHeight(std::string_view utf8) const;
+    int TextWidth(std::string_view utf8) const;
+
+    // Copies `src` of `source` onto `dest` in the current copy mode, one to one
+    // (the smaller of the two sizes is used; nothing is stretched).
+    void CopyRect(const Rect& dest, const Canvas& source, const Rect& src);
+
+    void SetPixel(int x, int y, Color c) {
+        if (target_->Contains(x, y)) target_->At(x, y) = c;
+    }
+    Color Pixel(int x, int y) const { return target_->PixelOr(x, y, kBlack); }
+
+private:
+    void Stamp(int x, int y, int width, Color c);
+    Bitmap* target_;
+    Point penPos_;
+};
+
+}  // namespace partivo

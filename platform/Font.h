@@ -1,0 +1,46 @@
+// Fonts: a description the canvas carries, and the rasterizer behind it
+// (TrueType files shipped in assets/fonts, drawn with stb_truetype).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Types.h"
+
+namespace partivo {
+
+struct Font {
+    // The face asked for. Every face maps to the shipped sans-serif; "bold"
+    // picks its bold cut.
+    std::string face = "MS Sans Serif";
+    int pixelHeight = 13;  // character (em) height in pixels
+    bool bold = false;
+    bool italic = false;
+    Color color = kBlack;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+// Points to pixels on the 96-dpi screen the program's sizes were designed for.
+int PointsToPixels(int points);
+
+struct TextMetrics {
+    int width = 0;
+    int height = 0;  // ascent + descent, the height of a text line
+    int ascent = 0;
+};
+
+// Measures a UTF-8 string in the given font. Invalid bytes count as U+FFFD.
+TextMetrics MeasureText(const Font& font, std::string_view utf8);
+
+class Bitmap;
+struct Rect;
+
+// Draws a UTF-8 string with its top-left corner at (x, y), blending the
+// anti-aliased glyphs into the bitmap inside `clip`.
+void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font,
+              std::string_view utf8);
+
+// Decodes one code point; invalid sequences give U+FFFD and advance one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+}  // namespace partivo

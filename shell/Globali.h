@@ -1,0 +1,93 @@
+// The program's global state (where the pupil is, how balls look, the screen)
+// and the constant tables the drawing, particle and model code read by index.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace partivo {
+
+// How a molecule, dust grain or atom is drawn and sized.
+struct BallStyle {
+    int Size = 0;    // atoms: 1 small, 2 large; grains: size variant 1..2 (1 larger)
+    int Colour = 0;  // 1..3 ball colour column; 4..5 the two dust-grain kinds
+    friend bool operator==(BallStyle, BallStyle) = default;
+};
+
+// --- global state, one user-interface thread -------------------------------
+extern int CurrentChapter;    // 1..9
+extern int SelectedMolecule;  // 1 water, 2 methane, 3 ethane, 4 benzene
+extern int SelectedLattice;   // 0 overview, 1 simple, 2 body-centred, 3 face-centred cubic
+extern bool Look3D;           // shaded sprites (true) or flat circles
+extern int ScreenClass;       // 0 wider than 800, 1 641..800, 2 up to 640
+extern bool SmallScreen;      // screen 800 pixels wide or less
+extern bool LayoutInProgress;
+extern bool DragActive;
+extern int DragLastX;
+extern int DragLastY;
+extern int DisplayWidth;   // pixels of the display image, set once at set-up
+extern int DisplayHeight;
+
+// Screen class of a screen `width` pixels wide.
+int ScreenClassFor(int width);
+bool SmallScreenFor(int width);
+// Puts every global at its start value for a screen `screenWidth` wide.
+void InitGlobals(int screenWidth);
+
+// --- constant tables ---------------------------------------------------------
+inline constexpr std::array<int, 10> BallSpriteY = {1, 48, 89, 129, 166, 201, 234, 264, 291, 315};
+inline constexpr std::array<int, 4> BallSpriteColumnX = {0, 1, 46, 91};  // [Colour 1..3]
+inline constexpr std::array<int, 4> GrainSpriteY = {314, 392, 456, 507};
+inline constexpr std::array<int, 3> GrainSpriteColumnX = {0, 1, 74};  // [grain kind 1..2]
+// [Colour 1..3] as 0xRRGGBB.
+inline constexpr std::array<unsigned, 4> FlatBallColours = {0, 0x0000FF, 0xFF0000, 0xFF00FF};
+inline constexpr std::array<int, 3> MoleculeSpriteByScreen = {7, 9, 9};  // [ScreenClass]
+// [SmallScreen][Colour - 4][Size - 1]
+inline constexpr int GrainRadiusPx[2][2][2] = {{{33, 28}, {36, 29}}, {{28, 22}, {29, 24}}};
+// [SmallScreen][Size - 1]
+inline constexpr int GrainSpriteBySize[2][2] = {{1, 2}, {2, 3}};
+
+inline constexpr BallStyle HydrogenStyle{1, 1};
+inline constexpr BallStyle OxygenStyle{2, 2};
+inline constexpr BallStyle CarbonStyle{2, 3};
+inline constexpr BallStyle SodiumStyle{1, 2};
+inline constexpr BallStyle ChlorineStyle{2, 3};
+inline constexpr BallStyle LatticeAtomStyle{1, 3};
+
+inline constexpr std::array<int, 3> LegendColourA = {2, 3, 3};
+inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbon", "Chlorine"};
+inline constexpr std::array<int, 3> LegendColourB = {1, 1, 2};
+inline constexpr std::array<std::string_view, 3> LegendNameB = {"Hydrogen", "Hydrogen", "Sodium"};
+
+// [FormulaIndex 0..7]: 0 benzene, 1 ethane, 2 water, 3 methane, 4 simple cubic,
+// 5 body-centred, 6 face-centred, 7 NaCl (a one-pixel sliver: no picture).
+inline constexpr std::array<int, 8> FormulaX = {0, 78, 160, 215, 275, 424, 570, 719};
+inline constexpr std::array<int, 8> FormulaWidth = {78, 82, 55, 63, 149, 146, 150, 1};
+inline constexpr std::array<int, 8> FormulaHeight = {147, 147, 147, 147, 147, 147, 147, 147};
+
+inline constexpr std::array<std::string_view, 5> SubstanceCaptions = {
+    " SUBSTANCES", " SOLIDS", " FLUIDS", " LIQUIDS", " GASES"};
+inline constexpr std::array<std::string_view, 5> SubstanceFiles = {"DES11", "DES13", "DES12",
+                                                                   "DES14", "DES15"};
+
+// [CurrentChapter 1..9]; index 0 unused.
+inline constexpr std::array<std::string_view, 10> ChapterTitles = {
+    "",
+    " Substance Classification",
+    " About Molecules and Atoms ",
+    " About the motion of Molecules",
+    " Motion of Molecules and Temperature",
+    " Pressure as a Result of Molecule knocks at the Walls of the Vessel",
+    " Diffusion",
+    " Change of Aggregation",
+    " Crystal Structure of Solids",
+    " Crystal Structure of NaCl"};
+// [SelectedMolecule 1..4]
+inline constexpr std::array<std::string_view, 5> MoleculeSubtitles = {
+    "", "- Water Molecule", "- Methane Molecule", "- Ethane Molecule", "- Benzene Molecule"};
+// [SelectedLattice 1..3]
+inline constexpr std::array<std::string_view, 4> LatticeSubtitles = {
+    "", " Simple Cubic Crystal Structure", " Body centred Cubic Crystal Structure",
+    " Face centred Cubic Crystal Structure"};
+
+}  // namespace partivo

@@ -1,0 +1,10 @@
+#include "tools/render/Scene.h"
+
+namespace partivo::render {
+
+std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error) {
+    error = "--chapter: chapter " + std::to_string(options.chapter) + " is not available yet";
+    return nullptr;
+}
+
+}  // namespace partivo::render

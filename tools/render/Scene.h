@@ -1,0 +1,37 @@
+// What partivo-render works on: one chapter's experiment or model, its images,
+// the actions it understands and the state it writes out.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Image.h"
+#include "tools/render/Options.h"
+
+namespace partivo::render {
+
+class Scene {
+public:
+    virtual ~Scene() = default;
+    // Applies one action; returns an empty string or a one-line error.
+    virtual std::string Apply(const Action& action) = 0;
+    virtual const Image& Display() const = 0;
+    // Further images written beside the main PNG: (suffix, image), e.g. the manometer.
+    virtual std::vector<std::pair<std::string, const Image*>> ExtraImages() const { return {}; }
+    // The state as one JSON object.
+    virtual void WriteJson(std::ostream& out) const = 0;
+};
+
+// Globals and display size for the screen, generator seeded (or
+// from the clock). Called once before a scene is made.
+void PrepareWorld(const Options& options);
+
+// Chapters 3..7. Creates all five experiments in the set-up order.
+std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error);
+// Chapters 2, 8 (lattice 1..3) and 9.
+std::unique_ptr<Scene> MakeModelScene(const Options& options, std::string& error);
+
+}  // namespace partivo::render

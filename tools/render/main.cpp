@@ -1,0 +1,65 @@
+// partivo-render: draws a chapter's experiment or model without a window and
+// writes the picture as PNG and the state as JSON.
+#include <iostream>
+#include <sstream>
+
+#include "drawing/Pomozno.h"
+#include "shell/Globali.h"
+#include "tools/render/Options.h"
+#include "tools/render/Output.h"
+#include "tools/render/Scene.h"
+
+using namespace partivo;
+using namespace partivo::render;
+
+namespace {
+int Fail(const std::string& message) {
+    std::cerr << "partivo-render: " << message << "\n";
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseOptions(args, error);
+    if (!options) {
+        if (error == "help") {
+            std::cout << UsageText();
+            return 0;
+        }
+        return Fail(error);
+    }
+
+    PrepareWorld(*options);
+    const bool experiment = options->chapter >= 3 && options->chapter <= 7;
+    auto scene = experiment ? MakeExperimentScene(*options, error) : MakeModelScene(*options, error);
+    if (!scene) return Fail(error);
+
+    for (const Action& action : options->actions) {
+        std::string problem;
+        if (action.name == "flat" || action.name == "3d") {
+            if (!action.args.empty()) problem = action.name + " takes no value";
+            Look3D = action.name == "3d";
+        } else {
+            problem = scene->Apply(action);
+        }
+        if (!problem.empty()) return Fail("--do: " + problem);
+    }
+
+    if (!options->pngFile.empty()) {
+        if (!WritePngFile(options->pngFile, scene->Display(), error)) return Fail("--png: " + error);
+        for (const auto& [suffix, image] : scene->ExtraImages()) {
+            if (!WritePngFile(SiblingPath(options->pngFile, suffix), *image, error)) {
+                return Fail("--png: " + error);
+            }
+        }
+    }
+    if (!options->jsonFile.empty()) {
+        std::ostringstream json;
+        scene->WriteJson(json);
+        json << "\n";
+        if (!WriteTextFile(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
+    }
+    return 0;
+}
