@@ -1,0 +1,34 @@
+// The description texts: plain files beside the executable, read line by line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace partivo {
+
+struct DescriptionText {
+    bool ok = false;
+    std::filesystem::path path;       // the full path that was tried
+    std::vector<std::string> lines;   // valid UTF-8, without line ends
+    std::string error;                // "Cannot open file <path>" when not ok
+};
+
+// The folder the texts are looked for in: the executable's own, unless a
+// front end or a test sets another.
+const std::filesystem::path& DescriptionDir();
+void SetDescriptionDir(const std::filesystem::path& dir);
+
+// Reads `name` from DescriptionDir(). Lines end at LF, CR LF or a lone CR;
+// bytes that are not valid UTF-8 become U+FFFD.
+DescriptionText ReadDescription(std::string_view name);
+DescriptionText ReadDescriptionFile(const std::filesystem::path& file);
+
+// The lines joined with '\n', as a text control shows them.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// `text` with every invalid UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+}  // namespace partivo

@@ -1,0 +1,113 @@
+// Where every control of the main window sits, computed without a window
+// toolkit: the design places, the one-time set-up for the screen and the
+// rearrangement of the instruction pages for the three screen classes.
+//
+// Coordinates are relative to the control's parent, as the window toolkit
+// places them: panels' children to the panel, page controls to their page,
+// chapter 1's buttons and the lattice panel to the display image.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Types.h"
+
+namespace partivo {
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    constexpr int Right() const { return left + width; }
+    constexpr int Bottom() const { return top + height; }
+    constexpr Rect ToRect() const { return {left, top, left + width, top + height}; }
+    friend bool operator==(Box, Box) = default;
+};
+
+// A font as the window asks for it. "MS Sans Serif" stands for the plain
+// sans-serif, "System" for the bold one.
+struct FontSpec {
+    std::string_view face = "MS Sans Serif";
+    int size = 16;        // pixels, or points when `points` is set
+    bool points = false;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Color color = kBlack;
+    int PixelSize() const;  // points at 96 dots per inch
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+inline constexpr int kFrame = 3;  // a lowered frame: bevel, border, bevel
+inline constexpr int kTitleHeight = 37;
+inline constexpr int kNavigatorHeight = 34;
+inline constexpr int kHeaderHeight = 28;       // " Description:", " Instruction:"
+inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest screens
+
+struct WindowLayout {
+    int clientWidth = 632;
+    int clientHeight = 452;
+
+    // Title bar.
+    Box NaslovPanel, Izgled3DGumb, OProgramuGumb;
+    // Navigation bar.
+    Box NavigatorPanel, BitBtn1, Label3, SekvencaCombo, NazajGumb, NaprejGumb;
+    // Description area.
+    Box OpisPanel, OpisLabelP, OpisMemo;
+    // Display area; the image fills the page control, which fills the panel.
+    Box PrikazPanel, PrikazNotebook, PrikazImage;
+    Box SnoviGumb, TekocineGumb, TrdnineGumb, KapljevineGumb, PliniGumb;
+    Box KMPanel, KMNaslovPanel, EKMGumb, PrCKMGumb, PlCKMGumb;
+    // Instruction area.
+    Box NalogaPanel, NavodiloLabelP, NalogaNotebook;
+    // Pages 0..9 of the instruction page control.
+    Box LabelS1L1;
+    Box LabelS2L1, VodaGumb, MetanGumb, EtanGumb, BenzenGumb, LegendaMolPanel, LegendaMolImage;
+    Box LabelS3L1, BevelS3B1, LabelS3L2, BrownTemSpin;
+    Box LabelS4L1, BevelS4B1, LabelS4L2, OGMTemSpin;
+    Box LabelS5L1, BevelS5B1, LabelS5L2, TlakTemSpin, LabelS5L3, TlakVolumenSB, TlakTlakImage;
+    Box LabelS6L1, BevelS6B1, LabelS6L2, DifuzijaTemSpin, DifuzijaStenaGumb;
+    Box LabelS7L1, BevelS7B1, LabelS7L2, GravitacijaSpin, BevelS7B2, LabelS7L3, TekocinaTemSpin;
+    Box LabelS8L1;
+    Box LabelS9L1, LegendaNaClPanel, LegendaNaClImage;
+    Box LabelS10L1, NazajGumbKS;
+
+    // Fonts the set-up changes.
+    FontSpec WindowFont{"MS Sans Serif", 16};
+    FontSpec NalogaNotebookFont{"MS Sans Serif", 16};
+    FontSpec OpisLabelPFont{"MS Sans Serif", 16};
+    FontSpec NavodiloLabelPFont{"MS Sans Serif", 16};
+
+    int VolumeMaximum = 800;  // of the volume scroll bar; its minimum stays 300
+};
+
+// The design layout (the window laid out for a 640 x 480 screen).
+WindowLayout DesignLayout();
+
+// Window creation: the client area covers the screen; aligned panels follow.
+void FormCreateLayout(WindowLayout& layout, int clientWidth, int clientHeight);
+
+// Re-derives the places of the panels aligned to an edge and of the controls
+// that fill their parent, after a size has changed.
+void AlignPanels(WindowLayout& layout);
+
+// Steps 3 to 12 of the one-time set-up for a screen of the given size:
+// panels, navigation buttons, title-bar buttons, fonts and the instruction
+// pages. DisplayWidth and DisplayHeight are stored here; the volume
+// maximum needs them.
+void SetUpLayout(WindowLayout& layout, int screenWidth, int screenHeight, int screenClass);
+
+// Adapts the instruction pages to the screen class.
+void ArrangeInstructionPages(WindowLayout& layout, int screenClass);
+// Chapter 1's five class buttons on the display image.
+void PlaceSubstanceButtons(WindowLayout& layout);
+// Chapter 8's lattice panel centred on the display image.
+void PlaceLatticePanel(WindowLayout& layout);
+
+// Window font size in points for a screen class.
+int WindowFontPoints(int screenClass);
+
+// The complete layout the window ends its set-up with.
+WindowLayout LayoutForScreen(int screenWidth, int screenHeight, int screenClass);
+
+}  // namespace partivo

@@ -1,0 +1,76 @@
+#include "shell/qt/Oprog.h"
+
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "shell/Links.h"
+#include "shell/qt/Asker.h"
+
+namespace partivo {
+
+TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
+}
+
+TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(parent), asker_(asker) {
+    setObjectName(QStringLiteral("OProgramuDialog"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(462, 444);
+    ApplyFont(this, FontSpec{"System", 13, false, true});
+
+    Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(13, 8, 449, 393);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(6, 4, 59, 53);
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    const QPixmap icon = AssetPixmap(QStringLiteral("icon-32.png"));
+    if (!icon.isNull()) ProgramIcon->setPixmap(icon);
+
+    const FontSpec navy19{"MS Sans Serif", 19, false, true, false, false, kNavy};
+    Label1 = new QLabel(QStringLiteral("Partivo"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(80, 0, 299, 65);
+    Label1->setWordWrap(true);
+    ApplyFont(Label1, navy19);
+
+    Label2 = new QLabel(QStringLiteral("ver.  2.4"), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(80, 50, 169, 25);
+    ApplyFont(Label2, FontSpec{"MS Sans Serif", 16, false, true, false, false, kNavy});
+
+    Label12 = new TLinkLabel(ToQString(kSupportMail), Panel1);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->setGeometry(216, 144, 185, 17);
+    ApplyFont(Label12, FontSpec{"MS Sans Serif", 13, false, true, false, true, kBlue});
+    connect(Label12, &TLinkLabel::Click, this, &TOProgramuDialog::Label12Click);
+
+    Label13 = new TLinkLabel(ToQString(kWebAddress), Panel1);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setGeometry(12, 176, 415, 33);
+    Label13->setAlignment(Qt::AlignCenter);
+    ApplyFont(Label13, FontSpec{"MS Sans Serif", 19, false, true, false, true, kBlue});
+    connect(Label13, &TLinkLabel::Click, this, &TOProgramuDialog::Label13Click);
+
+    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(189, 410, 88, 27);
+    OKButton->setDefault(true);
+    ApplyFont(OKButton, FontSpec{"MS Sans Serif", 11, false, true});
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TOProgramuDialog::Label13Click() { asker_.OpenUrl(QUrl(ToQString(kWebAddress))); }
+
+void TOProgramuDialog::Label12Click() {
+    asker_.OpenUrl(QUrl(QStringLiteral("mailto:") + ToQString(kSupportMail)));
+}
+
+}  // namespace partivo

@@ -1,0 +1,47 @@
+// The about dialog: name, version, the support address and the web site.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/qt/Widgets.h"
+
+namespace partivo {
+
+class TAsker;
+
+// A label that reports clicks.
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    TLinkLabel(const QString& text, QWidget* parent);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TOProgramuDialog : public QDialog {
+    Q_OBJECT
+public:
+    TOProgramuDialog(QWidget* parent, TAsker& asker);
+
+    void Label13Click();  // the web site
+    void Label12Click();  // the support mail address
+
+    TPanel* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* Label1;
+    QLabel* Label2;
+    TLinkLabel* Label12;
+    TLinkLabel* Label13;
+    QPushButton* OKButton;
+
+private:
+    TAsker& asker_;
+};
+
+}  // namespace partivo

@@ -1,0 +1,194 @@
+// The main window: title bar, display, instruction pages, description and the
+// navigation bar. It applies what the core decides: the layout, the chapter
+// views and the handlers' actions.
+#pragma once
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSize>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "shell/Layout.h"
+#include "shell/Navigation.h"
+#include "shell/World.h"
+#include "shell/qt/Widgets.h"
+
+namespace partivo {
+
+class TAsker;
+class TSnoviDialog;
+class TOProgramuDialog;
+
+class TGlavnoOkno : public QWidget, private ChapterScreen {
+    Q_OBJECT
+public:
+    // `screenSize` in logical pixels; `asker` answers the questions and boxes.
+    TGlavnoOkno(QSize screenSize, TAsker& asker);
+    ~TGlavnoOkno() override;
+
+    // The two dialogs, created hidden (the program's entry creates them after
+    // the main window; they are made on first use otherwise).
+    void CreateDialogs();
+    TSnoviDialog* SnoviDialog();
+    TOProgramuDialog* OProgramuDialog();
+
+    void FormCreate();
+    void FormActivate();
+    void ShowChapter();
+    void ArrangeInstructionPages();
+    void PlaceSubstanceButtons();
+    void PlaceLatticePanel();
+    void SizePressureGaugeImage();
+    void ShowSubstanceDialog(int k);
+
+    bool SetUpDone() const { return setUpDone_; }
+    const WindowLayout& Layout() const { return layout_; }
+    World& GetWorld() { return *world_; }
+    QTimer* Timer(int i) const { return timers_[i]; }
+    bool TimersRunning() const;
+
+    // Handlers, named after their control and event.
+    void NaprejGumbClick();
+    void NazajGumbClick();
+    void SekvencaComboChange(int index);
+    void VodaGumbClick();
+    void MetanGumbClick();
+    void EtanGumbClick();
+    void BenzenGumbClick();
+    void EKMGumbClick();
+    void PrCKMGumbClick();
+    void PlCKMGumbClick();
+    void NazajGumbKSClick();
+    void Izgled3DGumbClick();
+    void OProgramuGumbClick();
+    void SnoviGumbClick();
+    void TrdnineGumbClick();
+    void TekocineGumbClick();
+    void KapljevineGumbClick();
+    void PliniGumbClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void BrownTemSpinUpClick();
+    void BrownTemSpinDownClick();
+    void OGMTemSpinUpClick();
+    void OGMTemSpinDownClick();
+    void TlakTemSpinUpClick();
+    void TlakTemSpinDownClick();
+    void TlakVolumenSBChange(int position);
+    void DifuzijaTemSpinUpClick();
+    void DifuzijaTemSpinDownClick();
+    void DifuzijaStenaGumbClick();
+    void TekocinaTemSpinUpClick();
+    void TekocinaTemSpinDownClick();
+    void GravitacijaSpinChange(const QString& text);
+    void PrikazImageMouseDown(int x, int y);
+    void PrikazImageMouseUp();
+    void PrikazImageMouseMove(int x, int y);
+    // Asks the exit question; true when the window may close.
+    bool FormCloseQuery();
+
+    // Controls.
+    TPanel* NaslovPanel;
+    QToolButton* Izgled3DGumb;
+    QToolButton* OProgramuGumb;
+    TPanel* NavigatorPanel;
+    QPushButton* BitBtn1;
+    QLabel* Label3;
+    QComboBox* SekvencaCombo;
+    QPushButton* NazajGumb;
+    QPushButton* NaprejGumb;
+    TPanel* OpisPanel;
+    TPanel* OpisLabelP;
+    QPlainTextEdit* OpisMemo;
+    TPanel* PrikazPanel;
+    QStackedWidget* PrikazNotebook;
+    TImageView* PrikazImage;
+    QPushButton* SnoviGumb;
+    QPushButton* TekocineGumb;
+    QPushButton* TrdnineGumb;
+    QPushButton* KapljevineGumb;
+    QPushButton* PliniGumb;
+    TPanel* KMPanel;
+    TPanel* KMNaslovPanel;
+    QPushButton* EKMGumb;
+    QPushButton* PrCKMGumb;
+    QPushButton* PlCKMGumb;
+    TPanel* NalogaPanel;
+    TPanel* NavodiloLabelP;
+    QStackedWidget* NalogaNotebook;
+
+    QLabel *LabelS1L1, *LabelS2L1, *LabelS3L1, *LabelS3L2, *LabelS4L1, *LabelS4L2, *LabelS5L1,
+        *LabelS5L2, *LabelS5L3, *LabelS6L1, *LabelS6L2, *LabelS7L1, *LabelS7L2, *LabelS7L3,
+        *LabelS8L1, *LabelS9L1, *LabelS10L1;
+    QToolButton *VodaGumb, *MetanGumb, *EtanGumb, *BenzenGumb;
+    QButtonGroup* MoleculeGroup;
+    TPanel* LegendaMolPanel;
+    TImageView* LegendaMolImage;
+    TBevel *BevelS3B1, *BevelS4B1, *BevelS5B1, *BevelS6B1, *BevelS7B1, *BevelS7B2;
+    TSpinButton *BrownTemSpin, *OGMTemSpin, *TlakTemSpin, *DifuzijaTemSpin, *TekocinaTemSpin;
+    QScrollBar* TlakVolumenSB;
+    TImageView* TlakTlakImage;
+    QPushButton* DifuzijaStenaGumb;
+    QSpinBox* GravitacijaSpin;
+    TPanel* LegendaNaClPanel;
+    TImageView* LegendaNaClImage;
+    QPushButton* NazajGumbKS;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // ChapterScreen: the chapter switch's steps on this window.
+    void ShowChapterTitle(const std::string& title) override;
+    void StartTimers() override;
+    void StopTimers() override;
+    void ShowSubstanceTree() override;
+    void HideSubstanceTree() override;
+    void ShowLatticePanel() override;
+    void HideLatticePanel() override;
+    void DrawModel(ModelId model) override;
+    void SetInstructionPage(int page) override;
+    void SetNavigation(bool backEnabled, bool forwardEnabled) override;
+    void SelectChapterItem(int index) override;
+    bool LoadDescription(const std::string& fileName) override;
+    void DrawLegend(LegendImage image, int legend) override;
+    void Set3DButtonVisible(bool visible) override;
+
+    void BuildControls();
+    void BuildPages();
+    void ApplyLayout();
+    QWidget* AddPage(const char* name);
+    QLabel* AddLabel(QWidget* parent, const char* name, const char* text, bool ownFont = false);
+    TSpinButton* AddSpin(QWidget* parent, const char* name);
+    TBevel* AddBevel(QWidget* parent, const char* name);
+    void ChangeMolecule(int molecule);
+    void ChangeLattice(int lattice);
+    void DisplayChanged();
+
+    QSize screenSize_;
+    TAsker& asker_;
+    WindowLayout layout_;
+    std::unique_ptr<World> world_;
+    bool setUpDone_ = false;
+    QTimer* timers_[3] = {};
+    TSnoviDialog* snoviDialog_ = nullptr;
+    TOProgramuDialog* oProgramuDialog_ = nullptr;
+    // Every placed control with its box in the layout.
+    std::vector<std::pair<QWidget*, Box WindowLayout::*>> placed_;
+};
+
+}  // namespace partivo

@@ -1,0 +1,26 @@
+// The substance-classification dialog of chapter 1.
+#pragma once
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "shell/qt/Widgets.h"
+
+namespace partivo {
+
+class TSnoviDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSnoviDialog(QWidget* parent);
+    void SetHeader(const QString& caption);
+    void SetText(const QString& text);
+    QString Header() const { return SnoviPanel->Caption(); }
+    QString Text() const { return SnoviMemo->toPlainText(); }
+
+    TPanel* SnoviPanel;
+    QPushButton* SnoviOKGumb;
+    QPlainTextEdit* SnoviMemo;
+};
+
+}  // namespace partivo

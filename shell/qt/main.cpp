@@ -1,0 +1,56 @@
+// The program's entry: global state, the hidden windows, the splash, then the
+// main window's event loop.
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Assets.h"
+#include "shell/Globali.h"
+#include "shell/qt/Asker.h"
+#include "shell/qt/Osnokno.h"
+#include "shell/qt/Prvas.h"
+
+namespace {
+
+constexpr double kSplashSeconds = 1.728;  // 2e-5 of a day
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const auto started = std::chrono::steady_clock::now();
+    QApplication app(argc, argv);
+    partivo::SetAssetDir(partivo::FindAssetDir(partivo::ExecutableDir()));
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+    partivo::InitGlobals(screenSize.width());
+
+    partivo::TDesktopAsker asker;
+    partivo::TGlavnoOkno glavnoOkno(screenSize, asker);
+    glavnoOkno.CreateDialogs();
+
+    auto prvaStran = std::make_unique<partivo::TPrvaStran>();
+    prvaStran->ShowAndPaint();
+    QApplication::setApplicationName(QStringLiteral("Partivo"));
+    QApplication::setWindowIcon(partivo::ProgramIcon());
+
+    partivo::HoldFor(kSplashSeconds);
+    prvaStran.reset();
+
+    glavnoOkno.showMaximized();
+    if (std::getenv("PARTIVO_REPORT_STARTUP")) {
+        // Reported once the main window has been set up and painted.
+        QTimer::singleShot(0, &glavnoOkno, [&] {
+            QApplication::processEvents();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::fprintf(stderr, "partivo: main window shown %.3f s after start (%.3f s without the splash)\n",
+                         seconds, seconds - kSplashSeconds);
+        });
+    }
+    return app.exec();
+}
