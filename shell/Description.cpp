@@ -41,7 +41,13 @@ const std::filesystem::path& DescriptionDir() {
     return DirOverride() ? *DirOverride() : executableDir;
 }
 
-void SetDescriptionDir(const std::filesystem::path& dir) { DirOverride() = dir; }
+void SetDescriptionDir(const std::filesystem::path& dir) {
+    if (dir.empty()) {
+        DirOverride().reset();
+    } else {
+        DirOverride() = dir;
+    }
+}
 
 std::string ValidUtf8(std::string_view text) {
     std::string out;

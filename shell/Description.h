@@ -16,7 +16,7 @@ struct DescriptionText {
 };
 
 // The folder the texts are looked for in: the executable's own, unless a
-// front end or a test sets another.
+// front end or a test sets another (an empty path goes back to it).
 const std::filesystem::path& DescriptionDir();
 void SetDescriptionDir(const std::filesystem::path& dir);
 

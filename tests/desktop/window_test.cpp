@@ -1,0 +1,584 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "shell/Description.h"
+#include "shell/Globali.h"
+#include "shell/qt/Asker.h"
+#include "shell/qt/Oprog.h"
+#include "shell/qt/Osnokno.h"
+#include "shell/qt/Snovid.h"
+
+namespace partivo {
+namespace {
+
+// Answers the window's questions the way a test says and remembers them.
+class FakeAsker : public TAsker {
+public:
+    bool exitAnswer = false;
+    bool throwOnExit = false;
+    int exitQuestions = 0;
+    QStringList errors;
+    QList<QDialog*> modals;
+    QList<QUrl> urls;
+
+    bool AskExit(QWidget*) override {
+        ++exitQuestions;
+        if (throwOnExit) throw std::runtime_error("no answer");
+        return exitAnswer;
+    }
+    void ShowError(QWidget*, const QString& message) override { errors << message; }
+    void RunModal(QDialog* dialog) override { modals << dialog; }
+    void OpenUrl(const QUrl& url) override { urls << url; }
+};
+
+const char* const kDescriptionFiles[] = {"DES1",  "DES2",  "DES3",  "DES4",  "DES5",  "DES6",
+                                         "DES7",  "DES8",  "DES9",  "DES81", "DES82", "DES83",
+                                         "DES11", "DES12", "DES13", "DES14", "DES15"};
+
+class Window : public ::testing::Test {
+protected:
+    void TearDown() override {
+        window_.reset();
+        SetDescriptionDir(std::filesystem::path());
+        std::filesystem::remove_all(dir_);
+    }
+
+    // The window set up for a screen, with a description folder whose files
+    // say their own names.
+    void Open(int width, int height) {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("partivo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        for (const char* name : kDescriptionFiles) {
+            std::ofstream(dir_ / (std::string(name) + ".QDT"), std::ios::binary)
+                << "Text of " << name << "\r\nsecond line\r\n";
+        }
+        SetDescriptionDir(dir_);
+        InitGlobals(width);
+        window_ = std::make_unique<TGlavnoOkno>(QSize(width, height), asker_);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        QTRY_VERIFY(window_->SetUpDone());
+        ASSERT_FALSE(LayoutInProgress);
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* w = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void Click(QAbstractButton* button) {
+        ASSERT_TRUE(button->isVisibleTo(window_.get())) << button->objectName().toStdString();
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void GoToChapter(int c) {
+        QComboBox* combo = window_->SekvencaCombo;
+        // The user picks an item: activated, not just a changed index.
+        combo->setCurrentIndex(c - 1);
+        emit combo->activated(c - 1);
+        ASSERT_EQ(CurrentChapter, c);
+    }
+
+    QString Title() { return window_->NaslovPanel->Caption(); }
+    int Page() { return window_->NalogaNotebook->currentIndex(); }
+    QString Memo() { return window_->OpisMemo->toPlainText(); }
+
+    void Drag(int x1, int y1, int x2, int y2) {
+        QWidget* image = window_->PrikazImage;
+        QTest::mouseMove(image, QPoint(x1, y1));
+        QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, QPoint(x1, y1));
+        for (int i = 1; i <= 4; ++i) {
+            QTest::mouseMove(image, QPoint(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4));
+        }
+        QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, QPoint(x2, y2));
+    }
+
+    Bitmap DisplayPixels() { return window_->GetWorld().Display.GetBitmap(); }
+
+    FakeAsker asker_;
+    std::unique_ptr<TGlavnoOkno> window_;
+    std::filesystem::path dir_;
+};
+
+// --- set-up geometry and fonts ------------------------------------------------
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+    int displayWidth, displayHeight;
+    int windowPoints;
+    int headerHeight;
+    QRect volumeBar;
+    QRect pressureGauge;
+};
+
+class SetUp : public Window, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The widgets sit where the layout arithmetic puts them and carry the
+// screen class's fonts; a widget left at its design place shows here.
+TEST_P(SetUp, GeometryAndFontsForTheScreen) {
+    const ScreenCase& c = GetParam();
+    Open(c.width, c.height);
+    EXPECT_EQ(window_->size(), QSize(c.width, c.height));
+    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+    EXPECT_EQ(window_->windowTitle(), "Partivo");
+    EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    QWidget* image = Find<QWidget>("PrikazImage");
+    EXPECT_EQ(image->size(), QSize(c.displayWidth, c.displayHeight));
+    EXPECT_EQ(image->mapTo(window_.get(), QPoint(0, 0)), QPoint(3, 40));
+    EXPECT_EQ(window_->GetWorld().Display.Width(), c.displayWidth);
+    EXPECT_EQ(window_->GetWorld().Display.Height(), c.displayHeight);
+    EXPECT_EQ(DisplayWidth, c.displayWidth);
+
+    QWidget* naprej = Find<QWidget>("NaprejGumb");
+    EXPECT_EQ(naprej->geometry(), QRect(c.width - 95 - 8, 4, 95, 25));
+    EXPECT_EQ(Find<QWidget>("NazajGumb")->geometry(), QRect(c.width - 95 - 8 - 8 - 97, 4, 97, 25));
+    EXPECT_EQ(Find<QWidget>("OProgramuGumb")->geometry(), QRect(c.width - 35, 6, 25, 25));
+    EXPECT_EQ(Find<QWidget>("Izgled3DGumb")->geometry(), QRect(c.width - 63, 6, 25, 25));
+    EXPECT_EQ(Find<QWidget>("OpisPanel")->geometry().left(), c.displayWidth + 6);
+    EXPECT_EQ(Find<QWidget>("OpisPanel")->geometry().right(), c.width - 1);
+    EXPECT_EQ(Find<QWidget>("NalogaPanel")->geometry().bottom(), c.height - 34 - 1);
+
+    EXPECT_EQ(window_->font().pointSize(), c.windowPoints);
+    EXPECT_EQ(Find<QWidget>("LabelS4L1")->font().pointSize(), c.windowPoints);
+    EXPECT_EQ(Find<QWidget>("OpisMemo")->font().pointSize(), c.windowPoints);
+    EXPECT_EQ(Find<QWidget>("OpisLabelP")->height(), c.headerHeight);
+    EXPECT_EQ(Find<QWidget>("NavodiloLabelP")->height(), c.headerHeight);
+    // Own fonts do not follow the window's.
+    EXPECT_EQ(Find<QWidget>("LabelS6L2")->font().pixelSize(), 13);
+    EXPECT_EQ(Find<QWidget>("DifuzijaStenaGumb")->font().pixelSize(), 13);
+    EXPECT_TRUE(Find<QWidget>("DifuzijaStenaGumb")->font().bold());
+    EXPECT_EQ(Find<QWidget>("NaslovPanel")->font().pixelSize(), 19);
+    EXPECT_EQ(Find<QWidget>("BitBtn1")->font().pixelSize(), 16);
+    EXPECT_TRUE(Find<QWidget>("BitBtn1")->font().bold());
+    EXPECT_EQ(Find<QWidget>("SekvencaCombo")->font().pixelSize(), 11);
+    const QFont izgled = Find<QWidget>("Izgled3DGumb")->font();
+    EXPECT_TRUE(izgled.bold() && izgled.italic());
+
+    EXPECT_EQ(Find<QWidget>("TlakVolumenSB")->geometry(), c.volumeBar);
+    EXPECT_EQ(Find<QWidget>("TlakTlakImage")->geometry(), c.pressureGauge);
+    EXPECT_EQ(Find<QToolButton>("OProgramuGumb")->toolTip(), "About");
+    EXPECT_EQ(window_->NalogaNotebook->count(), 10);
+    EXPECT_EQ(window_->SekvencaCombo->count(), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SetUp,
+    ::testing::Values(ScreenCase{"s640x480", 640, 480, 340, 210, 10, 22, QRect(12, 120, 211, 19),
+                                 QRect(234, 48, 100, 89)},
+                      ScreenCase{"s800x600", 800, 600, 426, 264, 12, 28, QRect(12, 160, 211, 19),
+                                 QRect(274, 48, 100, 89)},
+                      ScreenCase{"s1920x1080", 1920, 1080, 1031, 480, 14, 28, QRect(12, 224, 500, 19),
+                                 QRect(334, 98, 100, 89)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, SmallestScreenHeadersUseTheBoldSystemFace) {
+    Open(640, 480);
+    for (const char* name : {"NavodiloLabelP", "OpisLabelP", "LabelS4L1"}) {
+        const QFont f = Find<QWidget>(name)->font();
+        EXPECT_EQ(f.pointSize(), 10) << name;
+        EXPECT_TRUE(f.bold()) << name;
+    }
+    EXPECT_FALSE(Find<QWidget>("LabelS7L2")->font().bold());
+}
+
+// Coming back to the window after a dialog must not lay it out again or
+// fill the chapter list twice.
+TEST_F(Window, SetUpRunsOnlyOnce) {
+    Open(800, 600);
+    const QRect before = Find<QWidget>("TlakVolumenSB")->geometry();
+    Click(Find<QToolButton>("OProgramuGumb"));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window_.get(), &activate);
+    window_->FormActivate();
+    EXPECT_EQ(window_->SekvencaCombo->count(), 9);
+    EXPECT_EQ(Find<QWidget>("TlakVolumenSB")->geometry(), before);
+}
+
+// --- navigation ---------------------------------------------------------------
+
+struct Expect {
+    int page;
+    bool timers;
+    bool back, forward;
+    bool show3D;
+    const char* file;
+};
+
+// Walks Forward through all nine chapters and checks each view.
+TEST_F(Window, ForwardAndBackThroughEveryChapter) {
+    Open(1920, 1080);
+    const Expect views[] = {{0, false, false, true, false, "DES1"}, {1, false, true, true, true, "DES2"},
+                            {2, true, true, true, true, "DES3"},    {3, true, true, true, true, "DES4"},
+                            {4, true, true, true, true, "DES5"},    {5, true, true, true, true, "DES6"},
+                            {6, true, true, true, true, "DES7"},    {7, false, true, true, false, "DES8"},
+                            {8, false, true, false, true, "DES9"}};
+    for (int c = 1; c <= 9; ++c) {
+        if (c > 1) Click(window_->NaprejGumb);
+        const Expect& e = views[c - 1];
+        SCOPED_TRACE(c);
+        EXPECT_EQ(CurrentChapter, c);
+        EXPECT_EQ(Title().toStdString(), c == 2 ? " About Molecules and Atoms - Water Molecule"
+                                                : std::string(ChapterTitles[c]));
+        EXPECT_EQ(Page(), e.page);
+        EXPECT_EQ(window_->TimersRunning(), e.timers);
+        EXPECT_EQ(window_->NazajGumb->isEnabled(), e.back);
+        EXPECT_EQ(window_->NaprejGumb->isEnabled(), e.forward);
+        EXPECT_EQ(window_->Izgled3DGumb->isVisibleTo(window_.get()), e.show3D);
+        EXPECT_EQ(window_->SekvencaCombo->currentIndex(), c - 1);
+        EXPECT_TRUE(Memo().startsWith(QString("Text of ") + e.file + "\n")) << Memo().toStdString();
+        EXPECT_EQ(window_->SnoviGumb->isVisibleTo(window_.get()), c == 1);
+        EXPECT_EQ(window_->KMPanel->isVisibleTo(window_.get()), c == 8);
+    }
+    for (int c = 8; c >= 1; --c) {
+        Click(window_->NazajGumb);
+        EXPECT_EQ(CurrentChapter, c);
+        EXPECT_EQ(Page(), views[c - 1].page);
+    }
+    EXPECT_TRUE(asker_.errors.isEmpty());
+}
+
+TEST_F(Window, ChapterListJumpsByKeyboard) {
+    Open(800, 600);
+    window_->SekvencaCombo->setFocus();
+    QTest::keyClick(window_->SekvencaCombo, Qt::Key_Down);
+    EXPECT_EQ(CurrentChapter, 2);
+    QTest::keyClick(window_->SekvencaCombo, Qt::Key_End);
+    EXPECT_EQ(CurrentChapter, 9);
+    EXPECT_FALSE(window_->NaprejGumb->isEnabled());
+    GoToChapter(5);
+    EXPECT_EQ(Page(), 4);
+}
+
+// The molecule stays chosen when the chapter changes; the legend follows it.
+TEST_F(Window, MoleculeChoiceSurvivesLeavingTheChapter) {
+    Open(1920, 1080);
+    GoToChapter(2);
+    Click(window_->MetanGumb);
+    EXPECT_EQ(SelectedMolecule, 2);
+    EXPECT_TRUE(Title().endsWith("- Methane Molecule"));
+    const Bitmap hydrocarbonLegend = window_->GetWorld().LegendMol.GetBitmap();
+    Click(window_->VodaGumb);
+    EXPECT_NE(window_->GetWorld().LegendMol.GetBitmap(), hydrocarbonLegend);
+    Click(window_->BenzenGumb);
+    Click(window_->NaprejGumb);
+    Click(window_->NazajGumb);
+    EXPECT_EQ(Title().toStdString(), " About Molecules and Atoms - Benzene Molecule");
+    EXPECT_TRUE(window_->BenzenGumb->isChecked());
+    EXPECT_FALSE(window_->VodaGumb->isChecked());
+    EXPECT_EQ(window_->GetWorld().LegendMol.GetBitmap(), hydrocarbonLegend);
+}
+
+// A lattice shown in chapter 8 is shown again on return, with its own page,
+// title and text; "Back to the crystal structure" returns to the overview.
+TEST_F(Window, LatticeViews) {
+    Open(1920, 1080);
+    GoToChapter(8);
+    EXPECT_EQ(Page(), 7);
+    Click(window_->PrCKMGumb);
+    EXPECT_EQ(SelectedLattice, 2);
+    EXPECT_EQ(Page(), 9);
+    EXPECT_EQ(Title().toStdString(), std::string(LatticeSubtitles[2]));
+    EXPECT_TRUE(Memo().startsWith("Text of DES82"));
+    EXPECT_FALSE(window_->KMPanel->isVisibleTo(window_.get()));
+    EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+    Click(window_->NaprejGumb);
+    EXPECT_EQ(CurrentChapter, 9);
+    Click(window_->NazajGumb);
+    EXPECT_EQ(Page(), 9);
+    EXPECT_EQ(Title().toStdString(), std::string(LatticeSubtitles[2]));
+    Click(window_->NazajGumbKS);
+    EXPECT_EQ(SelectedLattice, 0);
+    EXPECT_EQ(Page(), 7);
+    EXPECT_TRUE(window_->KMPanel->isVisibleTo(window_.get()));
+    EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+    Click(window_->EKMGumb);
+    EXPECT_TRUE(Memo().startsWith("Text of DES81"));
+    Click(window_->NazajGumbKS);
+    Click(window_->PlCKMGumb);
+    EXPECT_TRUE(Memo().startsWith("Text of DES83"));
+}
+
+// The "3D" button switches the look everywhere and redraws a model at once.
+TEST_F(Window, LookToggleRedrawsTheModel) {
+    Open(800, 600);
+    GoToChapter(9);
+    const Bitmap shaded = DisplayPixels();
+    Click(window_->Izgled3DGumb);
+    EXPECT_FALSE(Look3D);
+    EXPECT_NE(DisplayPixels(), shaded);
+    GoToChapter(4);
+    EXPECT_FALSE(Look3D);
+    Click(window_->Izgled3DGumb);
+    EXPECT_TRUE(Look3D);
+    GoToChapter(9);
+    EXPECT_EQ(DisplayPixels(), shaded);
+}
+
+// --- timers and controls ------------------------------------------------------
+
+TEST_F(Window, TicksStepOnlyTheCurrentExperiment) {
+    Open(800, 600);
+    GoToChapter(4);
+    const Bitmap before = DisplayPixels();
+    window_->Timer1Timer();
+    EXPECT_NE(DisplayPixels(), before);
+    GoToChapter(2);
+    EXPECT_FALSE(window_->TimersRunning());
+    const Bitmap model = DisplayPixels();
+    window_->Timer2Timer();
+    window_->Timer3Timer();
+    EXPECT_EQ(DisplayPixels(), model);
+    // Real ticks arrive while an experiment chapter is shown.
+    GoToChapter(3);
+    const Bitmap brownian = DisplayPixels();
+    QTest::qWait(100);
+    EXPECT_NE(DisplayPixels(), brownian);
+}
+
+// The set-up moves the bar to its maximum while the layout is in progress;
+// the piston must stay where the experiment put it.
+TEST_F(Window, VolumeBarInitialJumpLeavesThePiston) {
+    Open(1920, 1080);
+    TTlakSistem& pressure = *window_->GetWorld().PressureExperiment;
+    EXPECT_EQ(window_->TlakVolumenSB->value(), window_->TlakVolumenSB->maximum());
+    EXPECT_EQ(window_->TlakVolumenSB->maximum(), 980 - 68);
+    const int piston = pressure.Walls[2].X1;
+    EXPECT_NE(piston, window_->TlakVolumenSB->maximum());
+    GoToChapter(5);
+    window_->TlakVolumenSB->setFocus();
+    QTest::keyClick(window_->TlakVolumenSB, Qt::Key_Left);
+    EXPECT_EQ(pressure.Walls[2].X1, window_->TlakVolumenSB->maximum() - 10);
+}
+
+// The caption follows the barrier, which the experiment keeps across chapters.
+TEST_F(Window, BarrierCaptionAcrossChapterChanges) {
+    Open(800, 600);
+    GoToChapter(6);
+    QPushButton* barrier = window_->DifuzijaStenaGumb;
+    EXPECT_EQ(barrier->text(), "Remove the barrier");
+    Click(barrier);
+    EXPECT_EQ(barrier->text(), "Repeat the experiment");
+    EXPECT_EQ(window_->GetWorld().DiffusionExperiment->WallCount, 4);
+    Click(window_->NaprejGumb);
+    Click(window_->NazajGumb);
+    EXPECT_EQ(barrier->text(), "Repeat the experiment");
+    Click(barrier);
+    EXPECT_EQ(barrier->text(), "Remove the barrier");
+    EXPECT_EQ(window_->GetWorld().DiffusionExperiment->WallCount, 5);
+}
+
+// The aggregation arrows cap the speed limit at 90 and never push it under 1,
+// but always rescale the velocities.
+TEST_F(Window, AggregationArrowsAtTheirLimits) {
+    Open(800, 600);
+    GoToChapter(7);
+    TTekocinaSistem& aggregation = *window_->GetWorld().AggregationExperiment;
+    aggregation.SpeedLimit = 85;
+    Click(window_->TekocinaTemSpin->UpButton());
+    EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 90);
+    Click(window_->TekocinaTemSpin->UpButton());
+    EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 90);
+    aggregation.SpeedLimit = 1;
+    Click(window_->TekocinaTemSpin->DownButton());
+    EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 1);
+    aggregation.SpeedLimit = 10;
+    Click(window_->TekocinaTemSpin->DownButton());
+    EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 9.5);
+}
+
+TEST_F(Window, EmptyGravityFieldCountsAsZero) {
+    Open(800, 600);
+    GoToChapter(7);
+    TTekocinaSistem& aggregation = *window_->GetWorld().AggregationExperiment;
+    EXPECT_DOUBLE_EQ(aggregation.Gravity, 10);
+    QSpinBox* gravity = window_->GravitacijaSpin;
+    gravity->setFocus();
+    QTest::keyClick(gravity, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(gravity, Qt::Key_Backspace);
+    EXPECT_TRUE(gravity->text().isEmpty());
+    EXPECT_DOUBLE_EQ(aggregation.Gravity, 0);
+    QTest::keyClicks(gravity, "7");
+    EXPECT_DOUBLE_EQ(aggregation.Gravity, 7);
+    QTest::keyClick(gravity, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(aggregation.Gravity, 6);
+}
+
+TEST_F(Window, TemperatureArrowsReachTheirExperiment) {
+    Open(800, 600);
+    World& world = window_->GetWorld();
+    GoToChapter(4);
+    const Real motion = world.MotionExperiment->Temperature;
+    const Real pressure = world.PressureExperiment->Temperature;
+    Click(window_->OGMTemSpin->UpButton());
+    EXPECT_GT(world.MotionExperiment->Temperature, motion);
+    EXPECT_EQ(world.PressureExperiment->Temperature, pressure);
+    GoToChapter(5);
+    Click(window_->TlakTemSpin->DownButton());
+    EXPECT_LT(world.PressureExperiment->Temperature, pressure);
+}
+
+// --- dragging -----------------------------------------------------------------
+
+TEST_F(Window, DragsTurnModelsOnly) {
+    Open(1920, 1080);
+    const auto turns = [&] {
+        const Bitmap before = DisplayPixels();
+        Drag(300, 200, 360, 160);
+        return DisplayPixels() != before;
+    };
+    GoToChapter(2);
+    EXPECT_TRUE(turns());
+    GoToChapter(9);
+    EXPECT_TRUE(turns());
+    GoToChapter(8);
+    EXPECT_FALSE(turns()) << "the overview has no model";
+    Click(window_->EKMGumb);
+    EXPECT_TRUE(turns());
+    GoToChapter(1);
+    EXPECT_FALSE(turns());
+    // A move without a button only records where the mouse is.
+    GoToChapter(2);
+    const Bitmap before = DisplayPixels();
+    QTest::mouseMove(window_->PrikazImage, QPoint(100, 100));
+    EXPECT_EQ(DisplayPixels(), before);
+    EXPECT_EQ(DragLastX, 100);
+    EXPECT_FALSE(DragActive);
+}
+
+// --- closing ------------------------------------------------------------------
+
+TEST_F(Window, ExitQuestionAnsweredNoKeepsTheWindowAndItsTimers) {
+    Open(800, 600);
+    GoToChapter(4);
+    asker_.exitAnswer = false;
+    Click(window_->BitBtn1);
+    EXPECT_EQ(asker_.exitQuestions, 1);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window_->TimersRunning());
+    window_->close();  // the close box
+    EXPECT_EQ(asker_.exitQuestions, 2);
+    QTest::keyClick(window_.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(asker_.exitQuestions, 3);
+    EXPECT_TRUE(window_->isVisible());
+}
+
+// In chapter 1 the timers start again on No, and their ticks change nothing.
+TEST_F(Window, ExitQuestionAnsweredNoInChapterOne) {
+    Open(800, 600);
+    const Bitmap tree = DisplayPixels();
+    window_->close();
+    EXPECT_TRUE(window_->TimersRunning());
+    QTest::qWait(80);
+    EXPECT_EQ(DisplayPixels(), tree);
+}
+
+TEST_F(Window, ExitQuestionAnsweredYesCloses) {
+    Open(800, 600);
+    asker_.exitAnswer = true;
+    Click(window_->BitBtn1);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(window_->TimersRunning());
+}
+
+TEST_F(Window, FailingExitQuestionStillCloses) {
+    Open(800, 600);
+    asker_.throwOnExit = true;
+    window_->close();
+    EXPECT_FALSE(window_->isVisible());
+}
+
+// --- dialogs and description files --------------------------------------------
+
+// "SOLIDS" is class 1 but reads DES13, "FLUIDS" class 2 reads DES12.
+TEST_F(Window, SubstanceButtonsOpenTheirDescriptions) {
+    Open(1920, 1080);
+    struct Case {
+        QPushButton* button;
+        const char* header;
+        const char* file;
+    };
+    const Case cases[] = {{window_->SnoviGumb, " SUBSTANCES", "DES11"}, {window_->TrdnineGumb, " SOLIDS", "DES13"},
+                          {window_->TekocineGumb, " FLUIDS", "DES12"}, {window_->KapljevineGumb, " LIQUIDS", "DES14"},
+                          {window_->PliniGumb, " GASES", "DES15"}};
+    for (const Case& c : cases) {
+        Click(c.button);
+        ASSERT_FALSE(asker_.modals.isEmpty());
+        auto* dialog = qobject_cast<TSnoviDialog*>(asker_.modals.back());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Header(), c.header);
+        EXPECT_EQ(dialog->Text(), QString("Text of ") + c.file + "\nsecond line");
+    }
+    EXPECT_EQ(asker_.modals.size(), 5);
+    EXPECT_EQ(asker_.modals.front()->windowTitle(), "Substance Classification");
+}
+
+TEST_F(Window, MissingSubstanceFileShowsTheErrorAndNoDialog) {
+    Open(800, 600);
+    std::filesystem::remove(dir_ / "DES13.QDT");
+    Click(window_->TrdnineGumb);
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_EQ(asker_.errors[0].toStdString(), "Cannot open file " + (dir_ / "DES13.QDT").string());
+    EXPECT_TRUE(asker_.modals.isEmpty());
+    EXPECT_EQ(window_->SnoviDialog()->Header(), " SOLIDS");
+}
+
+// A missing chapter text is reported with its full path; the memo keeps
+// its text and the "3D" button its state.
+TEST_F(Window, MissingDescriptionEndsTheChapterChange) {
+    Open(800, 600);
+    std::filesystem::remove(dir_ / "DES9.QDT");
+    EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+    GoToChapter(9);
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_EQ(asker_.errors[0].toStdString(), "Cannot open file " + (dir_ / "DES9.QDT").string());
+    EXPECT_TRUE(Memo().startsWith("Text of DES1"));
+    EXPECT_EQ(Title().toStdString(), std::string(ChapterTitles[9]));
+    EXPECT_EQ(Page(), 8);
+    EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+}
+
+TEST_F(Window, AboutDialogAndItsLinks) {
+    Open(800, 600);
+    GoToChapter(4);
+    Click(window_->OProgramuGumb);
+    ASSERT_EQ(asker_.modals.size(), 1);
+    auto* about = qobject_cast<TOProgramuDialog*>(asker_.modals[0]);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About");
+    EXPECT_EQ(about->Label1->text(), "Partivo");
+    EXPECT_EQ(about->Label2->text(), "ver.  2.4");
+    EXPECT_TRUE(window_->TimersRunning()) << "the experiment keeps moving behind the dialog";
+    QTest::mouseClick(about->Label13, Qt::LeftButton);
+    QTest::mouseClick(about->Label12, Qt::LeftButton);
+    ASSERT_EQ(asker_.urls.size(), 2);
+    EXPECT_EQ(asker_.urls[0].scheme(), "https");
+    EXPECT_EQ(asker_.urls[0].toString(), about->Label13->text());
+    EXPECT_EQ(asker_.urls[1].toString(), "mailto:" + about->Label12->text());
+}
+
+}  // namespace
+}  // namespace partivo

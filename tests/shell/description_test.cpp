@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shell/Description.h"
+
+namespace partivo {
+namespace {
+
+class DescriptionFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("partivo-desc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        SetDescriptionDir(dir_);
+    }
+    void TearDown() override {
+        SetDescriptionDir(std::filesystem::path());
+        std::filesystem::remove_all(dir_);
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path dir_;
+};
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class LineEnds : public DescriptionFiles, public ::testing::WithParamInterface<LineCase> {};
+
+// Line ends of every kind split lines and never reach the text control; a
+// line end at the end of the file adds no empty line.
+TEST_P(LineEnds, SplitIntoLines) {
+    Write("DES1.QDT", GetParam().bytes);
+    const DescriptionText text = ReadDescription("DES1.QDT");
+    ASSERT_TRUE(text.ok);
+    EXPECT_EQ(text.lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LineEnds,
+    ::testing::Values(LineCase{"lf", "one\ntwo\n", {"one", "two"}},
+                      LineCase{"crlf", "one\r\ntwo\r\n", {"one", "two"}},
+                      LineCase{"lone_cr", "one\rtwo", {"one", "two"}},
+                      LineCase{"empty_lines_kept", "a\r\n\r\nb", {"a", "", "b"}},
+                      LineCase{"empty_file", "", {}},
+                      LineCase{"bom", "\xEF\xBB\xBFtitle\n", {"title"}},
+                      LineCase{"invalid_utf8", "a\xFF" "b\xC3", {"a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}},
+                      LineCase{"valid_utf8_kept", "\xC5\xA1ola \xE2\x86\x92", {"\xC5\xA1ola \xE2\x86\x92"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A missing file is an error value naming the full path, never an exception.
+TEST_F(DescriptionFiles, MissingFileReportsTheFullPath) {
+    const DescriptionText text = ReadDescription("DES7.QDT");
+    EXPECT_FALSE(text.ok);
+    EXPECT_EQ(text.path, dir_ / "DES7.QDT");
+    EXPECT_EQ(text.error, "Cannot open file " + (dir_ / "DES7.QDT").string());
+    EXPECT_TRUE(text.lines.empty());
+}
+
+TEST_F(DescriptionFiles, FolderInPlaceOfAFileIsAnError) {
+    std::filesystem::create_directories(dir_ / "DES3.QDT");
+    EXPECT_FALSE(ReadDescription("DES3.QDT").ok);
+}
+
+TEST_F(DescriptionFiles, VeryLongFileIsReadWhole) {
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) bytes += std::string(200, 'x') + "\r\n";
+    Write("DES4.QDT", bytes);
+    const DescriptionText text = ReadDescription("DES4.QDT");
+    ASSERT_TRUE(text.ok);
+    EXPECT_EQ(text.lines.size(), 20000u);
+    EXPECT_EQ(JoinLines(text.lines).size(), 20000u * 201 - 1);
+}
+
+TEST(JoinLines, NoTrailingLineEnd) {
+    EXPECT_EQ(JoinLines({"a", "", "b"}), "a\n\nb");
+    EXPECT_EQ(JoinLines({}), "");
+}
+
+}  // namespace
+}  // namespace partivo

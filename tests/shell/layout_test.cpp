@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "shell/Globali.h"
+#include "shell/Layout.h"
+
+namespace partivo {
+namespace {
+
+WindowLayout SetUpFor(int w, int h) {
+    InitGlobals(w);
+    return LayoutForScreen(w, h, ScreenClass);
+}
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+    Box prikazImage;     // in the display panel's page
+    Box nalogaPanel;
+    Box opisPanel;
+    int naprejLeft, nazajLeft, oProgramuLeft, izgled3DLeft;
+    int windowPoints;
+    int headerHeight;
+};
+
+class SetUpGeometry : public ::testing::TestWithParam<ScreenCase> {};
+
+// Catches a wrong share of the screen, a frame forgotten in the display size,
+// or buttons anchored to the wrong edge.
+TEST_P(SetUpGeometry, PanelsButtonsAndFontsFollowTheScreen) {
+    const ScreenCase& c = GetParam();
+    const WindowLayout l = SetUpFor(c.width, c.height);
+    EXPECT_EQ(l.PrikazImage, c.prikazImage);
+    EXPECT_EQ(l.PrikazPanel.width - 6, l.PrikazImage.width);
+    EXPECT_EQ(DisplayWidth, c.prikazImage.width);
+    EXPECT_EQ(DisplayHeight, c.prikazImage.height);
+    EXPECT_EQ(l.NalogaPanel, c.nalogaPanel);
+    EXPECT_EQ(l.OpisPanel, c.opisPanel);
+    EXPECT_EQ(l.NavigatorPanel, (Box{0, c.height - 34, c.width, 34}));
+    EXPECT_EQ(l.NaprejGumb.left, c.naprejLeft);
+    EXPECT_EQ(l.NazajGumb.left, c.nazajLeft);
+    EXPECT_EQ(l.OProgramuGumb.left, c.oProgramuLeft);
+    EXPECT_EQ(l.Izgled3DGumb.left, c.izgled3DLeft);
+    EXPECT_EQ(l.WindowFont.size, c.windowPoints);
+    EXPECT_TRUE(l.WindowFont.points);
+    EXPECT_EQ(l.OpisLabelP.height, c.headerHeight);
+    EXPECT_EQ(l.NavodiloLabelP.height, c.headerHeight);
+    // The instruction page control fills the rest of its panel under the header.
+    EXPECT_EQ(l.NalogaNotebook.top, 3 + c.headerHeight);
+    EXPECT_EQ(l.NalogaNotebook.Bottom(), l.NalogaPanel.height - 3);
+    EXPECT_EQ(l.NalogaNotebook.width, l.NalogaPanel.width - 6);
+    // Every page's first label spans the page less 20 pixels.
+    EXPECT_EQ(l.LabelS1L1.width, l.NalogaNotebook.width - 20);
+    EXPECT_EQ(l.LabelS10L1.width, l.NalogaNotebook.width - 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SetUpGeometry,
+    ::testing::Values(
+        ScreenCase{"s640x480", 640, 480, {0, 0, 340, 210}, {0, 253, 346, 193}, {346, 37, 294, 409}, 537, 432,
+                   605, 577, 10, 22},
+        ScreenCase{"s800x600", 800, 600, {0, 0, 426, 264}, {0, 307, 432, 259}, {432, 37, 368, 529}, 697, 592,
+                   765, 737, 12, 28},
+        ScreenCase{"s1920x1080", 1920, 1080, {0, 0, 1031, 480}, {0, 523, 1037, 523}, {1037, 37, 883, 1009},
+                   1817, 1712, 1885, 1857, 14, 28}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the smallest screens switch the instruction and description headers to
+// the bold system face; a class mix-up would show here.
+TEST(SetUpFonts, SmallestScreenUsesBoldSystemHeaders) {
+    const WindowLayout small = SetUpFor(640, 480);
+    for (const FontSpec& f : {small.NalogaNotebookFont, small.OpisLabelPFont, small.NavodiloLabelPFont}) {
+        EXPECT_EQ(f.face, "System");
+        EXPECT_EQ(f.size, 10);
+        EXPECT_TRUE(f.points);
+        EXPECT_TRUE(f.bold);
+    }
+    const WindowLayout medium = SetUpFor(800, 600);
+    EXPECT_EQ(medium.NalogaNotebookFont, medium.WindowFont);
+    EXPECT_EQ(medium.NalogaNotebookFont.face, "MS Sans Serif");
+}
+
+// Medium screens move only page 4's controls; large screens rework every page.
+TEST(ArrangeInstructionPages, MediumScreenShiftsOnlyThePressurePage) {
+    const WindowLayout design = DesignLayout();
+    const WindowLayout l = SetUpFor(800, 600);
+    EXPECT_EQ(l.LabelS5L2, (Box{14, 68, 155, 43}));
+    EXPECT_EQ(l.TlakTemSpin, (Box{168, 68, 25, 43}));
+    EXPECT_EQ(l.BevelS5B1, (Box{8, 62, 201, 55}));
+    EXPECT_EQ(l.LabelS5L3, (Box{12, 140, 97, 25}));
+    EXPECT_EQ(l.TlakVolumenSB, (Box{12, 160, 211, 19}));
+    EXPECT_EQ(l.TlakTlakImage, (Box{274, 48, 100, 89}));
+    // Centred on the 426-pixel page.
+    EXPECT_EQ(l.NazajGumbKS, (Box{213 - 126, 96, 253, 39}));
+    EXPECT_EQ(l.LegendaNaClPanel, (Box{213 - 60, 66, 121, 73}));
+    // Everything else keeps its design place.
+    EXPECT_EQ(l.VodaGumb, design.VodaGumb);
+    EXPECT_EQ(l.OGMTemSpin, design.OGMTemSpin);
+    EXPECT_EQ(l.DifuzijaStenaGumb, design.DifuzijaStenaGumb);
+    EXPECT_EQ(l.GravitacijaSpin, design.GravitacijaSpin);
+    EXPECT_EQ(l.LabelS2L1.top, design.LabelS2L1.top);
+}
+
+TEST(ArrangeInstructionPages, SmallestScreenKeepsDesignPlaces) {
+    const WindowLayout design = DesignLayout();
+    const WindowLayout l = SetUpFor(640, 480);
+    EXPECT_EQ(l.LabelS5L2, design.LabelS5L2);
+    EXPECT_EQ(l.TlakVolumenSB, design.TlakVolumenSB);
+    EXPECT_EQ(l.TekocinaTemSpin, design.TekocinaTemSpin);
+    EXPECT_EQ(l.LegendaMolPanel, design.LegendaMolPanel);
+    EXPECT_EQ(l.NazajGumbKS.left, 170 - 126);
+}
+
+// The large-screen steps depend on each other (page 4 and 5 copy page 3
+// after it has moved); doing them out of order gives other numbers.
+TEST(ArrangeInstructionPages, LargeScreenRearrangesEveryPage) {
+    const WindowLayout l = SetUpFor(1920, 1080);
+    const int w = 1031;
+    EXPECT_EQ(l.LabelS2L1.top, 26);
+    EXPECT_EQ(l.LabelS8L1.top, 46);
+    EXPECT_EQ(l.LabelS9L1.top, 46);
+    EXPECT_EQ(l.LabelS10L1.top, 26);
+    EXPECT_EQ(l.LabelS6L1.top, 18);
+    EXPECT_EQ(l.VodaGumb, (Box{6, 143, 97, 25}));
+    EXPECT_EQ(l.BenzenGumb, (Box{102, 167, 97, 25}));
+    EXPECT_EQ(l.LegendaMolPanel, (Box{267, 131, 136, 73}));
+    EXPECT_EQ(l.LabelS3L2, (Box{122, 143, 161, 55}));
+    EXPECT_EQ(l.BrownTemSpin, (Box{286, 131, 50, 67}));
+    EXPECT_EQ(l.BevelS4B1, (Box{112, 125, 235, 79}));
+    EXPECT_EQ(l.LabelS5L2, (Box{22, 93, 161, 55}));
+    EXPECT_EQ(l.TlakTemSpin, (Box{186, 81, 50, 67}));
+    EXPECT_EQ(l.BevelS5B1, (Box{12, 75, 235, 79}));
+    EXPECT_EQ(l.TlakVolumenSB, (Box{12, 224, 500, 19}));
+    EXPECT_EQ(l.LabelS5L3, (Box{12, 200, 97, 25}));
+    EXPECT_EQ(l.TlakTlakImage, (Box{334, 98, 100, 89}));
+    EXPECT_EQ(l.LabelS6L2, (Box{122, 123, 161, 55}));
+    EXPECT_EQ(l.DifuzijaTemSpin, (Box{286, 111, 50, 67}));
+    EXPECT_EQ(l.BevelS6B1, (Box{112, 105, 235, 79}));
+    EXPECT_EQ(l.DifuzijaStenaGumb, (Box{w / 2 - 250, 230, 500, 40}));
+    EXPECT_EQ(l.LabelS7L2, (Box{12, 170, 109, 60}));
+    EXPECT_EQ(l.LabelS7L3, (Box{246, 170, 129, 60}));
+    EXPECT_EQ(l.GravitacijaSpin, (Box{140, 176, 43, 30}));
+    EXPECT_EQ(l.TekocinaTemSpin, (Box{398, 170, 25, 50}));
+    EXPECT_EQ(l.BevelS7B1, (Box{6, 154, 200, 80}));
+    EXPECT_EQ(l.BevelS7B2, (Box{242, 154, 200, 80}));
+    EXPECT_EQ(l.LegendaNaClPanel, (Box{w / 2 - 60, 150, 121, 73}));
+    EXPECT_EQ(l.NazajGumbKS, (Box{w / 2 - 250, 150, 500, 40}));
+}
+
+// Integer halves truncate: an odd display width must not drift the buttons.
+TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
+    const WindowLayout l = SetUpFor(1920, 1080);  // display 1031 x 480
+    EXPECT_EQ(l.SnoviGumb, (Box{515 - 73, 12, 147, 43}));
+    EXPECT_EQ(l.TekocineGumb, (Box{257 - 69, 240 - 18, 139, 37}));
+    EXPECT_EQ(l.TrdnineGumb, (Box{773 - 69, 240 - 18, 139, 37}));
+    EXPECT_EQ(l.KapljevineGumb, (Box{12, 480 - 37 - 20, 139, 37}));
+    EXPECT_EQ(l.PliniGumb, (Box{198, 480 - 37 - 20, 139, 37}));
+}
+
+TEST(PlaceLatticePanel, ThreeEqualButtonsInACentredPanel) {
+    const WindowLayout l = SetUpFor(800, 600);  // display 426 x 264
+    const Box& p = l.KMPanel;
+    EXPECT_EQ(p.left, (426 - p.width) / 2);
+    EXPECT_EQ(p.top, (264 - p.height) / 2);
+    EXPECT_NEAR(p.width, 426 * 0.97, 1);
+    EXPECT_NEAR(p.height, 264 * 600 / 620.0, 1);
+    EXPECT_EQ(l.KMNaslovPanel, (Box{5, 5, p.width - 10, l.KMNaslovPanel.height}));
+    const int a = (p.width - 20) / 3;
+    const int top = l.KMNaslovPanel.height + 10;
+    const int height = p.height - l.KMNaslovPanel.height - 15;
+    EXPECT_EQ(l.EKMGumb, (Box{5, top, a, height}));
+    EXPECT_EQ(l.PrCKMGumb, (Box{a + 10, top, a, height}));
+    EXPECT_EQ(l.PlCKMGumb, (Box{2 * a + 15, top, a, height}));
+}
+
+// The volume bar's maximum keeps the piston 70 pixels short of the vessel's end.
+TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {
+    EXPECT_EQ(SetUpFor(1920, 1080).VolumeMaximum, 980 - 68);  // 70 px of 1031 = 67.9 units
+    EXPECT_EQ(SetUpFor(800, 600).VolumeMaximum, 980 - 164);   // 70 px of 426 = 164.3 units
+}
+
+}  // namespace
+}  // namespace partivo
