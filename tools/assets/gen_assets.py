@@ -68,7 +68,7 @@ def save(img, name):
     print("wrote", os.path.relpath(path, ROOT), img.size, img.mode)
 
 
-def build_palette_image(rgb, groups, fixed):
+def build_palette_image(rgb, groups, fixed, pad=True):
     """Turns an RGB picture into a palette picture.
 
     `fixed` is a list of colours that take the first palette entries and are
@@ -115,7 +115,8 @@ def build_palette_image(rgb, groups, fixed):
     flat = []
     for c in palette:
         flat.extend(c)
-    flat.extend([0] * (768 - len(flat)))
+    if pad:
+        flat.extend([0] * (768 - len(flat)))
     out.putpalette(flat)
     return out, len(palette)
 
@@ -127,7 +128,7 @@ def quantize_small(img, colors, keep=()):
     fixed = list(dict.fromkeys(keep))
     others = [(x, y) for y in range(h) for x in range(w)
               if rgb.getpixel((x, y)) not in fixed]
-    out, n = build_palette_image(rgb, [(others, colors - len(fixed))], fixed)
+    out, n = build_palette_image(rgb, [(others, colors - len(fixed))], fixed, pad=False)
     assert n <= colors
     return out
 
@@ -552,10 +553,157 @@ def make_sprites():
     return out
 
 
+# ------------------------------------------------------------ gauge faces
+
+
+class Big:
+    """A drawing at SS times the final size, in final-pixel coordinates."""
+
+    def __init__(self, w, h, bg):
+        self.w, self.h = w, h
+        self.img = Image.new("RGB", (w * SS, h * SS), bg)
+        self.d = ImageDraw.Draw(self.img)
+
+    def box(self, x0, y0, x1, y1):
+        # continuous box [x0, x1) x [y0, y1) in final pixels
+        return [x0 * SS, y0 * SS, x1 * SS - 1, y1 * SS - 1]
+
+    def rect(self, x0, y0, x1, y1, fill):
+        self.d.rectangle(self.box(x0, y0, x1, y1), fill=fill)
+
+    def ellipse(self, cx, cy, rx, ry, fill):
+        self.d.ellipse(self.box(cx - rx, cy - ry, cx + rx, cy + ry), fill=fill)
+
+    def circle(self, cx, cy, r, fill):
+        self.ellipse(cx, cy, r, r, fill)
+
+    def line(self, pts, fill, width):
+        self.d.line([(x * SS, y * SS) for x, y in pts], fill=fill, width=max(1, int(round(width * SS))))
+
+    def polygon(self, pts, fill=None, outline=None):
+        self.d.polygon([(x * SS, y * SS) for x, y in pts], fill=fill, outline=outline)
+
+    def text(self, x, y, s, size, fill, bold=False, anchor="la"):
+        self.d.text((x * SS, y * SS), s, font=font(size * SS, bold), fill=fill, anchor=anchor)
+
+    def down(self):
+        return self.img.resize((self.w, self.h), Image.BOX)
+
+
+def text_1x(img, x, y, s, size, fill, bold=False, anchor="la"):
+    """Lettering drawn at the final size, hinted: crisper than downscaled."""
+    ImageDraw.Draw(img).text((x, y), s, font=font(size, bold), fill=fill, anchor=anchor)
+
+
+def make_thermometer():
+    w, h = 43, 163
+    ink = BLACK
+    glass = (228, 240, 248)
+    b = Big(w, h, WHITE)
+    cx = 22.0
+    # tube: glass inside x 14..29, outline one pixel each side, round top
+    # whose outline passes y = 3 on the axis
+    b.circle(cx, 12.0, 9.0, ink)
+    b.rect(13, 12, 31, 136, ink)
+    b.circle(cx, 142.5, 13.0, ink)  # bulb glass
+    b.circle(cx, 12.0, 8.0, glass)
+    b.rect(14, 12, 30, 136, glass)
+    b.circle(cx, 142.5, 12.0, glass)
+    # a highlight on the glass
+    b.rect(16, 12, 17.5, 128, (250, 253, 255))
+    b.circle(cx, 12.0, 0.01, glass)
+    # the red liquid in the bulb, with a darker lower edge for roundness
+    b.circle(cx, 142.5, 9.75, (190, 0, 0))
+    b.circle(cx - 0.5, 142.0, 9.25, (255, 0, 0))
+    b.circle(cx - 3.5, 139.0, 2.2, (255, 150, 150))
+    # scale: 0 at the column's rest height, 10 at full scale
+    # (the column's top is at 127 - Round(value x 118))
+    for i in range(21):
+        y = 127 - int(round(i * 5.9))
+        ln = 7 if i % 10 == 0 else 5 if i % 2 == 0 else 3
+        b.rect(32, y, 32 + ln, y + 1, ink)
+        b.rect(11 - ln, y, 11, y + 1, ink)
+    img = b.down()
+    px = img.load()
+    # binding landmarks, exact after the smoothing
+    for x in range(14, 30):
+        for y in range(16, 128):
+            if x not in (16, 17):
+                px[x, y] = glass
+    for y in range(12, 128):
+        px[13, y] = ink
+        px[30, y] = ink
+    px[22, 3] = ink
+    px[21, 3] = ink
+    for y in range(4, 12):
+        px[22, y] = glass if px[22, y] != ink else ink
+    for y in range(133, 152):
+        if px[22, y][0] < 150 or px[22, y][1] > 120:
+            px[22, y] = (255, 0, 0)
+    out = quantize_small(img, 16, keep=[WHITE, BLACK, (255, 0, 0), glass])
+    save(out, "thermometer.png")
+
+
+def bevel(img, x0, y0, x1, y1, raised=True, depth=1):
+    """Bevelled edge of a box given by inclusive corners."""
+    d = ImageDraw.Draw(img)
+    hi, lo = (WHITE, (128, 128, 128)) if raised else ((128, 128, 128), WHITE)
+    for i in range(depth):
+        d.line([(x0 + i, y1 - i), (x0 + i, y0 + i), (x1 - i, y0 + i)], fill=hi)
+        d.line([(x0 + i, y1 - i), (x1 - i, y1 - i), (x1 - i, y0 + i)], fill=lo)
+
+
+def make_manometer():
+    w, h = 100, 89
+    grey = (192, 192, 192)
+    yellow = (255, 236, 64)
+    px0, py0 = 48, 51  # pivot
+    R = 42
+    span = 1.23
+    b = Big(w, h, grey)
+    # fan: a sector a little wider than the needle's sweep
+    edge = span + 0.12
+    pts = [(px0 + 0.5, py0 + 0.5)]
+    for i in range(121):
+        a = edge - 2 * edge * i / 120
+        pts.append((px0 + 0.5 - (R + 0.5) * math.sin(a), py0 + 0.5 - (R + 0.5) * math.cos(a)))
+    b.polygon(pts, fill=BLACK)
+    inner = [(px0 + 0.5, py0 - 0.9)]
+    for i in range(121):
+        a = edge - 2 * edge * i / 120
+        inner.append((px0 + 0.5 - (R - 0.6) * math.sin(a), py0 + 0.5 - (R - 0.6) * math.cos(a)))
+    b.polygon(inner, fill=yellow)
+    # ticks: 11 along the sweep, just beyond the needle's tip
+    for i in range(21):
+        a = span - 2 * span * i / 20
+        r0 = R - (7.5 if i % 10 == 0 else 5.5 if i % 2 == 0 else 3.5)
+        p0 = (px0 + 0.5 - r0 * math.sin(a), py0 + 0.5 - r0 * math.cos(a))
+        p1 = (px0 + 0.5 - (R - 0.8) * math.sin(a), py0 + 0.5 - (R - 0.8) * math.cos(a))
+        b.line([p0, p1], BLACK, 1.0 if i % 2 == 0 else 0.8)
+    # the pivot's hub
+    b.circle(px0 + 0.5, py0 + 0.5, 3.2, BLACK)
+    b.circle(px0 + 0.5, py0 + 0.5, 1.6, (110, 110, 110))
+    img = b.down()
+    d = ImageDraw.Draw(img)
+    # panel edges and the divider under the dial
+    bevel(img, 0, 0, w - 1, h - 1, raised=True, depth=2)
+    d.line([(6, 61), (w - 7, 61)], fill=(128, 128, 128))
+    d.line([(6, 62), (w - 7, 62)], fill=WHITE)
+    text_1x(img, 4, 55, "MIN", 9, BLACK, bold=True, anchor="ls")
+    text_1x(img, w - 4, 55, "MAX", 9, BLACK, bold=True, anchor="rs")
+    text_1x(img, w // 2, 76, "PRESSURE", 11, (0, 0, 255), bold=True, anchor="mm")
+    p = img.load()
+    p[px0, py0] = BLACK
+    p[px0, py0 - R] = BLACK
+    out = quantize_small(img, 16, keep=[grey, BLACK, WHITE, (128, 128, 128), yellow, (0, 0, 255)])
+    save(out, "manometer.png")
+
+
 # ------------------------------------------------------------------- main
 
 JOBS = {
     "sprites": make_sprites,
+    "gauges": lambda: (make_thermometer(), make_manometer()),
 }
 
 
