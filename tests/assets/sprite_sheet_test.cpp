@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,7 +165,12 @@ TEST_P(BallSprite, HasItsColourAndIsLitFromTheUpperLeft) {
     long sum[3] = {0, 0, 0};
     long upperLeft = 0, lowerRight = 0;
     int nUpperLeft = 0, nLowerRight = 0;
-    const int cx = r.left + r.Width() / 2, cy = r.top + r.Height() / 2;
+    Extent e;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (!IsBlack(sheet.At(x, y))) e.Add(x, y);
+    ASSERT_FALSE(e.Empty());
+    const int cx = (e.left + e.right) / 2, cy = (e.top + e.bottom) / 2;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) {
             const Color c = sheet.At(x, y);

@@ -133,6 +133,33 @@ def quantize_small(img, colors, keep=()):
     return out
 
 
+def map_to_palette(img, palette):
+    """Palette picture using exactly `palette` (at most 16 entries here):
+    each pixel takes the nearest entry, so smoothing steps fall on colours
+    chosen for them instead of on whatever a quantiser finds."""
+    rgb = img.convert("RGB")
+    src = list(rgb.getdata())
+    cache = {}
+    idx = []
+    for c in src:
+        i = cache.get(c)
+        if i is None:
+            best = None
+            for j, p in enumerate(palette):
+                dd = (c[0] - p[0]) ** 2 * 3 + (c[1] - p[1]) ** 2 * 4 + (c[2] - p[2]) ** 2 * 2
+                if best is None or dd < best[0]:
+                    best = (dd, j)
+            i = cache[c] = best[1]
+        idx.append(i)
+    out = Image.new("P", rgb.size)
+    flat = []
+    for p in palette:
+        flat.extend(p)
+    out.putpalette(flat)
+    out.putdata(idx)
+    return out
+
+
 # ---------------------------------------------------------- value noise
 
 
@@ -605,7 +632,7 @@ def make_thermometer():
     # whose outline passes y = 3 on the axis
     b.circle(cx, 12.0, 9.0, ink)
     b.rect(13, 12, 31, 136, ink)
-    b.circle(cx, 142.5, 13.0, ink)  # bulb glass
+    b.circle(cx, 142.5, 13.5, ink)  # bulb glass, 1.5 px so a black core stays
     b.circle(cx, 12.0, 8.0, glass)
     b.rect(14, 12, 30, 136, glass)
     b.circle(cx, 142.5, 12.0, glass)
@@ -638,10 +665,24 @@ def make_thermometer():
     for y in range(4, 12):
         px[22, y] = glass if px[22, y] != ink else ink
     for y in range(133, 152):
-        if px[22, y][0] < 150 or px[22, y][1] > 120:
-            px[22, y] = (255, 0, 0)
-    out = quantize_small(img, 16, keep=[WHITE, BLACK, (255, 0, 0), glass])
-    save(out, "thermometer.png")
+        px[22, y] = (255, 0, 0)
+    snap_ink(img)
+    pal = [WHITE, BLACK, (255, 0, 0), glass, (250, 253, 255), (190, 0, 0),
+           (255, 150, 150), (64, 64, 64), (128, 128, 128), (192, 192, 192),
+           (150, 158, 165), (225, 120, 120), (120, 70, 72), (236, 246, 252)]
+    save(map_to_palette(img, pal), "thermometer.png")
+
+
+def snap_ink(img, limit=0.55):
+    """Smoothed outlines keep a black core: grey pixels that are mostly ink
+    become pure black, the lighter fringe stays for smoothness."""
+    px = img.load()
+    w, h = img.size
+    for y in range(h):
+        for x in range(w):
+            r, g, b = px[x, y]
+            if max(r, g, b) - min(r, g, b) < 24 and (r + g + b) / 765.0 < 1.0 - limit:
+                px[x, y] = BLACK
 
 
 def bevel(img, x0, y0, x1, y1, raised=True, depth=1):
@@ -676,7 +717,7 @@ def make_manometer():
     # ticks: 11 along the sweep, just beyond the needle's tip
     for i in range(21):
         a = span - 2 * span * i / 20
-        r0 = R - (7.5 if i % 10 == 0 else 5.5 if i % 2 == 0 else 3.5)
+        r0 = R - (5.5 if i % 10 == 0 else 4.0 if i % 2 == 0 else 2.6)
         p0 = (px0 + 0.5 - r0 * math.sin(a), py0 + 0.5 - r0 * math.cos(a))
         p1 = (px0 + 0.5 - (R - 0.8) * math.sin(a), py0 + 0.5 - (R - 0.8) * math.cos(a))
         b.line([p0, p1], BLACK, 1.0 if i % 2 == 0 else 0.8)
@@ -695,8 +736,11 @@ def make_manometer():
     p = img.load()
     p[px0, py0] = BLACK
     p[px0, py0 - R] = BLACK
-    out = quantize_small(img, 16, keep=[grey, BLACK, WHITE, (128, 128, 128), yellow, (0, 0, 255)])
-    save(out, "manometer.png")
+    pal = [grey, BLACK, WHITE, (128, 128, 128), yellow, (0, 0, 255),
+           (64, 64, 64), (96, 96, 96), (160, 160, 160), (224, 224, 224),
+           (191, 177, 48), (128, 118, 32), (64, 59, 16), (96, 96, 216),
+           (144, 144, 204), (110, 110, 110)]
+    save(map_to_palette(img, pal), "manometer.png")
 
 
 # ------------------------------------------------------------------- main
