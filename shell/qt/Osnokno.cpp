@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QStyle>
 
@@ -364,7 +365,12 @@ void TGlavnoOkno::BuildPages() {
     GravitacijaSpin->setRange(0, 10);
     GravitacijaSpin->setValue(10);
     place(GravitacijaSpin, &L::GravitacijaSpin);
+    // The spin box reports acceptable values (typed or stepped); its field
+    // reports the text also while it is empty or holds only a sign.
     connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
+    if (auto* field = GravitacijaSpin->findChild<QLineEdit*>()) {
+        connect(field, &QLineEdit::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
+    }
     BevelS7B2 = AddBevel(page, "BevelS7B2");
     place(BevelS7B2, &L::BevelS7B2);
     LabelS7L3 = AddLabel(page, "LabelS7L3", "Increase/decrease temperature", true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "shell/Description.h"
 #include "shell/Globali.h"
@@ -114,7 +117,11 @@ protected:
         QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, QPoint(x2, y2));
     }
 
-    Bitmap DisplayPixels() { return window_->GetWorld().Display.GetBitmap(); }
+    // The display's pixels (its palette is not part of the picture).
+    std::vector<Color> DisplayPixels() { return Pixels(window_->GetWorld().Display.GetBitmap()); }
+    static std::vector<Color> Pixels(const Bitmap& b) {
+        return std::vector<Color>(b.Data(), b.Data() + static_cast<std::size_t>(b.Width()) * b.Height());
+    }
 
     FakeAsker asker_;
     std::unique_ptr<TGlavnoOkno> window_;
@@ -131,6 +138,7 @@ struct ScreenCase {
     int headerHeight;
     QRect volumeBar;
     QRect pressureGauge;
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SetUp : public Window, public ::testing::WithParamInterface<ScreenCase> {};
@@ -280,16 +288,16 @@ TEST_F(Window, MoleculeChoiceSurvivesLeavingTheChapter) {
     Click(window_->MetanGumb);
     EXPECT_EQ(SelectedMolecule, 2);
     EXPECT_TRUE(Title().endsWith("- Methane Molecule"));
-    const Bitmap hydrocarbonLegend = window_->GetWorld().LegendMol.GetBitmap();
+    const auto hydrocarbonLegend = Pixels(window_->GetWorld().LegendMol.GetBitmap());
     Click(window_->VodaGumb);
-    EXPECT_NE(window_->GetWorld().LegendMol.GetBitmap(), hydrocarbonLegend);
+    EXPECT_NE(Pixels(window_->GetWorld().LegendMol.GetBitmap()), hydrocarbonLegend);
     Click(window_->BenzenGumb);
     Click(window_->NaprejGumb);
     Click(window_->NazajGumb);
     EXPECT_EQ(Title().toStdString(), " About Molecules and Atoms - Benzene Molecule");
     EXPECT_TRUE(window_->BenzenGumb->isChecked());
     EXPECT_FALSE(window_->VodaGumb->isChecked());
-    EXPECT_EQ(window_->GetWorld().LegendMol.GetBitmap(), hydrocarbonLegend);
+    EXPECT_EQ(Pixels(window_->GetWorld().LegendMol.GetBitmap()), hydrocarbonLegend);
 }
 
 // A lattice shown in chapter 8 is shown again on return, with its own page,
@@ -326,7 +334,7 @@ TEST_F(Window, LatticeViews) {
 TEST_F(Window, LookToggleRedrawsTheModel) {
     Open(800, 600);
     GoToChapter(9);
-    const Bitmap shaded = DisplayPixels();
+    const auto shaded = DisplayPixels();
     Click(window_->Izgled3DGumb);
     EXPECT_FALSE(Look3D);
     EXPECT_NE(DisplayPixels(), shaded);
@@ -343,18 +351,18 @@ TEST_F(Window, LookToggleRedrawsTheModel) {
 TEST_F(Window, TicksStepOnlyTheCurrentExperiment) {
     Open(800, 600);
     GoToChapter(4);
-    const Bitmap before = DisplayPixels();
+    const auto before = DisplayPixels();
     window_->Timer1Timer();
     EXPECT_NE(DisplayPixels(), before);
     GoToChapter(2);
     EXPECT_FALSE(window_->TimersRunning());
-    const Bitmap model = DisplayPixels();
+    const auto model = DisplayPixels();
     window_->Timer2Timer();
     window_->Timer3Timer();
     EXPECT_EQ(DisplayPixels(), model);
     // Real ticks arrive while an experiment chapter is shown.
     GoToChapter(3);
-    const Bitmap brownian = DisplayPixels();
+    const auto brownian = DisplayPixels();
     QTest::qWait(100);
     EXPECT_NE(DisplayPixels(), brownian);
 }
@@ -369,8 +377,9 @@ TEST_F(Window, VolumeBarInitialJumpLeavesThePiston) {
     const int piston = pressure.Walls[2].X1;
     EXPECT_NE(piston, window_->TlakVolumenSB->maximum());
     GoToChapter(5);
-    window_->TlakVolumenSB->setFocus();
-    QTest::keyClick(window_->TlakVolumenSB, Qt::Key_Left);
+    // A click on the bar's left arrow: one small step to the left.
+    QScrollBar* bar = window_->TlakVolumenSB;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(4, bar->height() / 2));
     EXPECT_EQ(pressure.Walls[2].X1, window_->TlakVolumenSB->maximum() - 10);
 }
 
@@ -446,7 +455,7 @@ TEST_F(Window, TemperatureArrowsReachTheirExperiment) {
 TEST_F(Window, DragsTurnModelsOnly) {
     Open(1920, 1080);
     const auto turns = [&] {
-        const Bitmap before = DisplayPixels();
+        const auto before = DisplayPixels();
         Drag(300, 200, 360, 160);
         return DisplayPixels() != before;
     };
@@ -462,7 +471,7 @@ TEST_F(Window, DragsTurnModelsOnly) {
     EXPECT_FALSE(turns());
     // A move without a button only records where the mouse is.
     GoToChapter(2);
-    const Bitmap before = DisplayPixels();
+    const auto before = DisplayPixels();
     QTest::mouseMove(window_->PrikazImage, QPoint(100, 100));
     EXPECT_EQ(DisplayPixels(), before);
     EXPECT_EQ(DragLastX, 100);
@@ -489,7 +498,7 @@ TEST_F(Window, ExitQuestionAnsweredNoKeepsTheWindowAndItsTimers) {
 // In chapter 1 the timers start again on No, and their ticks change nothing.
 TEST_F(Window, ExitQuestionAnsweredNoInChapterOne) {
     Open(800, 600);
-    const Bitmap tree = DisplayPixels();
+    const auto tree = DisplayPixels();
     window_->close();
     EXPECT_TRUE(window_->TimersRunning());
     QTest::qWait(80);

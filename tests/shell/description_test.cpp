@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +34,7 @@ struct LineCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> lines;
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineEnds : public DescriptionFiles, public ::testing::WithParamInterface<LineCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shell/Globali.h"
 #include "shell/Layout.h"
 
@@ -20,6 +22,7 @@ struct ScreenCase {
     int naprejLeft, nazajLeft, oProgramuLeft, izgled3DLeft;
     int windowPoints;
     int headerHeight;
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SetUpGeometry : public ::testing::TestWithParam<ScreenCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct ViewCase {
     LegendImage legendImage;
     int legend;
     bool show3D;
+    friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ChapterViews : public ::testing::TestWithParam<ViewCase> {};
@@ -166,6 +169,7 @@ struct DragCase {
     int c, m, L;
     ModelId model;
     double k;
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DragTurns : public ::testing::TestWithParam<DragCase> {};

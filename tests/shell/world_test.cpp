@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "drawing/Pomozno.h"
+#include "platform/Random.h"
+#include "shell/Globali.h"
+#include "shell/Layout.h"
+#include "shell/World.h"
+
+namespace partivo {
+namespace {
+
+bool AllWhite(const Bitmap& b) {
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.At(x, y) != kWhite) return false;
+    return true;
+}
+
+// A world set up as the window does it, for a 1024 x 768 screen.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitGlobals(1024);
+        SetRandomSeed(12345);
+        layout_ = LayoutForScreen(1024, 768, ScreenClass);
+        LayoutInProgress = true;
+        world_.CreateObjects(layout_.PrikazImage.width, layout_.PrikazImage.height, 128, 65, 113, 65);
+        LayoutInProgress = false;
+    }
+    WindowLayout layout_;
+    World world_;
+};
+
+TEST_F(WorldTest, SetUpSizesTheImagesAndLeavesTheDisplayWhite) {
+    EXPECT_EQ(world_.Display.Width(), layout_.PrikazImage.width);
+    EXPECT_EQ(world_.Display.Height(), layout_.PrikazImage.height);
+    EXPECT_EQ(world_.LegendMol.Width(), 128);
+    EXPECT_EQ(world_.LegendNaCl.Width(), 113);
+    EXPECT_EQ(world_.Manometer.Width(), 100);
+    EXPECT_EQ(world_.Manometer.Height(), 89);
+    EXPECT_EQ(world_.Sheet.Width(), 289);
+    EXPECT_EQ(world_.Sheet.Height(), 556);
+    EXPECT_TRUE(AllWhite(world_.Display.GetBitmap()));
+    EXPECT_EQ(world_.Display.GetBitmap().Palette(), world_.Sheet.GetBitmap().Palette());
+    EXPECT_EQ(world_.LegendNaCl.GetBitmap().Palette(), world_.Sheet.GetBitmap().Palette());
+    const ModelSet models = world_.Models();
+    for (TMolekula* m : {models.Water, models.Methane, models.Ethane, models.Benzene, models.SimpleCubic,
+                         models.BodyCentred, models.FaceCentred, models.NaCl}) {
+        EXPECT_NE(m, nullptr);
+    }
+}
+
+// Ticks step the chapter's experiment and nothing in the other chapters.
+TEST_F(WorldTest, TickDispatchByChapter) {
+    for (int c : {1, 2, 8, 9}) {
+        const Bitmap before = world_.Display.GetBitmap();
+        EXPECT_FALSE(world_.Tick(c)) << c;
+        EXPECT_EQ(world_.Display.GetBitmap(), before) << c;
+    }
+    for (int c = 3; c <= 7; ++c) {
+        ClearImage(world_.Display);
+        EXPECT_TRUE(world_.Tick(c)) << c;
+        EXPECT_FALSE(AllWhite(world_.Display.GetBitmap())) << c;
+    }
+}
+
+TEST_F(WorldTest, TreeLinesJoinButtonEdgeMiddles) {
+    const auto lines = SubstanceTreeLines(layout_);
+    const Box& s = layout_.SnoviGumb;
+    const Box& f = layout_.TekocineGumb;
+    EXPECT_EQ(lines[0].from, (Point{s.left + s.width / 2, s.Bottom()}));
+    EXPECT_EQ(lines[0].to, (Point{f.left + f.width / 2, f.top}));
+    EXPECT_EQ(lines[1].from, (Point{f.left + f.width / 2, f.Bottom()}));
+    EXPECT_EQ(lines[3].to.y, layout_.TrdnineGumb.top);
+    world_.DrawSubstanceTree(layout_);
+    // The middle of each line is navy on the tiled background.
+    for (const TreeLine& line : lines) {
+        const int x = (line.from.x + line.to.x) / 2;
+        const int y = (line.from.y + line.to.y) / 2;
+        bool navy = false;
+        for (int dx = -1; dx <= 1; ++dx) navy = navy || world_.Display.GetBitmap().At(x + dx, y) == kNavy;
+        EXPECT_TRUE(navy) << x << "," << y;
+    }
+}
+
+// A drag turns a model only where one is shown.
+TEST_F(WorldTest, MouseMoveTurnsOnlyInModelChapters) {
+    CurrentChapter = 4;
+    world_.MouseDown(10, 10);
+    EXPECT_FALSE(world_.MouseMove(40, 10));
+    world_.MouseUp();
+    CurrentChapter = 2;
+    SelectedMolecule = 3;
+    world_.DrawModel(ModelId::Ethane);
+    const Bitmap before = world_.Display.GetBitmap();
+    EXPECT_FALSE(world_.MouseMove(50, 50)) << "no button held";
+    world_.MouseDown(50, 50);
+    EXPECT_TRUE(world_.MouseMove(90, 30));
+    EXPECT_NE(world_.Display.GetBitmap(), before);
+    world_.MouseUp();
+}
+
+TEST(ToCanvasFont, SystemFaceIsBoldAndPointsBecomePixels) {
+    const Font f = ToCanvasFont(FontSpec{"System", 10, true});
+    EXPECT_TRUE(f.bold);
+    EXPECT_EQ(f.pixelHeight, PointsToPixels(10));
+    EXPECT_EQ(ToCanvasFont(FontSpec{"MS Sans Serif", 13}).pixelHeight, 13);
+}
+
+}  // namespace
+}  // namespace partivo
