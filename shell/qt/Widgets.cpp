@@ -12,9 +12,15 @@ namespace partivo {
 
 namespace {
 
-// The shipped sans-serif, registered once; the system's sans-serif when it is missing.
+// The face closest to the narrow sans-serif the sizes were made for: an
+// Arial-metric face where one is installed, else the shipped DejaVu Sans
+// (registered once), else whatever sans-serif the system has.
 QString SansFamily() {
     static const QString family = [] {
+        for (const char* preferred : {"Liberation Sans", "Arial", "Nimbus Sans", "Helvetica"}) {
+            const QString name = QString::fromLatin1(preferred);
+            if (QFontDatabase::hasFamily(name)) return name;
+        }
         QString found;
         for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
             const QString path = QString::fromStdString((AssetDir() / "fonts" / file).string());
