@@ -743,10 +743,274 @@ def make_manometer():
     save(map_to_palette(img, pal), "manometer.png")
 
 
+# ------------------------------------------------------- formula strip
+
+FORMULA_X = [0, 78, 160, 215, 275, 424, 570, 719]
+FORMULA_W = [78, 82, 55, 63, 149, 146, 150, 1]
+FORMULA_H = 147
+FUCHSIA_RAMP = [(90, 0, 100), (150, 0, 160), (205, 0, 210), (255, 0, 255),
+                (255, 120, 255), (255, 205, 255)]
+STRIP_PALETTE = [WHITE, BLACK, (64, 64, 64), (112, 112, 112), (160, 160, 160),
+                 (200, 200, 200), (232, 232, 232)] + FUCHSIA_RAMP + [
+                 (255, 170, 255), (235, 150, 235), (120, 60, 125)]
+
+
+def draw_formula(img, cx, y, parts, size=13, sub=9):
+    """Writes a formula like C6H6 with real subscripts, centred on cx; y is
+    the baseline."""
+    big = font(size, True)
+    small = font(sub, True)
+    width = sum((small if s else big).getlength(t) for t, s in parts)
+    x = cx - width / 2.0
+    d = ImageDraw.Draw(img)
+    for t, s in parts:
+        f = small if s else big
+        d.text((round(x), y + (3 if s else 0)), t, font=f, fill=BLACK, anchor="ls")
+        x += f.getlength(t)
+
+
+def parse_formula(text):
+    return [(ch, ch.isdigit()) for ch in text]
+
+
+def caption(img, cx, y, text, size=10):
+    ImageDraw.Draw(img).text((cx, y), text, font=font(size, True), fill=BLACK, anchor="ms")
+
+
+class Structure:
+    """A flat structural formula: atoms are letters, bonds are lines that
+    stop short of the letters."""
+
+    def __init__(self, w, h):
+        self.big = Big(w, h, WHITE)
+        self.atoms = []
+
+    def atom(self, x, y, sym):
+        self.atoms.append((x, y, sym))
+        return (x, y)
+
+    def bond(self, a, b, order=1, gap_a=5.2, gap_b=5.2, inner_side=None):
+        (x0, y0), (x1, y1) = a, b
+        dx, dy = x1 - x0, y1 - y0
+        L = math.hypot(dx, dy)
+        ux, uy = dx / L, dy / L
+        p0 = (x0 + ux * gap_a, y0 + uy * gap_a)
+        p1 = (x1 - ux * gap_b, y1 - uy * gap_b)
+        if order == 1:
+            self.big.line([p0, p1], BLACK, 1.0)
+        elif inner_side is None:
+            nx, ny = -uy * 1.3, ux * 1.3
+            self.big.line([(p0[0] + nx, p0[1] + ny), (p1[0] + nx, p1[1] + ny)], BLACK, 0.9)
+            self.big.line([(p0[0] - nx, p0[1] - ny), (p1[0] - nx, p1[1] - ny)], BLACK, 0.9)
+        else:
+            # ring double bond: the second line inside the ring, shorter
+            self.big.line([p0, p1], BLACK, 1.0)
+            cx, cy = inner_side
+            nx, ny = -uy, ux
+            if (cx - x0) * nx + (cy - y0) * ny < 0:
+                nx, ny = -nx, -ny
+            off = 2.6
+            q0 = (p0[0] + nx * off + ux * 1.6, p0[1] + ny * off + uy * 1.6)
+            q1 = (p1[0] + nx * off - ux * 1.6, p1[1] + ny * off - uy * 1.6)
+            self.big.line([q0, q1], BLACK, 0.9)
+
+    def render(self, size=11):
+        img = self.big.down()
+        d = ImageDraw.Draw(img)
+        f = font(size, True)
+        for x, y, sym in self.atoms:
+            d.text((round(x), round(y)), sym, font=f, fill=BLACK, anchor="mm")
+        return img
+
+
+def benzene(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy, rc, rh = w / 2.0, 50.0, 19.5, 33.0
+    cs, hs = [], []
+    for i in range(6):
+        a = i * math.pi / 3  # vertices left and right: crisp flat top and bottom
+        cs.append(st.atom(cx + rc * math.cos(a), cy - rc * math.sin(a), "C"))
+        hs.append(st.atom(cx + rh * math.cos(a), cy - rh * math.sin(a), "H"))
+    for i in range(6):
+        st.bond(cs[i], cs[(i + 1) % 6], order=2 if i % 2 == 1 else 1, inner_side=(cx, cy),
+                gap_a=4.4, gap_b=4.4)
+        st.bond(cs[i], hs[i], gap_a=4.4, gap_b=4.2)
+    img = st.render(size=10)
+    draw_formula(img, w / 2.0, 106, parse_formula("C6H6"))
+    caption(img, w / 2.0, 123, "BENZENE")
+    return img
+
+
+def ethane(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy = w / 2.0, 50.0
+    c1 = st.atom(cx - 12.5, cy, "C")
+    c2 = st.atom(cx + 12.5, cy, "C")
+    st.bond(c1, c2)
+    for c, sx in ((c1, -1), (c2, 1)):
+        for hx, hy in ((c[0], cy - 20), (c[0], cy + 20), (c[0] + sx * 20, cy)):
+            h = st.atom(hx, hy, "H")
+            st.bond(c, h, gap_b=4.8)
+    img = st.render()
+    draw_formula(img, w / 2.0, 106, parse_formula("C2H6"))
+    caption(img, w / 2.0, 123, "ETHANE")
+    return img
+
+
+def water(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy = w / 2.0, 40.0
+    o = st.atom(cx, cy, "O")
+    half = math.radians(104.5 / 2)
+    L = 25.0
+    for sx in (-1, 1):
+        h = st.atom(cx + sx * L * math.sin(half), cy + L * math.cos(half), "H")
+        st.bond(o, h, gap_a=5.6, gap_b=4.8)
+    img = st.render()
+    draw_formula(img, w / 2.0, 106, parse_formula("H2O"))
+    caption(img, w / 2.0, 123, "WATER")
+    return img
+
+
+def methane(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy = w / 2.0, 50.0
+    c = st.atom(cx, cy, "C")
+    for dx, dy in ((0, -20), (0, 20), (-20, 0), (20, 0)):
+        h = st.atom(cx + dx, cy + dy, "H")
+        st.bond(c, h, gap_b=4.8)
+    img = st.render()
+    draw_formula(img, w / 2.0, 106, parse_formula("CH4"))
+    caption(img, w / 2.0, 123, "METHANE")
+    return img
+
+
+def shaded_ball(big, cx, cy, r, ramp=None):
+    """A small lit sphere for palette pictures: drawn at SS x, in rings of
+    shade, lit from the upper left."""
+    ramp = ramp or FUCHSIA_RAMP
+    img = big.img
+    px = img.load()
+    x0 = int((cx - r - 1) * SS)
+    x1 = int((cx + r + 1) * SS) + 1
+    y0 = int((cy - r - 1) * SS)
+    y1 = int((cy + r + 1) * SS) + 1
+    rr = r * SS
+    for y in range(max(0, y0), min(img.height, y1)):
+        for x in range(max(0, x0), min(img.width, x1)):
+            dx = (x + 0.5) / SS - cx
+            dy = (y + 0.5) / SS - cy
+            if dx * dx + dy * dy > r * r:
+                continue
+            if dx * dx + dy * dy > (r - 0.9) ** 2:
+                px[x, y] = ramp[0]
+                continue
+            nx, ny = dx / r, dy / r
+            nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
+            L = normalize((-0.55, -0.65, 0.52))
+            dif = max(0.0, nx * L[0] + ny * L[1] + nz * L[2])
+            spec = max(0.0, nx * -0.3 + ny * -0.36 + nz * 0.88) ** 24
+            v = dif * 0.95 + spec * 0.9
+            i = min(len(ramp) - 1, int(v * (len(ramp) - 0.2)))
+            px[x, y] = ramp[max(1, i)]
+    del rr
+
+
+def dashed(big, p0, p1, colour, width=1.0, on=3.0, off=2.0, phase=0.0):
+    (x0, y0), (x1, y1) = p0, p1
+    L = math.hypot(x1 - x0, y1 - y0)
+    if L == 0:
+        return
+    ux, uy = (x1 - x0) / L, (y1 - y0) / L
+    t = -phase
+    while t < L:
+        a = max(t, 0.0)
+        b = min(t + on, L)
+        if b > a:
+            big.line([(x0 + ux * a, y0 + uy * a), (x0 + ux * b, y0 + uy * b)], colour, width)
+        t += on + off
+
+
+def unit_cell(w, kind, label):
+    """Cubic unit cell in oblique (cabinet) view."""
+    b = Big(w, FORMULA_H, WHITE)
+    a = 78.0           # front face edge
+    k = 0.42           # receding edges at 45 degrees, shortened
+    dxz, dyz = a * k * math.cos(math.radians(40)), -a * k * math.sin(math.radians(40))
+    ox = (w - a - dxz) / 2.0
+    oy = 15 - dyz  # front face top y
+
+    def P(x, y, z):
+        # x right, y up, z into the picture; unit cube corners 0..1
+        return (ox + x * a + z * dxz, oy + (1 - y) * a + z * dyz)
+
+    corners = [(x, y, z) for x in (0, 1) for y in (0, 1) for z in (0, 1)]
+    edges = []
+    for c in corners:
+        for i in range(3):
+            if c[i] == 0:
+                d = list(c)
+                d[i] = 1
+                edges.append((c, tuple(d)))
+    hidden_corner = (0, 0, 1)  # back lower left is hidden in this view
+    balls = [(c, 1.0) for c in corners]
+    lines = []
+    if kind == "body":
+        balls.append(((0.5, 0.5, 0.5), 1.0))
+        for c in corners:
+            lines.append(((0.5, 0.5, 0.5), c))
+    if kind == "face":
+        faces = [(0.5, 0.5, 0), (0.5, 0.5, 1), (0, 0.5, 0.5), (1, 0.5, 0.5),
+                 (0.5, 0, 0.5), (0.5, 1, 0.5)]
+        for f in faces:
+            balls.append((f, 1.0))
+        for axis in range(3):
+            for v in (0, 1):
+                quad = [c for c in corners if c[axis] == v]
+                # diagonals of this face
+                p, q = quad[0], [c for c in quad if all(c[i] != quad[0][i] for i in range(3) if i != axis)][0]
+                r_, s_ = [c for c in quad if c not in (p, q)]
+                lines.append((p, q))
+                lines.append((r_, s_))
+    for c0, c1 in edges:
+        back = hidden_corner in (c0, c1)
+        dashed(b, P(*c0), P(*c1), (128, 128, 128) if back else BLACK, 1.0, 3.2, 2.2)
+    for c0, c1 in lines:
+        dashed(b, P(*c0), P(*c1), (112, 112, 112), 0.9, 2.2, 2.0)
+    # balls back to front
+    order = sorted(balls, key=lambda bc: (-bc[0][2], bc[0][1], bc[0][0]))
+    for (x, y, z), _ in order:
+        r = 8.2 - 1.0 * z
+        px, py = P(x, y, z)
+        shaded_ball(b, px, py, r)
+    img = b.down()
+    caption(img, w / 2.0, 133, label, size=9)
+    return img
+
+
+def make_formulas():
+    strip = Image.new("RGB", (721, 149), WHITE)
+    # each picture keeps out of the columns its slice shares with a neighbour
+    pics = [
+        (0, 78, benzene(78)),
+        (78, 82, ethane(82)),
+        (160, 55, water(55)),
+        (215, 60, methane(60)),
+        (278, 146, unit_cell(146, "simple", "SIMPLE CUBIC")),
+        (424, 146, unit_cell(146, "body", "BODY CENTRED CUBIC")),
+        (570, 149, unit_cell(149, "face", "FACE CENTRED CUBIC")),
+    ]
+    for x, w, img in pics:
+        strip.paste(img.crop((0, 0, w, FORMULA_H)), (x, 0))
+    strip.save("/tmp/formulas_rgb.png")
+    save(map_to_palette(strip, STRIP_PALETTE), "formulas.png")
+
+
 # ------------------------------------------------------------------- main
 
 JOBS = {
     "sprites": make_sprites,
+    "formulas": make_formulas,
     "gauges": lambda: (make_thermometer(), make_manometer()),
 }
 
