@@ -931,14 +931,15 @@ def dashed(big, p0, p1, colour, width=1.0, on=3.0, off=2.0, phase=0.0):
         t += on + off
 
 
-def unit_cell(w, kind, label):
-    """Cubic unit cell in oblique (cabinet) view."""
-    b = Big(w, FORMULA_H, WHITE)
-    a = 78.0           # front face edge
-    k = 0.42           # receding edges at 45 degrees, shortened
+def unit_cell(w, h, kind, edge, top, ball_r, bg=WHITE, depth_ink=(128, 128, 128)):
+    """Cubic unit cell in oblique (cabinet) view on a Big drawing, its front
+    face `edge` wide, its highest point near `top`."""
+    b = Big(w, h, bg)
+    a = float(edge)
+    k = 0.42  # receding edges at 40 degrees, shortened
     dxz, dyz = a * k * math.cos(math.radians(40)), -a * k * math.sin(math.radians(40))
     ox = (w - a - dxz) / 2.0
-    oy = 15 - dyz  # front face top y
+    oy = top + ball_r - dyz  # front face top y
 
     def P(x, y, z):
         # x right, y up, z into the picture; unit cube corners 0..1
@@ -952,38 +953,38 @@ def unit_cell(w, kind, label):
                 d = list(c)
                 d[i] = 1
                 edges.append((c, tuple(d)))
-    hidden_corner = (0, 0, 1)  # back lower left is hidden in this view
-    balls = [(c, 1.0) for c in corners]
+    hidden_corner = (0, 0, 1)  # the back lower left corner is hidden in this view
+    balls = list(corners)
     lines = []
     if kind == "body":
-        balls.append(((0.5, 0.5, 0.5), 1.0))
+        balls.append((0.5, 0.5, 0.5))
         for c in corners:
             lines.append(((0.5, 0.5, 0.5), c))
     if kind == "face":
-        faces = [(0.5, 0.5, 0), (0.5, 0.5, 1), (0, 0.5, 0.5), (1, 0.5, 0.5),
-                 (0.5, 0, 0.5), (0.5, 1, 0.5)]
-        for f in faces:
-            balls.append((f, 1.0))
+        balls += [(0.5, 0.5, 0), (0.5, 0.5, 1), (0, 0.5, 0.5), (1, 0.5, 0.5),
+                  (0.5, 0, 0.5), (0.5, 1, 0.5)]
         for axis in range(3):
             for v in (0, 1):
                 quad = [c for c in corners if c[axis] == v]
-                # diagonals of this face
-                p, q = quad[0], [c for c in quad if all(c[i] != quad[0][i] for i in range(3) if i != axis)][0]
+                p = quad[0]
+                q = [c for c in quad if all(c[i] != p[i] for i in range(3) if i != axis)][0]
                 r_, s_ = [c for c in quad if c not in (p, q)]
                 lines.append((p, q))
                 lines.append((r_, s_))
     for c0, c1 in edges:
         back = hidden_corner in (c0, c1)
-        dashed(b, P(*c0), P(*c1), (128, 128, 128) if back else BLACK, 1.0, 3.2, 2.2)
+        dashed(b, P(*c0), P(*c1), depth_ink if back else BLACK, 1.0, 3.2, 2.2)
     for c0, c1 in lines:
         dashed(b, P(*c0), P(*c1), (112, 112, 112), 0.9, 2.2, 2.0)
-    # balls back to front
-    order = sorted(balls, key=lambda bc: (-bc[0][2], bc[0][1], bc[0][0]))
-    for (x, y, z), _ in order:
-        r = 8.2 - 1.0 * z
+    # balls back to front, the far ones a little smaller
+    for x, y, z in sorted(balls, key=lambda c: (-c[2], c[1], c[0])):
         px, py = P(x, y, z)
-        shaded_ball(b, px, py, r)
-    img = b.down()
+        shaded_ball(b, px, py, ball_r * (1.0 - 0.12 * z))
+    return b
+
+
+def formula_cell(w, kind, label):
+    img = unit_cell(w, FORMULA_H, kind, 78, 6, 8.2).down()
     caption(img, w / 2.0, 133, label, size=9)
     return img
 
@@ -996,9 +997,9 @@ def make_formulas():
         (78, 82, ethane(82)),
         (160, 55, water(55)),
         (215, 60, methane(60)),
-        (278, 146, unit_cell(146, "simple", "SIMPLE CUBIC")),
-        (424, 146, unit_cell(146, "body", "BODY CENTRED CUBIC")),
-        (570, 149, unit_cell(149, "face", "FACE CENTRED CUBIC")),
+        (278, 146, formula_cell(146, "simple", "SIMPLE CUBIC")),
+        (424, 146, formula_cell(146, "body", "BODY CENTRED CUBIC")),
+        (570, 149, formula_cell(149, "face", "FACE CENTRED CUBIC")),
     ]
     for x, w, img in pics:
         strip.paste(img.crop((0, 0, w, FORMULA_H)), (x, 0))
@@ -1006,11 +1007,38 @@ def make_formulas():
     save(map_to_palette(strip, STRIP_PALETTE), "formulas.png")
 
 
+# ------------------------------------------------------ lattice buttons
+
+BUTTON_FACE = (236, 236, 236)  # smoothing is done against this, then it becomes transparent
+
+
+def make_lattice_buttons():
+    specs = [("lattice-simple.png", 87, 117, "simple", ["SIMPLE", "CUBIC"]),
+             ("lattice-body.png", 93, 123, "body", ["BODY CENTRED", "CUBIC"]),
+             ("lattice-face.png", 96, 124, "face", ["FACE CENTRED", "CUBIC"])]
+    pal = [BUTTON_FACE, BLACK, (64, 64, 64), (112, 112, 112), (150, 150, 150),
+           (190, 190, 190), (215, 215, 215)] + FUCHSIA_RAMP + [(0, 0, 128), (96, 96, 168), (168, 168, 208)]
+    for name, w, h, kind, lines in specs:
+        edge = min(w - 36, 58)
+        img = unit_cell(w, h, kind, edge, 4, 6.6, bg=BUTTON_FACE).down()
+        d = ImageDraw.Draw(img)
+        f = font(10, True)
+        y = h - 20
+        for i, t in enumerate(lines):
+            d.text((w / 2.0, y + 11 * i), t, font=f, fill=(0, 0, 128), anchor="ms")
+        out = map_to_palette(img, pal)
+        out.info["transparency"] = 0
+        path = os.path.join(ASSETS, name)
+        out.save(path, format="PNG", optimize=False, compress_level=9, transparency=0)
+        print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
+
+
 # ------------------------------------------------------------------- main
 
 JOBS = {
     "sprites": make_sprites,
     "formulas": make_formulas,
+    "lattice": make_lattice_buttons,
     "gauges": lambda: (make_thermometer(), make_manometer()),
 }
 
