@@ -1033,12 +1033,98 @@ def make_lattice_buttons():
         print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
 
 
+# -------------------------------------------------------------- glyphs
+
+
+def rgba_big(w, h):
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    return img, ImageDraw.Draw(img)
+
+
+def gradient_fill(mask, top, bottom, y0, y1):
+    """RGBA layer: a vertical gradient from `top` to `bottom` under `mask`."""
+    w, h = mask.size
+    layer = Image.new("RGBA", (w, h))
+    px = layer.load()
+    for y in range(h):
+        t = clamp((y - y0) / float(max(1, y1 - y0)))
+        c = to8(mix(top, bottom, t))
+        for x in range(w):
+            px[x, y] = c + (255,)
+    layer.putalpha(mask)
+    return layer
+
+
+def arrow_glyph(direction):
+    w, h = 20, 16
+    # arrow pointing right, mirrored for Back
+    pts = [(2.5, 5.5), (10.5, 5.5), (10.5, 1.5), (18.0, 8.0), (10.5, 14.5), (10.5, 10.5), (2.5, 10.5)]
+    if direction < 0:
+        pts = [(w - x, y) for x, y in pts]
+    big = [(x * SS, y * SS) for x, y in pts]
+    outline = Image.new("L", (w * SS, h * SS), 0)
+    ImageDraw.Draw(outline).polygon(big, fill=255)
+    # grow the shape by one pixel for a dark rim
+    rim = outline.filter(ImageFilter.MaxFilter(2 * SS - 1 if SS % 2 else 2 * SS + 1))
+    inner = outline
+    dark = Image.new("RGBA", rim.size, (10, 40, 110, 255))
+    dark.putalpha(rim)
+    fill = gradient_fill(inner, (120, 200, 255), (0, 70, 200), 1.5 * SS, 14.5 * SS)
+    img = Image.alpha_composite(dark, fill)
+    # a soft light streak along the upper half
+    shine = Image.new("L", rim.size, 0)
+    sd = ImageDraw.Draw(shine)
+    sd.polygon([(x, min(y, 7.6 * SS)) for x, y in big], fill=70)
+    shine = Image.composite(shine, Image.new("L", rim.size, 0), inner)
+    white = Image.new("RGBA", rim.size, (255, 255, 255, 255))
+    white.putalpha(shine)
+    img = Image.alpha_composite(img, white)
+    return img.resize((w, h), Image.BOX)
+
+
+def about_glyph(enabled):
+    n = 20
+    img, d = rgba_big(n, n)
+    c = n * SS / 2.0
+    r = 8.8 * SS
+    if enabled:
+        rim, top, bottom, letter = (10, 40, 110, 255), (110, 180, 255), (0, 60, 190), (255, 255, 255, 255)
+    else:
+        rim, top, bottom, letter = (128, 128, 128, 255), (222, 222, 222), (190, 190, 190), (255, 255, 255, 255)
+    d.ellipse([c - r - SS, c - r - SS, c + r + SS, c + r + SS], fill=rim)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).ellipse([c - r, c - r, c + r, c + r], fill=255)
+    img = Image.alpha_composite(img, gradient_fill(mask, top, bottom, c - r, c + r))
+    d = ImageDraw.Draw(img)
+    # the "i": a dot and a stem with a small foot
+    u = SS
+    d.ellipse([c - 1.6 * u, 3.6 * u, c + 1.6 * u, 6.8 * u], fill=letter)
+    d.rectangle([c - 1.4 * u, 8.2 * u, c + 1.4 * u, 15.4 * u], fill=letter)
+    d.rectangle([c - 2.6 * u, 8.2 * u, c + 0.0 * u, 9.4 * u], fill=letter)
+    d.rectangle([c - 2.8 * u, 14.2 * u, c + 2.8 * u, 15.6 * u], fill=letter)
+    if not enabled:
+        # disabled glyphs are engraved: a white copy one pixel lower right
+        # under a grey letter
+        pass
+    return img.resize((n, n), Image.BOX)
+
+
+def make_glyphs():
+    save(arrow_glyph(-1), "arrow-back.png")
+    save(arrow_glyph(1), "arrow-forward.png")
+    both = Image.new("RGBA", (40, 20), (0, 0, 0, 0))
+    both.paste(about_glyph(True), (0, 0))
+    both.paste(about_glyph(False), (20, 0))
+    save(both, "about.png")
+
+
 # ------------------------------------------------------------------- main
 
 JOBS = {
     "sprites": make_sprites,
     "formulas": make_formulas,
     "lattice": make_lattice_buttons,
+    "glyphs": make_glyphs,
     "gauges": lambda: (make_thermometer(), make_manometer()),
 }
 
