@@ -1118,6 +1118,153 @@ def make_glyphs():
     save(both, "about.png")
 
 
+# ------------------------------------------------------ splash and icon
+
+
+def paint_ball(img, cx, cy, r, base, shadow=True):
+    """A shaded ball on an RGB(A) picture drawn at its final scale (callers
+    draw at SS x and shrink): same lighting as the sprites."""
+    px = img.load()
+    has_alpha = img.mode == "RGBA"
+    x0, x1 = int(cx - r - 2), int(cx + r + 2)
+    y0, y1 = int(cy - r - 2), int(cy + r + 2)
+    for y in range(max(0, y0), min(img.height, y1 + 1)):
+        for x in range(max(0, x0), min(img.width, x1 + 1)):
+            dx = (x + 0.5 - cx) / r
+            dy = (y + 0.5 - cy) / r
+            rho2 = dx * dx + dy * dy
+            if rho2 > 1.0:
+                continue
+            c = shade_ball(base, dx, dy)
+            edge = (1.0 - math.sqrt(rho2)) * r
+            rim = clamp(1.0 - edge / (0.045 * r + 0.6))
+            side = 0.55 + 0.45 * clamp((dx + dy) / 1.4 + 0.5)
+            c = mix(c, mix(base, WHITE, 0.62), 0.5 * rim * side)
+            # a narrow edge blend so the shrunk ball is smooth
+            if has_alpha:
+                px[x, y] = to8(c) + (255,)
+            else:
+                px[x, y] = to8(c)
+
+
+def project(p, yaw, pitch):
+    x, y, z = p
+    cy_, sy_ = math.cos(yaw), math.sin(yaw)
+    x, z = x * cy_ + z * sy_, -x * sy_ + z * cy_
+    cp, sp = math.cos(pitch), math.sin(pitch)
+    y, z = y * cp - z * sp, y * sp + z * cp
+    return x, y, z
+
+
+def make_splash():
+    W, H = 448, 171
+    S = SS
+    # deep blue ground, lighter toward the right where the pictures are
+    ground = Image.new("RGB", (2, 2))
+    ground.putdata([(14, 30, 78), (30, 62, 132), (8, 20, 56), (20, 46, 108)])
+    img = ground.resize((W * S, H * S), Image.BILINEAR)
+    glow = Image.new("L", (W * S // 4, H * S // 4), 0)
+    ImageDraw.Draw(glow).ellipse([W * S // 4 * 0.50, -10, W * S // 4 * 1.05, H * S // 4 + 12], fill=110)
+    glow = glow.filter(ImageFilter.GaussianBlur(18)).resize((W * S, H * S), Image.BILINEAR)
+    img = Image.composite(Image.new("RGB", img.size, (70, 120, 200)), img, glow)
+
+    d = ImageDraw.Draw(img)
+    # the NaCl crystal: a cube of 2 x 2 x 2 ions, turned, back to front
+    yaw, pitch = math.radians(-34), math.radians(-24)
+    scale = 52.0 * S
+    ccx, ccy = 374 * S, 98 * S
+    def scr(x, y):
+        return ccx + x * scale, ccy - y * scale
+    pts = {}
+    for i in range(2):
+        for j in range(2):
+            for k in range(2):
+                pts[(i, j, k)] = project((i - 0.5, j - 0.5, k - 0.5), yaw, pitch)
+    edges = []
+    for a_, pa in pts.items():
+        for di in ((1, 0, 0), (0, 1, 0), (0, 0, 1)):
+            b_ = tuple(a_[n] + di[n] for n in range(3))
+            if b_ in pts:
+                edges.append((pa, pts[b_]))
+    # bonds first, the far ones fainter
+    for pa, pb in sorted(edges, key=lambda e: e[0][2] + e[1][2]):
+        zf = clamp(0.5 - 0.35 * (pa[2] + pb[2]))
+        col = to8(mix((70, 100, 160), (190, 210, 245), zf))
+        d.line([scr(pa[0], pa[1]), scr(pb[0], pb[1])], fill=col, width=int(2.2 * S))
+    for key, (x, y, z) in sorted(pts.items(), key=lambda t: t[1][2]):
+        chlorine = sum(key) % 2 == 1
+        r = (17.0 if chlorine else 11.0) * S * (1.0 - 0.08 * z)
+        sx, sy = scr(x, y)
+        paint_ball(img, sx, sy, r, (255, 0, 255) if chlorine else (255, 0, 0))
+
+    # the water molecule, in front at the upper left of the crystal
+    ox, oy = 287 * S, 50 * S
+    ro, rh = 21.0 * S, 13.5 * S
+    half = math.radians(104.5 / 2)
+    bond = 26.0 * S
+    hs = [(ox - bond * math.sin(half), oy + bond * math.cos(half)),
+          (ox + bond * math.sin(half), oy + bond * math.cos(half))]
+    # soft shadow behind
+    sh = Image.new("L", (W * S // 4, H * S // 4), 0)
+    sd = ImageDraw.Draw(sh)
+    for (x, y, r) in [(ox, oy, ro)] + [(hx, hy, rh) for hx, hy in hs]:
+        sd.ellipse([(x + 5 * S - r) / 4, (y + 6 * S - r) / 4, (x + 5 * S + r) / 4, (y + 6 * S + r) / 4], fill=120)
+    sh = sh.filter(ImageFilter.GaussianBlur(6)).resize(img.size, Image.BILINEAR)
+    img = Image.composite(Image.new("RGB", img.size, (5, 12, 35)), img, sh)
+    paint_ball(img, hs[1][0], hs[1][1], rh, (0, 0, 255))
+    paint_ball(img, ox, oy, ro, (255, 0, 0))
+    paint_ball(img, hs[0][0], hs[0][1], rh, (0, 0, 255))
+
+    d = ImageDraw.Draw(img)
+    # the title with a soft shadow
+    title_font = font(52 * S, True)
+    tx, ty = 22 * S, 80 * S
+    shadow = Image.new("L", img.size, 0)
+    ImageDraw.Draw(shadow).text((tx + 3 * S, ty + 4 * S), "Partivo", font=title_font, anchor="ls", fill=150)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(3 * S))
+    img = Image.composite(Image.new("RGB", img.size, (0, 5, 25)), img, shadow)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).text((tx, ty), "Partivo", font=title_font, anchor="ls", fill=255)
+    grad = Image.new("RGB", (1, 2))
+    grad.putdata([(255, 255, 255), (190, 215, 255)])
+    grad = grad.resize((img.width, 60 * S), Image.BILINEAR)
+    layer = Image.new("RGB", img.size, WHITE)
+    layer.paste(grad, (0, ty - 48 * S))
+    img = Image.composite(layer, img, mask)
+    d = ImageDraw.Draw(img)
+    d.line([(tx + 2 * S, 98 * S), (tx + 206 * S, 98 * S)], fill=(120, 160, 230), width=S)
+    d.text((tx + 2 * S, 121 * S), "Molecules \u00b7 Atoms \u00b7 Crystals", font=font(15 * S, True),
+           fill=(200, 220, 255), anchor="ls")
+    d.text((tx + 2 * S, 143 * S), "An interactive look at the particles of matter",
+           font=font(10 * S), fill=(150, 180, 230), anchor="ls")
+    out = img.resize((W, H), Image.LANCZOS)
+    save(out, "splash.png")
+
+
+def make_icons():
+    for n in (32, 64, 128, 256):
+        S = SS if n <= 64 else 2
+        big = Image.new("RGBA", (n * S, n * S), (0, 0, 0, 0))
+        u = n * S / 32.0
+        # three balls: a water molecule seen from the front
+        ox, oy = 16 * u, 14.6 * u
+        ro, rh = 9.6 * u, 6.6 * u
+        half = math.radians(104.5 / 2)
+        bond = 11.6 * u
+        hs = [(ox - bond * math.sin(half), oy + bond * math.cos(half)),
+              (ox + bond * math.sin(half), oy + bond * math.cos(half))]
+        # a dark outline under each ball keeps the icon readable on any desktop
+        d = ImageDraw.Draw(big)
+        line = max(1.0, 0.9 * u)
+        for (x, y, r) in [(hs[0][0], hs[0][1], rh), (hs[1][0], hs[1][1], rh), (ox, oy, ro)]:
+            d.ellipse([x - r - line, y - r - line, x + r + line, y + r + line], fill=(20, 20, 50, 255))
+        paint_ball(big, hs[0][0], hs[0][1], rh, (0, 0, 255))
+        paint_ball(big, hs[1][0], hs[1][1], rh, (0, 0, 255))
+        paint_ball(big, ox, oy, ro, (255, 0, 0))
+        out = big.resize((n, n), Image.LANCZOS if n > 32 else Image.BOX)
+        save(out, "icon-%d.png" % n)
+
+
 # ------------------------------------------------------------------- main
 
 JOBS = {
@@ -1125,6 +1272,8 @@ JOBS = {
     "formulas": make_formulas,
     "lattice": make_lattice_buttons,
     "glyphs": make_glyphs,
+    "splash": make_splash,
+    "icons": make_icons,
     "gauges": lambda: (make_thermometer(), make_manometer()),
 }
 
