@@ -121,18 +121,6 @@ def build_palette_image(rgb, groups, fixed, pad=True):
     return out, len(palette)
 
 
-def quantize_small(img, colors, keep=()):
-    """Palette picture of at most `colors` entries; colours in `keep` exact."""
-    rgb = img.convert("RGB")
-    w, h = rgb.size
-    fixed = list(dict.fromkeys(keep))
-    others = [(x, y) for y in range(h) for x in range(w)
-              if rgb.getpixel((x, y)) not in fixed]
-    out, n = build_palette_image(rgb, [(others, colors - len(fixed))], fixed, pad=False)
-    assert n <= colors
-    return out
-
-
 def map_to_palette(img, palette):
     """Palette picture using exactly `palette` (at most 16 entries here):
     each pixel takes the nearest entry, so smoothing steps fall on colours
@@ -215,8 +203,10 @@ GRAIN_X = [1, 74]
 GRAIN_W = 70
 MASK_DX = 145
 TILE = (8, 516, 37)
-# Disc diameter of each size row, chosen so the disc fits its copy rectangle
-# and sits centred on the point the ball is drawn at (see ball_geometry).
+# Disc diameter of each size row: within a pixel of the nominal 44, 41, 38,
+# 36, 34, 30, 28, 25, 22, but small enough to fit the 43-pixel-wide copy
+# rectangle and the row's height, so no ball shows a cut edge. Only row 2
+# (39 high, nominal 41) cannot fit: its 40-pixel disc loses its bottom row.
 BALL_D = [43, 40, 38, 35, 33, 30, 28, 25, 22]
 BALL_COLOURS = [(0, 0, 255), (255, 0, 0), (255, 0, 255)]
 GRID_DARK_SIDE = (150, 160, 185)   # lines on the black half
@@ -575,7 +565,7 @@ def make_sprites():
     budget = [("blue", 56), ("red", 56), ("fuchsia", 56), ("grain0", 34),
               ("grain1", 34), ("tile", 12)]
     out, n = build_palette_image(sheet, [(groups[k], c) for k, c in budget], fixed)
-    # pad the palette to a full 256 entries (black) so the file is an 8-bit one
+    # the palette is padded to 256 entries, so the file is an 8-bit one
     save(out, "sprites.png")
     return out
 
@@ -895,7 +885,6 @@ def shaded_ball(big, cx, cy, r, ramp=None):
     x1 = int((cx + r + 1) * SS) + 1
     y0 = int((cy - r - 1) * SS)
     y1 = int((cy + r + 1) * SS) + 1
-    rr = r * SS
     for y in range(max(0, y0), min(img.height, y1)):
         for x in range(max(0, x0), min(img.width, x1)):
             dx = (x + 0.5) / SS - cx
@@ -913,7 +902,6 @@ def shaded_ball(big, cx, cy, r, ramp=None):
             v = dif * 0.95 + spec * 0.9
             i = min(len(ramp) - 1, int(v * (len(ramp) - 0.2)))
             px[x, y] = ramp[max(1, i)]
-    del rr
 
 
 def dashed(big, p0, p1, colour, width=1.0, on=3.0, off=2.0, phase=0.0):
@@ -1003,7 +991,6 @@ def make_formulas():
     ]
     for x, w, img in pics:
         strip.paste(img.crop((0, 0, w, FORMULA_H)), (x, 0))
-    strip.save("/tmp/formulas_rgb.png")
     save(map_to_palette(strip, STRIP_PALETTE), "formulas.png")
 
 
@@ -1102,10 +1089,6 @@ def about_glyph(enabled):
     d.rectangle([c - 1.4 * u, 8.2 * u, c + 1.4 * u, 15.4 * u], fill=letter)
     d.rectangle([c - 2.6 * u, 8.2 * u, c + 0.0 * u, 9.4 * u], fill=letter)
     d.rectangle([c - 2.8 * u, 14.2 * u, c + 2.8 * u, 15.6 * u], fill=letter)
-    if not enabled:
-        # disabled glyphs are engraved: a white copy one pixel lower right
-        # under a grey letter
-        pass
     return img.resize((n, n), Image.BOX)
 
 
