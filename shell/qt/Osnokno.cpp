@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "drawing/Pomozno.h"
 #include "platform/Random.h"
@@ -21,6 +22,18 @@ namespace {
 
 constexpr FontSpec kClassButtonFont{"MS Sans Serif", 19, false, true, false, false, kBlue};
 constexpr FontSpec kOwnLabelFont{"MS Sans Serif", 13};
+
+// List items of one fixed height, drawn as plain text.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
+
+private:
+    int height_;
+};
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -166,6 +179,7 @@ void TGlavnoOkno::BuildControls() {
 
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
+    SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
     ApplyFont(SekvencaCombo, FontSpec{"MS Sans Serif", 11, false, false, false, false, kNavy});
     place(SekvencaCombo, "SekvencaCombo", &L::SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
