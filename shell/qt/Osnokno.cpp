@@ -505,6 +505,7 @@ bool TGlavnoOkno::event(QEvent* event) {
 
 void TGlavnoOkno::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    activateWindow();
     // Where no window manager activates the window, the set-up still runs
     // once it is on the screen.
     if (!setUpDone_) QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
