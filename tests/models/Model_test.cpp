@@ -159,11 +159,13 @@ TEST_P(ModelKindTest, TurningByNothingKeepsCoordinatesButRedraws) {
     std::vector<std::array<Real, 3>> after;
     for (int i = 0; i < m->Count(); ++i) after.push_back({m->Atom(i).X, m->Atom(i).Y, m->Atom(i).Z});
     // Compare as sets: a re-sort may exchange atoms of equal depth.
-    std::sort(before.begin(), before.end());
-    std::sort(after.begin(), after.end());
     ASSERT_EQ(before.size(), after.size());
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[i][c], before[i][c], 1e-9);
+    for (const auto& b : before) {
+        const bool kept = std::any_of(after.begin(), after.end(), [&](const auto& a) {
+            return std::abs(a[0] - b[0]) < 1e-9 && std::abs(a[1] - b[1]) < 1e-9 &&
+                   std::abs(a[2] - b[2]) < 1e-9;
+        });
+        EXPECT_TRUE(kept) << b[0] << ", " << b[1] << ", " << b[2];
     }
 }
 
@@ -205,8 +207,12 @@ TEST(ModelComposition, NaClHasThirteenSodiumAndFourteenChlorine) {
         if (a.Style == SodiumStyle) ++sodium;
         if (a.Style == ChlorineStyle) ++chlorine;
         // Centre sodium, corners (distance^2 30000) chlorine.
-        if (r2 == 0) EXPECT_EQ(a.Style, SodiumStyle);
-        if (r2 == 30000) EXPECT_EQ(a.Style, ChlorineStyle);
+        if (r2 == 0) {
+            EXPECT_EQ(a.Style, SodiumStyle);
+        }
+        if (r2 == 30000) {
+            EXPECT_EQ(a.Style, ChlorineStyle);
+        }
     }
     EXPECT_EQ(sodium, 13);
     EXPECT_EQ(chlorine, 14);
@@ -290,6 +296,7 @@ TEST_P(FormulaTest, CopiesItsSliceBesideTheModel) {
     const int x0 = c.picture.x, y0 = c.picture.y;
     for (int dy : {0, 1, 73, 146}) {
         for (int dx : {0, 1, c.width / 2, c.width - 1}) {
+            if (dx >= c.width) continue;
             EXPECT_EQ(d.At(x0 + dx, y0 + dy), ModelImages::StripColour(c.stripX + dx, dy))
                 << dx << "," << dy;
         }
@@ -298,7 +305,9 @@ TEST_P(FormulaTest, CopiesItsSliceBesideTheModel) {
     EXPECT_EQ(d.At(x0 - 1, y0), kWhite);
     EXPECT_EQ(d.At(x0, y0 - 1), kWhite);
     EXPECT_EQ(d.At(x0, y0 + 147), kWhite);
-    if (x0 + c.width < d.Width()) EXPECT_EQ(d.At(x0 + c.width, y0), kWhite);
+    if (x0 + c.width < d.Width()) {
+        EXPECT_EQ(d.At(x0 + c.width, y0), kWhite);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

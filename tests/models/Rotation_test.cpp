@@ -47,8 +47,9 @@ protected:
 
     std::vector<Coordinates> Snapshot() const {
         std::vector<Coordinates> all;
-        for (const TMolekula* m : {static_cast<const TMolekula*>(&water), &methane, &ethane,
-                                   &benzene, &simple, &body, &face, &nacl}) {
+        const std::array<const TMolekula*, 8> models = {&water, &methane, &ethane, &benzene,
+                                                        &simple, &body, &face, &nacl};
+        for (const TMolekula* m : models) {
             all.push_back(CoordinatesOf(*m));
         }
         return all;

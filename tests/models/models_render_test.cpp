@@ -25,7 +25,9 @@ Options ModelOptions(int chapter, int molecule = 1, int lattice = 1,
     o.lattice = lattice;
     o.seed = 1;
     std::string error;
-    if (!actions.empty()) EXPECT_TRUE(ParseActions(actions, o.actions, error)) << error;
+    if (!actions.empty()) {
+        EXPECT_TRUE(ParseActions(actions, o.actions, error)) << error;
+    }
     return o;
 }
 
