@@ -110,8 +110,8 @@ void TMolekula::AddAtom(const BallStyle& style, Real x, Real y, Real z) {
                                                static_cast<long double>(y) * y +
                                                static_cast<long double>(z) * z));
     if (r > MaxRadius) MaxRadius = r;
-    atoms_.push_back(std::make_unique<TAtom>(display_.GetCanvas(), sheet_, OriginX, OriginY, x, y,
-                                             z, style));
+    atoms_.push_back(
+        std::make_unique<TAtom>(display_.GetCanvas(), sheet_, OriginX, OriginY, x, y, z, style));
 }
 
 void TMolekula::Rotate(Real angleAboutZ, Real angleAboutX) {

@@ -7,6 +7,7 @@
 // +Z up; the model centre is the origin. One model unit is 1.3 design units.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ Real PolarAngle(Real u, Real v);
 
 // One ball of a model. Owned by its model; draws on the display's canvas.
 class TAtom {
-public:
+  public:
     TAtom(Canvas& canvas, const Image& sheet, int originX, int originY, Real x, Real y, Real z,
           const BallStyle& style);
 
@@ -45,14 +46,14 @@ public:
     int SizeClass(Real maxRadius) const;
 
     BallStyle Style;
-    Real X;  // model units
-    Real Y;  // model units, depth: larger is nearer
-    Real Z;  // model units
+    Real X;            // model units
+    Real Y;            // model units, depth: larger is nearer
+    Real Z;            // model units
     Real AngleXY = 0;  // working values of Rotate, radians
     Real AngleYZ = 0;
     Real Radius;  // distance from the centre at creation, model units
 
-private:
+  private:
     Canvas& canvas_;
     const Image& sheet_;
     int originX_;  // pixels
@@ -62,7 +63,7 @@ private:
 // A rotatable model: an ordered list of atoms it owns, kept sorted from the
 // farthest to the nearest whenever it draws.
 class TMolekula {
-public:
+  public:
     virtual ~TMolekula() = default;
     TMolekula(const TMolekula&) = delete;
     TMolekula& operator=(const TMolekula&) = delete;
@@ -80,12 +81,12 @@ public:
     TAtom& Atom(int i) { return *atoms_[static_cast<std::size_t>(i)]; }
     const TAtom& Atom(int i) const { return *atoms_[static_cast<std::size_t>(i)]; }
 
-    int OriginX = 0;     // pixels: the model centre on the display
+    int OriginX = 0;  // pixels: the model centre on the display
     int OriginY = 0;
-    Real MaxRadius = 0;  // model units: largest atom distance from the centre
+    Real MaxRadius = 0;    // model units: largest atom distance from the centre
     int FormulaIndex = 0;  // 0..7, the picture of the formula strip
 
-protected:
+  protected:
     struct BuildTag {};
     // Only stores the images and places the centre; the most-derived class's
     // constructor then calls Construct, where the virtual Build is its own.
@@ -96,7 +97,7 @@ protected:
     virtual void Build() = 0;
     void AddAtom(const BallStyle& style, Real x, Real y, Real z);
 
-private:
+  private:
     void QuickSort(int left, int right);
 
     std::vector<std::unique_ptr<TAtom>> atoms_;
@@ -106,43 +107,43 @@ private:
 };
 
 class TMolekulaVoda : public TMolekula {
-public:
+  public:
     TMolekulaVoda(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 
 class TMolekulaMetan : public TMolekula {
-public:
+  public:
     TMolekulaMetan(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 
 class TMolekulaEtan : public TMolekula {
-public:
+  public:
     TMolekulaEtan(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 
 class TMolekulaBenzen : public TMolekula {
-public:
+  public:
     TMolekulaBenzen(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 
 // Simple cubic: the eight corners of a cube of edge 200.
 class TStrukturaEKM : public TMolekula {
-public:
+  public:
     TStrukturaEKM(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     TStrukturaEKM(BuildTag tag, Image& display, const Image& sheet, const Image& formulas,
                   int formulaIndex)
         : TMolekula(tag, display, sheet, formulas, formulaIndex) {}
@@ -151,28 +152,28 @@ protected:
 
 // Body-centred cubic: the corners and the centre.
 class TStrukturaPrCKM : public TStrukturaEKM {
-public:
+  public:
     TStrukturaPrCKM(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 
 // Face-centred cubic: the corners and the six face centres.
 class TStrukturaPlCKM : public TStrukturaEKM {
-public:
+  public:
     TStrukturaPlCKM(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 
 // The NaCl crystal: 27 ions on a 3 x 3 x 3 grid of spacing 100.
 class TMolekulaNaCl : public TMolekula {
-public:
+  public:
     TMolekulaNaCl(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
 
-protected:
+  protected:
     void Build() override;
 };
 

@@ -14,21 +14,32 @@ DragTarget ModelForDrag(const ModelSet& models) {
     switch (CurrentChapter) {
         case 2:
             switch (SelectedMolecule) {
-                case 1: return {models.Water, kFastTurn};
-                case 2: return {models.Methane, kSlowTurn};
-                case 3: return {models.Ethane, kSlowTurn};
-                case 4: return {models.Benzene, kSlowTurn};
-                default: return {};
+                case 1:
+                    return {models.Water, kFastTurn};
+                case 2:
+                    return {models.Methane, kSlowTurn};
+                case 3:
+                    return {models.Ethane, kSlowTurn};
+                case 4:
+                    return {models.Benzene, kSlowTurn};
+                default:
+                    return {};
             }
         case 8:
             switch (SelectedLattice) {
-                case 1: return {models.SimpleCubic, kSlowTurn};
-                case 2: return {models.BodyCentred, kSlowTurn};
-                case 3: return {models.FaceCentred, kSlowTurn};
-                default: return {};
+                case 1:
+                    return {models.SimpleCubic, kSlowTurn};
+                case 2:
+                    return {models.BodyCentred, kSlowTurn};
+                case 3:
+                    return {models.FaceCentred, kSlowTurn};
+                default:
+                    return {};
             }
-        case 9: return {models.NaCl, kFastTurn};
-        default: return {};
+        case 9:
+            return {models.NaCl, kFastTurn};
+        default:
+            return {};
     }
 }
 

@@ -30,19 +30,18 @@ TEST_P(PolarAngleTest, GivesTheAngleOfTheBranch) {
     EXPECT_NEAR(PolarAngle(c.u, c.v), c.expected, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quadrants, PolarAngleTest,
-    ::testing::Values(PolarCase{"PositiveXAxis", 1, 0, 0},
-                      PolarCase{"FirstQuadrant", 1, 1, kPi / 4},
-                      PolarCase{"PositiveYAxis", 0, 2, kPi / 2},
-                      PolarCase{"SecondQuadrant", -1, 1, 3 * kPi / 4},
-                      PolarCase{"NegativeXAxis", -3, 0, kPi},
-                      PolarCase{"ThirdQuadrant", -1, -1, 5 * kPi / 4},
-                      // u = 0 with v < 0 is the one result outside [0, 2*pi).
-                      PolarCase{"NegativeYAxis", 0, -2, -kPi / 2},
-                      PolarCase{"FourthQuadrantAddsTwoPi", 1, -1, 7 * kPi / 4},
-                      PolarCase{"Origin", 0, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Quadrants, PolarAngleTest,
+                         ::testing::Values(PolarCase{"PositiveXAxis", 1, 0, 0},
+                                           PolarCase{"FirstQuadrant", 1, 1, kPi / 4},
+                                           PolarCase{"PositiveYAxis", 0, 2, kPi / 2},
+                                           PolarCase{"SecondQuadrant", -1, 1, 3 * kPi / 4},
+                                           PolarCase{"NegativeXAxis", -3, 0, kPi},
+                                           PolarCase{"ThirdQuadrant", -1, -1, 5 * kPi / 4},
+                                           // u = 0 with v < 0 is the one result outside [0, 2*pi).
+                                           PolarCase{"NegativeYAxis", 0, -2, -kPi / 2},
+                                           PolarCase{"FourthQuadrantAddsTwoPi", 1, -1, 7 * kPi / 4},
+                                           PolarCase{"Origin", 0, 0, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 struct RotateCase {
     std::string name;
@@ -52,7 +51,7 @@ struct RotateCase {
 };
 
 class AtomRotateTest : public ::testing::TestWithParam<RotateCase> {
-protected:
+  protected:
     void SetUp() override { PrepareDisplay(1000, 620); }
     Image display{1000, 620};
     Image sheet{289, 556};
@@ -72,18 +71,17 @@ TEST_P(AtomRotateTest, MovesThePointAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Axes, AtomRotateTest,
-    ::testing::Values(
-        RotateCase{"LeftComesToTheFront", 100, 0, 0, kPi / 2, 0, 0, 100, 0},
-        RotateCase{"LeftGoesToTheBack", 100, 0, 0, -kPi / 2, 0, 0, -100, 0},
-        RotateCase{"TopTipsToTheBack", 0, 0, 100, 0, kPi / 2, 0, -100, 0},
-        RotateCase{"FrontGoesUp", 0, 100, 0, 0, kPi / 2, 0, 0, 100},
-        RotateCase{"OnZAxisIgnoresTurnAboutZ", 0, 0, 100, 2.5, 0, 0, 0, 100},
-        RotateCase{"OnZAxisBelowIgnoresTurnAboutZ", 0, 0, -70, -1.1, 0, 0, 0, -70},
-        // Negative X takes the branch that adds pi.
-        RotateCase{"NoTurnKeepsNegativeX", -50, 30, 0, 0, 0, -50, 30, 0},
-        RotateCase{"NoTurnKeepsFourthQuadrant", 40, -30, 20, 0, 0, 40, -30, 20},
-        RotateCase{"HalfTurnAboutZ", 30, 40, 5, kPi, 0, -30, -40, 5},
-        RotateCase{"BothTurns", 100, 0, 0, kPi / 2, kPi / 2, 0, 0, 100}),
+    ::testing::Values(RotateCase{"LeftComesToTheFront", 100, 0, 0, kPi / 2, 0, 0, 100, 0},
+                      RotateCase{"LeftGoesToTheBack", 100, 0, 0, -kPi / 2, 0, 0, -100, 0},
+                      RotateCase{"TopTipsToTheBack", 0, 0, 100, 0, kPi / 2, 0, -100, 0},
+                      RotateCase{"FrontGoesUp", 0, 100, 0, 0, kPi / 2, 0, 0, 100},
+                      RotateCase{"OnZAxisIgnoresTurnAboutZ", 0, 0, 100, 2.5, 0, 0, 0, 100},
+                      RotateCase{"OnZAxisBelowIgnoresTurnAboutZ", 0, 0, -70, -1.1, 0, 0, 0, -70},
+                      // Negative X takes the branch that adds pi.
+                      RotateCase{"NoTurnKeepsNegativeX", -50, 30, 0, 0, 0, -50, 30, 0},
+                      RotateCase{"NoTurnKeepsFourthQuadrant", 40, -30, 20, 0, 0, 40, -30, 20},
+                      RotateCase{"HalfTurnAboutZ", 30, 40, 5, kPi, 0, -30, -40, 5},
+                      RotateCase{"BothTurns", 100, 0, 0, kPi / 2, kPi / 2, 0, 0, 100}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AtomRotate, RepeatedTurnsAddUpAndKeepTheDistance) {
@@ -124,14 +122,13 @@ TEST_P(AtomPixelTest, ProjectsOntoTheDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Projection, AtomPixelTest,
-    ::testing::Values(PixelCase{"PlusXIsLeft", 1000, 620, 430, 310, 100, 0, 0, {300, 310}},
-                      PixelCase{"PlusZIsUp", 1000, 620, 430, 310, 0, 0, 100, {430, 180}},
-                      PixelCase{"DepthDoesNotMove", 1000, 620, 430, 310, 0, -90, 0, {430, 310}},
-                      // 1.3 * 100 = 130 design units, 0.86 px each horizontally.
-                      PixelCase{"ScaledToNarrowDisplay", 860, 620, 403, 310, -100, 0, 0,
-                                {403 + 112, 310}},
-                      PixelCase{"ScaledVertically", 1031, 480, 500, 240, 0, 50, -100,
-                                {500, 240 + 101}}),
+    ::testing::Values(
+        PixelCase{"PlusXIsLeft", 1000, 620, 430, 310, 100, 0, 0, {300, 310}},
+        PixelCase{"PlusZIsUp", 1000, 620, 430, 310, 0, 0, 100, {430, 180}},
+        PixelCase{"DepthDoesNotMove", 1000, 620, 430, 310, 0, -90, 0, {430, 310}},
+        // 1.3 * 100 = 130 design units, 0.86 px each horizontally.
+        PixelCase{"ScaledToNarrowDisplay", 860, 620, 403, 310, -100, 0, 0, {403 + 112, 310}},
+        PixelCase{"ScaledVertically", 1031, 480, 500, 240, 0, 50, -100, {500, 240 + 101}}),
     [](const auto& info) { return info.param.name; });
 
 struct SizeCase {

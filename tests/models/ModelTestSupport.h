@@ -38,8 +38,7 @@ struct ModelImages {
     Image formulas;
 };
 
-using ModelFactory =
-    std::function<std::unique_ptr<TMolekula>(Image&, const Image&, const Image&)>;
+using ModelFactory = std::function<std::unique_ptr<TMolekula>(Image&, const Image&, const Image&)>;
 
 template <typename T>
 ModelFactory Factory(int formulaIndex) {

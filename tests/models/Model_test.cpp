@@ -27,19 +27,19 @@ constexpr Color FlatColour(int colour) {
 // Which atom a test sees: the models keep no names, so the build coordinates
 // (X labels each atom uniquely in these lists) identify them.
 class PlainModel : public TMolekula {
-public:
+  public:
     PlainModel(Image& display, const Image& sheet, const Image& formulas,
                std::vector<std::array<Real, 3>> points)
         : TMolekula(BuildTag{}, display, sheet, formulas, 2), points_(std::move(points)) {
         Build();  // unturned and undrawn: the sort sees the given depths
     }
 
-protected:
+  protected:
     void Build() override {
         for (const auto& p : points_) AddAtom(HydrogenStyle, p[0], p[1], p[2]);
     }
 
-private:
+  private:
     std::vector<std::array<Real, 3>> points_;
 };
 
@@ -50,7 +50,7 @@ std::vector<Real> XsInOrder(const TMolekula& m) {
 }
 
 class SortTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PrepareDisplay(860, 620); }
     ModelImages images{860, 620};
 };
@@ -80,7 +80,7 @@ TEST_F(SortTest, DistinctDepthsAscend) {
 }
 
 class ModelKindTest : public ::testing::TestWithParam<ModelKind> {
-protected:
+  protected:
     void SetUp() override {
         PrepareDisplay(860, 620);
         Look3D = false;  // flat discs: pixel colours say which atom is on top
@@ -152,12 +152,14 @@ TEST_P(ModelKindTest, TurningByNothingKeepsCoordinatesButRedraws) {
     const ModelKind& k = GetParam();
     auto m = k.make(images.display, images.sheet, images.formulas);
     std::vector<std::array<Real, 3>> before;
-    for (int i = 0; i < m->Count(); ++i) before.push_back({m->Atom(i).X, m->Atom(i).Y, m->Atom(i).Z});
+    for (int i = 0; i < m->Count(); ++i)
+        before.push_back({m->Atom(i).X, m->Atom(i).Y, m->Atom(i).Z});
     images.display.GetBitmap().Fill(kBlack);
     m->Rotate(0, 0);
     EXPECT_EQ(images.display.GetBitmap().At(0, 0), kWhite);  // cleared for the new frame
     std::vector<std::array<Real, 3>> after;
-    for (int i = 0; i < m->Count(); ++i) after.push_back({m->Atom(i).X, m->Atom(i).Y, m->Atom(i).Z});
+    for (int i = 0; i < m->Count(); ++i)
+        after.push_back({m->Atom(i).X, m->Atom(i).Y, m->Atom(i).Z});
     // Compare as sets: a re-sort may exchange atoms of equal depth.
     ASSERT_EQ(before.size(), after.size());
     for (const auto& b : before) {
@@ -219,7 +221,7 @@ TEST(ModelComposition, NaClHasThirteenSodiumAndFourteenChlorine) {
 }
 
 class WaterAt860 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PrepareDisplay(860, 620, 1280); }
     ModelImages images{860, 620};
 };
@@ -276,7 +278,7 @@ struct FormulaCase {
 };
 
 class FormulaTest : public ::testing::TestWithParam<FormulaCase> {
-protected:
+  protected:
     void SetUp() override {
         PrepareDisplay(860, 620);
         Look3D = false;
@@ -314,12 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
     Slices, FormulaTest,
     ::testing::Values(
         FormulaCase{"Water", testing::Factory<TMolekulaVoda>(2), 160, 55, {403, 310}, {765, 237}},
-        FormulaCase{"Benzene", testing::Factory<TMolekulaBenzen>(0), 0, 78, {391, 310},
-                    {742, 237}},
-        FormulaCase{"SimpleCubic", testing::Factory<TStrukturaEKM>(4), 275, 149, {356, 310},
-                    {711, 237}},
-        FormulaCase{"FaceCentred", testing::Factory<TStrukturaPlCKM>(6), 570, 150, {355, 310},
-                    {710, 237}},
+        FormulaCase{"Benzene", testing::Factory<TMolekulaBenzen>(0), 0, 78, {391, 310}, {742, 237}},
+        FormulaCase{
+            "SimpleCubic", testing::Factory<TStrukturaEKM>(4), 275, 149, {356, 310}, {711, 237}},
+        FormulaCase{
+            "FaceCentred", testing::Factory<TStrukturaPlCKM>(6), 570, 150, {355, 310}, {710, 237}},
         // One column only, at the very edge.
         FormulaCase{"NaCl", testing::Factory<TMolekulaNaCl>(7), 719, 1, {430, 310}, {859, 237}}),
     [](const auto& info) { return info.param.name; });

@@ -1,5 +1,7 @@
 // The drag handler: which model turns in which view, by how much per pixel,
 // and that nothing turns without a button or outside the model views.
+#include "models/Rotation.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 
 #include "ModelTestSupport.h"
 #include "models/Mol3D.h"
-#include "models/Rotation.h"
 
 namespace partivo {
 namespace {
@@ -32,7 +33,7 @@ struct Globals860 {
 
 // All eight models, created as the main window creates them.
 class DragFixture : public ::testing::Test {
-protected:
+  protected:
     Globals860 globals;
     ModelImages images{860, 620};
     TMolekulaMetan methane{images.display, images.sheet, images.formulas, 3};
@@ -47,8 +48,8 @@ protected:
 
     std::vector<Coordinates> Snapshot() const {
         std::vector<Coordinates> all;
-        const std::array<const TMolekula*, 8> models = {&water, &methane, &ethane, &benzene,
-                                                        &simple, &body, &face, &nacl};
+        const std::array<const TMolekula*, 8> models = {&water,  &methane, &ethane, &benzene,
+                                                        &simple, &body,    &face,   &nacl};
         for (const TMolekula* m : models) {
             all.push_back(CoordinatesOf(*m));
         }
@@ -87,25 +88,23 @@ TEST_P(ModelForDragTest, PicksTheShownModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, ModelForDragTest,
-    ::testing::Values(ViewCase{"Water", 2, 1, 0, 0, 0.05}, ViewCase{"Methane", 2, 2, 0, 1, 0.02},
-                      ViewCase{"Ethane", 2, 3, 0, 2, 0.02}, ViewCase{"Benzene", 2, 4, 0, 3, 0.02},
-                      // The lattice choice does not matter in chapter 2.
-                      ViewCase{"WaterWithLatticeSet", 2, 1, 3, 0, 0.05},
-                      ViewCase{"SimpleCubic", 8, 1, 1, 4, 0.02},
-                      ViewCase{"BodyCentred", 8, 1, 2, 5, 0.02},
-                      ViewCase{"FaceCentred", 8, 4, 3, 6, 0.02},
-                      ViewCase{"LatticeOverview", 8, 1, 0, -1, 0},
-                      ViewCase{"NaCl", 9, 3, 2, 7, 0.05},
-                      ViewCase{"Classification", 1, 1, 1, -1, 0},
-                      ViewCase{"Brownian", 3, 1, 1, -1, 0}, ViewCase{"Motion", 4, 1, 1, -1, 0},
-                      ViewCase{"Pressure", 5, 1, 1, -1, 0}, ViewCase{"Diffusion", 6, 1, 1, -1, 0},
-                      ViewCase{"Aggregation", 7, 2, 3, -1, 0}),
+    ::testing::Values(
+        ViewCase{"Water", 2, 1, 0, 0, 0.05}, ViewCase{"Methane", 2, 2, 0, 1, 0.02},
+        ViewCase{"Ethane", 2, 3, 0, 2, 0.02}, ViewCase{"Benzene", 2, 4, 0, 3, 0.02},
+        // The lattice choice does not matter in chapter 2.
+        ViewCase{"WaterWithLatticeSet", 2, 1, 3, 0, 0.05},
+        ViewCase{"SimpleCubic", 8, 1, 1, 4, 0.02}, ViewCase{"BodyCentred", 8, 1, 2, 5, 0.02},
+        ViewCase{"FaceCentred", 8, 4, 3, 6, 0.02}, ViewCase{"LatticeOverview", 8, 1, 0, -1, 0},
+        ViewCase{"NaCl", 9, 3, 2, 7, 0.05}, ViewCase{"Classification", 1, 1, 1, -1, 0},
+        ViewCase{"Brownian", 3, 1, 1, -1, 0}, ViewCase{"Motion", 4, 1, 1, -1, 0},
+        ViewCase{"Pressure", 5, 1, 1, -1, 0}, ViewCase{"Diffusion", 6, 1, 1, -1, 0},
+        ViewCase{"Aggregation", 7, 2, 3, -1, 0}),
     [](const auto& info) { return info.param.name; });
 
 struct DragCase {
     std::string name;
     int chapter, molecule, lattice;
-    int dx, dy;            // mouse travel in pixels (y grows downward)
+    int dx, dy;           // mouse travel in pixels (y grows downward)
     Real aboutZ, aboutX;  // the turn it must give
 };
 
@@ -123,10 +122,14 @@ TEST_P(DragTurnTest, TurnsTheShownModelByTheTravel) {
 
     // The twin has the same class and history as the shown model.
     std::unique_ptr<TMolekula> twin;
-    if (shown == &water) twin = std::make_unique<TMolekulaVoda>(images.display, images.sheet, images.formulas, 2);
-    if (shown == &methane) twin = std::make_unique<TMolekulaMetan>(images.display, images.sheet, images.formulas, 3);
-    if (shown == &face) twin = std::make_unique<TStrukturaPlCKM>(images.display, images.sheet, images.formulas, 6);
-    if (shown == &nacl) twin = std::make_unique<TMolekulaNaCl>(images.display, images.sheet, images.formulas, 7);
+    if (shown == &water)
+        twin = std::make_unique<TMolekulaVoda>(images.display, images.sheet, images.formulas, 2);
+    if (shown == &methane)
+        twin = std::make_unique<TMolekulaMetan>(images.display, images.sheet, images.formulas, 3);
+    if (shown == &face)
+        twin = std::make_unique<TStrukturaPlCKM>(images.display, images.sheet, images.formulas, 6);
+    if (shown == &nacl)
+        twin = std::make_unique<TMolekulaNaCl>(images.display, images.sheet, images.formulas, 7);
     ASSERT_NE(twin, nullptr);
     twin->Rotate(c.aboutZ, c.aboutX);
 
@@ -142,14 +145,14 @@ TEST_P(DragTurnTest, TurnsTheShownModelByTheTravel) {
     EXPECT_EQ(DragLastY, 200 + c.dy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, DragTurnTest,
-    ::testing::Values(DragCase{"WaterTenRight", 2, 1, 0, 10, 0, 0.5, 0},
-                      DragCase{"MethaneTenRight", 2, 2, 0, 10, 0, 0.2, 0},
-                      DragCase{"WaterUpTurnsFrontUp", 2, 1, 0, 0, -10, 0, 0.5},
-                      DragCase{"FaceCentredLeftAndDown", 8, 1, 3, -7, 4, -0.14, -0.08},
-                      DragCase{"NaClDiagonal", 9, 1, 0, 6, -3, 0.3, 0.15}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drags, DragTurnTest,
+                         ::testing::Values(DragCase{"WaterTenRight", 2, 1, 0, 10, 0, 0.5, 0},
+                                           DragCase{"MethaneTenRight", 2, 2, 0, 10, 0, 0.2, 0},
+                                           DragCase{"WaterUpTurnsFrontUp", 2, 1, 0, 0, -10, 0, 0.5},
+                                           DragCase{"FaceCentredLeftAndDown", 8, 1, 3, -7, 4, -0.14,
+                                                    -0.08},
+                                           DragCase{"NaClDiagonal", 9, 1, 0, 6, -3, 0.3, 0.15}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DragFixture, MoveWithoutButtonOnlyRemembersThePosition) {
     // Otherwise the next press-and-drag would jump by the travel made

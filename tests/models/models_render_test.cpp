@@ -178,8 +178,10 @@ TEST(RenderTool, WritesPictureAndStateForADrag) {
     const fs::path png = dir / "nacl.png", json = dir / "nacl.json";
     fs::remove(png);
     fs::remove(json);
-    const std::string ok = "./partivo-render --chapter 9 --do press:10:10,move:40:0,release "
-                           "--png " + png.string() + " --json " + json.string();
+    const std::string ok =
+        "./partivo-render --chapter 9 --do press:10:10,move:40:0,release "
+        "--png " +
+        png.string() + " --json " + json.string();
     EXPECT_EQ(std::system(ok.c_str()), 0);
     EXPECT_TRUE(fs::exists(png));
     std::ifstream in(json);

@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 6> kExperimentActions = {"steps",  "up", 
 constexpr long kMaxCoordinate = 100000;
 
 class ModelScene : public Scene {
-public:
-    ModelScene(const Options& options)
+  public:
+    explicit ModelScene(const Options& options)
         : sheet_(LoadAsset("sprites.png", 289, 556)),
           formulas_(LoadAsset("formulas.png", 721, 149)),
           display_(DisplayWidth, DisplayHeight) {
@@ -46,7 +46,7 @@ public:
         bodyCentred_ = std::make_unique<TStrukturaPrCKM>(display_, sheet_, formulas_, 5);
         faceCentred_ = std::make_unique<TStrukturaPlCKM>(display_, sheet_, formulas_, 6);
         nacl_ = std::make_unique<TMolekulaNaCl>(display_, sheet_, formulas_, 7);
-        models_ = {water_.get(),       methane_.get(),     ethane_.get(),     benzene_.get(),
+        models_ = {water_.get(),       methane_.get(),     ethane_.get(),      benzene_.get(),
                    simpleCubic_.get(), bodyCentred_.get(), faceCentred_.get(), nacl_.get()};
         ClearImage(display_);
         shown_ = ModelForDrag(models_).model;
@@ -110,7 +110,7 @@ public:
         out << "]}";
     }
 
-private:
+  private:
     // A change of look redraws the shown model, as the "3D" button does; the
     // front end applies flat/3d itself, so the redraw happens before the output.
     void Finish() const {
