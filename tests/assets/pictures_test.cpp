@@ -12,6 +12,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Png.h"
+#include "shell/Globali.h"
 
 namespace partivo {
 namespace {
@@ -143,6 +144,42 @@ TEST(ManometerFace, DialIsCentredOnThePivot) {
     for (int y = 63; y < 89; ++y)
         for (int x = 0; x < 100; ++x) blue += (m.At(x, y) & 0xFFFFFFu) == 0x0000FFu;
     EXPECT_GT(blue, 40) << "PRESSURE in blue below the dial";
+}
+
+// A model copies its slice of the formula strip (FormulaX, FormulaWidth,
+// 147 high) next to the model. Every slice must hold a drawing, the columns
+// that two slices share must stay white (or one picture would show a sliver
+// of its neighbour), and the NaCl sliver is a plain white column.
+TEST(FormulaStrip, EachSliceHoldsOnlyItsOwnPicture) {
+    const Bitmap& f = Picture("formulas.png");
+    ASSERT_EQ(f.Width(), 721);
+    ASSERT_EQ(f.Height(), 149);
+    auto columnIsWhite = [&](int x) {
+        for (int y = 0; y < FormulaHeight[0]; ++y)
+            if (!IsWhite(f.At(x, y))) return false;
+        return true;
+    };
+    for (int i = 0; i < 7; ++i) {
+        int ink = 0;
+        for (int y = 0; y < FormulaHeight[i]; ++y)
+            for (int x = FormulaX[i]; x < FormulaX[i] + FormulaWidth[i]; ++x)
+                ink += IsBlack(f.At(x, y));
+        EXPECT_GT(ink, 100) << "slice " << i;
+        // Each picture keeps a white margin at its slice's sides.
+        EXPECT_TRUE(columnIsWhite(FormulaX[i])) << "left edge of slice " << i;
+        EXPECT_TRUE(columnIsWhite(FormulaX[i] + FormulaWidth[i] - 1)) << "right edge of slice " << i;
+    }
+    for (int x = FormulaX[4]; x < FormulaX[3] + FormulaWidth[3]; ++x)
+        EXPECT_TRUE(columnIsWhite(x)) << "shared column " << x;
+    EXPECT_TRUE(columnIsWhite(FormulaX[7]));
+    // The lattice pictures show fuchsia balls.
+    for (int i = 4; i < 7; ++i) {
+        int fuchsia = 0;
+        for (int y = 0; y < FormulaHeight[i]; ++y)
+            for (int x = FormulaX[i]; x < FormulaX[i] + FormulaWidth[i]; ++x)
+                fuchsia += (f.At(x, y) & 0xFFFFFFu) == 0xFF00FFu;
+        EXPECT_GT(fuchsia, 50) << "slice " << i;
+    }
 }
 
 }  // namespace

@@ -121,18 +121,6 @@ def build_palette_image(rgb, groups, fixed, pad=True):
     return out, len(palette)
 
 
-def quantize_small(img, colors, keep=()):
-    """Palette picture of at most `colors` entries; colours in `keep` exact."""
-    rgb = img.convert("RGB")
-    w, h = rgb.size
-    fixed = list(dict.fromkeys(keep))
-    others = [(x, y) for y in range(h) for x in range(w)
-              if rgb.getpixel((x, y)) not in fixed]
-    out, n = build_palette_image(rgb, [(others, colors - len(fixed))], fixed, pad=False)
-    assert n <= colors
-    return out
-
-
 def map_to_palette(img, palette):
     """Palette picture using exactly `palette` (at most 16 entries here):
     each pixel takes the nearest entry, so smoothing steps fall on colours
@@ -215,8 +203,10 @@ GRAIN_X = [1, 74]
 GRAIN_W = 70
 MASK_DX = 145
 TILE = (8, 516, 37)
-# Disc diameter of each size row, chosen so the disc fits its copy rectangle
-# and sits centred on the point the ball is drawn at (see ball_geometry).
+# Disc diameter of each size row: within a pixel of the nominal 44, 41, 38,
+# 36, 34, 30, 28, 25, 22, but small enough to fit the 43-pixel-wide copy
+# rectangle and the row's height, so no ball shows a cut edge. Only row 2
+# (39 high, nominal 41) cannot fit: its 40-pixel disc loses its bottom row.
 BALL_D = [43, 40, 38, 35, 33, 30, 28, 25, 22]
 BALL_COLOURS = [(0, 0, 255), (255, 0, 0), (255, 0, 255)]
 GRID_DARK_SIDE = (150, 160, 185)   # lines on the black half
@@ -575,7 +565,7 @@ def make_sprites():
     budget = [("blue", 56), ("red", 56), ("fuchsia", 56), ("grain0", 34),
               ("grain1", 34), ("tile", 12)]
     out, n = build_palette_image(sheet, [(groups[k], c) for k, c in budget], fixed)
-    # pad the palette to a full 256 entries (black) so the file is an 8-bit one
+    # the palette is padded to 256 entries, so the file is an 8-bit one
     save(out, "sprites.png")
     return out
 
@@ -743,10 +733,530 @@ def make_manometer():
     save(map_to_palette(img, pal), "manometer.png")
 
 
+# ------------------------------------------------------- formula strip
+
+FORMULA_X = [0, 78, 160, 215, 275, 424, 570, 719]
+FORMULA_W = [78, 82, 55, 63, 149, 146, 150, 1]
+FORMULA_H = 147
+FUCHSIA_RAMP = [(90, 0, 100), (150, 0, 160), (205, 0, 210), (255, 0, 255),
+                (255, 120, 255), (255, 205, 255)]
+STRIP_PALETTE = [WHITE, BLACK, (64, 64, 64), (112, 112, 112), (160, 160, 160),
+                 (200, 200, 200), (232, 232, 232)] + FUCHSIA_RAMP + [
+                 (255, 170, 255), (235, 150, 235), (120, 60, 125)]
+
+
+def draw_formula(img, cx, y, parts, size=13, sub=9):
+    """Writes a formula like C6H6 with real subscripts, centred on cx; y is
+    the baseline."""
+    big = font(size, True)
+    small = font(sub, True)
+    width = sum((small if s else big).getlength(t) for t, s in parts)
+    x = cx - width / 2.0
+    d = ImageDraw.Draw(img)
+    for t, s in parts:
+        f = small if s else big
+        d.text((round(x), y + (3 if s else 0)), t, font=f, fill=BLACK, anchor="ls")
+        x += f.getlength(t)
+
+
+def parse_formula(text):
+    return [(ch, ch.isdigit()) for ch in text]
+
+
+def caption(img, cx, y, text, size=10):
+    ImageDraw.Draw(img).text((cx, y), text, font=font(size, True), fill=BLACK, anchor="ms")
+
+
+class Structure:
+    """A flat structural formula: atoms are letters, bonds are lines that
+    stop short of the letters."""
+
+    def __init__(self, w, h):
+        self.big = Big(w, h, WHITE)
+        self.atoms = []
+
+    def atom(self, x, y, sym):
+        self.atoms.append((x, y, sym))
+        return (x, y)
+
+    def bond(self, a, b, order=1, gap_a=5.2, gap_b=5.2, inner_side=None):
+        (x0, y0), (x1, y1) = a, b
+        dx, dy = x1 - x0, y1 - y0
+        L = math.hypot(dx, dy)
+        ux, uy = dx / L, dy / L
+        p0 = (x0 + ux * gap_a, y0 + uy * gap_a)
+        p1 = (x1 - ux * gap_b, y1 - uy * gap_b)
+        if order == 1:
+            self.big.line([p0, p1], BLACK, 1.0)
+        elif inner_side is None:
+            nx, ny = -uy * 1.3, ux * 1.3
+            self.big.line([(p0[0] + nx, p0[1] + ny), (p1[0] + nx, p1[1] + ny)], BLACK, 0.9)
+            self.big.line([(p0[0] - nx, p0[1] - ny), (p1[0] - nx, p1[1] - ny)], BLACK, 0.9)
+        else:
+            # ring double bond: the second line inside the ring, shorter
+            self.big.line([p0, p1], BLACK, 1.0)
+            cx, cy = inner_side
+            nx, ny = -uy, ux
+            if (cx - x0) * nx + (cy - y0) * ny < 0:
+                nx, ny = -nx, -ny
+            off = 2.6
+            q0 = (p0[0] + nx * off + ux * 1.6, p0[1] + ny * off + uy * 1.6)
+            q1 = (p1[0] + nx * off - ux * 1.6, p1[1] + ny * off - uy * 1.6)
+            self.big.line([q0, q1], BLACK, 0.9)
+
+    def render(self, size=11):
+        img = self.big.down()
+        d = ImageDraw.Draw(img)
+        f = font(size, True)
+        for x, y, sym in self.atoms:
+            d.text((round(x), round(y)), sym, font=f, fill=BLACK, anchor="mm")
+        return img
+
+
+def benzene(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy, rc, rh = w / 2.0, 50.0, 19.5, 33.0
+    cs, hs = [], []
+    for i in range(6):
+        a = i * math.pi / 3  # vertices left and right: crisp flat top and bottom
+        cs.append(st.atom(cx + rc * math.cos(a), cy - rc * math.sin(a), "C"))
+        hs.append(st.atom(cx + rh * math.cos(a), cy - rh * math.sin(a), "H"))
+    for i in range(6):
+        st.bond(cs[i], cs[(i + 1) % 6], order=2 if i % 2 == 1 else 1, inner_side=(cx, cy),
+                gap_a=4.4, gap_b=4.4)
+        st.bond(cs[i], hs[i], gap_a=4.4, gap_b=4.2)
+    img = st.render(size=10)
+    draw_formula(img, w / 2.0, 106, parse_formula("C6H6"))
+    caption(img, w / 2.0, 123, "BENZENE")
+    return img
+
+
+def ethane(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy = w / 2.0, 50.0
+    c1 = st.atom(cx - 12.5, cy, "C")
+    c2 = st.atom(cx + 12.5, cy, "C")
+    st.bond(c1, c2)
+    for c, sx in ((c1, -1), (c2, 1)):
+        for hx, hy in ((c[0], cy - 20), (c[0], cy + 20), (c[0] + sx * 20, cy)):
+            h = st.atom(hx, hy, "H")
+            st.bond(c, h, gap_b=4.8)
+    img = st.render()
+    draw_formula(img, w / 2.0, 106, parse_formula("C2H6"))
+    caption(img, w / 2.0, 123, "ETHANE")
+    return img
+
+
+def water(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy = w / 2.0, 40.0
+    o = st.atom(cx, cy, "O")
+    half = math.radians(104.5 / 2)
+    L = 25.0
+    for sx in (-1, 1):
+        h = st.atom(cx + sx * L * math.sin(half), cy + L * math.cos(half), "H")
+        st.bond(o, h, gap_a=5.6, gap_b=4.8)
+    img = st.render()
+    draw_formula(img, w / 2.0, 106, parse_formula("H2O"))
+    caption(img, w / 2.0, 123, "WATER")
+    return img
+
+
+def methane(w):
+    st = Structure(w, FORMULA_H)
+    cx, cy = w / 2.0, 50.0
+    c = st.atom(cx, cy, "C")
+    for dx, dy in ((0, -20), (0, 20), (-20, 0), (20, 0)):
+        h = st.atom(cx + dx, cy + dy, "H")
+        st.bond(c, h, gap_b=4.8)
+    img = st.render()
+    draw_formula(img, w / 2.0, 106, parse_formula("CH4"))
+    caption(img, w / 2.0, 123, "METHANE")
+    return img
+
+
+def shaded_ball(big, cx, cy, r, ramp=None):
+    """A small lit sphere for palette pictures: drawn at SS x, in rings of
+    shade, lit from the upper left."""
+    ramp = ramp or FUCHSIA_RAMP
+    img = big.img
+    px = img.load()
+    x0 = int((cx - r - 1) * SS)
+    x1 = int((cx + r + 1) * SS) + 1
+    y0 = int((cy - r - 1) * SS)
+    y1 = int((cy + r + 1) * SS) + 1
+    for y in range(max(0, y0), min(img.height, y1)):
+        for x in range(max(0, x0), min(img.width, x1)):
+            dx = (x + 0.5) / SS - cx
+            dy = (y + 0.5) / SS - cy
+            if dx * dx + dy * dy > r * r:
+                continue
+            if dx * dx + dy * dy > (r - 0.9) ** 2:
+                px[x, y] = ramp[0]
+                continue
+            nx, ny = dx / r, dy / r
+            nz = math.sqrt(max(0.0, 1 - nx * nx - ny * ny))
+            L = normalize((-0.55, -0.65, 0.52))
+            dif = max(0.0, nx * L[0] + ny * L[1] + nz * L[2])
+            spec = max(0.0, nx * -0.3 + ny * -0.36 + nz * 0.88) ** 24
+            v = dif * 0.95 + spec * 0.9
+            i = min(len(ramp) - 1, int(v * (len(ramp) - 0.2)))
+            px[x, y] = ramp[max(1, i)]
+
+
+def dashed(big, p0, p1, colour, width=1.0, on=3.0, off=2.0, phase=0.0):
+    (x0, y0), (x1, y1) = p0, p1
+    L = math.hypot(x1 - x0, y1 - y0)
+    if L == 0:
+        return
+    ux, uy = (x1 - x0) / L, (y1 - y0) / L
+    t = -phase
+    while t < L:
+        a = max(t, 0.0)
+        b = min(t + on, L)
+        if b > a:
+            big.line([(x0 + ux * a, y0 + uy * a), (x0 + ux * b, y0 + uy * b)], colour, width)
+        t += on + off
+
+
+def unit_cell(w, h, kind, edge, top, ball_r, bg=WHITE, depth_ink=(128, 128, 128)):
+    """Cubic unit cell in oblique (cabinet) view on a Big drawing, its front
+    face `edge` wide, its highest point near `top`."""
+    b = Big(w, h, bg)
+    a = float(edge)
+    k = 0.42  # receding edges at 40 degrees, shortened
+    dxz, dyz = a * k * math.cos(math.radians(40)), -a * k * math.sin(math.radians(40))
+    ox = (w - a - dxz) / 2.0
+    oy = top + ball_r - dyz  # front face top y
+
+    def P(x, y, z):
+        # x right, y up, z into the picture; unit cube corners 0..1
+        return (ox + x * a + z * dxz, oy + (1 - y) * a + z * dyz)
+
+    corners = [(x, y, z) for x in (0, 1) for y in (0, 1) for z in (0, 1)]
+    edges = []
+    for c in corners:
+        for i in range(3):
+            if c[i] == 0:
+                d = list(c)
+                d[i] = 1
+                edges.append((c, tuple(d)))
+    hidden_corner = (0, 0, 1)  # the back lower left corner is hidden in this view
+    balls = list(corners)
+    lines = []
+    if kind == "body":
+        balls.append((0.5, 0.5, 0.5))
+        for c in corners:
+            lines.append(((0.5, 0.5, 0.5), c))
+    if kind == "face":
+        balls += [(0.5, 0.5, 0), (0.5, 0.5, 1), (0, 0.5, 0.5), (1, 0.5, 0.5),
+                  (0.5, 0, 0.5), (0.5, 1, 0.5)]
+        for axis in range(3):
+            for v in (0, 1):
+                quad = [c for c in corners if c[axis] == v]
+                p = quad[0]
+                q = [c for c in quad if all(c[i] != p[i] for i in range(3) if i != axis)][0]
+                r_, s_ = [c for c in quad if c not in (p, q)]
+                lines.append((p, q))
+                lines.append((r_, s_))
+    for c0, c1 in edges:
+        back = hidden_corner in (c0, c1)
+        dashed(b, P(*c0), P(*c1), depth_ink if back else BLACK, 1.0, 3.2, 2.2)
+    for c0, c1 in lines:
+        dashed(b, P(*c0), P(*c1), (112, 112, 112), 0.9, 2.2, 2.0)
+    # balls back to front, the far ones a little smaller
+    for x, y, z in sorted(balls, key=lambda c: (-c[2], c[1], c[0])):
+        px, py = P(x, y, z)
+        shaded_ball(b, px, py, ball_r * (1.0 - 0.12 * z))
+    return b
+
+
+def formula_cell(w, kind, label):
+    img = unit_cell(w, FORMULA_H, kind, 78, 6, 8.2).down()
+    caption(img, w / 2.0, 133, label, size=9)
+    return img
+
+
+def make_formulas():
+    strip = Image.new("RGB", (721, 149), WHITE)
+    # each picture keeps out of the columns its slice shares with a neighbour
+    pics = [
+        (0, 78, benzene(78)),
+        (78, 82, ethane(82)),
+        (160, 55, water(55)),
+        (215, 60, methane(60)),
+        (278, 146, formula_cell(146, "simple", "SIMPLE CUBIC")),
+        (424, 146, formula_cell(146, "body", "BODY CENTRED CUBIC")),
+        (570, 149, formula_cell(149, "face", "FACE CENTRED CUBIC")),
+    ]
+    for x, w, img in pics:
+        strip.paste(img.crop((0, 0, w, FORMULA_H)), (x, 0))
+    save(map_to_palette(strip, STRIP_PALETTE), "formulas.png")
+
+
+# ------------------------------------------------------ lattice buttons
+
+BUTTON_FACE = (236, 236, 236)  # smoothing is done against this, then it becomes transparent
+
+
+def make_lattice_buttons():
+    specs = [("lattice-simple.png", 87, 117, "simple", ["SIMPLE", "CUBIC"]),
+             ("lattice-body.png", 93, 123, "body", ["BODY CENTRED", "CUBIC"]),
+             ("lattice-face.png", 96, 124, "face", ["FACE CENTRED", "CUBIC"])]
+    pal = [BUTTON_FACE, BLACK, (64, 64, 64), (112, 112, 112), (150, 150, 150),
+           (190, 190, 190), (215, 215, 215)] + FUCHSIA_RAMP + [(0, 0, 128), (96, 96, 168), (168, 168, 208)]
+    for name, w, h, kind, lines in specs:
+        edge = min(w - 36, 58)
+        img = unit_cell(w, h, kind, edge, 4, 6.6, bg=BUTTON_FACE).down()
+        d = ImageDraw.Draw(img)
+        f = font(10, True)
+        y = h - 20
+        for i, t in enumerate(lines):
+            d.text((w / 2.0, y + 11 * i), t, font=f, fill=(0, 0, 128), anchor="ms")
+        out = map_to_palette(img, pal)
+        out.info["transparency"] = 0
+        path = os.path.join(ASSETS, name)
+        out.save(path, format="PNG", optimize=False, compress_level=9, transparency=0)
+        print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
+
+
+# -------------------------------------------------------------- glyphs
+
+
+def rgba_big(w, h):
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    return img, ImageDraw.Draw(img)
+
+
+def gradient_fill(mask, top, bottom, y0, y1):
+    """RGBA layer: a vertical gradient from `top` to `bottom` under `mask`."""
+    w, h = mask.size
+    layer = Image.new("RGBA", (w, h))
+    px = layer.load()
+    for y in range(h):
+        t = clamp((y - y0) / float(max(1, y1 - y0)))
+        c = to8(mix(top, bottom, t))
+        for x in range(w):
+            px[x, y] = c + (255,)
+    layer.putalpha(mask)
+    return layer
+
+
+def arrow_glyph(direction):
+    w, h = 20, 16
+    # arrow pointing right, mirrored for Back
+    pts = [(2.5, 5.5), (10.5, 5.5), (10.5, 1.5), (18.0, 8.0), (10.5, 14.5), (10.5, 10.5), (2.5, 10.5)]
+    if direction < 0:
+        pts = [(w - x, y) for x, y in pts]
+    big = [(x * SS, y * SS) for x, y in pts]
+    outline = Image.new("L", (w * SS, h * SS), 0)
+    ImageDraw.Draw(outline).polygon(big, fill=255)
+    # grow the shape by one pixel for a dark rim
+    rim = outline.filter(ImageFilter.MaxFilter(2 * SS - 1 if SS % 2 else 2 * SS + 1))
+    inner = outline
+    dark = Image.new("RGBA", rim.size, (10, 40, 110, 255))
+    dark.putalpha(rim)
+    fill = gradient_fill(inner, (120, 200, 255), (0, 70, 200), 1.5 * SS, 14.5 * SS)
+    img = Image.alpha_composite(dark, fill)
+    # a soft light streak along the upper half
+    shine = Image.new("L", rim.size, 0)
+    sd = ImageDraw.Draw(shine)
+    sd.polygon([(x, min(y, 7.6 * SS)) for x, y in big], fill=70)
+    shine = Image.composite(shine, Image.new("L", rim.size, 0), inner)
+    white = Image.new("RGBA", rim.size, (255, 255, 255, 255))
+    white.putalpha(shine)
+    img = Image.alpha_composite(img, white)
+    return img.resize((w, h), Image.BOX)
+
+
+def about_glyph(enabled):
+    n = 20
+    img, d = rgba_big(n, n)
+    c = n * SS / 2.0
+    r = 8.8 * SS
+    if enabled:
+        rim, top, bottom, letter = (10, 40, 110, 255), (110, 180, 255), (0, 60, 190), (255, 255, 255, 255)
+    else:
+        rim, top, bottom, letter = (128, 128, 128, 255), (222, 222, 222), (190, 190, 190), (255, 255, 255, 255)
+    d.ellipse([c - r - SS, c - r - SS, c + r + SS, c + r + SS], fill=rim)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).ellipse([c - r, c - r, c + r, c + r], fill=255)
+    img = Image.alpha_composite(img, gradient_fill(mask, top, bottom, c - r, c + r))
+    d = ImageDraw.Draw(img)
+    # the "i": a dot and a stem with a small foot
+    u = SS
+    d.ellipse([c - 1.6 * u, 3.6 * u, c + 1.6 * u, 6.8 * u], fill=letter)
+    d.rectangle([c - 1.4 * u, 8.2 * u, c + 1.4 * u, 15.4 * u], fill=letter)
+    d.rectangle([c - 2.6 * u, 8.2 * u, c + 0.0 * u, 9.4 * u], fill=letter)
+    d.rectangle([c - 2.8 * u, 14.2 * u, c + 2.8 * u, 15.6 * u], fill=letter)
+    return img.resize((n, n), Image.BOX)
+
+
+def make_glyphs():
+    save(arrow_glyph(-1), "arrow-back.png")
+    save(arrow_glyph(1), "arrow-forward.png")
+    both = Image.new("RGBA", (40, 20), (0, 0, 0, 0))
+    both.paste(about_glyph(True), (0, 0))
+    both.paste(about_glyph(False), (20, 0))
+    save(both, "about.png")
+
+
+# ------------------------------------------------------ splash and icon
+
+
+def paint_ball(img, cx, cy, r, base, shadow=True):
+    """A shaded ball on an RGB(A) picture drawn at its final scale (callers
+    draw at SS x and shrink): same lighting as the sprites."""
+    px = img.load()
+    has_alpha = img.mode == "RGBA"
+    x0, x1 = int(cx - r - 2), int(cx + r + 2)
+    y0, y1 = int(cy - r - 2), int(cy + r + 2)
+    for y in range(max(0, y0), min(img.height, y1 + 1)):
+        for x in range(max(0, x0), min(img.width, x1 + 1)):
+            dx = (x + 0.5 - cx) / r
+            dy = (y + 0.5 - cy) / r
+            rho2 = dx * dx + dy * dy
+            if rho2 > 1.0:
+                continue
+            c = shade_ball(base, dx, dy)
+            edge = (1.0 - math.sqrt(rho2)) * r
+            rim = clamp(1.0 - edge / (0.045 * r + 0.6))
+            side = 0.55 + 0.45 * clamp((dx + dy) / 1.4 + 0.5)
+            c = mix(c, mix(base, WHITE, 0.62), 0.5 * rim * side)
+            # a narrow edge blend so the shrunk ball is smooth
+            if has_alpha:
+                px[x, y] = to8(c) + (255,)
+            else:
+                px[x, y] = to8(c)
+
+
+def project(p, yaw, pitch):
+    x, y, z = p
+    cy_, sy_ = math.cos(yaw), math.sin(yaw)
+    x, z = x * cy_ + z * sy_, -x * sy_ + z * cy_
+    cp, sp = math.cos(pitch), math.sin(pitch)
+    y, z = y * cp - z * sp, y * sp + z * cp
+    return x, y, z
+
+
+def make_splash():
+    W, H = 448, 171
+    S = SS
+    # deep blue ground, lighter toward the right where the pictures are
+    ground = Image.new("RGB", (2, 2))
+    ground.putdata([(14, 30, 78), (30, 62, 132), (8, 20, 56), (20, 46, 108)])
+    img = ground.resize((W * S, H * S), Image.BILINEAR)
+    glow = Image.new("L", (W * S // 4, H * S // 4), 0)
+    ImageDraw.Draw(glow).ellipse([W * S // 4 * 0.50, -10, W * S // 4 * 1.05, H * S // 4 + 12], fill=110)
+    glow = glow.filter(ImageFilter.GaussianBlur(18)).resize((W * S, H * S), Image.BILINEAR)
+    img = Image.composite(Image.new("RGB", img.size, (70, 120, 200)), img, glow)
+
+    d = ImageDraw.Draw(img)
+    # the NaCl crystal: a cube of 2 x 2 x 2 ions, turned, back to front
+    yaw, pitch = math.radians(-34), math.radians(-24)
+    scale = 52.0 * S
+    ccx, ccy = 374 * S, 98 * S
+    def scr(x, y):
+        return ccx + x * scale, ccy - y * scale
+    pts = {}
+    for i in range(2):
+        for j in range(2):
+            for k in range(2):
+                pts[(i, j, k)] = project((i - 0.5, j - 0.5, k - 0.5), yaw, pitch)
+    edges = []
+    for a_, pa in pts.items():
+        for di in ((1, 0, 0), (0, 1, 0), (0, 0, 1)):
+            b_ = tuple(a_[n] + di[n] for n in range(3))
+            if b_ in pts:
+                edges.append((pa, pts[b_]))
+    # bonds first, the far ones fainter
+    for pa, pb in sorted(edges, key=lambda e: e[0][2] + e[1][2]):
+        zf = clamp(0.5 - 0.35 * (pa[2] + pb[2]))
+        col = to8(mix((70, 100, 160), (190, 210, 245), zf))
+        d.line([scr(pa[0], pa[1]), scr(pb[0], pb[1])], fill=col, width=int(2.2 * S))
+    for key, (x, y, z) in sorted(pts.items(), key=lambda t: t[1][2]):
+        chlorine = sum(key) % 2 == 1
+        r = (17.0 if chlorine else 11.0) * S * (1.0 - 0.08 * z)
+        sx, sy = scr(x, y)
+        paint_ball(img, sx, sy, r, (255, 0, 255) if chlorine else (255, 0, 0))
+
+    # the water molecule, in front at the upper left of the crystal
+    ox, oy = 287 * S, 50 * S
+    ro, rh = 21.0 * S, 13.5 * S
+    half = math.radians(104.5 / 2)
+    bond = 26.0 * S
+    hs = [(ox - bond * math.sin(half), oy + bond * math.cos(half)),
+          (ox + bond * math.sin(half), oy + bond * math.cos(half))]
+    # soft shadow behind
+    sh = Image.new("L", (W * S // 4, H * S // 4), 0)
+    sd = ImageDraw.Draw(sh)
+    for (x, y, r) in [(ox, oy, ro)] + [(hx, hy, rh) for hx, hy in hs]:
+        sd.ellipse([(x + 5 * S - r) / 4, (y + 6 * S - r) / 4, (x + 5 * S + r) / 4, (y + 6 * S + r) / 4], fill=120)
+    sh = sh.filter(ImageFilter.GaussianBlur(6)).resize(img.size, Image.BILINEAR)
+    img = Image.composite(Image.new("RGB", img.size, (5, 12, 35)), img, sh)
+    paint_ball(img, hs[1][0], hs[1][1], rh, (0, 0, 255))
+    paint_ball(img, ox, oy, ro, (255, 0, 0))
+    paint_ball(img, hs[0][0], hs[0][1], rh, (0, 0, 255))
+
+    d = ImageDraw.Draw(img)
+    # the title with a soft shadow
+    title_font = font(52 * S, True)
+    tx, ty = 22 * S, 80 * S
+    shadow = Image.new("L", img.size, 0)
+    ImageDraw.Draw(shadow).text((tx + 3 * S, ty + 4 * S), "Partivo", font=title_font, anchor="ls", fill=150)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(3 * S))
+    img = Image.composite(Image.new("RGB", img.size, (0, 5, 25)), img, shadow)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).text((tx, ty), "Partivo", font=title_font, anchor="ls", fill=255)
+    grad = Image.new("RGB", (1, 2))
+    grad.putdata([(255, 255, 255), (190, 215, 255)])
+    grad = grad.resize((img.width, 60 * S), Image.BILINEAR)
+    layer = Image.new("RGB", img.size, WHITE)
+    layer.paste(grad, (0, ty - 48 * S))
+    img = Image.composite(layer, img, mask)
+    d = ImageDraw.Draw(img)
+    d.line([(tx + 2 * S, 98 * S), (tx + 206 * S, 98 * S)], fill=(120, 160, 230), width=S)
+    d.text((tx + 2 * S, 121 * S), "Molecules \u00b7 Atoms \u00b7 Crystals", font=font(15 * S, True),
+           fill=(200, 220, 255), anchor="ls")
+    d.text((tx + 2 * S, 143 * S), "An interactive look at the particles of matter",
+           font=font(10 * S), fill=(150, 180, 230), anchor="ls")
+    out = img.resize((W, H), Image.LANCZOS)
+    save(out, "splash.png")
+
+
+def make_icons():
+    for n in (32, 64, 128, 256):
+        S = SS if n <= 64 else 2
+        big = Image.new("RGBA", (n * S, n * S), (0, 0, 0, 0))
+        u = n * S / 32.0
+        # three balls: a water molecule seen from the front
+        ox, oy = 16 * u, 14.6 * u
+        ro, rh = 9.6 * u, 6.6 * u
+        half = math.radians(104.5 / 2)
+        bond = 11.6 * u
+        hs = [(ox - bond * math.sin(half), oy + bond * math.cos(half)),
+              (ox + bond * math.sin(half), oy + bond * math.cos(half))]
+        # a dark outline under each ball keeps the icon readable on any desktop
+        d = ImageDraw.Draw(big)
+        line = max(1.0, 0.9 * u)
+        for (x, y, r) in [(hs[0][0], hs[0][1], rh), (hs[1][0], hs[1][1], rh), (ox, oy, ro)]:
+            d.ellipse([x - r - line, y - r - line, x + r + line, y + r + line], fill=(20, 20, 50, 255))
+        paint_ball(big, hs[0][0], hs[0][1], rh, (0, 0, 255))
+        paint_ball(big, hs[1][0], hs[1][1], rh, (0, 0, 255))
+        paint_ball(big, ox, oy, ro, (255, 0, 0))
+        out = big.resize((n, n), Image.LANCZOS if n > 32 else Image.BOX)
+        save(out, "icon-%d.png" % n)
+
+
 # ------------------------------------------------------------------- main
 
 JOBS = {
     "sprites": make_sprites,
+    "formulas": make_formulas,
+    "lattice": make_lattice_buttons,
+    "glyphs": make_glyphs,
+    "splash": make_splash,
+    "icons": make_icons,
     "gauges": lambda: (make_thermometer(), make_manometer()),
 }
 
