@@ -76,14 +76,6 @@ ChapterView DeriveChapterView(int c, int m, int L) {
     return v;
 }
 
-std::optional<DragTurn> DragTurnFor(int c, int m, int L) {
-    const ModelId model = ModelOfView(c, m, L);
-    if (model == ModelId::None) return std::nullopt;
-    // The water molecule and the NaCl crystal are small: they turn faster.
-    const bool fast = model == ModelId::Water || model == ModelId::NaCl;
-    return DragTurn{model, fast ? 0.05 : 0.02};
-}
-
 void ShowChapter(ChapterScreen& screen, int c, int m, int L) {
     const ChapterView v = DeriveChapterView(c, m, L);
     screen.ShowChapterTitle(v.title);

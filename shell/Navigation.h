@@ -3,10 +3,7 @@
 // implements ChapterScreen and calls ShowChapter.
 #pragma once
 
-#include <optional>
 #include <string>
-
-#include "platform/Types.h"
 
 namespace partivo {
 
@@ -42,13 +39,6 @@ std::string DescriptionFileName(int c, int L);
 ModelId ModelOfView(int c, int m, int L);
 ExperimentId ExperimentOfChapter(int c);
 ChapterView DeriveChapterView(int c, int m, int L);
-
-// What a drag over the display turns: the model and its radians per pixel.
-struct DragTurn {
-    ModelId model = ModelId::None;
-    Real radiansPerPixel = 0;
-};
-std::optional<DragTurn> DragTurnFor(int c, int m, int L);
 
 // The chapter switch drives a screen through these, in order.
 class ChapterScreen {

@@ -139,8 +139,7 @@ bool World::MouseMove(int x, int y) {
         DragLastY = y;
         return false;
     }
-    const bool turns = DragActive &&
-                       DragTurnFor(CurrentChapter, SelectedMolecule, SelectedLattice).has_value();
+    const bool turns = DragActive && ModelForDrag(Models()).model != nullptr;
     DisplayMouseMove(Models(), x, y);
     return turns;
 }

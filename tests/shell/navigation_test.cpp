@@ -164,37 +164,5 @@ TEST(ShowChapter, UnreadableDescriptionEndsTheSwitch) {
     EXPECT_EQ(screen.calls.back(), "text DES9.QDT");
 }
 
-struct DragCase {
-    const char* name;
-    int c, m, L;
-    ModelId model;
-    double k;
-    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class DragTurns : public ::testing::TestWithParam<DragCase> {};
-
-// The two small models turn faster; the overview and the experiments never turn.
-TEST_P(DragTurns, ModelAndFactor) {
-    const DragCase& e = GetParam();
-    const auto turn = DragTurnFor(e.c, e.m, e.L);
-    if (e.model == ModelId::None) {
-        EXPECT_FALSE(turn.has_value());
-        return;
-    }
-    ASSERT_TRUE(turn.has_value());
-    EXPECT_EQ(turn->model, e.model);
-    EXPECT_DOUBLE_EQ(turn->radiansPerPixel, e.k);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Drags, DragTurns,
-    ::testing::Values(DragCase{"water", 2, 1, 0, M::Water, 0.05}, DragCase{"methane", 2, 2, 0, M::Methane, 0.02},
-                      DragCase{"benzene", 2, 4, 2, M::Benzene, 0.02},
-                      DragCase{"face_centred", 8, 1, 3, M::FaceCentred, 0.02},
-                      DragCase{"nacl", 9, 1, 0, M::NaCl, 0.05}, DragCase{"overview", 8, 1, 0, M::None, 0},
-                      DragCase{"chapter1", 1, 1, 0, M::None, 0}, DragCase{"chapter4", 4, 1, 1, M::None, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
 }  // namespace partivo
