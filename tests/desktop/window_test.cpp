@@ -64,7 +64,7 @@ protected:
 
     // The window set up for a screen, with a description folder whose files
     // say their own names.
-    void Open(int width, int height) {
+    void Open(int width, int height, const char* missing = nullptr) {
         dir_ = std::filesystem::temp_directory_path() /
                ("partivo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
@@ -73,6 +73,7 @@ protected:
             std::ofstream(dir_ / (std::string(name) + ".QDT"), std::ios::binary)
                 << "Text of " << name << "\r\nsecond line\r\n";
         }
+        if (missing) std::filesystem::remove(dir_ / missing);
         SetDescriptionDir(dir_);
         InitGlobals(width);
         window_ = std::make_unique<TGlavnoOkno>(QSize(width, height), asker_);
@@ -568,6 +569,18 @@ TEST_F(Window, MissingDescriptionEndsTheChapterChange) {
     EXPECT_EQ(Title().toStdString(), std::string(ChapterTitles[9]));
     EXPECT_EQ(Page(), 8);
     EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+}
+
+// Without the first chapter's text the set-up reports it once and still finishes.
+TEST_F(Window, MissingFirstDescriptionAtSetUp) {
+    Open(800, 600, "DES1.QDT");
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_TRUE(asker_.errors[0].endsWith("DES1.QDT"));
+    EXPECT_TRUE(Memo().isEmpty());
+    EXPECT_EQ(window_->SekvencaCombo->count(), 9);
+    Click(window_->NaprejGumb);
+    EXPECT_TRUE(Memo().startsWith("Text of DES2"));
+    EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
 }
 
 TEST_F(Window, AboutDialogAndItsLinks) {
