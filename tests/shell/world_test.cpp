@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "drawing/Pomozno.h"
 #include "platform/Random.h"
 #include "shell/Globali.h"
@@ -98,6 +101,63 @@ TEST_F(WorldTest, MouseMoveTurnsOnlyInModelChapters) {
     EXPECT_TRUE(world_.MouseMove(90, 30));
     EXPECT_NE(world_.Display.GetBitmap(), before);
     world_.MouseUp();
+}
+
+// Each temperature arrow reaches its own experiment and no other; the
+// aggregation arrows move the speed cap, not the temperature.
+TEST_F(WorldTest, TemperatureArrowsReachOnlyTheirExperiment) {
+    struct Case {
+        ExperimentId id;
+        TSistem* experiment;
+    };
+    const Case cases[] = {{ExperimentId::Brownian, world_.BrownianExperiment.get()},
+                          {ExperimentId::Motion, world_.MotionExperiment.get()},
+                          {ExperimentId::Pressure, world_.PressureExperiment.get()},
+                          {ExperimentId::Diffusion, world_.DiffusionExperiment.get()}};
+    const auto temperatures = [&] {
+        std::vector<Real> t;
+        for (const Case& c : cases) t.push_back(c.experiment->Temperature);
+        t.push_back(world_.AggregationExperiment->Temperature);
+        return t;
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::vector<Real> expected = temperatures();
+        world_.TemperatureUp(cases[i].id);
+        std::vector<Real> after = temperatures();
+        EXPECT_GT(after[i], expected[i]) << i;
+        after[i] = expected[i];
+        EXPECT_EQ(after, expected) << i;
+        world_.TemperatureDown(cases[i].id);
+    }
+    const std::vector<Real> before = temperatures();
+    world_.AggregationExperiment->SpeedLimit = 50;
+    world_.TemperatureUp(ExperimentId::Aggregation);
+    EXPECT_DOUBLE_EQ(world_.AggregationExperiment->SpeedLimit, 55);
+    world_.TemperatureDown(ExperimentId::Aggregation);
+    EXPECT_DOUBLE_EQ(world_.AggregationExperiment->SpeedLimit, 55 * 0.95);
+    EXPECT_EQ(temperatures()[0], before[0]);
+}
+
+TEST_F(WorldTest, VolumeIgnoredDuringTheLayout) {
+    const int piston = world_.PressureExperiment->Walls[2].X1;
+    LayoutInProgress = true;
+    world_.VolumeChange(400);
+    EXPECT_EQ(world_.PressureExperiment->Walls[2].X1, piston);
+    LayoutInProgress = false;
+    world_.VolumeChange(400);
+    EXPECT_EQ(world_.PressureExperiment->Walls[2].X1, 400);
+}
+
+TEST_F(WorldTest, BarrierAndGravity) {
+    EXPECT_EQ(world_.BarrierCaption(), "Remove the barrier");
+    EXPECT_EQ(world_.ToggleBarrier(), "Repeat the experiment");
+    EXPECT_EQ(world_.BarrierCaption(), "Repeat the experiment");
+    EXPECT_EQ(world_.ToggleBarrier(), "Remove the barrier");
+    for (const char* text : {"", "-", "+"}) {
+        world_.GravityText("5");
+        world_.GravityText(text);
+        EXPECT_EQ(world_.AggregationExperiment->Gravity, 0) << '"' << text << '"';
+    }
 }
 
 TEST(ToCanvasFont, SystemFaceIsBoldAndPointsBecomePixels) {
