@@ -80,6 +80,8 @@ TGlavnoOkno::TGlavnoOkno(QSize screenSize, TAsker& asker)
 
 TGlavnoOkno::~TGlavnoOkno() {
     for (QTimer* timer : timers_) timer->stop();
+    // The image views show the world's images: they go before the world does.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 void TGlavnoOkno::CreateDialogs() {
