@@ -71,6 +71,11 @@ public:
     // (the smaller of the two sizes is used; nothing is stretched).
     void CopyRect(const Rect& dest, const Canvas& source, const Rect& src);
 
+    // The masked sprite copy in one pass: the mask ANDed in, then the sprite
+    // XORed over it (the same pixels as a SrcAnd copy followed by a SrcInvert
+    // copy). Leaves the canvas in plain-copy mode.
+    void CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Point mask);
+
     void SetPixel(int x, int y, Color c) {
         if (target_->Contains(x, y)) target_->At(x, y) = c;
     }

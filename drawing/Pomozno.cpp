@@ -1,0 +1,108 @@
+#include "drawing/Pomozno.h"
+
+#include <cmath>
+
+#include "shell/Globali.h"
+
+namespace partivo {
+
+int RoundHalfEven(long double v) { return static_cast<int>(std::nearbyintl(v)); }
+
+// The factor is formed first in extended precision, then multiplied: the
+// extended 0.001 and 1/620 lie a hair below the exact fractions, and that
+// decides products that would end in exactly one half.
+int ScaleX(Real v) {
+    const long double factor = static_cast<long double>(DisplayWidth) * 0.001L;
+    return RoundHalfEven(static_cast<long double>(v) * factor);
+}
+
+int ScaleY(Real v) {
+    const long double factor = static_cast<long double>(DisplayHeight) * (1.0L / 620.0L);
+    return RoundHalfEven(static_cast<long double>(v) * factor);
+}
+
+int UnscaleX(Real p) {
+    const long double factor = 1000.0L / static_cast<long double>(DisplayWidth);
+    return RoundHalfEven(static_cast<long double>(p) * factor);
+}
+
+int UnscaleY(Real p) {
+    const long double factor = 620.0L / static_cast<long double>(DisplayHeight);
+    return RoundHalfEven(static_cast<long double>(p) * factor);
+}
+
+Real Distance(Real x1, Real y1, Real x2, Real y2) {
+    const long double dx = static_cast<long double>(x1) - x2;
+    const long double dy = static_cast<long double>(y1) - y2;
+    return static_cast<Real>(std::sqrt(dx * dx + dy * dy));
+}
+
+Real Sign(Real x) {
+    if (x == 0) return 0.0;
+    return x > 0 ? 1.0 : -1.0;
+}
+
+Real Power(Real base, Real exponent) {
+    return static_cast<Real>(std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base))));
+}
+
+int IntMax(int a, int b) { return a > b ? a : b; }
+int IntMin(int a, int b) { return a < b ? a : b; }
+Point MakePoint(int x, int y) { return {x, y}; }
+
+void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft, int spriteTop,
+                int width, int height, int maskLeft, int maskTop) {
+    // One pass of AND-with-mask then XOR-with-sprite per pixel: the same result
+    // as the two raster copies, at half the memory traffic.
+    canvas.CopyMasked({destX, destY, destX + width, destY + height}, sheet.GetCanvas(),
+                      {spriteLeft, spriteTop}, {maskLeft, maskTop});
+}
+
+void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet) {
+    const int t0 = BallSpriteY[sizeClass - 1];
+    const int t1 = BallSpriteY[sizeClass];
+    const int h = (t1 - t0) / 2;
+    if (Look3D) {
+        const int left = BallSpriteColumnX[colour];
+        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, t1 - t0 - 2, left + 145, t0);
+        return;
+    }
+    canvas.pen = Pen{kBlack, PenStyle::Solid, 1};
+    canvas.brush = Brush{0xFF000000u | FlatBallColours[colour], BrushStyle::Solid};
+    canvas.Ellipse(x - h, y - h, x + h, y + h);
+}
+
+void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet) {
+    const int t0 = GrainSpriteY[sizeClass - 1];
+    const int t1 = GrainSpriteY[sizeClass];
+    const int h = (t1 - t0) / 2;
+    const int left = GrainSpriteColumnX[grainColour];
+    BlitMasked(canvas, x - h, y - h, sheet, left, t0, 70, t1 - t0 - 2, left + 145, t0);
+}
+
+void DrawBackground(Image& image, const Image& sheet) {
+    constexpr int kTile = 37;
+    constexpr Rect kSource{8, 516, 8 + kTile, 516 + kTile};
+    Canvas& canvas = image.GetCanvas();
+    for (int y = 0; y <= image.Height(); y += kTile) {
+        for (int x = 0; x <= image.Width(); x += kTile) {
+            canvas.CopyRect({x, y, x + kTile, y + kTile}, sheet.GetCanvas(), kSource);
+        }
+    }
+}
+
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font) {
+    ClearImage(image);
+    Canvas& canvas = image.GetCanvas();
+    canvas.font = font;
+    DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet);
+    DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet);
+    canvas.brush.color = kWhite;
+    const int th = canvas.TextHeight("V");
+    canvas.TextOut(40, 18 - th / 2, LegendNameA[legend]);
+    canvas.TextOut(40, 48 - th / 2, LegendNameB[legend]);
+}
+
+void ClearImage(Image& image) { image.GetCanvas().FillWhite({0, 0, image.Width(), image.Height()}); }
+
+}  // namespace partivo

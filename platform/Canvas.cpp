@@ -1,0 +1,223 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace partivo {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+void FillSpan(Bitmap& bmp, int y, int x0, int x1, Color c) {
+    // Clipped, half-open [x0, x1).
+    if (y < 0 || y >= bmp.Height()) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, bmp.Width());
+    if (x0 >= x1) return;
+    std::fill(bmp.Row(y) + x0, bmp.Row(y) + x1, c);
+}
+
+}  // namespace
+
+void Canvas::Stamp(int x, int y, int width, Color c) {
+    if (width <= 1) {
+        SetPixel(x, y, c);
+        return;
+    }
+    // A square nib for 2 pixels, a round one for wider pens.
+    const int lo = -(width / 2);
+    const int hi = lo + width - 1;
+    const double centre = (lo + hi) / 2.0;
+    const double r2 = (width / 2.0) * (width / 2.0);
+    for (int dy = lo; dy <= hi; ++dy) {
+        for (int dx = lo; dx <= hi; ++dx) {
+            if (width > 2) {
+                const double ex = dx - centre, ey = dy - centre;
+                if (ex * ex + ey * ey > r2) continue;
+            }
+            SetPixel(x + dx, y + dy, c);
+        }
+    }
+}
+
+void Canvas::LineTo(int x, int y) {
+    const Point from = penPos_;
+    penPos_ = {x, y};
+    if (pen.style == PenStyle::Clear) return;
+    const int w = std::clamp(pen.width, 1, 4);
+    const Color c = pen.color;
+    int x0 = from.x, y0 = from.y;
+    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x || y0 != y) {
+        Stamp(x0, y0, w, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void Canvas::FillRect(const Rect& r) {
+    const Rect c = Intersect(r, {0, 0, Width(), Height()});
+    for (int y = c.top; y < c.bottom; ++y) FillSpan(*target_, y, c.left, c.right, brush.color);
+}
+
+void Canvas::FillWhite(const Rect& r) {
+    const Rect c = Intersect(r, {0, 0, Width(), Height()});
+    if (c.left >= c.right || c.top >= c.bottom) return;
+    if (c.left == 0 && c.right == Width()) {
+        std::fill(target_->Row(c.top), target_->Row(c.bottom - 1) + Width(), kWhite);
+        return;
+    }
+    for (int y = c.top; y < c.bottom; ++y) FillSpan(*target_, y, c.left, c.right, kWhite);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (brush.style == BrushStyle::Solid) FillRect({x1, y1, x2, y2});
+    if (pen.style == PenStyle::Clear) return;
+    const int w = std::clamp(pen.width, 1, 4);
+    const Color saved = brush.color;
+    brush.color = pen.color;
+    FillRect({x1, y1, x2, std::min(y1 + w, y2)});
+    FillRect({x1, std::max(y2 - w, y1), x2, y2});
+    FillRect({x1, y1, std::min(x1 + w, x2), y2});
+    FillRect({std::max(x2 - w, x1), y1, x2, y2});
+    brush.color = saved;
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    // Pixel (i, j) belongs to the ellipse when its centre lies inside the
+    // ellipse inscribed in [x1, x2) x [y1, y2).
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
+    const bool outline = pen.style == PenStyle::Solid;
+    const double w = outline ? std::clamp(pen.width, 1, 4) : 0;
+    const double irx = rx - w, iry = ry - w;
+    auto span = [](double dy, double ry_, double rx_, double c) -> std::pair<double, double> {
+        const double t = 1.0 - (dy * dy) / (ry_ * ry_);
+        if (t < 0 || rx_ <= 0 || ry_ <= 0) return {1, 0};
+        const double half = rx_ * std::sqrt(t);
+        return {c - half, c + half};
+    };
+    const int top = std::max(y1, 0), bottom = std::min(y2, Height());
+    for (int j = top; j < bottom; ++j) {
+        const double dy = j + 0.5 - cy;
+        auto [ol, orr] = span(dy, ry, rx, cx);
+        // Pixel centres i + 0.5 within [ol, orr].
+        const int o0 = static_cast<int>(std::ceil(ol - 0.5));
+        const int o1 = static_cast<int>(std::floor(orr - 0.5)) + 1;
+        if (o0 >= o1) continue;
+        if (!outline) {
+            if (brush.style == BrushStyle::Solid) FillSpan(*target_, j, o0, o1, brush.color);
+            continue;
+        }
+        auto [il, ir] = span(dy, iry, irx, cx);
+        int i0 = static_cast<int>(std::ceil(il - 0.5));
+        int i1 = static_cast<int>(std::floor(ir - 0.5)) + 1;
+        if (i0 >= i1) {
+            FillSpan(*target_, j, o0, o1, pen.color);
+            continue;
+        }
+        FillSpan(*target_, j, o0, i0, pen.color);
+        if (brush.style == BrushStyle::Solid) FillSpan(*target_, j, i0, i1, brush.color);
+        FillSpan(*target_, j, i1, o1, pen.color);
+    }
+}
+
+void Canvas::TextOut(int x, int y, std::string_view utf8) {
+    const Rect clip{0, 0, Width(), Height()};
+    if (backgroundMode == BackgroundMode::Opaque && brush.style == BrushStyle::Solid) {
+        const TextMetrics m = MeasureText(font, utf8);
+        FillRect({x, y, x + m.width, y + m.height});
+    }
+    DrawText(*target_, clip, x, y, font, utf8);
+}
+
+int Canvas::TextHeight(std::string_view utf8) const { return MeasureText(font, utf8).height; }
+int Canvas::TextWidth(std::string_view utf8) const { return MeasureText(font, utf8).width; }
+
+namespace {
+
+// A copy of w x h pixels from (sx, sy) to (dx, dy), clipped against both bitmaps.
+struct CopySpan {
+    int dx, dy, sx, sy, w, h;
+};
+
+bool ClipCopy(const Rect& dest, const Bitmap& to, const Rect& src, const Bitmap& from, CopySpan& out) {
+    int w = std::min(dest.Width(), src.Width());
+    int h = std::min(dest.Height(), src.Height());
+    int dx = dest.left, dy = dest.top, sx = src.left, sy = src.top;
+    // Clip the two rectangles together, so source and destination stay aligned.
+    const int shiftX = std::max({0, -dx, -sx});
+    const int shiftY = std::max({0, -dy, -sy});
+    dx += shiftX, sx += shiftX, w -= shiftX;
+    dy += shiftY, sy += shiftY, h -= shiftY;
+    w = std::min({w, to.Width() - dx, from.Width() - sx});
+    h = std::min({h, to.Height() - dy, from.Height() - sy});
+    out = {dx, dy, sx, sy, w, h};
+    return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& src) {
+    const Bitmap& from = source.Target();
+    CopySpan c;
+    if (!ClipCopy(dest, *target_, src, from, c)) return;
+    const bool self = &from == target_;
+    for (int row = 0; row < c.h; ++row) {
+        // Within one bitmap, copy bottom-up when the rows overlap downward.
+        const int r = (self && c.dy > c.sy) ? c.h - 1 - row : row;
+        const Color* s = from.Row(c.sy + r) + c.sx;
+        Color* d = target_->Row(c.dy + r) + c.dx;
+        switch (copyMode) {
+            case CopyMode::SrcCopy:
+                std::memmove(d, s, static_cast<std::size_t>(c.w) * sizeof(Color));
+                break;
+            case CopyMode::SrcAnd:
+                for (int i = 0; i < c.w; ++i) d[i] &= s[i];
+                break;
+            case CopyMode::SrcInvert:
+                // XOR the colour; the opaque top byte stays set.
+                for (int i = 0; i < c.w; ++i) d[i] = (d[i] ^ s[i]) | 0xFF000000u;
+                break;
+        }
+    }
+}
+
+void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Point mask) {
+    const Bitmap& from = source.Target();
+    const int w = dest.Width(), h = dest.Height();
+    CopySpan cs, cm;
+    if (!ClipCopy(dest, *target_, {sprite.x, sprite.y, sprite.x + w, sprite.y + h}, from, cs)) return;
+    if (!ClipCopy(dest, *target_, {mask.x, mask.y, mask.x + w, mask.y + h}, from, cm)) return;
+    // Only the part where both copies reach is the same in one pass and in two.
+    const int dx = std::max(cs.dx, cm.dx), dy = std::max(cs.dy, cm.dy);
+    const int right = std::min(cs.dx + cs.w, cm.dx + cm.w), bottom = std::min(cs.dy + cs.h, cm.dy + cm.h);
+    for (int y = dy; y < bottom; ++y) {
+        Color* d = target_->Row(y);
+        const Color* s = from.Row(cs.sy + (y - cs.dy)) + cs.sx - cs.dx;
+        const Color* m = from.Row(cm.sy + (y - cm.dy)) + cm.sx - cm.dx;
+        for (int x = dx; x < right; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
+    }
+    copyMode = CopyMode::SrcCopy;
+}
+
+}  // namespace partivo

@@ -1,0 +1,182 @@
+#include "platform/Font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Bitmap.h"
+#include "platform/Types.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace partivo {
+namespace {
+
+struct Glyph {
+    int width = 0, height = 0, xoff = 0, yoff = 0;
+    int advance = 0;  // pixels
+    std::vector<unsigned char> alpha;
+};
+
+struct FaceFile {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    bool ok = false;
+};
+
+class FontCache {
+public:
+    static FontCache& Get() {
+        static FontCache cache;
+        return cache;
+    }
+
+    const FaceFile* Face(bool bold) {
+        auto& slot = faces_[bold ? 1 : 0];
+        if (!slot) {
+            slot = std::make_unique<FaceFile>();
+            const auto file = AssetDir() / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+            std::ifstream in(file, std::ios::binary);
+            slot->data.assign(std::istreambuf_iterator<char>(in), {});
+            slot->ok = !slot->data.empty() &&
+                       stbtt_InitFont(&slot->info, slot->data.data(),
+                                      stbtt_GetFontOffsetForIndex(slot->data.data(), 0)) != 0;
+        }
+        return slot->ok ? slot.get() : nullptr;
+    }
+
+    const Glyph& GlyphFor(const Font& font, char32_t cp) {
+        const auto key = std::make_tuple(font.bold, font.pixelHeight, cp);
+        auto it = glyphs_.find(key);
+        if (it != glyphs_.end()) return it->second;
+        Glyph g;
+        if (const FaceFile* face = Face(font.bold)) {
+            const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
+            int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp));
+            if (index == 0) index = stbtt_FindGlyphIndex(&face->info, 0xFFFD);
+            int adv = 0, lsb = 0;
+            stbtt_GetGlyphHMetrics(&face->info, index, &adv, &lsb);
+            g.advance = static_cast<int>(std::lround(adv * scale));
+            int x0, y0, x1, y1;
+            stbtt_GetGlyphBitmapBox(&face->info, index, scale, scale, &x0, &y0, &x1, &y1);
+            g.width = std::max(0, x1 - x0);
+            g.height = std::max(0, y1 - y0);
+            g.xoff = x0;
+            g.yoff = y0;
+            g.alpha.resize(static_cast<std::size_t>(g.width) * g.height);
+            if (!g.alpha.empty()) {
+                stbtt_MakeGlyphBitmap(&face->info, g.alpha.data(), g.width, g.height, g.width, scale,
+                                      scale, index);
+            }
+        } else {
+            g.advance = std::max(1, font.pixelHeight / 2);
+        }
+        return glyphs_.emplace(key, std::move(g)).first->second;
+    }
+
+    // Ascent and descent in pixels.
+    std::pair<int, int> VerticalMetrics(const Font& font) {
+        const FaceFile* face = Face(font.bold);
+        if (!face) return {font.pixelHeight, font.pixelHeight / 4};
+        const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
+        int ascent, descent, gap;
+        stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
+        return {static_cast<int>(std::lround(ascent * scale)), static_cast<int>(std::lround(-descent * scale))};
+    }
+
+private:
+    std::unique_ptr<FaceFile> faces_[2];
+    std::map<std::tuple<bool, int, char32_t>, Glyph> glyphs_;
+};
+
+Color Blend(Color under, Color over, int alpha) {
+    auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha + 127) / 255; };
+    return Rgb(mix(RedOf(under), RedOf(over)), mix(GreenOf(under), GreenOf(over)),
+               mix(BlueOf(under), BlueOf(over)));
+}
+
+}  // namespace
+
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char b0 = byte(pos);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b0 < 0x80) {
+        ++pos;
+        return b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        extra = 1, cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2, cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3, cp = b0 & 0x07;
+    } else {
+        ++pos;
+        return 0xFFFD;
+    }
+    if (pos + extra >= text.size()) {
+        ++pos;
+        return 0xFFFD;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (byte(pos + i) & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++pos;
+        return 0xFFFD;
+    }
+    pos += extra + 1;
+    return cp;
+}
+
+TextMetrics MeasureText(const Font& font, std::string_view utf8) {
+    FontCache& cache = FontCache::Get();
+    auto [ascent, descent] = cache.VerticalMetrics(font);
+    TextMetrics m;
+    m.ascent = ascent;
+    m.height = ascent + descent;
+    for (std::size_t pos = 0; pos < utf8.size();) m.width += cache.GlyphFor(font, NextCodePoint(utf8, pos)).advance;
+    return m;
+}
+
+void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font, std::string_view utf8) {
+    FontCache& cache = FontCache::Get();
+    const int baseline = y + cache.VerticalMetrics(font).first;
+    const Rect c{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target.Width()),
+                 std::min(clip.bottom, target.Height())};
+    int penX = x;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
+        const int gx = penX + g.xoff, gy = baseline + g.yoff;
+        for (int row = 0; row < g.height; ++row) {
+            const int py = gy + row;
+            if (py < c.top || py >= c.bottom) continue;
+            for (int col = 0; col < g.width; ++col) {
+                const int px = gx + col;
+                if (px < c.left || px >= c.right) continue;
+                const int a = g.alpha[static_cast<std::size_t>(row) * g.width + col];
+                if (a == 0) continue;
+                Color& d = target.At(px, py);
+                d = a == 255 ? (font.color | 0xFF000000u) : Blend(d, font.color, a);
+            }
+        }
+        penX += g.advance;
+    }
+}
+
+}  // namespace partivo

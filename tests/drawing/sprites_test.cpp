@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "drawing/PalFunc.h"
+#include "drawing/Pomozno.h"
+#include "shell/Globali.h"
+#include "support/SyntheticSheet.h"
+
+using namespace partivo;
+using namespace partivo::testing;
+
+namespace {
+
+constexpr Color kPaper = Rgb(1, 2, 3);
+
+struct SpriteTest : ::testing::Test {
+    Image sheet;
+    Image display{200, 160};
+    void SetUp() override {
+        FillSyntheticSheet(sheet);
+        display.GetBitmap().Fill(kPaper);
+        Look3D = true;
+    }
+    void TearDown() override { Look3D = true; }
+    Color At(int x, int y) const { return display.GetBitmap().At(x, y); }
+};
+
+TEST_F(SpriteTest, SizeClassOneIsCopiedIntoItsExactRectangle) {
+    Image fullSheet;
+    FillSyntheticSheet(fullSheet, /*full=*/true);
+    DrawBall(display.GetCanvas(), 100, 100, 1, 2, fullSheet);
+    // h = 23: the rectangle starts at 100 - 23 + 1 = 78 and is 43 x 45.
+    const Color ball = SyntheticBallColour(1, 2);
+    EXPECT_EQ(At(78, 78), ball);
+    EXPECT_EQ(At(120, 122), ball);
+    EXPECT_EQ(At(77, 100), kPaper);
+    EXPECT_EQ(At(121, 100), kPaper);
+    EXPECT_EQ(At(100, 77), kPaper);
+    EXPECT_EQ(At(100, 123), kPaper);
+}
+
+TEST_F(SpriteTest, OnlyTheDiscOfASpriteChangesTheBackground) {
+    DrawBall(display.GetCanvas(), 100, 100, 1, 1, sheet);
+    EXPECT_EQ(At(99, 99), SyntheticBallColour(1, 1));
+    EXPECT_EQ(At(78, 78), kPaper);  // corner of the copy rectangle, outside the disc
+    EXPECT_EQ(display.GetCanvas().copyMode, CopyMode::SrcCopy);
+}
+
+TEST_F(SpriteTest, BallOnAnImageCornerShowsOnlyItsInsideQuarter) {
+    Image small(30, 30);
+    small.GetBitmap().Fill(kPaper);
+    DrawBall(small.GetCanvas(), 0, 0, 1, 3, sheet);
+    EXPECT_EQ(small.GetBitmap().At(0, 0), SyntheticBallColour(1, 3));
+    EXPECT_EQ(small.GetBitmap().At(25, 25), kPaper);
+    DrawBall(small.GetCanvas(), 29, 29, 1, 3, sheet);  // the other corner clips too
+    EXPECT_EQ(small.GetBitmap().At(29, 29), SyntheticBallColour(1, 3));
+}
+
+TEST_F(SpriteTest, SecondBallCoversTheFirstOnlyWithinItsDisc) {
+    DrawBall(display.GetCanvas(), 100, 100, 5, 1, sheet);
+    DrawBall(display.GetCanvas(), 110, 100, 5, 2, sheet);
+    EXPECT_EQ(At(110, 100), SyntheticBallColour(5, 2));
+    EXPECT_EQ(At(103, 100), SyntheticBallColour(5, 2));  // overlap: the later ball wins
+    EXPECT_EQ(At(88, 100), SyntheticBallColour(5, 1));   // left of the second's copy rectangle
+    // The corner of the second's copy rectangle lies over the first ball's disc
+    // but outside the second's: the first shows there.
+    const int h = (BallSpriteY[5] - BallSpriteY[4]) / 2;
+    EXPECT_EQ(At(110 - h + 2, 100 - h + 4), SyntheticBallColour(5, 1));
+}
+
+TEST_F(SpriteTest, BallOnTheTiledBackgroundKeepsTheBackgroundAroundIt) {
+    DrawBackground(display, sheet);
+    EXPECT_EQ(At(0, 0), SyntheticTileColour(0, 0));
+    EXPECT_EQ(At(5, 5), kBlack);  // the tile's black pixel
+    DrawBall(display.GetCanvas(), 20, 20, 9, 1, sheet);
+    // The copy rectangle of class 9 at (20, 20) starts at 9: its corner keeps the tile.
+    EXPECT_EQ(At(9, 9), SyntheticTileColour(9, 9));
+    EXPECT_EQ(At(5, 5), kBlack);
+    EXPECT_EQ(At(20, 20), SyntheticBallColour(9, 1));
+}
+
+TEST_F(SpriteTest, FlatBallIsAnOutlinedCircleInItsBoundingBox) {
+    Look3D = false;
+    DrawBall(display.GetCanvas(), 100, 100, 7, 3, sheet);
+    // Class 7: h = 15, box (85, 85)-(115, 115), right and bottom edge left out.
+    EXPECT_EQ(At(85, 100), kBlack);
+    EXPECT_EQ(At(114, 100), kBlack);
+    EXPECT_EQ(At(100, 85), kBlack);
+    EXPECT_EQ(At(100, 114), kBlack);
+    EXPECT_EQ(At(84, 100), kPaper);
+    EXPECT_EQ(At(115, 100), kPaper);
+    EXPECT_EQ(At(100, 115), kPaper);
+    EXPECT_EQ(At(100, 100), kFuchsia);
+    EXPECT_EQ(At(86, 86), kPaper);  // outside the circle, inside the box
+    EXPECT_EQ(display.GetCanvas().brush.color, kFuchsia);
+}
+
+TEST_F(SpriteTest, FlatColoursAreBlueRedFuchsia) {
+    Look3D = false;
+    DrawBall(display.GetCanvas(), 30, 30, 9, 1, sheet);
+    DrawBall(display.GetCanvas(), 60, 30, 9, 2, sheet);
+    EXPECT_EQ(At(30, 30), kBlue);
+    EXPECT_EQ(At(60, 30), kRed);
+}
+
+TEST_F(SpriteTest, GrainsAreNotShiftedAndHaveNoFlatLook) {
+    Image fullSheet;
+    FillSyntheticSheet(fullSheet, /*full=*/true);
+    Look3D = false;
+    DrawGrain(display.GetCanvas(), 100, 80, 1, 2, fullSheet);
+    // Class 1: half size 39, rectangle 70 x 76 from (61, 41).
+    EXPECT_EQ(At(61, 41), SyntheticGrainColour(1, 2));
+    EXPECT_EQ(At(130, 116), SyntheticGrainColour(1, 2));
+    EXPECT_EQ(At(60, 41), kPaper);
+    EXPECT_EQ(At(131, 116), kPaper);
+    EXPECT_EQ(At(61, 117), kPaper);
+}
+
+TEST_F(SpriteTest, BackgroundTilesCoverAnImageThatIsNotAMultipleOfTheTile) {
+    Image wide(370, 80);
+    wide.GetBitmap().Fill(kPaper);
+    DrawBackground(wide, sheet);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 370; ++x)
+            ASSERT_EQ(wide.GetBitmap().At(x, y),
+                      x % 37 == 5 && y % 37 == 5 ? kBlack : SyntheticTileColour(x % 37, y % 37))
+                << x << "," << y;
+}
+
+TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
+    Image legend(113, 65);
+    Font font;
+    font.pixelHeight = 16;
+    DrawLegend(legend, 2, sheet, font);
+    const Bitmap& b = legend.GetBitmap();
+    EXPECT_EQ(b.At(18, 18), SyntheticBallColour(7, 3));  // chlorine, fuchsia column
+    EXPECT_EQ(b.At(18, 48), SyntheticBallColour(9, 2));  // sodium, red column
+    EXPECT_EQ(b.At(110, 2), kWhite);
+    auto inkIn = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 40; x < 113; ++x) n += b.At(x, y) != kWhite;
+        return n;
+    };
+    EXPECT_GT(inkIn(8, 29), 20);   // "Chlorine" centred on the upper ball
+    EXPECT_GT(inkIn(38, 59), 20);  // "Sodium" on the lower
+    EXPECT_EQ(inkIn(30, 37), 0);   // nothing between the two lines
+    EXPECT_EQ(legend.GetCanvas().brush.color, kWhite);
+}
+
+TEST_F(SpriteTest, ClearImageMakesEveryPixelWhite) {
+    DrawBall(display.GetCanvas(), 50, 50, 3, 1, sheet);
+    ClearImage(display);
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x) ASSERT_EQ(At(x, y), kWhite);
+}
+
+TEST(CopyPalette, CopiesUpToFiveHundredEntriesAndKeepsThePaletteWhenThereIsNone) {
+    Bitmap source(1, 1), dest(1, 1);
+    dest.SetPalette({kRed});
+    CopyPalette(dest, source);
+    EXPECT_EQ(dest.Palette(), std::vector<Color>{kRed});
+
+    source.SetPalette(std::vector<Color>(256, kBlue));
+    CopyPalette(dest, source);
+    EXPECT_EQ(dest.Palette().size(), 256u);
+    EXPECT_EQ(dest.Palette()[255], kBlue);
+
+    source.SetPalette(std::vector<Color>(600, kWhite));
+    CopyPalette(dest, source);
+    EXPECT_EQ(dest.Palette().size(), 500u);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Assets.h"
+#include "platform/Png.h"
+
+using namespace partivo;
+
+namespace {
+
+std::filesystem::path TempFile(const char* name) {
+    return std::filesystem::temp_directory_path() / (std::string("partivo-") + name + "-" +
+                                                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+}
+
+TEST(Png, RoundTripKeepsEveryPixel) {
+    Bitmap b(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) b.At(x, y) = Rgb(x * 50, y * 100, 7);
+    const auto file = TempFile("roundtrip.png");
+    std::string error;
+    ASSERT_TRUE(SavePng(b, file, &error)) << error;
+    auto back = LoadPng(file, &error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Width(), 5);
+    EXPECT_EQ(back->Height(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(back->At(x, y), b.At(x, y));
+    EXPECT_TRUE(back->Palette().empty());
+}
+
+TEST(Png, MissingOrBrokenFilesAreErrorsNotCrashes) {
+    std::string error;
+    EXPECT_FALSE(LoadPng("/nonexistent/partivo.png", &error));
+    EXPECT_NE(error.find("partivo.png"), std::string::npos);
+
+    const auto file = TempFile("broken.png");
+    std::ofstream(file, std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
+    EXPECT_FALSE(LoadPng(file, &error));
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(SavePng(Bitmap(), TempFile("empty.png"), &error));
+}
+
+TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSize) {
+    const Bitmap b = LoadAsset("no-such-picture.png", 12, 7);
+    EXPECT_EQ(b.Width(), 12);
+    EXPECT_EQ(b.Height(), 7);
+}
+
+TEST(Assets, FontsAreFoundBesideTheExecutableOrInTheSourceTree) {
+    const auto dir = FindAssetDir(ExecutableDir());
+    EXPECT_TRUE(std::filesystem::exists(dir / "fonts" / "DejaVuSans.ttf")) << dir;
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+
+using namespace partivo;
+
+namespace {
+
+int InkPixels(const Bitmap& b, Color paper) {
+    int n = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) n += b.At(x, y) != paper;
+    return n;
+}
+
+TEST(Text, HeightFollowsThePixelSizeOfTheFont) {
+    Bitmap b(10, 10);
+    Canvas c(b);
+    c.font.pixelHeight = 13;
+    const int h13 = c.TextHeight("V");
+    c.font.pixelHeight = 26;
+    const int h26 = c.TextHeight("V");
+    // A line is a little taller than the em height, and scales with it.
+    EXPECT_GE(h13, 13);
+    EXPECT_LE(h13, 17);
+    EXPECT_NEAR(h26, 2 * h13, 1);
+    EXPECT_EQ(c.TextHeight(""), h26);  // height does not depend on the string
+}
+
+TEST(Text, WidthGrowsWithTheString) {
+    Bitmap b(10, 10);
+    Canvas c(b);
+    EXPECT_EQ(c.TextWidth(""), 0);
+    EXPECT_GT(c.TextWidth("Hydrogen"), c.TextWidth("Hy"));
+    c.font.bold = true;
+    EXPECT_GT(c.TextWidth("Hydrogen"), 0);
+}
+
+TEST(Text, OpaqueTextSitsOnABoxOfTheBrushColour) {
+    Bitmap b(60, 30, kBlue);
+    Canvas c(b);
+    c.brush.color = kWhite;
+    c.TextOut(5, 5, "x2");
+    EXPECT_EQ(b.At(5, 5), kWhite);  // box corner
+    EXPECT_EQ(b.At(4, 5), kBlue);
+    EXPECT_GT(InkPixels(b, kBlue), c.TextWidth("x2") * c.TextHeight("x2") / 2);
+}
+
+TEST(Text, TransparentTextLeavesThePictureBehindIt) {
+    Bitmap b(60, 30, kBlue);
+    Canvas c(b);
+    c.backgroundMode = BackgroundMode::Transparent;
+    c.font.color = kBlack;
+    c.TextOut(5, 5, "x2");
+    EXPECT_EQ(b.At(5, 5), kBlue);
+    const int ink = InkPixels(b, kBlue);
+    EXPECT_GT(ink, 10);
+    EXPECT_LT(ink, c.TextWidth("x2") * c.TextHeight("x2"));
+}
+
+TEST(Text, InvalidUtf8IsDrawnAsReplacementCharacters) {
+    const std::string bad = "a\xff\xc3";  // a stray byte and a cut-off sequence
+    std::size_t pos = 0;
+    std::u32string decoded;
+    while (pos < bad.size()) decoded += NextCodePoint(bad, pos);
+    EXPECT_EQ(decoded, (std::u32string{U'a', 0xFFFD, 0xFFFD}));
+
+    const std::string ok = "\xc3\xa9\xe2\x82\x82";  // é and subscript two
+    pos = 0;
+    decoded.clear();
+    while (pos < ok.size()) decoded += NextCodePoint(ok, pos);
+    EXPECT_EQ(decoded, (std::u32string{0xE9, 0x2082}));
+
+    Bitmap b(40, 20);
+    Canvas c(b);
+    c.TextOut(0, 0, bad);  // must not crash
+    EXPECT_GT(c.TextWidth(bad), c.TextWidth("a"));
+}
+
+TEST(Text, PointsConvertAtNinetySixDpi) {
+    EXPECT_EQ(PointsToPixels(12), 16);
+    EXPECT_EQ(PointsToPixels(10), 13);
+    EXPECT_EQ(PointsToPixels(14), 19);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/Globali.h"
+
+using namespace partivo;
+
+namespace {
+
+struct ScreenCase {
+    int width;
+    int screenClass;
+    bool small;
+};
+
+class ScreenClassification : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenClassification, BoundariesBelongToTheSmallerClass) {
+    const ScreenCase& c = GetParam();
+    InitGlobals(c.width);
+    EXPECT_EQ(ScreenClass, c.screenClass);
+    EXPECT_EQ(SmallScreen, c.small);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ScreenClassification,
+                         ::testing::Values(ScreenCase{320, 2, true}, ScreenCase{640, 2, true},
+                                           ScreenCase{641, 1, true}, ScreenCase{800, 1, true},
+                                           ScreenCase{801, 0, false}, ScreenCase{1920, 0, false}),
+                         [](const auto& info) { return "W" + std::to_string(info.param.width); });
+
+TEST(Globals, StartValues) {
+    CurrentChapter = 7;
+    Look3D = false;
+    DragActive = true;
+    InitGlobals(1024);
+    EXPECT_EQ(CurrentChapter, 1);
+    EXPECT_EQ(SelectedMolecule, 1);
+    EXPECT_EQ(SelectedLattice, 0);
+    EXPECT_TRUE(Look3D);
+    EXPECT_FALSE(LayoutInProgress);
+    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(DragLastX, 0);
+    EXPECT_EQ(DisplayWidth, 0);
+}
+
+TEST(Tables, SpriteRowsHaveTheirPixelHeights) {
+    const int ballRows[] = {47, 41, 40, 37, 35, 33, 30, 27, 24};
+    for (int s = 1; s <= 9; ++s) EXPECT_EQ(BallSpriteY[s] - BallSpriteY[s - 1], ballRows[s - 1]) << s;
+    const int grainRows[] = {78, 64, 51};
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(GrainSpriteY[g] - GrainSpriteY[g - 1], grainRows[g - 1]) << g;
+    // Molecules use the 30-pixel row on large screens and the 24-pixel one otherwise.
+    EXPECT_EQ(BallSpriteY[MoleculeSpriteByScreen[0]] - BallSpriteY[MoleculeSpriteByScreen[0] - 1], 30);
+    EXPECT_EQ(BallSpriteY[MoleculeSpriteByScreen[2]] - BallSpriteY[MoleculeSpriteByScreen[2] - 1], 24);
+}
+
+TEST(Tables, FormulaSlicesLieInsideTheStrip) {
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_LE(FormulaX[i] + FormulaWidth[i], 721) << i;
+        EXPECT_LE(FormulaHeight[i], 149) << i;
+    }
+}
+
+TEST(Tables, ChapterTwoTitleAndSubtitleJoinWithOneBlank) {
+    const std::string title = std::string(ChapterTitles[2]) + std::string(MoleculeSubtitles[2]);
+    EXPECT_EQ(title, " About Molecules and Atoms - Methane Molecule");
+}
+
+TEST(Tables, SubstanceFilesCrossForSolidsAndFluids) {
+    EXPECT_EQ(SubstanceCaptions[1], " SOLIDS");
+    EXPECT_EQ(SubstanceFiles[1], "DES13");
+    EXPECT_EQ(SubstanceCaptions[2], " FLUIDS");
+    EXPECT_EQ(SubstanceFiles[2], "DES12");
+}
+
+}  // namespace
