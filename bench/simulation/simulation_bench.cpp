@@ -61,11 +61,28 @@ void BM_Step(benchmark::State& state) {
     state.counters["allocs_per_step"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
+// A compressed hot gas: the thermometer writes "x2" in every frame.
+void BM_StepHotPressure(benchmark::State& state) {
+    World& w = World::Get();
+    TTlakSistem e(w.display, w.sheet, 0, 0, GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
+    e.MoveWall(2, 300);
+    e.SetTemperature(9000.0);
+    for (int i = 0; i < 100; ++i) e.Step();
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        e.Step();
+        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");
 BENCHMARK(BM_Step<TTlakSistem>)->Name("BM_Step/Pressure");
 BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
 BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");
 BENCHMARK(BM_Step<TTekocinaSistem>)->Name("BM_Step/Aggregation");
+BENCHMARK(BM_StepHotPressure)->Name("BM_Step/PressureHotX2");
 
 }  // namespace
 }  // namespace partivo
