@@ -43,7 +43,7 @@ TEST(MaxwellHistogram, ThousandMoleculesFillMostBinsAndSumExactly) {
     SpeedBins bins{};
     MaxwellHistogram(1000, bins, kMaxwellMass, 1500.0);
     EXPECT_EQ(Sum(bins), 1000);
-    EXPECT_NEAR(NonEmpty(bins), 735, 10);
+    EXPECT_EQ(NonEmpty(bins), 735);
     // The first bin is taken at speed 0.
     EXPECT_EQ(bins[1], 0);
 }
@@ -55,13 +55,21 @@ TEST(MaxwellHistogram, ZeroMoleculesGiveAnEmptyHistogram) {
     EXPECT_EQ(NonEmpty(bins), 0);
 }
 
-TEST(MaxwellHistogram, OtherBinsStartToFillNearN320) {
+TEST(MaxwellHistogram, OtherBinsStartToFillAtN320) {
     SpeedBins bins{};
-    MaxwellHistogram(250, bins, kMaxwellMass, 1500.0);
+    MaxwellHistogram(310, bins, kMaxwellMass, 1500.0);
     EXPECT_EQ(NonEmpty(bins), 1);
-    MaxwellHistogram(400, bins, kMaxwellMass, 1500.0);
+    MaxwellHistogram(320, bins, kMaxwellMass, 1500.0);
     EXPECT_GT(NonEmpty(bins), 1);
-    EXPECT_EQ(Sum(bins), 400);
+    EXPECT_EQ(Sum(bins), 320);
+}
+
+TEST(MaxwellHistogram, Bin500TakesTheRoundingDifferenceForAnyCount) {
+    for (int n = 0; n <= 5000; n += 13) {
+        SpeedBins bins{};
+        MaxwellHistogram(n, bins, kMaxwellMass, 1500.0);
+        ASSERT_EQ(Sum(bins), n) << "n = " << n;
+    }
 }
 
 }  // namespace
