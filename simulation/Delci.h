@@ -17,7 +17,7 @@ namespace partivo {
 inline constexpr int kMaxParticles = 256;
 
 class TDelec {
-public:
+  public:
     // Canvas of the display image and the sprite sheet are referenced, not owned.
     TDelec(partivo::Canvas& canvas, const Image& sheet, int originX, int originY, Real x, Real y,
            Real vx, Real vy, Real mass, const BallStyle& style);
@@ -30,11 +30,11 @@ public:
 
     int OriginX;  // pixels added to the scaled position when drawing
     int OriginY;
-    Real X;       // centre, design units
+    Real X;  // centre, design units
     Real Y;
-    Real PrevX;   // centre before the last motion sub-step
+    Real PrevX;  // centre before the last motion sub-step
     Real PrevY;
-    Real VX;      // design units per unit of time
+    Real VX;  // design units per unit of time
     Real VY;
     BallStyle Style;  // Colour 1..3 molecule, 4..5 dust grain kind 1..2
     Real Mass;        // atomic mass units
@@ -42,7 +42,7 @@ public:
     partivo::Canvas* Canvas;
     const Image* Sheet;
     std::bitset<kMaxParticles> CollidedWith;  // partners already handled this step
-    int ForceWeight;  // factor on the intermolecular force
+    int ForceWeight;                          // factor on the intermolecular force
 };
 
 }  // namespace partivo

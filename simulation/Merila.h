@@ -17,7 +17,7 @@ struct GaugeFaces {
 };
 
 class TMerilnik {
-public:
+  public:
     // Draws nothing until SetValue or Draw is called.
     TMerilnik(Image& target, int left, int top, const Image& face);
     virtual ~TMerilnik() = default;
@@ -35,19 +35,19 @@ public:
     Image* Target;
     const Image* Face;
 
-protected:
+  protected:
     // Transparent text background and the whole face copied into place.
     void DrawFace(int width, int height);
 };
 
 class TTermometer : public TMerilnik {
-public:
+  public:
     using TMerilnik::TMerilnik;
     void Draw() override;
 };
 
 class TTlakomer : public TMerilnik {
-public:
+  public:
     using TMerilnik::TMerilnik;
     void Draw() override;
 };

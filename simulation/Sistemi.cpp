@@ -57,8 +57,8 @@ void TSistem::Build() {
 
 void TSistem::AppendParticles(int count, Real x, Real y, Real mass, BallStyle style) {
     for (int i = 0; i < count; ++i) {
-        Particles.push_back(std::make_unique<TDelec>(Display->GetCanvas(), *Sheet, OriginX,
-                                                     OriginY, x, y, 1.0, 0.0, mass, style));
+        Particles.push_back(std::make_unique<TDelec>(Display->GetCanvas(), *Sheet, OriginX, OriginY,
+                                                     x, y, 1.0, 0.0, mass, style));
     }
 }
 
@@ -122,7 +122,8 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
         for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
             const int x = xMin + RandomInt(xMax - xMin + 1);
             const int y = yMin + RandomInt(yMax - yMin + 1);
-            bool free = xMin + r + 1 < x && x < xMax - r - 1 && yMin + r + 1 < y && y < yMax - r - 1;
+            bool free =
+                xMin + r + 1 < x && x < xMax - r - 1 && yMin + r + 1 < y && y < yMax - r - 1;
             for (int j = first; j < i && free; ++j) {
                 const TDelec& q = *Particles[static_cast<std::size_t>(j)];
                 free = Distance(x, y, q.X, q.Y) >= q.Radius + r + 10;
@@ -143,7 +144,9 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
 
 void TSistem::ConstrainToWalls(int index) {
     TDelec& p = *Particles[static_cast<std::size_t>(index)];
-    const auto between = [](Real a, Real b, Real w) { return (a <= w && w <= b) || (b <= w && w <= a); };
+    const auto between = [](Real a, Real b, Real w) {
+        return (a <= w && w <= b) || (b <= w && w <= a);
+    };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
         // The leading edge is the centre offset by the radius in the direction of travel.
@@ -222,7 +225,8 @@ void TSistem::CollidePair(int i, int j) {
 Real TSistem::MeasureTemperature() {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        const long double v2 = static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY;
+        const long double v2 =
+            static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY;
         sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
     }
     const Real result = static_cast<Real>(sum / static_cast<long double>(Particles.size()));
@@ -243,8 +247,8 @@ Real TSistem::TemperatureIfScaled(Real factor) {
 Real TSistem::ReducedMeanSpeed() {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        sum = static_cast<Real>(
-            sum + std::sqrt(static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY));
+        sum = static_cast<Real>(sum + std::sqrt(static_cast<long double>(p->VX) * p->VX +
+                                                static_cast<long double>(p->VY) * p->VY));
     }
     return static_cast<Real>(sum / static_cast<long double>(Particles.size()) - 1.0L);
 }
@@ -276,7 +280,8 @@ void TSistem::LowerTemperature() {
 
 void TSistem::SetTemperature(Real newTemperature) {
     const Real current = MeasureTemperature();
-    ScaleVelocities(static_cast<Real>(std::sqrt(static_cast<long double>(newTemperature) / current)));
+    ScaleVelocities(
+        static_cast<Real>(std::sqrt(static_cast<long double>(newTemperature) / current)));
 }
 
 void TSistem::MoveWall(int wallIndex, int newX) {
@@ -348,7 +353,8 @@ void TOGibanjuMolekul::MoveParticles() {
 }
 
 Real TOGibanjuMolekul::GaugeReading() {
-    return static_cast<Real>((static_cast<long double>(MeasureTemperature()) - MinTemperature) / MaxTemperature);
+    return static_cast<Real>((static_cast<long double>(MeasureTemperature()) - MinTemperature) /
+                             MaxTemperature);
 }
 
 void TOGibanjuMolekul::UpdateGauges() { Thermometer->SetValue(GaugeReading()); }

@@ -40,7 +40,7 @@ inline constexpr int kMaxPlacementAttempts = 100000;
 Real MolecularForce(Real r);
 
 class TSistem {
-public:
+  public:
     virtual ~TSistem();
     TSistem(const TSistem&) = delete;
     TSistem& operator=(const TSistem&) = delete;
@@ -91,7 +91,7 @@ public:
     Real TemperatureStep = 2.0;
     Real SpeedLimit = 90.0;  // aggregation only: cap on each velocity component
 
-protected:
+  protected:
     struct BuildTag {};
     TSistem(BuildTag, Image& display, const Image& sheet, int originX, int originY,
             const GaugeFaces& faces);
@@ -112,14 +112,14 @@ protected:
 
     GaugeFaces Faces;
 
-private:
+  private:
     void CollidePair(int i, int j);
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.
 // Also the parent of the pressure, diffusion and Brownian experiments.
 class TOGibanjuMolekul : public TSistem {
-public:
+  public:
     TOGibanjuMolekul(Image& display, const Image& sheet, int originX, int originY,
                      const GaugeFaces& faces);
     ~TOGibanjuMolekul() override;
@@ -130,7 +130,7 @@ public:
 
     std::unique_ptr<TTermometer> Thermometer;
 
-protected:
+  protected:
     TOGibanjuMolekul(BuildTag tag, Image& display, const Image& sheet, int originX, int originY,
                      const GaugeFaces& faces);
     // The build sequence shared by the four gas experiments.
@@ -147,7 +147,7 @@ protected:
 // Chapter 5: the gas of chapter 4 behind a movable piston (wall 2), with a
 // manometer on its own image.
 class TTlakSistem : public TOGibanjuMolekul {
-public:
+  public:
     TTlakSistem(Image& display, const Image& sheet, int originX, int originY,
                 const GaugeFaces& faces);
     ~TTlakSistem() override;
@@ -157,11 +157,11 @@ public:
     // Records the temperature and the piston position before a piston move.
     void StoreReference();
 
-    Real ReferenceVolume = 0.0;       // design x of the piston face
+    Real ReferenceVolume = 0.0;  // design x of the piston face
     Real ReferenceTemperature = 0.0;
     std::unique_ptr<TTlakomer> Manometer;
 
-protected:
+  protected:
     void CreateGauges() override;
     void FreeGauges() override;
 };
@@ -169,35 +169,35 @@ protected:
 // Chapter 6: eight blue and eight red molecules on either side of a barrier
 // (wall 5, standing while WallCount is 5).
 class TDifuzijaSistem : public TOGibanjuMolekul {
-public:
+  public:
     TDifuzijaSistem(Image& display, const Image& sheet, int originX, int originY,
                     const GaugeFaces& faces);
 
     // Barrier back, fresh speeds at the starting temperature, each gas on its side.
     void Restart();
 
-protected:
+  protected:
     void BuildVessel() override;
     void CreateParticles() override;
 
-private:
+  private:
     void PlaceBothGases();
 };
 
 // Chapter 3: thirteen molecules and three heavy, slow dust grains.
 class TBrownSistem : public TOGibanjuMolekul {
-public:
+  public:
     TBrownSistem(Image& display, const Image& sheet, int originX, int originY,
                  const GaugeFaces& faces);
 
-protected:
+  protected:
     void CreateParticles() override;
 };
 
 // Chapter 7: seventeen molecules under attraction, repulsion and gravity; the
 // cap SpeedLimit on each velocity component stands for the temperature.
 class TTekocinaSistem : public TSistem {
-public:
+  public:
     TTekocinaSistem(Image& display, const Image& sheet, int originX, int originY,
                     const GaugeFaces& faces);
     ~TTekocinaSistem() override;
@@ -209,7 +209,7 @@ public:
     Real Gravity = 0.0;  // added to the vertical force once per other molecule
     std::unique_ptr<TTermometer> Thermometer;
 
-protected:
+  protected:
     void BuildVessel() override;
     void CreateParticles() override;
     void CreateGauges() override;

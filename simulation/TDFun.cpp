@@ -36,7 +36,8 @@ void MaxwellHistogram(std::int32_t n, SpeedBins& bins, Real mass, Real temperatu
     Real v = 0.0;
     std::int32_t total = 0;
     for (int b = 1; b <= 1000; ++b) {
-        bins[b] = RoundHalfEven(MaxwellCount(n, mass, temperature, v) * static_cast<long double>(dv));
+        bins[b] =
+            RoundHalfEven(MaxwellCount(n, mass, temperature, v) * static_cast<long double>(dv));
         total += bins[b];
         v = static_cast<Real>(static_cast<long double>(v) + dv);
     }

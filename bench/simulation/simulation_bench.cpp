@@ -51,7 +51,8 @@ BENCHMARK(BM_ClearImage);
 template <class Experiment>
 void BM_Step(benchmark::State& state) {
     World& w = World::Get();
-    Experiment e(w.display, w.sheet, 0, 0, GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
+    Experiment e(w.display, w.sheet, 0, 0,
+                 GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
     for (int i = 0; i < 100; ++i) e.Step();  // settle
     const long before = AllocationCount();
     for (auto _ : state) {
@@ -64,7 +65,8 @@ void BM_Step(benchmark::State& state) {
 // A compressed hot gas: the thermometer writes "x2" in every frame.
 void BM_StepHotPressure(benchmark::State& state) {
     World& w = World::Get();
-    TTlakSistem e(w.display, w.sheet, 0, 0, GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
+    TTlakSistem e(w.display, w.sheet, 0, 0,
+                  GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
     e.MoveWall(2, 300);
     e.SetTemperature(9000.0);
     for (int i = 0; i < 100; ++i) e.Step();

@@ -1,7 +1,6 @@
 // partivo-render on the experiment chapters: refused arguments, what it
 // writes, and that a seed gives the program's own experiments.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -28,10 +27,11 @@ std::string Slurp(const fs::path& file) {
 }
 
 class RenderRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("partivo-render-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("partivo-render-test-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -40,7 +40,8 @@ protected:
     // Runs the renderer with `args`; returns its exit status.
     int Run(const std::string& args) {
         const std::string cmd = std::string("\"") + PARTIVO_RENDER_EXE + "\" " + args + " >\"" +
-                                (dir / "stdout").string() + "\" 2>\"" + (dir / "stderr").string() + "\"";
+                                (dir / "stdout").string() + "\" 2>\"" + (dir / "stderr").string() +
+                                "\"";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -79,34 +80,39 @@ TEST_P(RenderRefuses, WithOneLineAndStatus2WritingNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderRefuses,
-    ::testing::Values(BadCase{"VolumeBelowRange", "--chapter 5 --do volume:299", "volume"},
-                      BadCase{"VolumeAboveRange", "--chapter 5 --do volume:5000", "300.."},
-                      BadCase{"VolumeNotANumber", "--chapter 5 --do volume:wide", "volume"},
-                      BadCase{"VolumeInWrongChapter", "--chapter 4 --do volume:400", "only in chapter 5"},
-                      BadCase{"BarrierInWrongChapter", "--chapter 5 --do barrier", "only in chapter 6"},
-                      BadCase{"BarrierWithValue", "--chapter 6 --do barrier:1", "no value"},
-                      BadCase{"GravityInWrongChapter", "--chapter 6 --do gravity:3", "only in chapter 7"},
-                      BadCase{"GravityWithoutValue", "--chapter 7 --do gravity", "gravity"},
-                      BadCase{"NegativeSteps", "--chapter 4 --do steps:-1", "steps"},
-                      BadCase{"UpWithoutCount", "--chapter 3 --do up", "up"},
-                      BadCase{"DownNotACount", "--chapter 3 --do down:many", "down"},
-                      BadCase{"ModelActionInExperiment", "--chapter 4 --do press:3:4", "only in chapters 2, 8 and 9"},
-                      BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
-                      BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"}),
+    ::testing::Values(
+        BadCase{"VolumeBelowRange", "--chapter 5 --do volume:299", "volume"},
+        BadCase{"VolumeAboveRange", "--chapter 5 --do volume:5000", "300.."},
+        BadCase{"VolumeNotANumber", "--chapter 5 --do volume:wide", "volume"},
+        BadCase{"VolumeInWrongChapter", "--chapter 4 --do volume:400", "only in chapter 5"},
+        BadCase{"BarrierInWrongChapter", "--chapter 5 --do barrier", "only in chapter 6"},
+        BadCase{"BarrierWithValue", "--chapter 6 --do barrier:1", "no value"},
+        BadCase{"GravityInWrongChapter", "--chapter 6 --do gravity:3", "only in chapter 7"},
+        BadCase{"GravityWithoutValue", "--chapter 7 --do gravity", "gravity"},
+        BadCase{"NegativeSteps", "--chapter 4 --do steps:-1", "steps"},
+        BadCase{"UpWithoutCount", "--chapter 3 --do up", "up"},
+        BadCase{"DownNotACount", "--chapter 3 --do down:many", "down"},
+        BadCase{"ModelActionInExperiment", "--chapter 4 --do press:3:4",
+                "only in chapters 2, 8 and 9"},
+        BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
+        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
-    ASSERT_EQ(Run("--seed 5 --chapter 5 --do steps:10,up:3,volume:400,steps:2 --png " + Out("p.png") +
-                  " --json " + Out("p.json")),
+    ASSERT_EQ(Run("--seed 5 --chapter 5 --do steps:10,up:3,volume:400,steps:2 --png " +
+                  Out("p.png") + " --json " + Out("p.json")),
               0)
         << Err();
     EXPECT_TRUE(fs::exists(Out("p.png")));
     EXPECT_TRUE(fs::exists(Out("p-manometer.png")));
     const std::string json = Slurp(Out("p.json"));
     EXPECT_NE(json.find("\"wallCount\":4"), std::string::npos);
-    EXPECT_NE(json.find("{\"x1\":400,\"y1\":20,\"x2\":400,\"y2\":600}"), std::string::npos) << "piston at 400";
+    EXPECT_NE(json.find("{\"x1\":400,\"y1\":20,\"x2\":400,\"y2\":600}"), std::string::npos)
+        << "piston at 400";
     int particles = 0;
-    for (auto p = json.find("\"radius\""); p != std::string::npos; p = json.find("\"radius\"", p + 1)) ++particles;
+    for (auto p = json.find("\"radius\""); p != std::string::npos;
+         p = json.find("\"radius\"", p + 1))
+        ++particles;
     EXPECT_EQ(particles, 15);
 }
 
@@ -139,14 +145,16 @@ TEST(RenderScene, BuildsTheProgramsExperimentsFromTheSeed) {
     scene->WriteJson(json);
 
     PrepareWorld(options);
-    Image display(DisplayWidth, DisplayHeight), sheet(289, 556), face(43, 163), dial(100, 89), gauge(100, 89);
+    Image display(DisplayWidth, DisplayHeight), sheet(289, 556), face(43, 163), dial(100, 89),
+        gauge(100, 89);
     const GaugeFaces faces{&face, &dial, &gauge};
     TOGibanjuMolekul motion(display, sheet, 0, 0, faces);
     TTlakSistem pressure(display, sheet, 0, 0, faces);
     TDifuzijaSistem diffusion(display, sheet, 0, 0, faces);
     TBrownSistem brownian(display, sheet, 0, 0, faces);
     for (const auto& p : brownian.Particles) {
-        EXPECT_NE(json.str().find("{\"x\":" + JsonNumber(p->X) + ",\"y\":" + JsonNumber(p->Y)), std::string::npos);
+        EXPECT_NE(json.str().find("{\"x\":" + JsonNumber(p->X) + ",\"y\":" + JsonNumber(p->Y)),
+                  std::string::npos);
     }
 }
 

@@ -45,8 +45,8 @@ struct Stage {
 inline long double KineticEnergy(const TSistem& e) {
     long double sum = 0;
     for (const auto& p : e.Particles) {
-        sum += static_cast<long double>(p->Mass) * (static_cast<long double>(p->VX) * p->VX +
-                                                    static_cast<long double>(p->VY) * p->VY);
+        sum += static_cast<long double>(p->Mass) *
+               (static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY);
     }
     return sum;
 }

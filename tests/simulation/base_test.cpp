@@ -14,7 +14,7 @@ namespace {
 constexpr long double kC = 0.12033173051468288L;
 
 class Base : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // 1000 x 620: design units are pixels; molecule radius 12.
         test::SetWorld(1920, 1000, 620);
@@ -36,7 +36,8 @@ protected:
     // The factor and prediction of one temperature step, worked as the program does.
     Real Prediction(Real direction) {
         const Real s = e->ReducedMeanSpeed();
-        const Real q = static_cast<Real>((static_cast<long double>(s) + direction * e->TemperatureStep) / s);
+        const Real q =
+            static_cast<Real>((static_cast<long double>(s) + direction * e->TemperatureStep) / s);
         return e->TemperatureIfScaled(static_cast<Real>(std::sqrt(static_cast<long double>(q))));
     }
 

@@ -1,16 +1,17 @@
 // The experiment controls: piston, barrier, aggregation temperature, gravity.
+#include "simulation/Controls.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SimTest.h"
-#include "simulation/Controls.h"
 
 namespace partivo {
 namespace {
 
 class Piston : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::SetWorld(1920, 590, 400);
         e = stage.Make<TTlakSistem>(31);
@@ -94,7 +95,7 @@ TEST(Barrier, TogglesBetweenMixingAndARestart) {
 }
 
 class Aggregation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::SetWorld(1920, 1031, 480);
         e = stage.Make<TTekocinaSistem>(33);
@@ -144,17 +145,17 @@ TEST_P(GravityText, CountsAsTheSpinEditsValue) {
     EXPECT_EQ(GravityFromText(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GravityText,
-                         ::testing::Values(GravityCase{"Empty", "", 0}, GravityCase{"LonePlus", "+", 0},
-                                           GravityCase{"LoneMinus", "-", 0}, GravityCase{"Digit", "7", 7},
-                                           GravityCase{"Signed", "+4", 4}, GravityCase{"Ten", "10", 10},
-                                           GravityCase{"Zero", "0", 0}, GravityCase{"Spaces", " 3 ", 3},
-                                           GravityCase{"NegativeClamps", "-3", 0},
-                                           GravityCase{"LargeClamps", "12", 10},
-                                           GravityCase{"HugeClamps", "99999999999999999999", 10},
-                                           GravityCase{"Letters", "abc", 0}, GravityCase{"Trailing", "3x", 0},
-                                           GravityCase{"Fraction", "2.5", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GravityText,
+    ::testing::Values(GravityCase{"Empty", "", 0}, GravityCase{"LonePlus", "+", 0},
+                      GravityCase{"LoneMinus", "-", 0}, GravityCase{"Digit", "7", 7},
+                      GravityCase{"Signed", "+4", 4}, GravityCase{"Ten", "10", 10},
+                      GravityCase{"Zero", "0", 0}, GravityCase{"Spaces", " 3 ", 3},
+                      GravityCase{"NegativeClamps", "-3", 0}, GravityCase{"LargeClamps", "12", 10},
+                      GravityCase{"HugeClamps", "99999999999999999999", 10},
+                      GravityCase{"Letters", "abc", 0}, GravityCase{"Trailing", "3x", 0},
+                      GravityCase{"Fraction", "2.5", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Aggregation, SetGravityStoresTheValue) {
     SetGravity(*e, GravityFromText("-"));

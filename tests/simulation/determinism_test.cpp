@@ -11,7 +11,7 @@ namespace partivo {
 namespace {
 
 class StateHash {
-public:
+  public:
     void Add(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             h_ ^= (v >> (8 * i)) & 0xFF;
@@ -21,7 +21,7 @@ public:
     void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
     std::uint64_t Value() const { return h_; }
 
-private:
+  private:
     std::uint64_t h_ = 14695981039346656037ull;
 };
 

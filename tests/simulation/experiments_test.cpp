@@ -45,7 +45,7 @@ void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real m
 
 // A 590-pixel display: UnscaleX(70) = Round(118.64) = 119, so R = 881.
 class Narrow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::SetWorld(1920, 590, 400); }
     test::Stage stage{590, 400};
 };
@@ -103,7 +103,8 @@ TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
     EXPECT_EQ(e->Particles[13]->Style, (BallStyle{1, 4}));
     EXPECT_EQ(e->Particles[14]->Style, (BallStyle{2, 5}));
     EXPECT_EQ(e->Particles[15]->Style, (BallStyle{2, 4}));
-    for (int i = 13; i <= 15; ++i) EXPECT_EQ(e->Particles[static_cast<std::size_t>(i)]->Mass, 200.0);
+    for (int i = 13; i <= 15; ++i)
+        EXPECT_EQ(e->Particles[static_cast<std::size_t>(i)]->Mass, 200.0);
     ExpectPlaced(*e, 0, 15, 30, 30, 861, 600);
     // Replay the speeds (all sixteen in bin 500, speed 37.5): the grains keep a
     // tenth of theirs, every molecule, the last one too, keeps all of its own.
@@ -112,8 +113,12 @@ TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
         const long double r1 = RandomReal();
         const long double r2 = RandomReal();
         const double f = i >= 13 ? 0.1 : 1.0;
-        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VX, f * 37.5 * std::cos(kTwoPi * r1), 1e-9) << i;
-        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VY, f * 37.5 * std::sin(kTwoPi * r2), 1e-9) << i;
+        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VX, f * 37.5 * std::cos(kTwoPi * r1),
+                    1e-9)
+            << i;
+        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VY, f * 37.5 * std::sin(kTwoPi * r2),
+                    1e-9)
+            << i;
     }
 }
 
@@ -133,7 +138,7 @@ TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
 }
 
 class Wide : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::SetWorld(1920, 1031, 480); }
     test::Stage stage;
 };

@@ -22,7 +22,7 @@ bool AnyIn(const Image& image, int x0, int y0, int x1, int y1, bool (*test)(Colo
 }
 
 class Thermometer : public ::testing::Test {
-protected:
+  protected:
     // Topmost red pixel on the axis, x = 22 of the face.
     int ColumnTop() {
         for (int y = 0; y < target.Height(); ++y) {
@@ -81,10 +81,12 @@ TEST_F(Thermometer, CopiesTheFaceOntoTheTarget) {
 }
 
 class Manometer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { face.GetBitmap().Fill(kSilver); }
     // Red near a point on the needle, allowing for the 2-pixel nib and the line's steps.
-    bool RedNear(int x, int y) { return AnyIn(target, kLeft + x - 1, kTop + y - 1, kLeft + x + 1, kTop + y + 1, IsRed); }
+    bool RedNear(int x, int y) {
+        return AnyIn(target, kLeft + x - 1, kTop + y - 1, kLeft + x + 1, kTop + y + 1, IsRed);
+    }
     bool HasX2() { return AnyIn(target, kLeft + 43, kTop + 20, kLeft + 60, kTop + 34, IsDark); }
 
     Image target{140, 120};
@@ -95,9 +97,9 @@ protected:
 struct NeedleCase {
     const char* name;
     Real value;
-    int endX, endY;      // the needle's end, relative to the face
-    int nearX, nearY;    // a point just short of the end
-    int pastX, pastY;    // a point beyond the end on the same line
+    int endX, endY;    // the needle's end, relative to the face
+    int nearX, nearY;  // a point just short of the end
+    int pastX, pastY;  // a point beyond the end on the same line
     bool x2;
 };
 

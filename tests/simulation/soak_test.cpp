@@ -48,9 +48,11 @@ void Soak(TSistem& e, std::uint32_t seed, const Act& act, bool energyKept, Worst
                         std::isfinite(p.VY))
                 << "particle " << i << " at step " << s;
             ASSERT_TRUE(p.X >= 20 && p.X <= right && p.Y >= 20 && p.Y <= 600)
-                << "particle " << i << " left the vessel at step " << s << ": " << p.X << ", " << p.Y;
-            worst.penetration = std::max({worst.penetration, 20 - (p.X - p.Radius), p.X + p.Radius - right,
-                                          20 - (p.Y - p.Radius), p.Y + p.Radius - 600});
+                << "particle " << i << " left the vessel at step " << s << ": " << p.X << ", "
+                << p.Y;
+            worst.penetration =
+                std::max({worst.penetration, 20 - (p.X - p.Radius), p.X + p.Radius - right,
+                          20 - (p.Y - p.Radius), p.Y + p.Radius - 600});
             if (diffusion && e.WallCount == 5) {
                 const int barrier = e.Walls[5].X1;
                 ASSERT_TRUE(i < 8 ? p.X <= barrier : p.X >= barrier)
@@ -68,7 +70,7 @@ void Presses(TSistem& e, std::minstd_rand& user) {
 }
 
 class Soaking : public ::testing::TestWithParam<std::uint32_t> {
-protected:
+  protected:
     void SetUp() override { test::SetWorld(1920, 1031, 480); }
     void TearDown() override {
         RecordProperty("worst_penetration", std::to_string(worst.penetration));
@@ -80,7 +82,8 @@ protected:
 
 TEST_P(Soaking, Motion) {
     auto e = stage.Make<TOGibanjuMolekul>(GetParam());
-    Soak(*e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true, worst);
+    Soak(
+        *e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true, worst);
 }
 
 TEST_P(Soaking, Pressure) {
@@ -89,11 +92,16 @@ TEST_P(Soaking, Pressure) {
         *e, GetParam(),
         [&](std::minstd_rand& u) {
             switch (u() % 3) {
-                case 0: Presses(*e, u); break;
+                case 0:
+                    Presses(*e, u);
+                    break;
                 // Slammed from one end to the other, or anywhere in the range.
-                case 1: ChangeVolume(*e, e->Walls[2].X1 > 600 ? kVolumeMinimum : VolumeMaximum()); break;
+                case 1:
+                    ChangeVolume(*e, e->Walls[2].X1 > 600 ? kVolumeMinimum : VolumeMaximum());
+                    break;
                 default:
-                    ChangeVolume(*e, kVolumeMinimum + static_cast<int>(u() % (VolumeMaximum() - kVolumeMinimum + 1)));
+                    ChangeVolume(*e, kVolumeMinimum + static_cast<int>(u() % (VolumeMaximum() -
+                                                                              kVolumeMinimum + 1)));
             }
         },
         true, worst);
@@ -115,7 +123,8 @@ TEST_P(Soaking, Diffusion) {
 
 TEST_P(Soaking, Brownian) {
     auto e = stage.Make<TBrownSistem>(GetParam());
-    Soak(*e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true, worst);
+    Soak(
+        *e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true, worst);
 }
 
 TEST_P(Soaking, Aggregation) {
@@ -124,7 +133,9 @@ TEST_P(Soaking, Aggregation) {
         *e, GetParam(),
         [&](std::minstd_rand& u) {
             switch (u() % 3) {
-                case 0: SetGravity(*e, u() % 2 == 0 ? 0 : 10); break;
+                case 0:
+                    SetGravity(*e, u() % 2 == 0 ? 0 : 10);
+                    break;
                 case 1:
                     for (int i = static_cast<int>(u() % 60); i > 0; --i) AggregationWarmer(*e);
                     break;

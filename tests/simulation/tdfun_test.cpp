@@ -1,10 +1,11 @@
+#include "simulation/TDFun.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
 
 #include "simulation/Sistemi.h"
-#include "simulation/TDFun.h"
 
 namespace partivo {
 namespace {
@@ -19,7 +20,8 @@ int Sum(const SpeedBins& bins) { return std::accumulate(bins.begin() + 1, bins.e
 
 TEST(MostProbableSpeed, UsesTheFactorOnePointFourOne) {
     // 1.41, not the square root of 2.
-    EXPECT_NEAR(MostProbableSpeed(kMaxwellMass, 1500.0), 1.41 * std::sqrt(1.38e-23 * 1500.0 / kMaxwellMass), 1e-12);
+    EXPECT_NEAR(MostProbableSpeed(kMaxwellMass, 1500.0),
+                1.41 * std::sqrt(1.38e-23 * 1500.0 / kMaxwellMass), 1e-12);
     EXPECT_NEAR(MostProbableSpeed(kMaxwellMass, 1500.0), 35.2, 0.05);
     EXPECT_NEAR(MostProbableSpeed(kMaxwellMass, 300.0), 15.7, 0.05);
 }

@@ -33,16 +33,18 @@ TEST_P(AxisLines, EqualTheNibStampedAtEveryPoint) {
     EXPECT_EQ(fast.GetBitmap(), stamped.GetBitmap());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AxisLines,
-    ::testing::Values(AxisCase{"Down1", 1, {5, 2}, {5, 15}}, AxisCase{"Up2", 2, {5, 15}, {5, 2}},
-                      AxisCase{"Right2", 2, {1, 7}, {20, 7}}, AxisCase{"Left3", 3, {20, 7}, {1, 7}},
-                      AxisCase{"Up4", 4, {10, 18}, {10, 3}}, AxisCase{"Down4", 4, {10, 3}, {10, 18}},
-                      AxisCase{"Right4", 4, {2, 9}, {21, 9}},
-                      AxisCase{"ClippedTopLeft4", 4, {0, 30}, {0, -5}},
-                      AxisCase{"ClippedRightEdge2", 2, {-4, 19}, {40, 19}},
-                      AxisCase{"OneStep4", 4, {8, 8}, {8, 9}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AxisLines,
+                         ::testing::Values(AxisCase{"Down1", 1, {5, 2}, {5, 15}},
+                                           AxisCase{"Up2", 2, {5, 15}, {5, 2}},
+                                           AxisCase{"Right2", 2, {1, 7}, {20, 7}},
+                                           AxisCase{"Left3", 3, {20, 7}, {1, 7}},
+                                           AxisCase{"Up4", 4, {10, 18}, {10, 3}},
+                                           AxisCase{"Down4", 4, {10, 3}, {10, 18}},
+                                           AxisCase{"Right4", 4, {2, 9}, {21, 9}},
+                                           AxisCase{"ClippedTopLeft4", 4, {0, 30}, {0, -5}},
+                                           AxisCase{"ClippedRightEdge2", 2, {-4, 19}, {40, 19}},
+                                           AxisCase{"OneStep4", 4, {8, 8}, {8, 9}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace partivo

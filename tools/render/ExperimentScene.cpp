@@ -20,7 +20,7 @@ namespace {
 constexpr long kMaxCount = 100000000;
 
 class ExperimentScene : public Scene {
-public:
+  public:
     explicit ExperimentScene(int chapter)
         : chapter_(chapter),
           sheet_(LoadAsset("sprites.png", 289, 556)),
@@ -49,7 +49,8 @@ public:
                 if (name == "steps") {
                     Current().Step();
                 } else if (chapter_ == 7) {
-                    name == "up" ? AggregationWarmer(*aggregation_) : AggregationColder(*aggregation_);
+                    name == "up" ? AggregationWarmer(*aggregation_)
+                                 : AggregationColder(*aggregation_);
                 } else {
                     name == "up" ? Current().RaiseTemperature() : Current().LowerTemperature();
                 }
@@ -58,10 +59,12 @@ public:
         }
         if (name == "volume") {
             if (chapter_ != 5) return "volume: only in chapter 5";
-            const std::string range = std::to_string(kVolumeMinimum) + ".." + std::to_string(VolumeMaximum());
+            const std::string range =
+                std::to_string(kVolumeMinimum) + ".." + std::to_string(VolumeMaximum());
             if (action.args.size() != 1) return "volume: expected one position " + range;
             const auto p = ParseInt(action.args[0], kVolumeMinimum, VolumeMaximum());
-            if (!p) return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
+            if (!p)
+                return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
             ChangeVolume(*pressure_, static_cast<int>(*p));
             return {};
         }
@@ -94,15 +97,17 @@ public:
     void WriteJson(std::ostream& out) const override {
         const TSistem& e = Current();
         out << "{\"chapter\":" << chapter_ << ",\"temperature\":" << JsonNumber(e.Temperature)
-            << ",\"speedLimit\":" << JsonNumber(e.SpeedLimit) << ",\"timeStep\":" << JsonNumber(e.TimeStep)
+            << ",\"speedLimit\":" << JsonNumber(e.SpeedLimit)
+            << ",\"timeStep\":" << JsonNumber(e.TimeStep)
             << ",\"minTemperature\":" << JsonNumber(e.MinTemperature)
-            << ",\"maxTemperature\":" << JsonNumber(e.MaxTemperature) << ",\"wallCount\":" << e.WallCount;
+            << ",\"maxTemperature\":" << JsonNumber(e.MaxTemperature)
+            << ",\"wallCount\":" << e.WallCount;
         // All five stored walls; the first wallCount of them act.
         out << ",\"walls\":[";
         for (int w = 1; w <= 5; ++w) {
             const WallSegment& s = e.Walls[static_cast<std::size_t>(w)];
-            out << (w > 1 ? "," : "") << "{\"x1\":" << s.X1 << ",\"y1\":" << s.Y1 << ",\"x2\":" << s.X2
-                << ",\"y2\":" << s.Y2 << "}";
+            out << (w > 1 ? "," : "") << "{\"x1\":" << s.X1 << ",\"y1\":" << s.Y1
+                << ",\"x2\":" << s.X2 << ",\"y2\":" << s.Y2 << "}";
         }
         out << "]";
         if (chapter_ == 5) {
@@ -116,32 +121,41 @@ public:
         out << ",\"particles\":[";
         bool first = true;
         for (const auto& p : e.Particles) {
-            out << (first ? "" : ",") << "{\"x\":" << JsonNumber(p->X) << ",\"y\":" << JsonNumber(p->Y)
-                << ",\"prevX\":" << JsonNumber(p->PrevX) << ",\"prevY\":" << JsonNumber(p->PrevY)
-                << ",\"vx\":" << JsonNumber(p->VX) << ",\"vy\":" << JsonNumber(p->VY)
-                << ",\"radius\":" << p->Radius << ",\"mass\":" << JsonNumber(p->Mass)
-                << ",\"style\":{\"size\":" << p->Style.Size << ",\"colour\":" << p->Style.Colour << "}}";
+            out << (first ? "" : ",") << "{\"x\":" << JsonNumber(p->X)
+                << ",\"y\":" << JsonNumber(p->Y) << ",\"prevX\":" << JsonNumber(p->PrevX)
+                << ",\"prevY\":" << JsonNumber(p->PrevY) << ",\"vx\":" << JsonNumber(p->VX)
+                << ",\"vy\":" << JsonNumber(p->VY) << ",\"radius\":" << p->Radius
+                << ",\"mass\":" << JsonNumber(p->Mass) << ",\"style\":{\"size\":" << p->Style.Size
+                << ",\"colour\":" << p->Style.Colour << "}}";
             first = false;
         }
         out << "]}";
     }
 
-private:
+  private:
     static std::string Count(const Action& action, long& count) {
-        if (action.args.size() != 1) return action.name + ": expected one count, e.g. " + action.name + ":10";
+        if (action.args.size() != 1)
+            return action.name + ": expected one count, e.g. " + action.name + ":10";
         const auto n = ParseInt(action.args[0], 0, kMaxCount);
-        if (!n) return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got \"" + action.args[0] + "\"";
+        if (!n)
+            return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got \"" +
+                   action.args[0] + "\"";
         count = *n;
         return {};
     }
 
     TSistem& Current() const {
         switch (chapter_) {
-            case 3: return *brownian_;
-            case 4: return *motion_;
-            case 5: return *pressure_;
-            case 6: return *diffusion_;
-            default: return *aggregation_;
+            case 3:
+                return *brownian_;
+            case 4:
+                return *motion_;
+            case 5:
+                return *pressure_;
+            case 6:
+                return *diffusion_;
+            default:
+                return *aggregation_;
         }
     }
 
