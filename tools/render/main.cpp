@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drawing/Pomozno.h"
+#include "platform/Assets.h"
 #include "shell/Globali.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
 
+    SetAssetDir(FindAssetDir(ExecutableDir()));
     PrepareWorld(*options);
     const bool experiment = options->chapter >= 3 && options->chapter <= 7;
     auto scene = experiment ? MakeExperimentScene(*options, error) : MakeModelScene(*options, error);
