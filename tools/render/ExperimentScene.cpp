@@ -179,8 +179,6 @@ std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& 
         error = "--chapter: experiments are chapters 3..7, got " + std::to_string(options.chapter);
         return nullptr;
     }
-    // The images beside the executable when it is installed, else the source tree's.
-    SetAssetDir(FindAssetDir(ExecutableDir()));
     return std::make_unique<ExperimentScene>(options.chapter);
 }
 
