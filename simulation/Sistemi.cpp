@@ -44,8 +44,6 @@ TSistem::TSistem(BuildTag, Image& display, const Image& sheet, int originX, int 
     SpeedLimit = 90.0;
 }
 
-TSistem::~TSistem() { Particles.clear(); }
-
 void TSistem::Build() {
     BuildVessel();
     CreateParticles();

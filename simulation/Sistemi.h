@@ -41,7 +41,7 @@ Real MolecularForce(Real r);
 
 class TSistem {
   public:
-    virtual ~TSistem();
+    virtual ~TSistem() = default;
     TSistem(const TSistem&) = delete;
     TSistem& operator=(const TSistem&) = delete;
 
