@@ -48,19 +48,24 @@ void BM_ClearImage(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearImage);
 
+// Settles the experiment, then times its steps and counts their allocations.
+void MeasureSteps(benchmark::State& state, TSistem& e) {
+    for (int i = 0; i < 100; ++i) e.Step();
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        e.Step();
+        benchmark::DoNotOptimize(World::Get().display.GetBitmap().Data());
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
 template <class Experiment>
 void BM_Step(benchmark::State& state) {
     World& w = World::Get();
     Experiment e(w.display, w.sheet, 0, 0,
                  GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
-    for (int i = 0; i < 100; ++i) e.Step();  // settle
-    const long before = AllocationCount();
-    for (auto _ : state) {
-        e.Step();
-        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    MeasureSteps(state, e);
 }
 // A compressed hot gas: the thermometer writes "x2" in every frame.
 void BM_StepHotPressure(benchmark::State& state) {
@@ -69,14 +74,7 @@ void BM_StepHotPressure(benchmark::State& state) {
                   GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
     e.MoveWall(2, 300);
     e.SetTemperature(9000.0);
-    for (int i = 0; i < 100; ++i) e.Step();
-    const long before = AllocationCount();
-    for (auto _ : state) {
-        e.Step();
-        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    MeasureSteps(state, e);
 }
 
 BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");
