@@ -24,23 +24,62 @@ void FillSpan(Bitmap& bmp, int y, int x0, int x1, Color c) {
 
 }  // namespace
 
+namespace {
+
+// Whether the nib of a pen `width` pixels wide, put on a point, covers the
+// pixel (dx, dy) from it: a square nib for 2 pixels, a round one for wider pens.
+bool NibCovers(int dx, int dy, int width) {
+    if (width <= 2) return true;
+    const int lo = -(width / 2);
+    const double centre = (lo + lo + width - 1) / 2.0;
+    const double r2 = (width / 2.0) * (width / 2.0);
+    const double ex = dx - centre, ey = dy - centre;
+    return ex * ex + ey * ey <= r2;
+}
+
+}  // namespace
+
 void Canvas::Stamp(int x, int y, int width, Color c) {
     if (width <= 1) {
         SetPixel(x, y, c);
         return;
     }
-    // A square nib for 2 pixels, a round one for wider pens.
     const int lo = -(width / 2);
     const int hi = lo + width - 1;
-    const double centre = (lo + hi) / 2.0;
-    const double r2 = (width / 2.0) * (width / 2.0);
     for (int dy = lo; dy <= hi; ++dy) {
         for (int dx = lo; dx <= hi; ++dx) {
-            if (width > 2) {
-                const double ex = dx - centre, ey = dy - centre;
-                if (ex * ex + ey * ey > r2) continue;
+            if (NibCovers(dx, dy, width)) SetPixel(x + dx, y + dy, c);
+        }
+    }
+}
+
+void Canvas::AxisLine(Point from, Point to, int width, Color c) {
+    // The points stamped run from `from` up to `to`, which is left out; the nib
+    // is convex, so each of its columns (or rows) sweeps one unbroken span.
+    const int lo = width <= 1 ? 0 : -(width / 2);
+    const int hi = width <= 1 ? 0 : lo + width - 1;
+    const bool vertical = from.x == to.x;
+    const int a = vertical ? from.y : from.x;
+    const int b = vertical ? to.y : to.x;
+    const int first = a < b ? a : b + 1;
+    const int last = a < b ? b - 1 : a;
+    for (int across = lo; across <= hi; ++across) {
+        int along0 = hi + 1, along1 = lo - 1;
+        for (int d = lo; d <= hi; ++d) {
+            const bool covered = width <= 1 || (vertical ? NibCovers(across, d, width) : NibCovers(d, across, width));
+            if (covered) {
+                along0 = std::min(along0, d);
+                along1 = std::max(along1, d);
             }
-            SetPixel(x + dx, y + dy, c);
+        }
+        if (along0 > along1) continue;
+        if (vertical) {
+            const int x = from.x + across;
+            if (x < 0 || x >= Width()) continue;
+            const int y0 = std::max(first + along0, 0), y1 = std::min(last + along1, Height() - 1);
+            for (int y = y0; y <= y1; ++y) target_->At(x, y) = c;
+        } else {
+            FillSpan(*target_, from.y + across, first + along0, last + along1 + 1, c);
         }
     }
 }
@@ -51,6 +90,11 @@ void Canvas::LineTo(int x, int y) {
     if (pen.style == PenStyle::Clear) return;
     const int w = std::clamp(pen.width, 1, 4);
     const Color c = pen.color;
+    if ((from.x == x) != (from.y == y)) {
+        // Vertical or horizontal: the same pixels as the stamps, span by span.
+        AxisLine(from, penPos_, w, c);
+        return;
+    }
     int x0 = from.x, y0 = from.y;
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;

@@ -83,6 +83,7 @@ public:
 
 private:
     void Stamp(int x, int y, int width, Color c);
+    void AxisLine(Point from, Point to, int width, Color c);
     Bitmap* target_;
     Point penPos_;
 };

@@ -152,11 +152,11 @@ TEST(ModelScene, RefusesAChapterWithoutAModel) {
     EXPECT_NE(error.find("--chapter"), std::string::npos);
 }
 
-TEST(ModelScene, ChangeOfLookRedrawsBeforeOutput) {
-    // The front end switches Look3D itself; the scene must redraw the model
-    // before the picture is taken, or the PNG keeps the old look.
-    auto scene = Make(ModelOptions(9, 1, 1, "flat"));
-    Look3D = false;  // what the front end does for "flat"
+TEST(ModelScene, ChangeOfLookRedrawsAtOnce) {
+    // Like the "3D" button in a model view: the model is redrawn in the new
+    // look, or the PNG keeps the old one.
+    auto scene = Make(ModelOptions(9, 1, 1));
+    scene->SetLook(false);
     const Image& display = scene->Display();
     const std::string json = Json(*scene);
     const auto px = Numbers(json, "px");

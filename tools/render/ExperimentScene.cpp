@@ -1,10 +1,185 @@
+// The experiment chapters 3 to 7: all five experiments built in the main
+// window's order from the seeded generator, the chapter's one driven by the
+// actions.
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "drawing/PalFunc.h"
+#include "drawing/Pomozno.h"
+#include "platform/Assets.h"
+#include "shell/Globali.h"
+#include "simulation/Controls.h"
+#include "simulation/Sistemi.h"
+#include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 
 namespace partivo::render {
+namespace {
+
+constexpr long kMaxCount = 100000000;
+
+class ExperimentScene : public Scene {
+  public:
+    explicit ExperimentScene(int chapter)
+        : chapter_(chapter),
+          sheet_(LoadAsset("sprites.png", 289, 556)),
+          thermometerFace_(LoadAsset("thermometer.png", 43, 163)),
+          manometerFace_(LoadAsset("manometer.png", 100, 89)),
+          manometer_(100, 89),
+          display_(DisplayWidth, DisplayHeight) {
+        CopyPalette(display_.GetBitmap(), sheet_.GetBitmap());
+        const GaugeFaces faces{&thermometerFace_, &manometerFace_, &manometer_};
+        // The set-up's order: each takes its random numbers in turn.
+        motion_ = std::make_unique<TOGibanjuMolekul>(display_, sheet_, 0, 0, faces);
+        pressure_ = std::make_unique<TTlakSistem>(display_, sheet_, 0, 0, faces);
+        diffusion_ = std::make_unique<TDifuzijaSistem>(display_, sheet_, 0, 0, faces);
+        brownian_ = std::make_unique<TBrownSistem>(display_, sheet_, 0, 0, faces);
+        aggregation_ = std::make_unique<TTekocinaSistem>(display_, sheet_, 0, 0, faces);
+        ClearImage(display_);
+        CurrentChapter = chapter;
+    }
+
+    std::string Apply(const Action& action) override {
+        const std::string& name = action.name;
+        if (name == "steps" || name == "up" || name == "down") {
+            long count = 0;
+            if (std::string e = Count(action, count); !e.empty()) return e;
+            for (long i = 0; i < count; ++i) {
+                if (name == "steps") {
+                    Current().Step();
+                } else if (chapter_ == 7) {
+                    name == "up" ? AggregationWarmer(*aggregation_)
+                                 : AggregationColder(*aggregation_);
+                } else {
+                    name == "up" ? Current().RaiseTemperature() : Current().LowerTemperature();
+                }
+            }
+            return {};
+        }
+        if (name == "volume") {
+            if (chapter_ != 5) return "volume: only in chapter 5";
+            const std::string range =
+                std::to_string(kVolumeMinimum) + ".." + std::to_string(VolumeMaximum());
+            if (action.args.size() != 1) return "volume: expected one position " + range;
+            const auto p = ParseInt(action.args[0], kVolumeMinimum, VolumeMaximum());
+            if (!p)
+                return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
+            ChangeVolume(*pressure_, static_cast<int>(*p));
+            return {};
+        }
+        if (name == "barrier") {
+            if (chapter_ != 6) return "barrier: only in chapter 6";
+            if (!action.args.empty()) return "barrier takes no value";
+            ToggleBarrier(*diffusion_);
+            return {};
+        }
+        if (name == "gravity") {
+            if (chapter_ != 7) return "gravity: only in chapter 7";
+            if (action.args.size() != 1) return "gravity: expected one value 0..10";
+            // The spin edit's rule: an empty field or a lone sign counts as 0.
+            SetGravity(*aggregation_, GravityFromText(action.args[0]));
+            return {};
+        }
+        if (name == "press" || name == "move" || name == "release") {
+            return name + ": only in chapters 2, 8 and 9";
+        }
+        return "unknown action \"" + name + "\"";
+    }
+
+    const Image& Display() const override { return display_; }
+
+    std::vector<std::pair<std::string, const Image*>> ExtraImages() const override {
+        if (chapter_ == 5) return {{"manometer", &manometer_}};
+        return {};
+    }
+
+    void WriteJson(std::ostream& out) const override {
+        const TSistem& e = Current();
+        out << "{\"chapter\":" << chapter_ << ",\"temperature\":" << JsonNumber(e.Temperature)
+            << ",\"speedLimit\":" << JsonNumber(e.SpeedLimit)
+            << ",\"timeStep\":" << JsonNumber(e.TimeStep)
+            << ",\"minTemperature\":" << JsonNumber(e.MinTemperature)
+            << ",\"maxTemperature\":" << JsonNumber(e.MaxTemperature)
+            << ",\"wallCount\":" << e.WallCount;
+        // All five stored walls; the first wallCount of them act.
+        out << ",\"walls\":[";
+        for (int w = 1; w <= 5; ++w) {
+            const WallSegment& s = e.Walls[static_cast<std::size_t>(w)];
+            out << (w > 1 ? "," : "") << "{\"x1\":" << s.X1 << ",\"y1\":" << s.Y1
+                << ",\"x2\":" << s.X2 << ",\"y2\":" << s.Y2 << "}";
+        }
+        out << "]";
+        if (chapter_ == 5) {
+            out << ",\"thermometer\":" << JsonNumber(pressure_->Thermometer->Value)
+                << ",\"manometer\":" << JsonNumber(pressure_->Manometer->Value);
+        } else if (chapter_ == 6) {
+            out << ",\"barrierCaption\":\"" << BarrierCaption(*diffusion_) << "\"";
+        } else if (chapter_ == 7) {
+            out << ",\"gravity\":" << JsonNumber(aggregation_->Gravity);
+        }
+        out << ",\"particles\":[";
+        bool first = true;
+        for (const auto& p : e.Particles) {
+            out << (first ? "" : ",") << "{\"x\":" << JsonNumber(p->X)
+                << ",\"y\":" << JsonNumber(p->Y) << ",\"prevX\":" << JsonNumber(p->PrevX)
+                << ",\"prevY\":" << JsonNumber(p->PrevY) << ",\"vx\":" << JsonNumber(p->VX)
+                << ",\"vy\":" << JsonNumber(p->VY) << ",\"radius\":" << p->Radius
+                << ",\"mass\":" << JsonNumber(p->Mass) << ",\"style\":{\"size\":" << p->Style.Size
+                << ",\"colour\":" << p->Style.Colour << "}}";
+            first = false;
+        }
+        out << "]}";
+    }
+
+  private:
+    static std::string Count(const Action& action, long& count) {
+        if (action.args.size() != 1)
+            return action.name + ": expected one count, e.g. " + action.name + ":10";
+        const auto n = ParseInt(action.args[0], 0, kMaxCount);
+        if (!n)
+            return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got \"" +
+                   action.args[0] + "\"";
+        count = *n;
+        return {};
+    }
+
+    TSistem& Current() const {
+        switch (chapter_) {
+            case 3:
+                return *brownian_;
+            case 4:
+                return *motion_;
+            case 5:
+                return *pressure_;
+            case 6:
+                return *diffusion_;
+            default:
+                return *aggregation_;
+        }
+    }
+
+    int chapter_;
+    Image sheet_;
+    Image thermometerFace_;
+    Image manometerFace_;
+    Image manometer_;
+    Image display_;
+    std::unique_ptr<TOGibanjuMolekul> motion_;
+    std::unique_ptr<TTlakSistem> pressure_;
+    std::unique_ptr<TDifuzijaSistem> diffusion_;
+    std::unique_ptr<TBrownSistem> brownian_;
+    std::unique_ptr<TTekocinaSistem> aggregation_;
+};
+
+}  // namespace
 
 std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error) {
-    error = "--chapter: chapter " + std::to_string(options.chapter) + " is not available yet";
-    return nullptr;
+    if (options.chapter < 3 || options.chapter > 7) {
+        error = "--chapter: experiments are chapters 3..7, got " + std::to_string(options.chapter);
+        return nullptr;
+    }
+    return std::make_unique<ExperimentScene>(options.chapter);
 }
 
 }  // namespace partivo::render

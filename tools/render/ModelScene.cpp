@@ -29,9 +29,6 @@ class ModelScene : public Scene {
         : sheet_(LoadAsset("sprites.png", 289, 556)),
           formulas_(LoadAsset("formulas.png", 721, 149)),
           display_(DisplayWidth, DisplayHeight) {
-        for (const Action& action : options.actions) {
-            if (action.name == "flat" || action.name == "3d") lookChanged_ = true;
-        }
         CopyPalette(display_.GetBitmap(), sheet_.GetBitmap());
         CurrentChapter = options.chapter;
         if (options.chapter == 2) SelectedMolecule = options.molecule;
@@ -83,13 +80,14 @@ class ModelScene : public Scene {
         return "unknown action \"" + action.name + "\"";
     }
 
-    const Image& Display() const override {
-        Finish();
-        return display_;
+    void SetLook(bool look3D) override {
+        Look3D = look3D;
+        shown_->Draw();
     }
 
+    const Image& Display() const override { return display_; }
+
     void WriteJson(std::ostream& out) const override {
-        Finish();
         const TMolekula& m = *shown_;
         out << "{\"chapter\":" << CurrentChapter;
         if (CurrentChapter == 2) out << ",\"molecule\":" << SelectedMolecule;
@@ -111,13 +109,6 @@ class ModelScene : public Scene {
     }
 
   private:
-    // A change of look redraws the shown model, as the "3D" button does; the
-    // front end applies flat/3d itself, so the redraw happens before the output.
-    void Finish() const {
-        if (lookChanged_ && !finished_) shown_->Draw();
-        finished_ = true;
-    }
-
     Image sheet_;
     Image formulas_;
     Image display_;
@@ -125,8 +116,6 @@ class ModelScene : public Scene {
     std::unique_ptr<TMolekula> simpleCubic_, bodyCentred_, faceCentred_, nacl_;
     ModelSet models_;
     TMolekula* shown_ = nullptr;
-    bool lookChanged_ = false;
-    mutable bool finished_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "shell/Globali.h"
 #include "tools/render/Options.h"
 
 namespace partivo::render {
@@ -18,6 +19,9 @@ public:
     virtual ~Scene() = default;
     // Applies one action; returns an empty string or a one-line error.
     virtual std::string Apply(const Action& action) = 0;
+    // The "3D" button: sets the look; a model view redraws at once, an
+    // experiment with its next step.
+    virtual void SetLook(bool look3D) { Look3D = look3D; }
     virtual const Image& Display() const = 0;
     // Further images written beside the main PNG: (suffix, image), e.g. the manometer.
     virtual std::vector<std::pair<std::string, const Image*>> ExtraImages() const { return {}; }

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         std::string problem;
         if (action.name == "flat" || action.name == "3d") {
             if (!action.args.empty()) problem = action.name + " takes no value";
-            Look3D = action.name == "3d";
+            scene->SetLook(action.name == "3d");
         } else {
             problem = scene->Apply(action);
         }

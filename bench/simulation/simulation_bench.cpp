@@ -1,0 +1,88 @@
+// One Step of each experiment, whole frame included, on the 1031 x 480 display
+// of a 1920 x 1080 screen, beside a bare ClearImage of the same image. The
+// allocs_per_step counter must stay 0: Step allocates nothing after construction.
+#include <benchmark/benchmark.h>
+
+#include "CountingNew.h"
+#include "drawing/Pomozno.h"
+#include "platform/Assets.h"
+#include "platform/Random.h"
+#include "shell/Globali.h"
+#include "simulation/Sistemi.h"
+
+namespace partivo {
+namespace {
+
+struct World {
+    World()
+        : display(1031, 480),
+          sheet(LoadAsset("sprites.png", 289, 556)),
+          thermometer(LoadAsset("thermometer.png", 43, 163)),
+          manometerFace(LoadAsset("manometer.png", 100, 89)),
+          manometer(100, 89) {}
+    static World& Get() {
+        static bool ready = [] {
+            InitGlobals(1920);
+            DisplayWidth = 1031;
+            DisplayHeight = 480;
+            SetRandomSeed(1);
+            return true;
+        }();
+        (void)ready;
+        static World world;
+        return world;
+    }
+    Image display;
+    Image sheet;
+    Image thermometer;
+    Image manometerFace;
+    Image manometer;
+};
+
+void BM_ClearImage(benchmark::State& state) {
+    World& w = World::Get();
+    for (auto _ : state) {
+        ClearImage(w.display);
+        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
+    }
+}
+BENCHMARK(BM_ClearImage);
+
+// Settles the experiment, then times its steps and counts their allocations.
+void MeasureSteps(benchmark::State& state, TSistem& e) {
+    for (int i = 0; i < 100; ++i) e.Step();
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        e.Step();
+        benchmark::DoNotOptimize(World::Get().display.GetBitmap().Data());
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
+template <class Experiment>
+void BM_Step(benchmark::State& state) {
+    World& w = World::Get();
+    Experiment e(w.display, w.sheet, 0, 0,
+                 GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
+    MeasureSteps(state, e);
+}
+// A compressed hot gas: the thermometer writes "x2" in every frame.
+void BM_StepHotPressure(benchmark::State& state) {
+    World& w = World::Get();
+    TTlakSistem e(w.display, w.sheet, 0, 0,
+                  GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
+    e.MoveWall(2, 300);
+    e.SetTemperature(9000.0);
+    MeasureSteps(state, e);
+}
+
+BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");
+BENCHMARK(BM_Step<TTlakSistem>)->Name("BM_Step/Pressure");
+BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
+BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");
+BENCHMARK(BM_Step<TTekocinaSistem>)->Name("BM_Step/Aggregation");
+BENCHMARK(BM_StepHotPressure)->Name("BM_Step/PressureHotX2");
+
+}  // namespace
+}  // namespace partivo

@@ -1,0 +1,34 @@
+// What the experiment controls of the instruction pages do, without any
+// widget: the desktop window (and the headless renderer) call these.
+#pragma once
+
+#include <string_view>
+
+#include "simulation/Sistemi.h"
+
+namespace partivo {
+
+// The volume scroll bar's range: the x of the piston face in design units.
+inline constexpr int kVolumeMinimum = 300;
+// 20 units left of the piston's starting place (980 - UnscaleX(70)).
+int VolumeMaximum();
+
+// The piston to `position`; temperature times the square root of the piston
+// position stays constant. Ignored while the window is being laid out.
+void ChangeVolume(TTlakSistem& e, int position);
+
+// "Remove the barrier" while the barrier stands, else "Repeat the experiment".
+std::string_view BarrierCaption(const TDifuzijaSistem& e);
+// Removes a standing barrier, or restarts the experiment; returns the new caption.
+std::string_view ToggleBarrier(TDifuzijaSistem& e);
+
+// The aggregation experiment's temperature arrows act on its speed cap.
+void AggregationWarmer(TTekocinaSistem& e);
+void AggregationColder(TTekocinaSistem& e);
+
+// The gravity spin edit's value from its text: an empty field, a lone sign or
+// anything that is not a whole number counts as 0; clamped to 0..10.
+int GravityFromText(std::string_view text);
+void SetGravity(TTekocinaSistem& e, int value);
+
+}  // namespace partivo

@@ -1,0 +1,48 @@
+// TDelec: one particle of an experiment, a gas molecule or a dust grain.
+// It only draws itself; the experiment that owns it moves it through its
+// public fields.
+#pragma once
+
+#include <bitset>
+
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Types.h"
+#include "shell/Globali.h"
+
+namespace partivo {
+
+// The collision pass records partners by index in a 256-bit set, so an
+// experiment holds at most this many particles.
+inline constexpr int kMaxParticles = 256;
+
+class TDelec {
+  public:
+    // Canvas of the display image and the sprite sheet are referenced, not owned.
+    TDelec(partivo::Canvas& canvas, const Image& sheet, int originX, int originY, Real x, Real y,
+           Real vx, Real vy, Real mass, const BallStyle& style);
+    virtual ~TDelec() = default;
+    TDelec(const TDelec&) = delete;
+    TDelec& operator=(const TDelec&) = delete;
+
+    // Draws the particle at its position; erases nothing.
+    virtual void Draw();
+
+    int OriginX;  // pixels added to the scaled position when drawing
+    int OriginY;
+    Real X;  // centre, design units
+    Real Y;
+    Real PrevX;  // centre before the last motion sub-step
+    Real PrevY;
+    Real VX;  // design units per unit of time
+    Real VY;
+    BallStyle Style;  // Colour 1..3 molecule, 4..5 dust grain kind 1..2
+    Real Mass;        // atomic mass units
+    int Radius;       // collision radius, horizontal design units
+    partivo::Canvas* Canvas;
+    const Image* Sheet;
+    std::bitset<kMaxParticles> CollidedWith;  // partners already handled this step
+    int ForceWeight;                          // factor on the intermolecular force
+};
+
+}  // namespace partivo

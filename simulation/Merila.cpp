@@ -1,0 +1,54 @@
+#include "simulation/Merila.h"
+
+#include <cmath>
+
+#include "drawing/Pomozno.h"
+
+namespace partivo {
+
+TMerilnik::TMerilnik(Image& target, int left, int top, const Image& face)
+    : Value(0.0), Left(left), Top(top), Target(&target), Face(&face) {}
+
+void TMerilnik::SetValue(Real newValue) {
+    Value = newValue;
+    Draw();
+}
+
+void TMerilnik::DrawFace(int width, int height) {
+    Canvas& canvas = Target->GetCanvas();
+    canvas.backgroundMode = BackgroundMode::Transparent;
+    canvas.CopyRect(Rect{Left, Top, Left + width, Top + height}, Face->GetCanvas(),
+                    Rect{0, 0, width, height});
+}
+
+void TTermometer::Draw() {
+    DrawFace(43, 163);
+    Canvas& canvas = Target->GetCanvas();
+    int h = RoundHalfEven(Value * 118.0L) + 15;
+    if (h > 133) {
+        // Half sensitivity; the base of this range is 20, not 15.
+        h = RoundHalfEven(Value * 118.0L * 0.5L) + 20;
+        canvas.TextOut(Left + 10, Top + 163, "x2");
+    }
+    canvas.pen = Pen{kRed, PenStyle::Solid, 4};
+    canvas.MoveTo(Left + 22, Top + 142);
+    canvas.LineTo(Left + 22, Top + 142 - h);
+}
+
+void TTlakomer::Draw() {
+    DrawFace(100, 89);
+    Canvas& canvas = Target->GetCanvas();
+    // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and
+    // stays in the normal range.
+    Real a = Value * -2.46 + 1.23;
+    if (a < -1.23) {
+        a = Value * -2.46 * 0.5 + 1.23;
+        canvas.TextOut(Left + 43, Top + 20, "x2");
+    }
+    canvas.pen = Pen{kRed, PenStyle::Solid, 2};
+    canvas.MoveTo(Left + 48, Top + 51);
+    canvas.LineTo(Left + 48 - RoundHalfEven(38.0L * std::sin(static_cast<long double>(a))),
+                  Top + 51 - RoundHalfEven(38.0L * std::cos(static_cast<long double>(a))));
+}
+
+}  // namespace partivo

@@ -1,0 +1,55 @@
+// Gauges: a thermometer (liquid column) and a manometer (needle on a dial).
+// A gauge knows no physics: its owner hands it a reading, 0.0 at the bottom
+// of the scale and 1.0 at full scale. Above full scale it shows half the
+// deflection and writes "x2".
+#pragma once
+
+#include "platform/Image.h"
+#include "platform/Types.h"
+
+namespace partivo {
+
+// The gauge pictures of the main window the experiments draw from and into.
+struct GaugeFaces {
+    const Image* Thermometer;    // empty thermometer face, 43 x 163
+    const Image* ManometerFace;  // empty manometer face, 100 x 89
+    Image* Manometer;            // the 100 x 89 image the manometer draws into
+};
+
+class TMerilnik {
+  public:
+    // Draws nothing until SetValue or Draw is called.
+    TMerilnik(Image& target, int left, int top, const Image& face);
+    virtual ~TMerilnik() = default;
+    TMerilnik(const TMerilnik&) = delete;
+    TMerilnik& operator=(const TMerilnik&) = delete;
+
+    // Paints face and reading onto the target.
+    virtual void Draw() = 0;
+    // Stores the reading and draws at once.
+    virtual void SetValue(Real newValue);
+
+    Real Value;  // 0.0 bottom of the scale, 1.0 full scale
+    int Left;    // pixel position of the face on the target
+    int Top;
+    Image* Target;
+    const Image* Face;
+
+  protected:
+    // Transparent text background and the whole face copied into place.
+    void DrawFace(int width, int height);
+};
+
+class TTermometer : public TMerilnik {
+  public:
+    using TMerilnik::TMerilnik;
+    void Draw() override;
+};
+
+class TTlakomer : public TMerilnik {
+  public:
+    using TMerilnik::TMerilnik;
+    void Draw() override;
+};
+
+}  // namespace partivo

@@ -1,0 +1,549 @@
+#include "simulation/Sistemi.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "drawing/Pomozno.h"
+#include "platform/Random.h"
+#include "simulation/TDFun.h"
+
+namespace partivo {
+namespace {
+
+// 1 / (6.022e23 * 1.38e-23): kinetic energy per particle to temperature.
+constexpr long double kEnergyToTemperature = 0.12033173051468288L;
+constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+
+// Every gas experiment starts at this temperature.
+constexpr Real kStartTemperature = 1500.0;
+constexpr Real kMoleculeMass = 20.0;
+constexpr Real kGrainMass = 200.0;
+constexpr BallStyle kFuchsiaMolecule{9, 3};
+
+std::unique_ptr<TTermometer> MakeThermometer(Image& display, const Image& face, int rightWall) {
+    // Centred in the 70-pixel strip right of the vessel; 43 x 163 is the face.
+    const int xt = rightWall + UnscaleX(43) / 2;
+    const int yt = (620 - UnscaleY(163)) / 2;
+    return std::make_unique<TTermometer>(display, ScaleX(xt), ScaleY(yt), face);
+}
+
+}  // namespace
+
+Real MolecularForce(Real r) {
+    long double d = r;
+    if (d < 50.0L) d = 50.0L;
+    const long double d2 = d * d;
+    return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
+}
+
+// --- TSistem -----------------------------------------------------------------
+
+TSistem::TSistem(BuildTag, Image& display, const Image& sheet, int originX, int originY,
+                 const GaugeFaces& faces)
+    : OriginX(originX), OriginY(originY), Sheet(&sheet), Display(&display), Faces(faces) {
+    SpeedLimit = 90.0;
+}
+
+void TSistem::Build() {
+    BuildVessel();
+    CreateParticles();
+    MinTemperature = 300.0;
+    MaxTemperature = 5000.0;
+    TemperatureStep = 2.0;
+    CreateGauges();
+}
+
+void TSistem::AppendParticles(int count, Real x, Real y, Real mass, BallStyle style) {
+    for (int i = 0; i < count; ++i) {
+        Particles.push_back(std::make_unique<TDelec>(Display->GetCanvas(), *Sheet, OriginX, OriginY,
+                                                     x, y, 1.0, 0.0, mass, style));
+    }
+}
+
+int TSistem::RightWallX() { return 1000 - UnscaleX(70); }
+
+void TSistem::BuildStandardVessel() {
+    const int r = RightWallX();
+    Walls[1] = {20, 20, 20, 600};
+    Walls[2] = {r, 20, r, 600};
+    Walls[3] = {20, 600, r, 600};
+    Walls[4] = {20, 20, r, 20};
+    WallCount = 4;
+}
+
+void TSistem::Step() {
+    BounceOffWalls();
+    MoveParticles();
+    CollideParticles();
+    for (auto& p : Particles) p->Draw();
+    DrawWalls();
+}
+
+void TSistem::DrawWalls() {
+    Canvas& canvas = Display->GetCanvas();
+    canvas.pen.color = kNavy;
+    canvas.pen.style = PenStyle::Solid;
+    canvas.pen.width = 2;
+    for (int w = 1; w <= WallCount; ++w) {
+        const WallSegment& s = Walls[w];
+        canvas.MoveTo(ScaleX(s.X1) + OriginX, ScaleY(s.Y1) + OriginY);
+        canvas.LineTo(ScaleX(s.X2) + OriginX, ScaleY(s.Y2) + OriginY);
+    }
+}
+
+void TSistem::AssignSpeeds(int first, int last, Real mass) {
+    const Real vmax = static_cast<Real>(2.0L * MostProbableSpeed(mass, Temperature));
+    const Real scale = static_cast<Real>((Temperature * 0.005L * 10.0L) / vmax);
+    SpeedBins bins{};
+    MaxwellHistogram(last - first + 1, bins, mass, Temperature);
+    int k = first;
+    for (int b = 1; b <= 1000; ++b) {
+        for (int n = 0; n < bins[b]; ++n) {
+            // vmax cancels: the speed is b * Temperature * 0.005 * 10 * 0.001.
+            const Real speed = static_cast<Real>((vmax * 0.001L * b) * scale);
+            TDelec& p = *Particles[static_cast<std::size_t>(k)];
+            // Each component gets its own random angle.
+            const long double r1 = RandomReal();
+            p.VX = static_cast<Real>(speed * std::cos(kTwoPi * r1));
+            const long double r2 = RandomReal();
+            p.VY = static_cast<Real>(speed * std::sin(kTwoPi * r2));
+            if (++k > last) return;
+        }
+    }
+}
+
+void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        TDelec& p = *Particles[static_cast<std::size_t>(i)];
+        const int r = p.Radius;
+        bool placed = false;
+        for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
+            const int x = xMin + RandomInt(xMax - xMin + 1);
+            const int y = yMin + RandomInt(yMax - yMin + 1);
+            bool free =
+                xMin + r + 1 < x && x < xMax - r - 1 && yMin + r + 1 < y && y < yMax - r - 1;
+            for (int j = first; j < i && free; ++j) {
+                const TDelec& q = *Particles[static_cast<std::size_t>(j)];
+                free = Distance(x, y, q.X, q.Y) >= q.Radius + r + 10;
+            }
+            if (free) {
+                p.X = x;
+                p.Y = y;
+                placed = true;
+            }
+        }
+        if (!placed) {
+            // No free spot found: the centre of the region, overlapping or not.
+            p.X = (xMin + xMax) / 2;
+            p.Y = (yMin + yMax) / 2;
+        }
+    }
+}
+
+void TSistem::ConstrainToWalls(int index) {
+    TDelec& p = *Particles[static_cast<std::size_t>(index)];
+    const auto between = [](Real a, Real b, Real w) {
+        return (a <= w && w <= b) || (b <= w && w <= a);
+    };
+    for (int w = 1; w <= WallCount; ++w) {
+        const WallSegment& wall = Walls[w];
+        // The leading edge is the centre offset by the radius in the direction of travel.
+        const Real sx = Sign(p.X - p.PrevX) * p.Radius;
+        if (between(p.PrevX + sx, p.X + sx, wall.X1) && wall.X1 == wall.X2) p.X = wall.X1 - sx;
+        const Real sy = Sign(p.Y - p.PrevY) * p.Radius;
+        if (between(p.PrevY + sy, p.Y + sy, wall.Y1) && wall.Y1 == wall.Y2) p.Y = wall.Y1 - sy;
+    }
+}
+
+void TSistem::BounceOffWalls() {
+    for (int w = 1; w <= WallCount; ++w) {
+        const WallSegment& wall = Walls[w];
+        for (auto& particle : Particles) {
+            TDelec& p = *particle;
+            if (wall.X1 == wall.X2) {
+                const Real d = std::fabs(wall.X1 - (p.X + Sign(p.VX)));
+                if (d < p.Radius && IntMin(wall.Y1, wall.Y2) <= p.Y + p.Radius &&
+                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.Radius) {
+                    p.VX = -p.VX;
+                }
+            }
+            if (wall.Y1 == wall.Y2) {
+                const Real d = std::fabs(wall.Y1 - (p.Y + Sign(p.VY)));
+                if (d < p.Radius) p.VY = -p.VY;
+            }
+        }
+    }
+}
+
+void TSistem::CollideParticles() {
+    for (auto& p : Particles) p->CollidedWith.reset();
+    const int count = static_cast<int>(Particles.size());
+    for (int i = 0; i < count; ++i) {
+        const TDelec& a = *Particles[static_cast<std::size_t>(i)];
+        for (int j = 0; j < count; ++j) {
+            if (i == j || a.CollidedWith.test(static_cast<std::size_t>(j))) continue;
+            const TDelec& b = *Particles[static_cast<std::size_t>(j)];
+            if (Distance(a.X, a.Y, b.X, b.Y) > a.Radius + b.Radius + 5) continue;
+            CollidePair(i, j);
+        }
+    }
+}
+
+void TSistem::CollidePair(int i, int j) {
+    TDelec& a = *Particles[static_cast<std::size_t>(i)];
+    TDelec& b = *Particles[static_cast<std::size_t>(j)];
+    using L = long double;
+    const Real xA = a.X, yA = a.Y, yB = b.Y;
+    // Equal x would make the line of centres vertical: tilt it a hair.
+    const Real xB = b.X == a.X ? static_cast<Real>(L{a.X} + 0.01L) : b.X;
+    const Real mA = a.Mass, mB = b.Mass;
+    const Real k = static_cast<Real>((L{yB} - yA) / (L{xB} - xA));
+    // x component of the momentum exchanged along the line of centres.
+    const Real p = static_cast<Real>(2.0L * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
+                                     ((L{mA} + mB) * (1.0L + L{k} * k)));
+    const Real pk = static_cast<Real>(L{p} * k);
+    const Real vxA = static_cast<Real>((L{mA} * a.VX - p) / mA);
+    const Real vyA = static_cast<Real>((L{mA} * a.VY - pk) / mA);
+    const Real vxB = static_cast<Real>((L{mB} * b.VX + p) / mB);
+    const Real vyB = static_cast<Real>((L{mB} * b.VY + pk) / mB);
+    // Keep the exchange only if it separates the pair (look-ahead over 0.1).
+    const Real xA1 = static_cast<Real>(xA + L{vxA} * 0.1L);
+    const Real yA1 = static_cast<Real>(yA + L{vyA} * 0.1L);
+    const Real xB1 = static_cast<Real>(xB + L{vxB} * 0.1L);
+    const Real yB1 = static_cast<Real>(yB + L{vyB} * 0.1L);
+    if (Distance(xA, yA, xB, yB) < Distance(xA1, yA1, xB1, yB1)) {
+        b.VX = vxB;
+        b.VY = vyB;
+        a.VX = vxA;
+        a.VY = vyA;
+        b.CollidedWith.set(static_cast<std::size_t>(i));
+    }
+}
+
+Real TSistem::MeasureTemperature() {
+    Real sum = 0.0;
+    for (const auto& p : Particles) {
+        const long double v2 =
+            static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY;
+        sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
+    }
+    const Real result = static_cast<Real>(sum / static_cast<long double>(Particles.size()));
+    Temperature = result;
+    return result;
+}
+
+Real TSistem::TemperatureIfScaled(Real factor) {
+    Real sum = 0.0;
+    for (const auto& p : Particles) {
+        const long double vx = static_cast<long double>(p->VX) * factor;
+        const long double vy = static_cast<long double>(p->VY) * factor;
+        sum = static_cast<Real>(sum + p->Mass * (vx * vx + vy * vy) * kEnergyToTemperature * 0.75L);
+    }
+    return static_cast<Real>(sum / static_cast<long double>(Particles.size()));
+}
+
+Real TSistem::ReducedMeanSpeed() {
+    Real sum = 0.0;
+    for (const auto& p : Particles) {
+        sum = static_cast<Real>(sum + std::sqrt(static_cast<long double>(p->VX) * p->VX +
+                                                static_cast<long double>(p->VY) * p->VY));
+    }
+    return static_cast<Real>(sum / static_cast<long double>(Particles.size()) - 1.0L);
+}
+
+void TSistem::ScaleVelocities(Real factor) {
+    for (auto& p : Particles) {
+        p->VX = static_cast<Real>(static_cast<long double>(p->VX) * factor);
+        p->VY = static_cast<Real>(static_cast<long double>(p->VY) * factor);
+    }
+    UpdateGauges();
+}
+
+void TSistem::RaiseTemperature() {
+    const Real s = ReducedMeanSpeed();
+    const Real q = static_cast<Real>((static_cast<long double>(s) + TemperatureStep) / s);
+    const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+    // A prediction equal to the limit is still accepted.
+    if (!(TemperatureIfScaled(f) > MaxTemperature)) ScaleVelocities(f);
+    MeasureTemperature();
+}
+
+void TSistem::LowerTemperature() {
+    const Real s = ReducedMeanSpeed();
+    const Real q = static_cast<Real>((static_cast<long double>(s) - TemperatureStep) / s);
+    const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+    if (!(TemperatureIfScaled(f) < MinTemperature)) ScaleVelocities(f);
+    MeasureTemperature();
+}
+
+void TSistem::SetTemperature(Real newTemperature) {
+    const Real current = MeasureTemperature();
+    ScaleVelocities(
+        static_cast<Real>(std::sqrt(static_cast<long double>(newTemperature) / current)));
+}
+
+void TSistem::MoveWall(int wallIndex, int newX) {
+    Walls[static_cast<std::size_t>(wallIndex)].X1 = newX;
+    Walls[static_cast<std::size_t>(wallIndex)].X2 = newX;
+    for (auto& particle : Particles) {
+        TDelec& p = *particle;
+        if (p.X > newX - p.Radius - 1) {
+            p.X = newX - p.Radius;
+            if (Sign(p.VX) == 1.0) p.VX = -p.VX;
+        }
+    }
+}
+
+// --- TOGibanjuMolekul -----------------------------------------------------------
+
+TOGibanjuMolekul::TOGibanjuMolekul(BuildTag tag, Image& display, const Image& sheet, int originX,
+                                   int originY, const GaugeFaces& faces)
+    : TSistem(tag, display, sheet, originX, originY, faces) {}
+
+TOGibanjuMolekul::TOGibanjuMolekul(Image& display, const Image& sheet, int originX, int originY,
+                                   const GaugeFaces& faces)
+    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
+    Construct();
+}
+
+TOGibanjuMolekul::~TOGibanjuMolekul() { FreeGauges(); }
+
+void TOGibanjuMolekul::Construct() {
+    Build();
+    MinTemperature = 300.0;
+    MaxTemperature = 5300.0;
+    UpdateGauges();
+    TemperatureStep = 2.0;
+}
+
+void TOGibanjuMolekul::BuildVessel() {
+    TimeStep = 0.1;
+    BuildStandardVessel();
+}
+
+void TOGibanjuMolekul::CreateParticles() {
+    AppendParticles(15, 60.0, 200.0, kMoleculeMass, kFuchsiaMolecule);
+    Temperature = kStartTemperature;
+    const int last = static_cast<int>(Particles.size()) - 1;
+    AssignSpeeds(0, last, kMaxwellMass);
+    PlaceParticles(30, 30, RightWallX(), 600, 0, last);
+}
+
+void TOGibanjuMolekul::Step() {
+    ClearImage(*Display);
+    TSistem::Step();
+    Thermometer->Draw();
+}
+
+void TOGibanjuMolekul::MoveParticles() {
+    const int count = static_cast<int>(Particles.size());
+    for (int i = 0; i < count; ++i) {
+        TDelec& p = *Particles[static_cast<std::size_t>(i)];
+        // As many sub-steps as there are walls.
+        for (int s = 0; s < WallCount; ++s) {
+            p.PrevX = p.X;
+            p.PrevY = p.Y;
+            p.X = static_cast<Real>(p.X + static_cast<long double>(p.VX) * TimeStep);
+            p.Y = static_cast<Real>(p.Y + static_cast<long double>(p.VY) * TimeStep);
+            ConstrainToWalls(i);
+        }
+    }
+}
+
+Real TOGibanjuMolekul::GaugeReading() {
+    return static_cast<Real>((static_cast<long double>(MeasureTemperature()) - MinTemperature) /
+                             MaxTemperature);
+}
+
+void TOGibanjuMolekul::UpdateGauges() { Thermometer->SetValue(GaugeReading()); }
+
+void TOGibanjuMolekul::CreateGauges() {
+    Thermometer = MakeThermometer(*Display, *Faces.Thermometer, RightWallX());
+}
+
+void TOGibanjuMolekul::FreeGauges() { Thermometer.reset(); }
+
+// --- TTlakSistem ----------------------------------------------------------------
+
+TTlakSistem::TTlakSistem(Image& display, const Image& sheet, int originX, int originY,
+                         const GaugeFaces& faces)
+    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
+    Construct();
+}
+
+TTlakSistem::~TTlakSistem() { FreeGauges(); }
+
+void TTlakSistem::DrawWalls() {
+    TSistem::DrawWalls();
+    // The piston block: 20 units right of the piston face, as tall as the vessel.
+    Canvas& canvas = Display->GetCanvas();
+    canvas.brush.style = BrushStyle::Solid;
+    canvas.brush.color = kGrey;
+    const WallSegment& piston = Walls[2];
+    canvas.Rectangle(ScaleX(piston.X1), ScaleY(piston.Y1), ScaleX(piston.X1 + 20),
+                     ScaleY(piston.Y2) + 1);
+}
+
+void TTlakSistem::UpdateGauges() {
+    Thermometer->SetValue(GaugeReading());
+    Manometer->SetValue(GaugeReading());
+}
+
+void TTlakSistem::CreateGauges() {
+    TOGibanjuMolekul::CreateGauges();
+    Manometer = std::make_unique<TTlakomer>(*Faces.Manometer, 0, 0, *Faces.ManometerFace);
+    StoreReference();
+}
+
+void TTlakSistem::FreeGauges() {
+    Manometer.reset();
+    TOGibanjuMolekul::FreeGauges();
+}
+
+void TTlakSistem::StoreReference() {
+    ReferenceTemperature = MeasureTemperature();
+    ReferenceVolume = Walls[2].X1;
+}
+
+// --- TDifuzijaSistem ------------------------------------------------------------
+
+TDifuzijaSistem::TDifuzijaSistem(Image& display, const Image& sheet, int originX, int originY,
+                                 const GaugeFaces& faces)
+    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
+    Construct();
+}
+
+void TDifuzijaSistem::BuildVessel() {
+    TOGibanjuMolekul::BuildVessel();
+    const int h = RightWallX() / 2;
+    Walls[5] = {h + 10, 20, h + 10, 600};
+    WallCount = 5;
+}
+
+void TDifuzijaSistem::CreateParticles() {
+    AppendParticles(8, 60.0, 200.0, kMoleculeMass, BallStyle{9, 1});
+    AppendParticles(8, 60.0, 200.0, kMoleculeMass, BallStyle{9, 2});
+    Temperature = kStartTemperature;
+    AssignSpeeds(0, static_cast<int>(Particles.size()) - 1, kMaxwellMass);
+    PlaceBothGases();
+}
+
+void TDifuzijaSistem::PlaceBothGases() {
+    const int r = RightWallX();
+    const int h = r / 2;
+    PlaceParticles(30, 30, h - 20, 600, 0, 7);
+    PlaceParticles(h + 20, 30, r - 20, 600, 8, static_cast<int>(Particles.size()) - 1);
+}
+
+void TDifuzijaSistem::Restart() {
+    Temperature = kStartTemperature;
+    WallCount = 5;
+    AssignSpeeds(0, static_cast<int>(Particles.size()) - 1, kMaxwellMass);
+    PlaceBothGases();
+    UpdateGauges();
+}
+
+// --- TBrownSistem ---------------------------------------------------------------
+
+TBrownSistem::TBrownSistem(Image& display, const Image& sheet, int originX, int originY,
+                           const GaugeFaces& faces)
+    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
+    Construct();
+}
+
+void TBrownSistem::CreateParticles() {
+    AppendParticles(13, 60.0, 200.0, kMoleculeMass, kFuchsiaMolecule);
+    AppendParticles(1, 60.0, 100.0, kGrainMass, BallStyle{1, 4});
+    AppendParticles(1, 60.0, 100.0, kGrainMass, BallStyle{2, 5});
+    AppendParticles(1, 60.0, 100.0, kGrainMass, BallStyle{2, 4});
+    Temperature = kStartTemperature;
+    const int last = static_cast<int>(Particles.size()) - 1;
+    AssignSpeeds(0, last, kMaxwellMass);
+    // The grains start at a tenth of the molecules' speeds; the molecules keep theirs.
+    for (int i = 13; i <= last; ++i) {
+        TDelec& p = *Particles[static_cast<std::size_t>(i)];
+        p.VX = static_cast<Real>(p.VX * 0.1L);
+        p.VY = static_cast<Real>(p.VY * 0.1L);
+    }
+    PlaceParticles(30, 30, RightWallX() - 20, 600, 0, last);
+}
+
+// --- TTekocinaSistem ------------------------------------------------------------
+
+TTekocinaSistem::TTekocinaSistem(Image& display, const Image& sheet, int originX, int originY,
+                                 const GaugeFaces& faces)
+    : TSistem(BuildTag{}, display, sheet, originX, originY, faces) {
+    Build();
+}
+
+TTekocinaSistem::~TTekocinaSistem() { FreeGauges(); }
+
+void TTekocinaSistem::BuildVessel() {
+    TimeStep = 0.3;
+    Gravity = 10.0;
+    BuildStandardVessel();
+}
+
+void TTekocinaSistem::CreateParticles() {
+    AppendParticles(17, 60.0, 200.0, kMoleculeMass, kFuchsiaMolecule);
+    Temperature = kStartTemperature;
+    const int last = static_cast<int>(Particles.size()) - 1;
+    AssignSpeeds(0, last, kMaxwellMass);
+    // The cap starts at the mean speed of the fresh velocities (less 1.0).
+    SpeedLimit = ReducedMeanSpeed();
+    PlaceParticles(30, 30, RightWallX(), 600, 0, last);
+}
+
+void TTekocinaSistem::Step() {
+    ClearImage(*Display);
+    TSistem::Step();
+    Thermometer->Draw();
+}
+
+void TTekocinaSistem::MoveParticles() {
+    using L = long double;
+    const int count = static_cast<int>(Particles.size());
+    // Each particle moves before the next one's forces are summed.
+    for (int i = 0; i < count; ++i) {
+        TDelec& p = *Particles[static_cast<std::size_t>(i)];
+        Real fx = 0.0;
+        Real fy = 0.0;
+        for (int j = 0; j < count; ++j) {
+            if (j == i) continue;
+            const TDelec& q = *Particles[static_cast<std::size_t>(j)];
+            Real d = Distance(p.X, p.Y, q.X, q.Y);
+            if (d == 0.0) d = 0.1;
+            const Real k = static_cast<Real>(MolecularForce(d) / L{d});
+            const int w = p.ForceWeight * q.ForceWeight;
+            fx = static_cast<Real>(fx + (L{q.X} - p.X) * k * w);
+            fy = static_cast<Real>(fy + (L{q.Y} - p.Y) * k * w);
+            // Gravity joins once per other molecule, so the pull grows with their number.
+            fy = static_cast<Real>(fy + L{Gravity});
+        }
+        const Real ax = static_cast<Real>(L{fx} / p.Mass);
+        const Real ay = static_cast<Real>(L{fy} / p.Mass);
+        p.VX = static_cast<Real>(p.VX + L{ax} * TimeStep);
+        p.VY = static_cast<Real>(p.VY + L{ay} * TimeStep);
+        p.PrevX = p.X;
+        p.PrevY = p.Y;
+        p.X = static_cast<Real>(p.X + L{p.VX} * TimeStep);
+        p.Y = static_cast<Real>(p.Y + L{p.VY} * TimeStep);
+        // The cap acts after the move: it limits the next step's motion.
+        if (std::fabs(p.VX) > SpeedLimit) p.VX = Sign(p.VX) * SpeedLimit;
+        if (std::fabs(p.VY) > SpeedLimit) p.VY = Sign(p.VY) * SpeedLimit;
+        ConstrainToWalls(i);
+    }
+}
+
+void TTekocinaSistem::UpdateGauges() {
+    Thermometer->SetValue(static_cast<Real>(SpeedLimit * (1.0L / 95.0L)));
+}
+
+void TTekocinaSistem::CreateGauges() {
+    Thermometer = MakeThermometer(*Display, *Faces.Thermometer, RightWallX());
+    UpdateGauges();
+}
+
+void TTekocinaSistem::FreeGauges() { Thermometer.reset(); }
+
+}  // namespace partivo

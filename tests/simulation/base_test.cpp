@@ -1,0 +1,314 @@
+// The experiment base: temperature, walls, collisions, speeds and placement,
+// on a motion experiment whose particles a test replaces as it needs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "SimTest.h"
+#include "drawing/Pomozno.h"
+
+namespace partivo {
+namespace {
+
+constexpr long double kC = 0.12033173051468288L;
+
+class Base : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // 1000 x 620: design units are pixels; molecule radius 12.
+        test::SetWorld(1920, 1000, 620);
+        e = stage.Make<TOGibanjuMolekul>(7);
+    }
+    // Keeps only `n` particles, at rest and far apart.
+    void Keep(int n) {
+        e->Particles.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) Set(i, 100.0 + 100 * i, 300.0, 0.0, 0.0);
+    }
+    TDelec& Set(int i, Real x, Real y, Real vx, Real vy) {
+        TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
+        p.X = p.PrevX = x;
+        p.Y = p.PrevY = y;
+        p.VX = vx;
+        p.VY = vy;
+        return p;
+    }
+    // The factor and prediction of one temperature step, worked as the program does.
+    Real Prediction(Real direction) {
+        const Real s = e->ReducedMeanSpeed();
+        const Real q =
+            static_cast<Real>((static_cast<long double>(s) + direction * e->TemperatureStep) / s);
+        return e->TemperatureIfScaled(static_cast<Real>(std::sqrt(static_cast<long double>(q))));
+    }
+
+    test::Stage stage{1000, 620};
+    std::unique_ptr<TOGibanjuMolekul> e;
+};
+
+TEST_F(Base, MeasureTemperatureAveragesKineticEnergyAndStoresIt) {
+    Keep(1);
+    Set(0, 100, 100, 37.5, 0.0);
+    const Real expected = static_cast<Real>(0.75L * 20 * 37.5L * 37.5L * kC);
+    EXPECT_DOUBLE_EQ(e->MeasureTemperature(), expected);
+    EXPECT_DOUBLE_EQ(e->Temperature, expected);
+}
+
+TEST_F(Base, RaiseTemperatureAddsOneStepToTheMeanSpeed) {
+    Keep(1);
+    Set(0, 100, 100, 37.5, 0.0);
+    const Real before = e->MeasureTemperature();
+    e->RaiseTemperature();
+    // s = 36.5: energy grows by (s + 2) / s.
+    EXPECT_NEAR(e->Particles[0]->VX, 37.5 * std::sqrt(38.5 / 36.5), 1e-12);
+    EXPECT_NEAR(e->Temperature / before, 38.5 / 36.5, 1e-12);
+}
+
+TEST_F(Base, RaiseIsAcceptedAtTheLimitAndRefusedJustAbove) {
+    const Real predicted = Prediction(+1);
+    const Real vx = e->Particles[3]->VX;
+    e->MaxTemperature = std::nextafter(predicted, 0.0);
+    e->Temperature = -1.0;
+    e->RaiseTemperature();
+    EXPECT_EQ(e->Particles[3]->VX, vx) << "refused step changed a velocity";
+    EXPECT_DOUBLE_EQ(e->Temperature, e->MeasureTemperature()) << "refusal must still measure";
+    e->MaxTemperature = predicted;
+    e->RaiseTemperature();
+    EXPECT_GT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
+}
+
+TEST_F(Base, LowerIsAcceptedAtTheLimitAndRefusedJustBelow) {
+    const Real predicted = Prediction(-1);
+    const Real vx = e->Particles[3]->VX;
+    e->MinTemperature = std::nextafter(predicted, 1e9);
+    e->LowerTemperature();
+    EXPECT_EQ(e->Particles[3]->VX, vx);
+    e->MinTemperature = predicted;
+    e->LowerTemperature();
+    EXPECT_LT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
+}
+
+TEST_F(Base, ScaleVelocitiesByOneStillRefreshesTheGauges) {
+    const Real vx = e->Particles[0]->VX;
+    e->Thermometer->Value = -5.0;
+    e->ScaleVelocities(1.0);
+    EXPECT_EQ(e->Particles[0]->VX, vx);
+    EXPECT_NEAR(e->Thermometer->Value, (e->Temperature - 300.0) / 5300.0, 1e-12);
+}
+
+TEST_F(Base, SetTemperatureReachesTheTargetWithoutLimits) {
+    e->SetTemperature(9000.0);
+    EXPECT_NEAR(e->MeasureTemperature(), 9000.0, 1e-6);
+    e->SetTemperature(100.0);
+    EXPECT_NEAR(e->MeasureTemperature(), 100.0, 1e-8);
+}
+
+struct MoveWallCase {
+    const char* name;
+    Real x;
+    Real vx;
+    Real expectedX;
+    Real expectedVX;
+};
+
+class MoveWallRule : public Base, public ::testing::WithParamInterface<MoveWallCase> {};
+
+TEST_P(MoveWallRule, PutsParticlesRightOfTheWallAgainstIt) {
+    const MoveWallCase& c = GetParam();
+    Keep(1);
+    TDelec& p = Set(0, c.x, 300.0, c.vx, 3.0);
+    p.PrevX = 11.0;
+    e->MoveWall(2, 500);  // radius 12: the threshold is 487
+    EXPECT_EQ(p.X, c.expectedX);
+    EXPECT_EQ(p.VX, c.expectedVX);
+    EXPECT_EQ(p.VY, 3.0);
+    EXPECT_EQ(p.PrevX, 11.0);
+    EXPECT_EQ(e->Walls[2], (WallSegment{500, 20, 500, 600}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveWallRule,
+    ::testing::Values(MoveWallCase{"AtThresholdStays", 487.0, 5.0, 487.0, 5.0},
+                      MoveWallCase{"JustRightMovesAndTurns", 487.25, 5.0, 488.0, -5.0},
+                      MoveWallCase{"BehindMovingLeftKeepsVX", 700.0, -5.0, 488.0, -5.0},
+                      MoveWallCase{"BehindAtRestStaysAtRest", 700.0, 0.0, 488.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Base, ConstrainStopsTheLeadingEdgeOnTheWallThenBounceTurnsIt) {
+    Keep(1);
+    const int w = e->Walls[2].X1;
+    TDelec& p = Set(0, w - 14.0, 300.0, 30.0, 0.0);
+    p.X = w - 10.0;  // edge moved from w - 2 to w + 2
+    e->ConstrainToWalls(0);
+    EXPECT_EQ(p.X, w - 12.0);
+    EXPECT_EQ(p.VX, 30.0);
+    e->BounceOffWalls();
+    EXPECT_EQ(p.VX, -30.0);
+}
+
+TEST_F(Base, ConstrainWorksOnBothAxesAndIgnoresWallExtent) {
+    Keep(1);
+    // One short vertical wall; the correction treats it as the whole line.
+    e->Walls[1] = {300, 100, 300, 120};
+    e->Walls[2] = {20, 600, 980, 600};
+    e->WallCount = 2;
+    TDelec& p = Set(0, 320.0, 590.0, -20.0, 20.0);
+    p.X = 305.0;  // left edge 308 -> 293 crosses x = 300
+    p.Y = 595.0;  // bottom edge 602 -> 607 was already past: no correction
+    e->ConstrainToWalls(0);
+    EXPECT_EQ(p.X, 312.0);
+    EXPECT_EQ(p.Y, 595.0);
+    p.PrevY = 580.0;  // bottom edge 592 -> 607 crosses y = 600
+    e->ConstrainToWalls(0);
+    EXPECT_EQ(p.Y, 588.0);
+}
+
+TEST_F(Base, BounceRespectsVerticalExtentOnlyForVerticalWalls) {
+    Keep(2);
+    e->Walls[1] = {300, 100, 300, 200};
+    e->Walls[2] = {0, 400, 10, 400};  // horizontal, far to the left
+    e->WallCount = 2;
+    TDelec& beyond = Set(0, 290.0, 213.0, 5.0, 0.0);  // 13 below the wall's end, radius 12
+    TDelec& beside = Set(1, 290.0, 212.0, 5.0, 0.0);
+    e->BounceOffWalls();
+    EXPECT_EQ(beyond.VX, 5.0);
+    EXPECT_EQ(beside.VX, -5.0);
+    Set(0, 700.0, 390.0, 0.0, 4.0);
+    e->BounceOffWalls();
+    EXPECT_EQ(e->Particles[0]->VY, -4.0) << "a horizontal wall acts at any x";
+}
+
+TEST_F(Base, BounceTurnsApproachingAndLeavesDepartingParticles) {
+    Keep(2);
+    const int w = e->Walls[1].X1;  // left wall, x = 20
+    // Centre 12.5 from the line: approaching (11.5 < 12) bounces, departing (13.5) does not.
+    TDelec& approaching = Set(0, w + 12.5, 300.0, -4.0, 0.0);
+    TDelec& departing = Set(1, w + 12.5, 400.0, 4.0, 0.0);
+    e->BounceOffWalls();
+    EXPECT_EQ(approaching.VX, 4.0);
+    EXPECT_EQ(departing.VX, 4.0);
+}
+
+TEST_F(Base, HeadOnEqualMassesExchangeVX) {
+    Keep(2);
+    Set(0, 300.0, 300.0, 10.0, 3.0);
+    Set(1, 320.0, 300.0, -6.0, -1.0);
+    e->CollideParticles();
+    EXPECT_DOUBLE_EQ(e->Particles[0]->VX, -6.0);
+    EXPECT_DOUBLE_EQ(e->Particles[1]->VX, 10.0);
+    EXPECT_DOUBLE_EQ(e->Particles[0]->VY, 3.0);
+    EXPECT_DOUBLE_EQ(e->Particles[1]->VY, -1.0);
+    EXPECT_TRUE(e->Particles[1]->CollidedWith.test(0)) << "the later visit must be skipped";
+}
+
+TEST_F(Base, SeparatingPairKeepsItsVelocities) {
+    Keep(2);
+    Set(0, 300.0, 300.0, -10.0, 0.0);
+    Set(1, 320.0, 300.0, 6.0, 0.0);
+    e->CollideParticles();
+    EXPECT_EQ(e->Particles[0]->VX, -10.0);
+    EXPECT_EQ(e->Particles[1]->VX, 6.0);
+}
+
+TEST_F(Base, PairsBeyondRadiiPlusFiveAreLeftAlone) {
+    Keep(2);
+    Set(0, 300.0, 300.0, 10.0, 0.0);
+    Set(1, 329.5, 300.0, -10.0, 0.0);  // 29.5 > 12 + 12 + 5
+    e->CollideParticles();
+    EXPECT_EQ(e->Particles[0]->VX, 10.0);
+}
+
+TEST_F(Base, EqualXCollidesAlongANearlyVerticalLine) {
+    Keep(2);
+    Set(0, 300.0, 300.0, 0.0, 10.0);
+    Set(1, 300.0, 320.0, 0.0, -10.0);
+    const long double energy = test::KineticEnergy(*e);
+    e->CollideParticles();
+    EXPECT_NEAR(e->Particles[0]->VY, -10.0, 1e-5);
+    EXPECT_NEAR(e->Particles[1]->VY, 10.0, 1e-5);
+    EXPECT_EQ(e->Particles[1]->X, 300.0) << "the tilt is in a copy only";
+    EXPECT_NEAR(static_cast<double>(test::KineticEnergy(*e) / energy), 1.0, 1e-12);
+}
+
+TEST_F(Base, CollisionKeepsMomentumAndEnergyForUnequalMasses) {
+    Keep(2);
+    Set(0, 300.0, 300.0, 7.0, 2.0);
+    TDelec& grain = Set(1, 330.0, 310.0, -1.0, 0.5);
+    grain.Mass = 200.0;
+    grain.Radius = 33;
+    const long double energy = test::KineticEnergy(*e);
+    const Real px = 20.0 * 7.0 + 200.0 * -1.0;
+    e->CollideParticles();
+    EXPECT_NEAR(20.0 * e->Particles[0]->VX + 200.0 * e->Particles[1]->VX, px, 1e-9);
+    EXPECT_NEAR(static_cast<double>(test::KineticEnergy(*e) / energy), 1.0, 1e-12);
+    EXPECT_NE(e->Particles[0]->VX, 7.0);
+}
+
+TEST_F(Base, AssignSpeedsGivesEveryoneBin500WithTwoAnglesEach) {
+    for (auto& p : e->Particles) {
+        p->VX = 1.0;
+        p->VY = 0.0;
+    }
+    e->Temperature = 1500.0;
+    SetRandomSeed(99);
+    e->AssignSpeeds(0, 14, kMaxwellMass);
+    // Replay the generator: r1 for VX, then r2 for VY, particle by particle.
+    SetRandomSeed(99);
+    const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
+    for (const auto& p : e->Particles) {
+        const long double r1 = RandomReal();
+        const long double r2 = RandomReal();
+        EXPECT_NEAR(p->VX, 37.5 * std::cos(twoPi * r1), 1e-9);
+        EXPECT_NEAR(p->VY, 37.5 * std::sin(twoPi * r2), 1e-9);
+    }
+}
+
+TEST_F(Base, PlacementKeepsStrictlyInsideAndApart) {
+    e->PlaceParticles(30, 30, 400, 600, 0, 14);
+    for (int i = 0; i < 15; ++i) {
+        const TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
+        EXPECT_GT(p.X, 30 + 12 + 1);
+        EXPECT_LT(p.X, 400 - 12 - 1);
+        EXPECT_EQ(p.X, std::floor(p.X));
+        for (int j = 0; j < i; ++j) {
+            const TDelec& q = *e->Particles[static_cast<std::size_t>(j)];
+            EXPECT_GE(Distance(p.X, p.Y, q.X, q.Y), 12 + 12 + 10);
+        }
+    }
+}
+
+TEST_F(Base, PlacementBoundsAreStrict) {
+    Keep(1);
+    // Width 2r + 4 leaves exactly one x: xMin + r + 1 is refused, xMin + r + 2 taken.
+    e->PlaceParticles(100, 100, 128, 400, 0, 0);
+    EXPECT_EQ(e->Particles[0]->X, 114.0);
+}
+
+TEST_F(Base, PlacementWithoutRoomEndsAtTheRegionCentre) {
+    Keep(2);
+    // Width 2r + 3 has no valid x at all; the unbounded rule would never end.
+    e->PlaceParticles(100, 100, 127, 401, 0, 1);
+    EXPECT_EQ(e->Particles[0]->X, 113.0);
+    EXPECT_EQ(e->Particles[0]->Y, 250.0);
+    EXPECT_EQ(e->Particles[1]->X, 113.0);
+}
+
+TEST_F(Base, StepMovesFourSubStepsWithFourWalls) {
+    Keep(1);
+    Set(0, 300.0, 300.0, 10.0, 0.0);
+    e->Step();
+    EXPECT_NEAR(e->Particles[0]->X, 304.0, 1e-12);
+    EXPECT_NEAR(e->Particles[0]->PrevX, 303.0, 1e-12);
+}
+
+TEST(MolecularForce, ClampsRepelsAndAttracts) {
+    EXPECT_EQ(MolecularForce(40.0), MolecularForce(50.0));
+    EXPECT_EQ(MolecularForce(0.1), MolecularForce(50.0));
+    EXPECT_NEAR(MolecularForce(50.0), 1e7 * (0.1 / 2500.0 - 300000.0 / 312500000.0), 1e-9);
+    EXPECT_NEAR(MolecularForce(144.2), 0.0, 0.05);
+    EXPECT_NEAR(MolecularForce(200.0), 15.625, 1e-9);
+    EXPECT_LT(MolecularForce(140.0), 0.0);
+    EXPECT_GT(MolecularForce(150.0), 0.0);
+}
+
+}  // namespace
+}  // namespace partivo

@@ -1,0 +1,62 @@
+// A fixed seed gives the same five experiments and the same motion: any change
+// in the order of operations, a rounding point or a constant moves these hashes.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "SimTest.h"
+
+namespace partivo {
+namespace {
+
+class StateHash {
+  public:
+    void Add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h_ ^= (v >> (8 * i)) & 0xFF;
+            h_ *= 1099511628211ull;
+        }
+    }
+    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+    std::uint64_t Value() const { return h_; }
+
+  private:
+    std::uint64_t h_ = 14695981039346656037ull;
+};
+
+std::uint64_t Hash(const TSistem& e) {
+    StateHash h;
+    h.Add(e.Temperature);
+    h.Add(e.SpeedLimit);
+    h.Add(static_cast<std::uint64_t>(e.WallCount));
+    for (const auto& p : e.Particles) {
+        for (double v : {p->X, p->Y, p->PrevX, p->PrevY, p->VX, p->VY}) h.Add(v);
+    }
+    return h.Value();
+}
+
+TEST(Determinism, FixedSeedRunOfAllFiveExperiments) {
+    test::SetWorld(1920, 1031, 480);
+    test::Stage stage;
+    // Built in the main window's order from one seed, as the program does.
+    SetRandomSeed(20261218);
+    const GaugeFaces faces = stage.Faces();
+    TOGibanjuMolekul motion(stage.display, stage.sheet, 0, 0, faces);
+    TTlakSistem pressure(stage.display, stage.sheet, 0, 0, faces);
+    TDifuzijaSistem diffusion(stage.display, stage.sheet, 0, 0, faces);
+    TBrownSistem brownian(stage.display, stage.sheet, 0, 0, faces);
+    TTekocinaSistem aggregation(stage.display, stage.sheet, 0, 0, faces);
+    TSistem* all[] = {&motion, &pressure, &diffusion, &brownian, &aggregation};
+    for (TSistem* e : all) {
+        for (int i = 0; i < 1000; ++i) e->Step();
+    }
+    EXPECT_EQ(Hash(motion), 8194725572891348233ull);
+    EXPECT_EQ(Hash(pressure), 15268255616392094782ull);
+    EXPECT_EQ(Hash(diffusion), 1187682227776908414ull);
+    EXPECT_EQ(Hash(brownian), 2642610429983183732ull);
+    EXPECT_EQ(Hash(aggregation), 2318778835636728435ull);
+}
+
+}  // namespace
+}  // namespace partivo

@@ -1,0 +1,78 @@
+// One frame of an experiment: white ground, particles, walls, piston block,
+// thermometer on top. On a 1000 x 620 display design units are pixels.
+#include <gtest/gtest.h>
+
+#include "SimTest.h"
+#include "drawing/Pomozno.h"
+#include "simulation/Controls.h"
+
+namespace partivo {
+namespace {
+
+class Frame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::SetWorld(1920, 1000, 620);
+        // Black sprites over white masks: particles leave no mark.
+        stage.sheet.GetCanvas().brush.color = kBlack;
+        stage.sheet.GetCanvas().FillRect({0, 0, 145, 556});
+        stage.thermometerFace.GetBitmap().Fill(kYellow);
+    }
+    Color At(int x, int y) { return stage.display.GetCanvas().Pixel(x, y); }
+    test::Stage stage{1000, 620};
+};
+
+TEST_F(Frame, WallsAreTwoPixelNavyLinesOverAWhiteGround) {
+    auto e = stage.Make<TOGibanjuMolekul>(41);
+    e->Particles.clear();
+    stage.display.GetBitmap().Fill(kRed);
+    e->Step();
+    // Wall 1 from pixel (20, 20) to (20, 600): the nib covers x 19 and 20.
+    EXPECT_EQ(At(20, 300), kNavy);
+    EXPECT_EQ(At(19, 300), kNavy);
+    EXPECT_EQ(At(21, 300), kWhite);
+    EXPECT_EQ(At(500, 20), kNavy);
+    EXPECT_EQ(At(500, 300), kWhite) << "the frame starts from white";
+}
+
+TEST_F(Frame, NoWallsOnlySetThePen) {
+    auto e = stage.Make<TOGibanjuMolekul>(42);
+    ClearImage(stage.display);
+    e->WallCount = 0;
+    e->DrawWalls();
+    EXPECT_EQ(stage.display.GetBitmap(), Image(1000, 620).GetBitmap());
+    EXPECT_EQ(stage.display.GetCanvas().pen.color, kNavy);
+    EXPECT_EQ(stage.display.GetCanvas().pen.width, 2);
+}
+
+TEST_F(Frame, ThermometerIsDrawnLastOverEverything) {
+    auto e = stage.Make<TOGibanjuMolekul>(43);
+    const int left = e->Thermometer->Left;
+    const int top = e->Thermometer->Top;
+    e->Walls[1] = {left + 5, 0, left + 5, 620};  // a wall through the face
+    e->Step();
+    EXPECT_EQ(At(left + 5, top + 20), kYellow);
+}
+
+TEST_F(Frame, PistonBlockStandsRightOfThePistonFace) {
+    auto e = stage.Make<TTlakSistem>(44);
+    ChangeVolume(*e, 500);
+    e->Step();
+    EXPECT_EQ(At(510, 300), kGrey);
+    EXPECT_EQ(At(500, 300), kNavy) << "outlined with the wall pen";
+    EXPECT_EQ(At(521, 300), kWhite);
+    EXPECT_EQ(At(510, 600), kNavy) << "as tall as the vessel, bottom row included";
+}
+
+TEST_F(Frame, BarrierVanishesWithTheNextFrame) {
+    auto e = stage.Make<TDifuzijaSistem>(45);
+    e->Step();
+    const int x = e->Walls[5].X1;
+    EXPECT_EQ(At(x, 300), kNavy);
+    ToggleBarrier(*e);
+    e->Step();
+    EXPECT_EQ(At(x, 300), kWhite);
+}
+
+}  // namespace
+}  // namespace partivo

@@ -1,0 +1,241 @@
+// Construction and the particular rules of the five experiments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "SimTest.h"
+#include "drawing/Pomozno.h"
+#include "simulation/Controls.h"
+
+namespace partivo {
+namespace {
+
+constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+
+// Every particle of first..last strictly inside the placement rectangle and
+// apart from the others of the range by the sum of radii plus 10.
+void ExpectPlaced(const TSistem& e, int first, int last, int xMin, int yMin, int xMax, int yMax) {
+    for (int i = first; i <= last; ++i) {
+        const TDelec& p = *e.Particles[static_cast<std::size_t>(i)];
+        EXPECT_GT(p.X, xMin + p.Radius + 1) << "particle " << i;
+        EXPECT_LT(p.X, xMax - p.Radius - 1) << "particle " << i;
+        EXPECT_GT(p.Y, yMin + p.Radius + 1) << "particle " << i;
+        EXPECT_LT(p.Y, yMax - p.Radius - 1) << "particle " << i;
+        for (int j = first; j < i; ++j) {
+            const TDelec& q = *e.Particles[static_cast<std::size_t>(j)];
+            EXPECT_GE(Distance(p.X, p.Y, q.X, q.Y), p.Radius + q.Radius + 10) << i << " and " << j;
+        }
+    }
+}
+
+void ExpectStandardVessel(const TSistem& e, int r) {
+    EXPECT_EQ(e.Walls[1], (WallSegment{20, 20, 20, 600}));
+    EXPECT_EQ(e.Walls[2], (WallSegment{r, 20, r, 600}));
+    EXPECT_EQ(e.Walls[3], (WallSegment{20, 600, r, 600}));
+    EXPECT_EQ(e.Walls[4], (WallSegment{20, 20, r, 20}));
+}
+
+void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real mass) {
+    for (int i = first; i <= last; ++i) {
+        EXPECT_EQ(e.Particles[static_cast<std::size_t>(i)]->Style, style) << "particle " << i;
+        EXPECT_EQ(e.Particles[static_cast<std::size_t>(i)]->Mass, mass) << "particle " << i;
+    }
+}
+
+// A 590-pixel display: UnscaleX(70) = Round(118.64) = 119, so R = 881.
+class Narrow : public ::testing::Test {
+  protected:
+    void SetUp() override { test::SetWorld(1920, 590, 400); }
+    test::Stage stage{590, 400};
+};
+
+TEST_F(Narrow, MotionExperimentIsBuiltComplete) {
+    auto e = stage.Make<TOGibanjuMolekul>(11);
+    ExpectStandardVessel(*e, 881);
+    EXPECT_EQ(ScaleX(881), 520);
+    EXPECT_EQ(e->WallCount, 4);
+    EXPECT_EQ(e->TimeStep, 0.1);
+    EXPECT_EQ(e->MinTemperature, 300.0);
+    EXPECT_EQ(e->MaxTemperature, 5300.0);
+    EXPECT_EQ(e->TemperatureStep, 2.0);
+    ASSERT_EQ(e->Particles.size(), 15u);
+    ExpectStyles(*e, 0, 14, {9, 3}, 20.0);
+    ExpectPlaced(*e, 0, 14, 30, 30, 881, 600);
+    // The thermometer was refreshed against the final limits.
+    EXPECT_DOUBLE_EQ(e->Thermometer->Value, (e->MeasureTemperature() - 300.0) / 5300.0);
+    // Centred in the strip right of the vessel: XT = 881 + 73 div 2, YT = (620 - 253) div 2.
+    EXPECT_EQ(e->Thermometer->Left, ScaleX(917));
+    EXPECT_EQ(e->Thermometer->Top, ScaleY(183));
+    EXPECT_EQ(e->Thermometer->Target, &stage.display);
+}
+
+TEST_F(Narrow, PressureExperimentAddsManometerAndReference) {
+    auto e = stage.Make<TTlakSistem>(12);
+    ExpectStandardVessel(*e, 881);
+    EXPECT_EQ(VolumeMaximum(), 861);
+    EXPECT_EQ(e->ReferenceVolume, 881.0);
+    ASSERT_EQ(e->Particles.size(), 15u);
+    EXPECT_EQ(e->Manometer->Target, &stage.manometer);
+    EXPECT_EQ(e->Manometer->Left, 0);
+    EXPECT_DOUBLE_EQ(e->Manometer->Value, e->Thermometer->Value);
+    EXPECT_EQ(e->MaxTemperature, 5300.0);
+}
+
+TEST_F(Narrow, DiffusionExperimentSeparatesTwoGases) {
+    auto e = stage.Make<TDifuzijaSistem>(13);
+    ExpectStandardVessel(*e, 881);
+    EXPECT_EQ(e->Walls[5], (WallSegment{450, 20, 450, 600}));
+    EXPECT_EQ(e->WallCount, 5);
+    ASSERT_EQ(e->Particles.size(), 16u);
+    ExpectStyles(*e, 0, 7, {9, 1}, 20.0);
+    ExpectStyles(*e, 8, 15, {9, 2}, 20.0);
+    ExpectPlaced(*e, 0, 7, 30, 30, 420, 600);
+    ExpectPlaced(*e, 8, 15, 460, 30, 861, 600);
+    EXPECT_EQ(BarrierCaption(*e), "Remove the barrier");
+}
+
+TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
+    const std::uint32_t seed = 14;
+    auto e = stage.Make<TBrownSistem>(seed);
+    ASSERT_EQ(e->Particles.size(), 16u);
+    ExpectStyles(*e, 0, 12, {9, 3}, 20.0);
+    EXPECT_EQ(e->Particles[13]->Style, (BallStyle{1, 4}));
+    EXPECT_EQ(e->Particles[14]->Style, (BallStyle{2, 5}));
+    EXPECT_EQ(e->Particles[15]->Style, (BallStyle{2, 4}));
+    for (int i = 13; i <= 15; ++i)
+        EXPECT_EQ(e->Particles[static_cast<std::size_t>(i)]->Mass, 200.0);
+    ExpectPlaced(*e, 0, 15, 30, 30, 861, 600);
+    // Replay the speeds (all sixteen in bin 500, speed 37.5): the grains keep a
+    // tenth of theirs, every molecule, the last one too, keeps all of its own.
+    SetRandomSeed(seed);
+    for (int i = 0; i < 16; ++i) {
+        const long double r1 = RandomReal();
+        const long double r2 = RandomReal();
+        const double f = i >= 13 ? 0.1 : 1.0;
+        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VX, f * 37.5 * std::cos(kTwoPi * r1),
+                    1e-9)
+            << i;
+        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VY, f * 37.5 * std::sin(kTwoPi * r2),
+                    1e-9)
+            << i;
+    }
+}
+
+TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
+    auto e = stage.Make<TTekocinaSistem>(15);
+    ExpectStandardVessel(*e, 881);
+    EXPECT_EQ(e->TimeStep, 0.3);
+    EXPECT_EQ(e->Gravity, 10.0);
+    ASSERT_EQ(e->Particles.size(), 17u);
+    ExpectStyles(*e, 0, 16, {9, 3}, 20.0);
+    ExpectPlaced(*e, 0, 16, 30, 30, 881, 600);
+    EXPECT_EQ(e->SpeedLimit, e->ReducedMeanSpeed());
+    EXPECT_LT(e->SpeedLimit, 90.0);
+    // The base limits stay: nothing here reads them.
+    EXPECT_EQ(e->MaxTemperature, 5000.0);
+    EXPECT_DOUBLE_EQ(e->Thermometer->Value, e->SpeedLimit / 95.0);
+}
+
+class Wide : public ::testing::Test {
+  protected:
+    void SetUp() override { test::SetWorld(1920, 1031, 480); }
+    test::Stage stage;
+};
+
+TEST_F(Wide, TemperatureButtonsStopAtTheLimits) {
+    auto e = stage.Make<TOGibanjuMolekul>(21);
+    for (int i = 0; i < 2000; ++i) e->RaiseTemperature();
+    EXPECT_LE(e->Temperature, 5300.0);
+    // The last accepted press lies one step, about 2 / 55 of the mean speed, below.
+    EXPECT_GT(e->Temperature, 4800.0);
+    EXPECT_LE(e->Thermometer->Value, (5300.0 - 300.0) / 5300.0);
+    const Real vx = e->Particles[0]->VX;
+    e->RaiseTemperature();
+    EXPECT_EQ(e->Particles[0]->VX, vx) << "the press past the limit must change nothing";
+    for (int i = 0; i < 4000; ++i) e->LowerTemperature();
+    EXPECT_GE(e->Temperature, 300.0);
+    EXPECT_LT(e->Temperature, 380.0);
+    EXPECT_GE(e->Thermometer->Value, 0.0);
+}
+
+TEST_F(Wide, DiffusionPacesFiveSubStepsWithTheBarrierAndFourWithout) {
+    auto e = stage.Make<TDifuzijaSistem>(22);
+    e->Particles.resize(1);
+    TDelec& p = *e->Particles[0];
+    p.X = 200.0;
+    p.Y = 300.0;
+    p.VX = 10.0;
+    p.VY = 0.0;
+    e->Step();
+    EXPECT_NEAR(p.X, 205.0, 1e-12);
+    ToggleBarrier(*e);
+    e->Step();
+    EXPECT_NEAR(p.X, 209.0, 1e-12);
+}
+
+TEST_F(Wide, BarrierStopsMoleculesFromBothSides) {
+    auto e = stage.Make<TDifuzijaSistem>(23);
+    const int barrier = e->Walls[5].X1;
+    for (int s = 0; s < 3000; ++s) {
+        e->Step();
+        for (int i = 0; i < 16; ++i) {
+            const TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
+            if (i < 8) {
+                ASSERT_LE(p.X, barrier - p.Radius) << "blue molecule " << i << " at step " << s;
+            } else {
+                ASSERT_GE(p.X, barrier + p.Radius) << "red molecule " << i << " at step " << s;
+            }
+        }
+    }
+}
+
+TEST_F(Wide, MolecularForcePullsAndGravityJoinsOncePerOtherMolecule) {
+    auto a = stage.Make<TTekocinaSistem>(24);
+    auto b = stage.Make<TTekocinaSistem>(24);
+    a->SpeedLimit = b->SpeedLimit = 1e9;
+    SetGravity(*b, 0);
+    a->MoveParticles();
+    b->MoveParticles();
+    // Particle 0 moves first, so both feel the same positions: 16 x 10 / 20 x 0.3.
+    EXPECT_NEAR(a->Particles[0]->VY - b->Particles[0]->VY, 2.4, 1e-9);
+    EXPECT_NEAR(a->Particles[0]->VX, b->Particles[0]->VX, 1e-12);
+}
+
+TEST_F(Wide, CapActsAfterTheMove) {
+    auto e = stage.Make<TTekocinaSistem>(25);
+    e->Particles.resize(1);  // alone: no force, and no gravity either
+    TDelec& p = *e->Particles[0];
+    p.X = 300.0;
+    p.Y = 300.0;
+    p.VX = 120.0;
+    p.VY = -30.0;
+    e->SpeedLimit = 90.0;
+    e->MoveParticles();
+    EXPECT_NEAR(p.X, 336.0, 1e-12);
+    EXPECT_NEAR(p.Y, 291.0, 1e-12);
+    EXPECT_EQ(p.VX, 90.0);
+    EXPECT_EQ(p.VY, -30.0);
+}
+
+TEST_F(Wide, CoincidentMoleculesStayFinite) {
+    auto e = stage.Make<TTekocinaSistem>(26);
+    e->Particles[1]->X = e->Particles[0]->X;
+    e->Particles[1]->Y = e->Particles[0]->Y;
+    e->Step();
+    for (const auto& p : e->Particles) {
+        ASSERT_TRUE(std::isfinite(p->VX) && std::isfinite(p->VY));
+    }
+}
+
+TEST_F(Wide, StepKeepsTemperatureAndGaugeReadings) {
+    auto e = stage.Make<TTlakSistem>(27);
+    const Real t = e->Temperature;
+    const Real v = e->Manometer->Value;
+    for (int i = 0; i < 20; ++i) e->Step();
+    EXPECT_EQ(e->Temperature, t);
+    EXPECT_EQ(e->Manometer->Value, v);
+}
+
+}  // namespace
+}  // namespace partivo

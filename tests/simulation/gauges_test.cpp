@@ -1,0 +1,127 @@
+// Gauge drawing on plain faces: column tops, needle ends and the "x2" range.
+#include <gtest/gtest.h>
+
+#include "simulation/Merila.h"
+
+namespace partivo {
+namespace {
+
+constexpr int kLeft = 10;
+constexpr int kTop = 20;
+
+bool IsRed(Color c) { return c == kRed; }
+bool IsDark(Color c) { return RedOf(c) < 128 && GreenOf(c) < 128 && BlueOf(c) < 128; }
+
+bool AnyIn(const Image& image, int x0, int y0, int x1, int y1, bool (*test)(Color)) {
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (test(image.GetCanvas().Pixel(x, y))) return true;
+        }
+    }
+    return false;
+}
+
+class Thermometer : public ::testing::Test {
+  protected:
+    // Topmost red pixel on the axis, x = 22 of the face.
+    int ColumnTop() {
+        for (int y = 0; y < target.Height(); ++y) {
+            if (IsRed(target.GetCanvas().Pixel(kLeft + 22, y))) return y;
+        }
+        return -1;
+    }
+    // The 4-pixel round nib reaches two pixels above the line's last point,
+    // which is one below its end: the top lies at Top + 142 - h - 1.
+    int TopFor(int h) { return kTop + 142 - h - 1; }
+    bool HasX2() { return AnyIn(target, kLeft + 10, kTop + 163, kLeft + 35, kTop + 185, IsDark); }
+
+    Image target{120, 220};
+    Image face{43, 163};
+    TTermometer gauge{target, kLeft, kTop, face};
+};
+
+TEST_F(Thermometer, DrawsNothingUntilAsked) {
+    EXPECT_EQ(gauge.Value, 0.0);
+    EXPECT_EQ(ColumnTop(), -1);
+}
+
+TEST_F(Thermometer, ColumnRunsFrom15To133Pixels) {
+    gauge.SetValue(0.0);
+    EXPECT_EQ(ColumnTop(), TopFor(15));
+    gauge.SetValue(1.0);
+    EXPECT_EQ(ColumnTop(), TopFor(133));
+    EXPECT_FALSE(HasX2());
+}
+
+TEST_F(Thermometer, AboveFullScaleHalvesFromBase20AndWritesX2) {
+    gauge.SetValue(1.01);  // Round(119.18) + 15 = 134 > 133
+    EXPECT_EQ(ColumnTop(), TopFor(80));
+    EXPECT_TRUE(HasX2());
+}
+
+TEST_F(Thermometer, MotionExperimentsTopIs126Pixels) {
+    gauge.SetValue((5300.0 - 300.0) / 5300.0);
+    EXPECT_EQ(ColumnTop(), TopFor(126));
+}
+
+TEST_F(Thermometer, DrawRepaintsTheOldReading) {
+    gauge.SetValue(0.5);
+    const int top = ColumnTop();
+    target.GetCanvas().FillWhite({0, 0, target.Width(), target.Height()});
+    gauge.Draw();
+    EXPECT_EQ(ColumnTop(), top);
+}
+
+TEST_F(Thermometer, CopiesTheFaceOntoTheTarget) {
+    face.GetCanvas().SetPixel(0, 0, kBlue);
+    face.GetCanvas().SetPixel(42, 162, kBlue);
+    gauge.Draw();
+    EXPECT_EQ(target.GetCanvas().Pixel(kLeft, kTop), kBlue);
+    EXPECT_EQ(target.GetCanvas().Pixel(kLeft + 42, kTop + 162), kBlue);
+}
+
+class Manometer : public ::testing::Test {
+  protected:
+    void SetUp() override { face.GetBitmap().Fill(kSilver); }
+    // Red near a point on the needle, allowing for the 2-pixel nib and the line's steps.
+    bool RedNear(int x, int y) {
+        return AnyIn(target, kLeft + x - 1, kTop + y - 1, kLeft + x + 1, kTop + y + 1, IsRed);
+    }
+    bool HasX2() { return AnyIn(target, kLeft + 43, kTop + 20, kLeft + 60, kTop + 34, IsDark); }
+
+    Image target{140, 120};
+    Image face{100, 89};
+    TTlakomer gauge{target, kLeft, kTop, face};
+};
+
+struct NeedleCase {
+    const char* name;
+    Real value;
+    int endX, endY;    // the needle's end, relative to the face
+    int nearX, nearY;  // a point just short of the end
+    int pastX, pastY;  // a point beyond the end on the same line
+    bool x2;
+};
+
+class Needle : public Manometer, public ::testing::WithParamInterface<NeedleCase> {};
+
+TEST_P(Needle, PointsFromThePivotToItsEnd) {
+    const NeedleCase& c = GetParam();
+    gauge.SetValue(c.value);
+    EXPECT_TRUE(RedNear(48, 50)) << "starts at the pivot";
+    EXPECT_TRUE(RedNear(c.nearX, c.nearY));
+    EXPECT_FALSE(RedNear(c.pastX, c.pastY)) << "reaches past " << c.endX << "," << c.endY;
+    EXPECT_EQ(HasX2(), c.x2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Needle,
+    ::testing::Values(NeedleCase{"MinAtZero", 0.0, 12, 38, 14, 39, 8, 36, false},
+                      NeedleCase{"UpAtHalf", 0.5, 48, 13, 48, 15, 48, 9, false},
+                      NeedleCase{"MaxAtOneWithoutX2", 1.0, 84, 38, 82, 39, 88, 36, false},
+                      // a = 1.5 x -2.46 x 0.5 + 1.23: end (48 + 22, 51 - 31).
+                      NeedleCase{"HalfRangeWithX2", 1.5, 70, 20, 68, 23, 74, 14, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace partivo
