@@ -6,7 +6,7 @@
 
 namespace partivo {
 
-int FontSpec::PixelSize() const { return points ? PointsToPixels(size) : size; }
+int FontStyle::PixelSize() const { return points ? PointsToPixels(size) : size; }
 
 namespace {
 
@@ -164,12 +164,12 @@ void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight, int screenC
     l.VolumeMaximum = 980 - UnscaleX(70);
 
     // 10, 11.
-    l.WindowFont = FontSpec{"MS Sans Serif", WindowFontPoints(screenClass), true};
+    l.WindowFont = FontStyle{"MS Sans Serif", WindowFontPoints(screenClass), true};
     l.NalogaNotebookFont = l.WindowFont;
     l.OpisLabelPFont = l.WindowFont;
     l.NavodiloLabelPFont = l.WindowFont;
     if (screenClass == 2) {
-        const FontSpec system{"System", 10, true, true};
+        const FontStyle system{"System", 10, true, true};
         l.NalogaNotebookFont = system;
         l.OpisLabelPFont = system;
         l.NavodiloLabelPFont = system;

@@ -26,7 +26,7 @@ struct Box {
 
 // A font as the window asks for it. "MS Sans Serif" stands for the plain
 // sans-serif, "System" for the bold one.
-struct FontSpec {
+struct FontStyle {
     std::string_view face = "MS Sans Serif";
     int size = 16;        // pixels, or points when `points` is set
     bool points = false;
@@ -35,7 +35,7 @@ struct FontSpec {
     bool underline = false;
     Color color = kBlack;
     int PixelSize() const;  // points at 96 dots per inch
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 inline constexpr int kFrame = 3;  // a lowered frame: bevel, border, bevel
@@ -73,10 +73,10 @@ struct WindowLayout {
     Box LabelS10L1, NazajGumbKS;
 
     // Fonts the set-up changes.
-    FontSpec WindowFont{"MS Sans Serif", 16};
-    FontSpec NalogaNotebookFont{"MS Sans Serif", 16};
-    FontSpec OpisLabelPFont{"MS Sans Serif", 16};
-    FontSpec NavodiloLabelPFont{"MS Sans Serif", 16};
+    FontStyle WindowFont{"MS Sans Serif", 16};
+    FontStyle NalogaNotebookFont{"MS Sans Serif", 16};
+    FontStyle OpisLabelPFont{"MS Sans Serif", 16};
+    FontStyle NavodiloLabelPFont{"MS Sans Serif", 16};
 
     int VolumeMaximum = 800;  // of the volume scroll bar; its minimum stays 300
 };

@@ -165,7 +165,7 @@ ModelSet World::Models() const {
                     FaceCentredModel.get(), NaClModel.get()};
 }
 
-Font ToCanvasFont(const FontSpec& spec) {
+Font ToCanvasFont(const FontStyle& spec) {
     Font font;
     font.face = std::string(spec.face);
     font.pixelHeight = spec.PixelSize();

@@ -21,7 +21,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(462, 444);
-    ApplyFont(this, FontSpec{"System", 13, false, true});
+    ApplyFont(this, FontStyle{"System", 13, false, true});
 
     Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -34,7 +34,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     const QPixmap icon = AssetPixmap(QStringLiteral("icon-32.png"));
     if (!icon.isNull()) ProgramIcon->setPixmap(icon);
 
-    const FontSpec navy19{"MS Sans Serif", 19, false, true, false, false, kNavy};
+    const FontStyle navy19{"MS Sans Serif", 19, false, true, false, false, kNavy};
     Label1 = new QLabel(QStringLiteral("Partivo"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(80, 0, 299, 65);
@@ -44,26 +44,26 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     Label2 = new QLabel(QStringLiteral("ver.  2.4"), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(80, 50, 169, 25);
-    ApplyFont(Label2, FontSpec{"MS Sans Serif", 16, false, true, false, false, kNavy});
+    ApplyFont(Label2, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
 
     Label12 = new TLinkLabel(ToQString(kSupportMail), Panel1);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setGeometry(216, 144, 185, 17);
-    ApplyFont(Label12, FontSpec{"MS Sans Serif", 13, false, true, false, true, kBlue});
+    ApplyFont(Label12, FontStyle{"MS Sans Serif", 13, false, true, false, true, kBlue});
     connect(Label12, &TLinkLabel::Click, this, &TOProgramuDialog::Label12Click);
 
     Label13 = new TLinkLabel(ToQString(kWebAddress), Panel1);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setGeometry(12, 176, 415, 33);
     Label13->setAlignment(Qt::AlignCenter);
-    ApplyFont(Label13, FontSpec{"MS Sans Serif", 19, false, true, false, true, kBlue});
+    ApplyFont(Label13, FontStyle{"MS Sans Serif", 19, false, true, false, true, kBlue});
     connect(Label13, &TLinkLabel::Click, this, &TOProgramuDialog::Label13Click);
 
     OKButton = new QPushButton(QStringLiteral("&OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(189, 410, 88, 27);
     OKButton->setDefault(true);
-    ApplyFont(OKButton, FontSpec{"MS Sans Serif", 11, false, true});
+    ApplyFont(OKButton, FontStyle{"MS Sans Serif", 11, false, true});
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -20,8 +20,8 @@ namespace partivo {
 
 namespace {
 
-constexpr FontSpec kClassButtonFont{"MS Sans Serif", 19, false, true, false, false, kBlue};
-constexpr FontSpec kOwnLabelFont{"MS Sans Serif", 13};
+constexpr FontStyle kClassButtonFont{"MS Sans Serif", 19, false, true, false, false, kBlue};
+constexpr FontStyle kOwnLabelFont{"MS Sans Serif", 13};
 
 // List items of one fixed height, drawn as plain text.
 class TFixedHeightDelegate : public QStyledItemDelegate {
@@ -61,7 +61,7 @@ TGlavnoOkno::TGlavnoOkno(QSize screenSize, TAsker& asker)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    ApplyFont(this, FontSpec{"MS Sans Serif", 16});
+    ApplyFont(this, FontStyle{"MS Sans Serif", 16});
     BuildControls();
     for (QTimer*& timer : timers_) {
         timer = new QTimer(this);
@@ -139,7 +139,7 @@ void TGlavnoOkno::BuildControls() {
     // Title bar.
     NaslovPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     NaslovPanel->SetAlignment(Qt::AlignLeft);
-    ApplyFont(NaslovPanel, FontSpec{"MS Sans Serif", 19, false, false, false, false, kBlue});
+    ApplyFont(NaslovPanel, FontStyle{"MS Sans Serif", 19, false, false, false, false, kBlue});
     place(NaslovPanel, "NaslovPanel", &L::NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
@@ -147,7 +147,7 @@ void TGlavnoOkno::BuildControls() {
     Izgled3DGumb->setCheckable(true);
     Izgled3DGumb->setChecked(true);
     Izgled3DGumb->setFocusPolicy(Qt::NoFocus);
-    ApplyFont(Izgled3DGumb, FontSpec{"System", 19, false, true, true, false, kBlue});
+    ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
     place(Izgled3DGumb, "Izgled3DGumb", &L::Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
@@ -167,7 +167,7 @@ void TGlavnoOkno::BuildControls() {
 
     // Navigation bar.
     NavigatorPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    ApplyFont(NavigatorPanel, FontSpec{"System", 16, false, true});
+    ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
     place(NavigatorPanel, "NavigatorPanel", &L::NavigatorPanel);
 
     BitBtn1 = new QPushButton(QStringLiteral("Exit"), NavigatorPanel);
@@ -182,7 +182,7 @@ void TGlavnoOkno::BuildControls() {
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
     SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
-    ApplyFont(SekvencaCombo, FontSpec{"MS Sans Serif", 11, false, false, false, false, kNavy});
+    ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
     place(SekvencaCombo, "SekvencaCombo", &L::SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
 
@@ -248,7 +248,7 @@ void TGlavnoOkno::BuildControls() {
     place(KMPanel, "KMPanel", &L::KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
     KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
-    ApplyFont(KMNaslovPanel, FontSpec{"MS Sans Serif", 16, false, true, false, false, kNavy});
+    ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
     place(KMNaslovPanel, "KMNaslovPanel", &L::KMNaslovPanel);
     const auto latticeButton = [&](QPushButton*& button, const char* name, const char* picture,
                                    Box L::*box, void (TGlavnoOkno::*handler)()) {
@@ -363,7 +363,7 @@ void TGlavnoOkno::BuildPages() {
     place(DifuzijaTemSpin, &L::DifuzijaTemSpin);
     DifuzijaStenaGumb = new QPushButton(QStringLiteral("Remove the barrier"), page);
     DifuzijaStenaGumb->setObjectName(QStringLiteral("DifuzijaStenaGumb"));
-    ApplyFont(DifuzijaStenaGumb, FontSpec{"System", 13, false, true});
+    ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     place(DifuzijaStenaGumb, &L::DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
 

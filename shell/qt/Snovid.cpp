@@ -7,17 +7,17 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Substance Classification"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(536, 343);
-    ApplyFont(this, FontSpec{"MS Sans Serif", 11, false, true});
+    ApplyFont(this, FontStyle{"MS Sans Serif", 11, false, true});
 
     SnoviPanel = new TPanel(this);
     SnoviPanel->setObjectName(QStringLiteral("SnoviPanel"));
     SnoviPanel->SetAlignment(Qt::AlignLeft);
-    ApplyFont(SnoviPanel, FontSpec{"MS Sans Serif", 19, false, true, false, false, kNavy});
+    ApplyFont(SnoviPanel, FontStyle{"MS Sans Serif", 19, false, true, false, false, kNavy});
     SnoviPanel->setGeometry(0, 0, 536, 37);
 
     SnoviOKGumb = new QPushButton(QStringLiteral("Close"), SnoviPanel);
     SnoviOKGumb->setObjectName(QStringLiteral("SnoviOKGumb"));
-    ApplyFont(SnoviOKGumb, FontSpec{"MS Sans Serif", 13, false, true});
+    ApplyFont(SnoviOKGumb, FontStyle{"MS Sans Serif", 13, false, true});
     SnoviOKGumb->setGeometry(402, 5, 95, 27);
     SnoviOKGumb->setDefault(true);
     connect(SnoviOKGumb, &QPushButton::clicked, this, &QDialog::accept);
@@ -27,7 +27,7 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : QDialog(parent) {
     SnoviMemo->setReadOnly(true);
     SnoviMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SnoviMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ApplyFont(SnoviMemo, FontSpec{"MS Sans Serif", 16});
+    ApplyFont(SnoviMemo, FontStyle{"MS Sans Serif", 16});
     SnoviMemo->setGeometry(0, 37, 536, 343 - 37);
 }
 

@@ -43,7 +43,7 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QFont ToQFont(const FontSpec& spec) {
+QFont ToQFont(const FontStyle& spec) {
     QFont font;
     const QString family = SansFamily();
     if (family.isEmpty()) {
@@ -64,7 +64,7 @@ QFont ToQFont(const FontSpec& spec) {
     return font;
 }
 
-void ApplyFont(QWidget* widget, const FontSpec& spec) {
+void ApplyFont(QWidget* widget, const FontStyle& spec) {
     widget->setFont(ToQFont(spec));
     QPalette palette = widget->palette();
     const QColor color = ToQColor(spec.color);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the bold system face; a class mix-up would show here.
 TEST(SetUpFonts, SmallestScreenUsesBoldSystemHeaders) {
     const WindowLayout small = SetUpFor(640, 480);
-    for (const FontSpec& f : {small.NalogaNotebookFont, small.OpisLabelPFont, small.NavodiloLabelPFont}) {
+    for (const FontStyle& f : {small.NalogaNotebookFont, small.OpisLabelPFont, small.NavodiloLabelPFont}) {
         EXPECT_EQ(f.face, "System");
         EXPECT_EQ(f.size, 10);
         EXPECT_TRUE(f.points);

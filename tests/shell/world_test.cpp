@@ -161,10 +161,10 @@ TEST_F(WorldTest, BarrierAndGravity) {
 }
 
 TEST(ToCanvasFont, SystemFaceIsBoldAndPointsBecomePixels) {
-    const Font f = ToCanvasFont(FontSpec{"System", 10, true});
+    const Font f = ToCanvasFont(FontStyle{"System", 10, true});
     EXPECT_TRUE(f.bold);
     EXPECT_EQ(f.pixelHeight, PointsToPixels(10));
-    EXPECT_EQ(ToCanvasFont(FontSpec{"MS Sans Serif", 13}).pixelHeight, 13);
+    EXPECT_EQ(ToCanvasFont(FontStyle{"MS Sans Serif", 13}).pixelHeight, 13);
 }
 
 }  // namespace
