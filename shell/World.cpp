@@ -165,13 +165,13 @@ ModelSet World::Models() const {
                     FaceCentredModel.get(), NaClModel.get()};
 }
 
-Font ToCanvasFont(const FontStyle& spec) {
+Font ToCanvasFont(const FontStyle& style) {
     Font font;
-    font.face = std::string(spec.face);
-    font.pixelHeight = spec.PixelSize();
-    font.bold = spec.bold || spec.face == "System";
-    font.italic = spec.italic;
-    font.color = spec.color;
+    font.face = std::string(style.face);
+    font.pixelHeight = style.PixelSize();
+    font.bold = style.bold || style.face == "System";
+    font.italic = style.italic;
+    font.color = style.color;
     return font;
 }
 

@@ -43,7 +43,7 @@ QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QFont ToQFont(const FontStyle& spec) {
+QFont ToQFont(const FontStyle& style) {
     QFont font;
     const QString family = SansFamily();
     if (family.isEmpty()) {
@@ -52,22 +52,22 @@ QFont ToQFont(const FontStyle& spec) {
     } else {
         font.setFamily(family);
     }
-    if (spec.points) {
-        font.setPointSize(spec.size);
+    if (style.points) {
+        font.setPointSize(style.size);
     } else {
-        font.setPixelSize(spec.size);
+        font.setPixelSize(style.size);
     }
     // "System" is the bold face.
-    font.setBold(spec.bold || spec.face == "System");
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold || style.face == "System");
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     return font;
 }
 
-void ApplyFont(QWidget* widget, const FontStyle& spec) {
-    widget->setFont(ToQFont(spec));
+void ApplyFont(QWidget* widget, const FontStyle& style) {
+    widget->setFont(ToQFont(style));
     QPalette palette = widget->palette();
-    const QColor color = ToQColor(spec.color);
+    const QColor color = ToQColor(style.color);
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);
     palette.setColor(QPalette::Text, color);

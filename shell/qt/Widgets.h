@@ -17,9 +17,9 @@
 namespace partivo {
 
 QString ToQString(std::string_view utf8);
-QFont ToQFont(const FontStyle& spec);
+QFont ToQFont(const FontStyle& style);
 // Sets the font and its colour on a widget.
-void ApplyFont(QWidget* widget, const FontStyle& spec);
+void ApplyFont(QWidget* widget, const FontStyle& style);
 void ApplyBox(QWidget* widget, const Box& box);
 
 // An asset picture, or a null pixmap when it is missing.
