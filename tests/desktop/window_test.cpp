@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
+#include "shell/qt/Prvas.h"
 #include "shell/qt/Snovid.h"
 
 namespace partivo {
@@ -600,6 +602,23 @@ TEST_F(Window, AboutDialogAndItsLinks) {
     EXPECT_EQ(asker_.urls[0].scheme(), "https");
     EXPECT_EQ(asker_.urls[0].toString(), about->Label13->text());
     EXPECT_EQ(asker_.urls[1].toString(), "mailto:" + about->Label12->text());
+}
+
+TEST(Splash, ShowsTheTitlePictureBorderless) {
+    TPrvaStran splash;
+    EXPECT_EQ(splash.size(), QSize(448, 169));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.Image1->geometry(), QRect(0, 0, 451, 169));
+    EXPECT_EQ(splash.Image1->pixmap().size(), QSize(448, 171));
+    splash.ShowAndPaint();
+    EXPECT_TRUE(splash.isVisible());
+}
+
+// The hold waits on a clock that does not jump, and never returns early.
+TEST(Splash, HoldLastsAtLeastItsTime) {
+    const auto start = std::chrono::steady_clock::now();
+    HoldFor(0.05);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 
 }  // namespace
