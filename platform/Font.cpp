@@ -38,11 +38,16 @@ public:
         return cache;
     }
 
-    const FaceFile* Face(bool bold) {
-        auto& slot = faces_[bold ? 1 : 0];
+    // Liberation Sans has the metrics of the narrow sans-serif the program's
+    // sizes were made for.
+    const FaceFile* Face(bool bold, bool italic) {
+        static constexpr const char* kFiles[4] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                                  "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"};
+        const int index = (bold ? 1 : 0) + (italic ? 2 : 0);
+        auto& slot = faces_[index];
         if (!slot) {
             slot = std::make_unique<FaceFile>();
-            const auto file = AssetDir() / "fonts" / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+            const auto file = AssetDir() / "fonts" / kFiles[index];
             std::ifstream in(file, std::ios::binary);
             slot->data.assign(std::istreambuf_iterator<char>(in), {});
             slot->ok = !slot->data.empty() &&
@@ -53,11 +58,11 @@ public:
     }
 
     const Glyph& GlyphFor(const Font& font, char32_t cp) {
-        const auto key = std::make_tuple(font.bold, font.pixelHeight, cp);
+        const auto key = std::make_tuple(font.bold, font.italic, font.pixelHeight, cp);
         auto it = glyphs_.find(key);
         if (it != glyphs_.end()) return it->second;
         Glyph g;
-        if (const FaceFile* face = Face(font.bold)) {
+        if (const FaceFile* face = Face(font.bold, font.italic)) {
             const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
             int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp));
             if (index == 0) index = stbtt_FindGlyphIndex(&face->info, 0xFFFD);
@@ -83,7 +88,7 @@ public:
 
     // Ascent and descent in pixels.
     std::pair<int, int> VerticalMetrics(const Font& font) {
-        const FaceFile* face = Face(font.bold);
+        const FaceFile* face = Face(font.bold, font.italic);
         if (!face) return {font.pixelHeight, font.pixelHeight / 4};
         const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
         int ascent, descent, gap;
@@ -92,8 +97,8 @@ public:
     }
 
 private:
-    std::unique_ptr<FaceFile> faces_[2];
-    std::map<std::tuple<bool, int, char32_t>, Glyph> glyphs_;
+    std::unique_ptr<FaceFile> faces_[4];
+    std::map<std::tuple<bool, bool, int, char32_t>, Glyph> glyphs_;
 };
 
 Color Blend(Color under, Color over, int alpha) {

@@ -1,5 +1,5 @@
 // Fonts: a description the canvas carries, and the rasterizer behind it
-// (TrueType files shipped in assets/fonts, drawn with stb_truetype).
+// (Liberation Sans shipped in assets/fonts, drawn with stb_truetype).
 #pragma once
 
 #include <string>
@@ -10,8 +10,8 @@
 namespace partivo {
 
 struct Font {
-    // The face asked for. Every face maps to the shipped sans-serif; "bold"
-    // picks its bold cut.
+    // The face asked for. Every face maps to the shipped sans-serif; bold and
+    // italic pick its cuts.
     std::string face = "MS Sans Serif";
     int pixelHeight = 13;  // character (em) height in pixels
     bool bold = false;

@@ -12,17 +12,14 @@ namespace partivo {
 
 namespace {
 
-// The face closest to the narrow sans-serif the sizes were made for: an
-// Arial-metric face where one is installed, else the shipped DejaVu Sans
-// (registered once), else whatever sans-serif the system has.
+// The shipped Liberation Sans: the metrics of the narrow sans-serif the sizes
+// were made for, on every system. Registered once; if it cannot be loaded,
+// the system's sans-serif.
 QString SansFamily() {
     static const QString family = [] {
-        for (const char* preferred : {"Liberation Sans", "Arial", "Nimbus Sans", "Helvetica"}) {
-            const QString name = QString::fromLatin1(preferred);
-            if (QFontDatabase::hasFamily(name)) return name;
-        }
         QString found;
-        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                 "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}) {
             const QString path = QString::fromStdString((AssetDir() / "fonts" / file).string());
             const int id = QFontDatabase::addApplicationFont(path);
             if (id >= 0 && found.isEmpty()) {

@@ -105,13 +105,13 @@ TEST_F(CanvasTest, EllipseIsSymmetric) {
 TEST_F(CanvasTest, EverythingIsClippedToTheBitmap) {
     canvas.pen = Pen{kRed, PenStyle::Solid, 4};
     canvas.brush.color = kBlue;
+    canvas.TextOut(-20, -5, "clipped text");
+    canvas.TextOut(8, 8, "more");
     canvas.MoveTo(-50, -50);
     canvas.LineTo(60, 60);
     canvas.Rectangle(-5, -5, 3, 3);
     canvas.Ellipse(6, 6, 30, 30);
     canvas.FillRect({-100, 8, 100, 200});
-    canvas.TextOut(-20, -5, "clipped text");
-    canvas.TextOut(8, 8, "more");
     canvas.FillWhite({9, -3, 50, 2});
     EXPECT_EQ(bmp.At(9, 0), kWhite);
     EXPECT_EQ(bmp.At(0, 9), kBlue);

@@ -53,7 +53,7 @@ TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSize) {
 
 TEST(Assets, FontsAreFoundBesideTheExecutableOrInTheSourceTree) {
     const auto dir = FindAssetDir(ExecutableDir());
-    EXPECT_TRUE(std::filesystem::exists(dir / "fonts" / "DejaVuSans.ttf")) << dir;
+    EXPECT_TRUE(std::filesystem::exists(dir / "fonts" / "LiberationSans-Regular.ttf")) << dir;
 }
 
 }  // namespace
