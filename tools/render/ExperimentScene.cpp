@@ -1,16 +1,14 @@
-// The experiment chapters 3 to 7: all five experiments built in the main
-// window's order from the seeded generator, the chapter's one driven by the
-// actions.
+// The experiment chapters 3 to 7: the main window's world built as its
+// set-up builds it from the seeded generator, the chapter's experiment driven
+// by the actions through the same handlers the window calls.
 #include <memory>
 #include <ostream>
 #include <string>
 
-#include "drawing/PalFunc.h"
-#include "drawing/Pomozno.h"
-#include "platform/Assets.h"
 #include "shell/Globali.h"
+#include "shell/Navigation.h"
+#include "shell/World.h"
 #include "simulation/Controls.h"
-#include "simulation/Sistemi.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 
@@ -21,22 +19,8 @@ constexpr long kMaxCount = 100000000;
 
 class ExperimentScene : public Scene {
   public:
-    explicit ExperimentScene(int chapter)
-        : chapter_(chapter),
-          sheet_(LoadAsset("sprites.png", 289, 556)),
-          thermometerFace_(LoadAsset("thermometer.png", 43, 163)),
-          manometerFace_(LoadAsset("manometer.png", 100, 89)),
-          manometer_(100, 89),
-          display_(DisplayWidth, DisplayHeight) {
-        CopyPalette(display_.GetBitmap(), sheet_.GetBitmap());
-        const GaugeFaces faces{&thermometerFace_, &manometerFace_, &manometer_};
-        // The set-up's order: each takes its random numbers in turn.
-        motion_ = std::make_unique<TOGibanjuMolekul>(display_, sheet_, 0, 0, faces);
-        pressure_ = std::make_unique<TTlakSistem>(display_, sheet_, 0, 0, faces);
-        diffusion_ = std::make_unique<TDifuzijaSistem>(display_, sheet_, 0, 0, faces);
-        brownian_ = std::make_unique<TBrownSistem>(display_, sheet_, 0, 0, faces);
-        aggregation_ = std::make_unique<TTekocinaSistem>(display_, sheet_, 0, 0, faces);
-        ClearImage(display_);
+    explicit ExperimentScene(int chapter) : chapter_(chapter), experiment_(ExperimentOfChapter(chapter)) {
+        CreateWorld(world_);
         CurrentChapter = chapter;
     }
 
@@ -47,12 +31,11 @@ class ExperimentScene : public Scene {
             if (std::string e = Count(action, count); !e.empty()) return e;
             for (long i = 0; i < count; ++i) {
                 if (name == "steps") {
-                    Current().Step();
-                } else if (chapter_ == 7) {
-                    name == "up" ? AggregationWarmer(*aggregation_)
-                                 : AggregationColder(*aggregation_);
+                    world_.Tick(chapter_);
+                } else if (name == "up") {
+                    world_.TemperatureUp(experiment_);
                 } else {
-                    name == "up" ? Current().RaiseTemperature() : Current().LowerTemperature();
+                    world_.TemperatureDown(experiment_);
                 }
             }
             return {};
@@ -65,20 +48,20 @@ class ExperimentScene : public Scene {
             const auto p = ParseInt(action.args[0], kVolumeMinimum, VolumeMaximum());
             if (!p)
                 return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
-            ChangeVolume(*pressure_, static_cast<int>(*p));
+            world_.VolumeChange(static_cast<int>(*p));
             return {};
         }
         if (name == "barrier") {
             if (chapter_ != 6) return "barrier: only in chapter 6";
             if (!action.args.empty()) return "barrier takes no value";
-            ToggleBarrier(*diffusion_);
+            world_.ToggleBarrier();
             return {};
         }
         if (name == "gravity") {
             if (chapter_ != 7) return "gravity: only in chapter 7";
             if (action.args.size() != 1) return "gravity: expected one value 0..10";
             // The spin edit's rule: an empty field or a lone sign counts as 0.
-            SetGravity(*aggregation_, GravityFromText(action.args[0]));
+            world_.GravityText(action.args[0]);
             return {};
         }
         if (name == "press" || name == "move" || name == "release") {
@@ -87,10 +70,10 @@ class ExperimentScene : public Scene {
         return "unknown action \"" + name + "\"";
     }
 
-    const Image& Display() const override { return display_; }
+    const Image& Display() const override { return world_.Display; }
 
     std::vector<std::pair<std::string, const Image*>> ExtraImages() const override {
-        if (chapter_ == 5) return {{"manometer", &manometer_}};
+        if (chapter_ == 5) return {{"manometer", &world_.Manometer}};
         return {};
     }
 
@@ -111,12 +94,12 @@ class ExperimentScene : public Scene {
         }
         out << "]";
         if (chapter_ == 5) {
-            out << ",\"thermometer\":" << JsonNumber(pressure_->Thermometer->Value)
-                << ",\"manometer\":" << JsonNumber(pressure_->Manometer->Value);
+            out << ",\"thermometer\":" << JsonNumber(world_.PressureExperiment->Thermometer->Value)
+                << ",\"manometer\":" << JsonNumber(world_.PressureExperiment->Manometer->Value);
         } else if (chapter_ == 6) {
-            out << ",\"barrierCaption\":\"" << BarrierCaption(*diffusion_) << "\"";
+            out << ",\"barrierCaption\":\"" << world_.BarrierCaption() << "\"";
         } else if (chapter_ == 7) {
-            out << ",\"gravity\":" << JsonNumber(aggregation_->Gravity);
+            out << ",\"gravity\":" << JsonNumber(world_.AggregationExperiment->Gravity);
         }
         out << ",\"particles\":[";
         bool first = true;
@@ -144,32 +127,24 @@ class ExperimentScene : public Scene {
         return {};
     }
 
-    TSistem& Current() const {
-        switch (chapter_) {
-            case 3:
-                return *brownian_;
-            case 4:
-                return *motion_;
-            case 5:
-                return *pressure_;
-            case 6:
-                return *diffusion_;
+    const TSistem& Current() const {
+        switch (experiment_) {
+            case ExperimentId::Brownian:
+                return *world_.BrownianExperiment;
+            case ExperimentId::Motion:
+                return *world_.MotionExperiment;
+            case ExperimentId::Pressure:
+                return *world_.PressureExperiment;
+            case ExperimentId::Diffusion:
+                return *world_.DiffusionExperiment;
             default:
-                return *aggregation_;
+                return *world_.AggregationExperiment;
         }
     }
 
     int chapter_;
-    Image sheet_;
-    Image thermometerFace_;
-    Image manometerFace_;
-    Image manometer_;
-    Image display_;
-    std::unique_ptr<TOGibanjuMolekul> motion_;
-    std::unique_ptr<TTlakSistem> pressure_;
-    std::unique_ptr<TDifuzijaSistem> diffusion_;
-    std::unique_ptr<TBrownSistem> brownian_;
-    std::unique_ptr<TTekocinaSistem> aggregation_;
+    ExperimentId experiment_;
+    World world_;
 };
 
 }  // namespace

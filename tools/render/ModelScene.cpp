@@ -4,12 +4,10 @@
 #include <memory>
 #include <string_view>
 
-#include "drawing/PalFunc.h"
-#include "drawing/Pomozno.h"
 #include "models/Mol3D.h"
 #include "models/Rotation.h"
-#include "platform/Assets.h"
 #include "shell/Globali.h"
+#include "shell/World.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 
@@ -25,28 +23,12 @@ constexpr long kMaxCoordinate = 100000;
 
 class ModelScene : public Scene {
   public:
-    explicit ModelScene(const Options& options)
-        : sheet_(LoadAsset("sprites.png", 289, 556)),
-          formulas_(LoadAsset("formulas.png", 721, 149)),
-          display_(DisplayWidth, DisplayHeight) {
-        CopyPalette(display_.GetBitmap(), sheet_.GetBitmap());
+    explicit ModelScene(const Options& options) {
         CurrentChapter = options.chapter;
         if (options.chapter == 2) SelectedMolecule = options.molecule;
         if (options.chapter == 8) SelectedLattice = options.lattice;
-
-        // The order and formula indices of the main window's set-up.
-        methane_ = std::make_unique<TMolekulaMetan>(display_, sheet_, formulas_, 3);
-        ethane_ = std::make_unique<TMolekulaEtan>(display_, sheet_, formulas_, 1);
-        benzene_ = std::make_unique<TMolekulaBenzen>(display_, sheet_, formulas_, 0);
-        water_ = std::make_unique<TMolekulaVoda>(display_, sheet_, formulas_, 2);
-        simpleCubic_ = std::make_unique<TStrukturaEKM>(display_, sheet_, formulas_, 4);
-        bodyCentred_ = std::make_unique<TStrukturaPrCKM>(display_, sheet_, formulas_, 5);
-        faceCentred_ = std::make_unique<TStrukturaPlCKM>(display_, sheet_, formulas_, 6);
-        nacl_ = std::make_unique<TMolekulaNaCl>(display_, sheet_, formulas_, 7);
-        models_ = {water_.get(),       methane_.get(),     ethane_.get(),      benzene_.get(),
-                   simpleCubic_.get(), bodyCentred_.get(), faceCentred_.get(), nacl_.get()};
-        ClearImage(display_);
-        shown_ = ModelForDrag(models_).model;
+        CreateWorld(world_);
+        shown_ = ModelForDrag(world_.Models()).model;
         shown_->Draw();
     }
 
@@ -66,15 +48,15 @@ class ModelScene : public Scene {
                        ":" + action.args[1] + "\"";
             }
             if (action.name == "press") {
-                DisplayMouseDown(static_cast<int>(*x), static_cast<int>(*y));
+                world_.MouseDown(static_cast<int>(*x), static_cast<int>(*y));
             } else {
-                DisplayMouseMove(models_, static_cast<int>(*x), static_cast<int>(*y));
+                world_.MouseMove(static_cast<int>(*x), static_cast<int>(*y));
             }
             return {};
         }
         if (action.name == "release") {
             if (!action.args.empty()) return "release takes no value";
-            DisplayMouseUp();
+            world_.MouseUp();
             return {};
         }
         return "unknown action \"" + action.name + "\"";
@@ -85,14 +67,14 @@ class ModelScene : public Scene {
         shown_->Draw();
     }
 
-    const Image& Display() const override { return display_; }
+    const Image& Display() const override { return world_.Display; }
 
     void WriteJson(std::ostream& out) const override {
         const TMolekula& m = *shown_;
         out << "{\"chapter\":" << CurrentChapter;
         if (CurrentChapter == 2) out << ",\"molecule\":" << SelectedMolecule;
         if (CurrentChapter == 8) out << ",\"lattice\":" << SelectedLattice;
-        out << ",\"display\":[" << display_.Width() << "," << display_.Height() << "]"
+        out << ",\"display\":[" << world_.Display.Width() << "," << world_.Display.Height() << "]"
             << ",\"look3d\":" << (Look3D ? "true" : "false")
             << ",\"formulaIndex\":" << m.FormulaIndex << ",\"origin\":[" << m.OriginX << ","
             << m.OriginY << "]"
@@ -109,12 +91,7 @@ class ModelScene : public Scene {
     }
 
   private:
-    Image sheet_;
-    Image formulas_;
-    Image display_;
-    std::unique_ptr<TMolekula> methane_, ethane_, benzene_, water_;
-    std::unique_ptr<TMolekula> simpleCubic_, bodyCentred_, faceCentred_, nacl_;
-    ModelSet models_;
+    World world_;
     TMolekula* shown_ = nullptr;
 };
 

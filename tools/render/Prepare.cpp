@@ -19,4 +19,9 @@ void PrepareWorld(const Options& options) {
     }
 }
 
+void CreateWorld(World& world) {
+    // The legend images of the instruction pages.
+    world.CreateObjects(DisplayWidth, DisplayHeight, 128, 65, 113, 65);
+}
+
 }  // namespace partivo::render

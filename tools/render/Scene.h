@@ -10,6 +10,7 @@
 
 #include "platform/Image.h"
 #include "shell/Globali.h"
+#include "shell/World.h"
 #include "tools/render/Options.h"
 
 namespace partivo::render {
@@ -33,7 +34,11 @@ public:
 // from the clock). Called once before a scene is made.
 void PrepareWorld(const Options& options);
 
-// Chapters 3..7. Creates all five experiments in the set-up order.
+// Builds the main window's objects as its set-up does, on a display of
+// DisplayWidth x DisplayHeight.
+void CreateWorld(World& world);
+
+// Chapters 3..7.
 std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error);
 // Chapters 2, 8 (lattice 1..3) and 9.
 std::unique_ptr<Scene> MakeModelScene(const Options& options, std::string& error);
