@@ -27,7 +27,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, ScreenClassification,
                          ::testing::Values(ScreenCase{320, 2, true}, ScreenCase{640, 2, true},
                                            ScreenCase{641, 1, true}, ScreenCase{800, 1, true},
                                            ScreenCase{801, 0, false}, ScreenCase{1920, 0, false}),
-                         [](const auto& info) { return "W" + std::to_string(info.param.width); });
+                         [](const auto& info) {
+                             std::string name = "W";
+                             name += std::to_string(info.param.width);
+                             return name;
+                         });
 
 TEST(Globals, StartValues) {
     CurrentChapter = 7;
