@@ -46,6 +46,22 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     Label2->setGeometry(80, 50, 169, 25);
     ApplyFont(Label2, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
 
+    // What the program is, and what the mail address is for: without them the
+    // panel shows two bare addresses.
+    LabelPurpose = new QLabel(
+        QStringLiteral("An interactive teaching program about molecules, atoms, crystals and the "
+                       "states of matter."),
+        Panel1);
+    LabelPurpose->setObjectName(QStringLiteral("LabelPurpose"));
+    LabelPurpose->setGeometry(80, 82, 355, 50);
+    LabelPurpose->setWordWrap(true);
+    ApplyFont(LabelPurpose, FontStyle{"MS Sans Serif", 13});
+
+    LabelSupport = new QLabel(QStringLiteral("Questions and support:"), Panel1);
+    LabelSupport->setObjectName(QStringLiteral("LabelSupport"));
+    LabelSupport->setGeometry(80, 144, 134, 17);
+    ApplyFont(LabelSupport, FontStyle{"MS Sans Serif", 13});
+
     Label12 = new TLinkLabel(ToQString(kSupportMail), Panel1);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setGeometry(216, 144, 185, 17);

@@ -35,6 +35,8 @@ public:
     TPanel* Panel1;
     QLabel* ProgramIcon;
     QLabel* Label1;
+    QLabel* LabelPurpose = nullptr;
+    QLabel* LabelSupport = nullptr;
     QLabel* Label2;
     TLinkLabel* Label12;
     TLinkLabel* Label13;
