@@ -3,6 +3,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
 #include "shell/Globali.h"
+#include "simulation/Controls.h"
 
 namespace partivo {
 
@@ -160,8 +161,8 @@ void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight, int screenC
     DisplayWidth = l.PrikazImage.width;
     DisplayHeight = l.PrikazImage.height;
 
-    // 9: the piston may go as far as 70 pixels short of the vessel's right end.
-    l.VolumeMaximum = 980 - UnscaleX(70);
+    // 9: the piston's range, now that the scaling is valid.
+    l.VolumeMaximum = VolumeMaximum();
 
     // 10, 11.
     l.WindowFont = FontStyle{"MS Sans Serif", WindowFontPoints(screenClass), true};

@@ -10,6 +10,7 @@ constexpr std::string_view kRepeatExperiment = "Repeat the experiment";
 constexpr Real kSpeedLimitTop = 90.0;
 }  // namespace
 
+// 20 design units short of where the piston starts, 70 pixels from the right edge.
 int VolumeMaximum() { return 980 - UnscaleX(70); }
 
 void ChangeVolume(TTlakSistem& e, int position) {
