@@ -18,9 +18,7 @@ struct Box {
     int top = 0;
     int width = 0;
     int height = 0;
-    constexpr int Right() const { return left + width; }
     constexpr int Bottom() const { return top + height; }
-    constexpr Rect ToRect() const { return {left, top, left + width, top + height}; }
     friend bool operator==(Box, Box) = default;
 };
 

@@ -108,11 +108,6 @@ void TPanel::SetAlignment(Qt::Alignment alignment) {
     update();
 }
 
-int TPanel::FrameWidth() const {
-    return (outer_ != BevelKind::None ? bevelWidth_ : 0) + borderWidth_ +
-           (inner_ != BevelKind::None ? bevelWidth_ : 0);
-}
-
 namespace {
 
 void DrawBevel(QPainter& p, QRect r, BevelKind kind, int width) {

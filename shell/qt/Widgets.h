@@ -39,8 +39,6 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     void SetAlignment(Qt::Alignment alignment);
-    // Outer bevel, border and inner bevel together.
-    int FrameWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
