@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 namespace partivo {
 
@@ -11,23 +11,21 @@ int RoundHalfEven(long double v) { return static_cast<int>(std::nearbyintl(v)); 
 // The factor is formed first in extended precision, then multiplied: the
 // extended 0.001 and 1/620 lie a hair below the exact fractions, and that
 // decides products that would end in exactly one half.
-int ScaleX(Real v) {
-    const long double factor = static_cast<long double>(DisplayWidth) * 0.001L;
-    return RoundHalfEven(static_cast<long double>(v) * factor);
+int ScaleX(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<long double>(v) * m.XScale());
 }
 
-int ScaleY(Real v) {
-    const long double factor = static_cast<long double>(DisplayHeight) * (1.0L / 620.0L);
-    return RoundHalfEven(static_cast<long double>(v) * factor);
+int ScaleY(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<long double>(v) * m.YScale());
 }
 
-int UnscaleX(Real p) {
-    const long double factor = 1000.0L / static_cast<long double>(DisplayWidth);
+int UnscaleX(const DisplayMetrics& m, Real p) {
+    const long double factor = 1000.0L / static_cast<long double>(m.width);
     return RoundHalfEven(static_cast<long double>(p) * factor);
 }
 
-int UnscaleY(Real p) {
-    const long double factor = 620.0L / static_cast<long double>(DisplayHeight);
+int UnscaleY(const DisplayMetrics& m, Real p) {
+    const long double factor = 620.0L / static_cast<long double>(m.height);
     return RoundHalfEven(static_cast<long double>(p) * factor);
 }
 
@@ -58,13 +56,14 @@ void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int sp
                       {spriteLeft, spriteTop}, {maskLeft, maskTop});
 }
 
-void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet) {
+void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
+              bool look3D) {
     const int t0 = BallSpriteY[sizeClass - 1];
-    const int t1 = BallSpriteY[sizeClass];
-    const int h = (t1 - t0) / 2;
-    if (Look3D) {
+    const int h = BallRowHeight(sizeClass) / 2;
+    if (look3D) {
         const int left = BallSpriteColumnX[colour];
-        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, t1 - t0 - 2, left + 145, t0);
+        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, BallRowHeight(sizeClass) - 2,
+                   left + 145, t0);
         return;
     }
     canvas.pen = Pen{kBlack, PenStyle::Solid, 1};
@@ -91,12 +90,12 @@ void DrawBackground(Image& image, const Image& sheet) {
     }
 }
 
-void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font) {
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D) {
     ClearImage(image);
     Canvas& canvas = image.GetCanvas();
     canvas.font = font;
-    DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet);
-    DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet);
+    DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet, look3D);
+    DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet, look3D);
     canvas.brush.color = kWhite;
     const int th = canvas.TextHeight("V");
     canvas.TextOut(40, 18 - th / 2, LegendNameA[legend]);

@@ -20,11 +20,11 @@ constexpr Real kMoleculeMass = 20.0;
 constexpr Real kGrainMass = 200.0;
 constexpr BallStyle kFuchsiaMolecule{9, 3};
 
-std::unique_ptr<TTermometer> MakeThermometer(Image& display, const Image& face, int rightWall) {
-    // Centred in the 70-pixel strip right of the vessel; 43 x 163 is the face.
-    const int xt = rightWall + UnscaleX(43) / 2;
-    const int yt = (620 - UnscaleY(163)) / 2;
-    return std::make_unique<TTermometer>(display, ScaleX(xt), ScaleY(yt), face);
+// The thermometer's face, 43 x 163 pixels, centred in the strip right of the vessel.
+Point ThermometerPlace(const DisplayMetrics& m) {
+    const int xt = RightWallX(m) + UnscaleX(m, 43) / 2;
+    const int yt = (620 - UnscaleY(m, 163)) / 2;
+    return {ScaleX(m, xt), ScaleY(m, yt)};
 }
 
 }  // namespace
@@ -36,31 +36,45 @@ Real MolecularForce(Real r) {
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
 }
 
+int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
+
 // --- TSistem -----------------------------------------------------------------
 
-TSistem::TSistem(BuildTag, Image& display, const Image& sheet, int originX, int originY,
+TSistem::TSistem(Key, Image& display, const Image& sheet, const DisplayMetrics& metrics,
                  const GaugeFaces& faces)
-    : OriginX(originX), OriginY(originY), Sheet(&sheet), Display(&display), Faces(faces) {
-    SpeedLimit = 90.0;
-}
+    : Sheet(&sheet), Display(&display), Faces(faces), metrics_(metrics) {}
 
-void TSistem::Build() {
+void TSistem::Build(const TemperatureLimits& limits) {
+    MinTemperature = limits.minimum;
+    MaxTemperature = limits.maximum;
+    TemperatureStep = limits.step;
     BuildVessel();
     CreateParticles();
-    MinTemperature = 300.0;
-    MaxTemperature = 5000.0;
-    TemperatureStep = 2.0;
     CreateGauges();
+    UpdateGauges();
+}
+
+void TSistem::CreateGauges() {
+    const Point place = ThermometerPlace(metrics_);
+    Thermometer = std::make_unique<TTermometer>(*Display, place.x, place.y, *Faces.Thermometer);
+}
+
+void TSistem::SetMetrics(const DisplayMetrics& metrics) {
+    metrics_ = metrics;
+    const Point place = ThermometerPlace(metrics_);
+    Thermometer->Left = place.x;
+    Thermometer->Top = place.y;
+}
+
+BallTarget TSistem::Balls() const {
+    return BallTarget{Display->GetCanvas(), *Sheet, metrics_, {OriginX, OriginY}};
 }
 
 void TSistem::AppendParticles(int count, Real x, Real y, Real mass, BallStyle style) {
     for (int i = 0; i < count; ++i) {
-        Particles.push_back(std::make_unique<TDelec>(Display->GetCanvas(), *Sheet, OriginX, OriginY,
-                                                     x, y, 1.0, 0.0, mass, style));
+        Particles.push_back(std::make_unique<TDelec>(metrics_, x, y, 1.0, 0.0, mass, style));
     }
 }
-
-int TSistem::RightWallX() { return 1000 - UnscaleX(70); }
 
 void TSistem::BuildStandardVessel() {
     const int r = RightWallX();
@@ -72,11 +86,14 @@ void TSistem::BuildStandardVessel() {
 }
 
 void TSistem::Step() {
+    ClearImage(*Display);
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
-    for (auto& p : Particles) p->Draw();
+    const BallTarget balls = Balls();
+    for (const auto& p : Particles) p->Draw(balls);
     DrawWalls();
+    Thermometer->Draw();
 }
 
 void TSistem::DrawWalls() {
@@ -86,8 +103,8 @@ void TSistem::DrawWalls() {
     canvas.pen.width = 2;
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& s = Walls[w];
-        canvas.MoveTo(ScaleX(s.X1) + OriginX, ScaleY(s.Y1) + OriginY);
-        canvas.LineTo(ScaleX(s.X2) + OriginX, ScaleY(s.Y2) + OriginY);
+        canvas.MoveTo(ScaleX(metrics_, s.X1) + OriginX, ScaleY(metrics_, s.Y1) + OriginY);
+        canvas.LineTo(ScaleX(metrics_, s.X2) + OriginX, ScaleY(metrics_, s.Y2) + OriginY);
     }
 }
 
@@ -296,26 +313,6 @@ void TSistem::MoveWall(int wallIndex, int newX) {
 
 // --- TOGibanjuMolekul -----------------------------------------------------------
 
-TOGibanjuMolekul::TOGibanjuMolekul(BuildTag tag, Image& display, const Image& sheet, int originX,
-                                   int originY, const GaugeFaces& faces)
-    : TSistem(tag, display, sheet, originX, originY, faces) {}
-
-TOGibanjuMolekul::TOGibanjuMolekul(Image& display, const Image& sheet, int originX, int originY,
-                                   const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
-
-TOGibanjuMolekul::~TOGibanjuMolekul() { FreeGauges(); }
-
-void TOGibanjuMolekul::Construct() {
-    Build();
-    MinTemperature = 300.0;
-    MaxTemperature = 5300.0;
-    UpdateGauges();
-    TemperatureStep = 2.0;
-}
-
 void TOGibanjuMolekul::BuildVessel() {
     TimeStep = 0.1;
     BuildStandardVessel();
@@ -327,12 +324,6 @@ void TOGibanjuMolekul::CreateParticles() {
     const int last = static_cast<int>(Particles.size()) - 1;
     AssignSpeeds(0, last, kMaxwellMass);
     PlaceParticles(30, 30, RightWallX(), 600, 0, last);
-}
-
-void TOGibanjuMolekul::Step() {
-    ClearImage(*Display);
-    TSistem::Step();
-    Thermometer->Draw();
 }
 
 void TOGibanjuMolekul::MoveParticles() {
@@ -357,21 +348,7 @@ Real TOGibanjuMolekul::GaugeReading() {
 
 void TOGibanjuMolekul::UpdateGauges() { Thermometer->SetValue(GaugeReading()); }
 
-void TOGibanjuMolekul::CreateGauges() {
-    Thermometer = MakeThermometer(*Display, *Faces.Thermometer, RightWallX());
-}
-
-void TOGibanjuMolekul::FreeGauges() { Thermometer.reset(); }
-
 // --- TTlakSistem ----------------------------------------------------------------
-
-TTlakSistem::TTlakSistem(Image& display, const Image& sheet, int originX, int originY,
-                         const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
-
-TTlakSistem::~TTlakSistem() { FreeGauges(); }
 
 void TTlakSistem::DrawWalls() {
     TSistem::DrawWalls();
@@ -380,8 +357,9 @@ void TTlakSistem::DrawWalls() {
     canvas.brush.style = BrushStyle::Solid;
     canvas.brush.color = kGrey;
     const WallSegment& piston = Walls[2];
-    canvas.Rectangle(ScaleX(piston.X1), ScaleY(piston.Y1), ScaleX(piston.X1 + 20),
-                     ScaleY(piston.Y2) + 1);
+    const DisplayMetrics& m = Metrics();
+    canvas.Rectangle(ScaleX(m, piston.X1), ScaleY(m, piston.Y1), ScaleX(m, piston.X1 + 20),
+                     ScaleY(m, piston.Y2) + 1);
 }
 
 void TTlakSistem::UpdateGauges() {
@@ -395,23 +373,12 @@ void TTlakSistem::CreateGauges() {
     StoreReference();
 }
 
-void TTlakSistem::FreeGauges() {
-    Manometer.reset();
-    TOGibanjuMolekul::FreeGauges();
-}
-
 void TTlakSistem::StoreReference() {
     ReferenceTemperature = MeasureTemperature();
     ReferenceVolume = Walls[2].X1;
 }
 
 // --- TDifuzijaSistem ------------------------------------------------------------
-
-TDifuzijaSistem::TDifuzijaSistem(Image& display, const Image& sheet, int originX, int originY,
-                                 const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
 
 void TDifuzijaSistem::BuildVessel() {
     TOGibanjuMolekul::BuildVessel();
@@ -445,12 +412,6 @@ void TDifuzijaSistem::Restart() {
 
 // --- TBrownSistem ---------------------------------------------------------------
 
-TBrownSistem::TBrownSistem(Image& display, const Image& sheet, int originX, int originY,
-                           const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
-
 void TBrownSistem::CreateParticles() {
     AppendParticles(13, 60.0, 200.0, kMoleculeMass, kFuchsiaMolecule);
     AppendParticles(1, 60.0, 100.0, kGrainMass, BallStyle{1, 4});
@@ -470,14 +431,6 @@ void TBrownSistem::CreateParticles() {
 
 // --- TTekocinaSistem ------------------------------------------------------------
 
-TTekocinaSistem::TTekocinaSistem(Image& display, const Image& sheet, int originX, int originY,
-                                 const GaugeFaces& faces)
-    : TSistem(BuildTag{}, display, sheet, originX, originY, faces) {
-    Build();
-}
-
-TTekocinaSistem::~TTekocinaSistem() { FreeGauges(); }
-
 void TTekocinaSistem::BuildVessel() {
     TimeStep = 0.3;
     Gravity = 10.0;
@@ -492,12 +445,6 @@ void TTekocinaSistem::CreateParticles() {
     // The cap starts at the mean speed of the fresh velocities (less 1.0).
     SpeedLimit = ReducedMeanSpeed();
     PlaceParticles(30, 30, RightWallX(), 600, 0, last);
-}
-
-void TTekocinaSistem::Step() {
-    ClearImage(*Display);
-    TSistem::Step();
-    Thermometer->Draw();
 }
 
 void TTekocinaSistem::MoveParticles() {
@@ -538,12 +485,5 @@ void TTekocinaSistem::MoveParticles() {
 void TTekocinaSistem::UpdateGauges() {
     Thermometer->SetValue(static_cast<Real>(SpeedLimit * (1.0L / 95.0L)));
 }
-
-void TTekocinaSistem::CreateGauges() {
-    Thermometer = MakeThermometer(*Display, *Faces.Thermometer, RightWallX());
-    UpdateGauges();
-}
-
-void TTekocinaSistem::FreeGauges() { Thermometer.reset(); }
 
 }  // namespace partivo

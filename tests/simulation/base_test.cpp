@@ -17,7 +17,7 @@ class Base : public ::testing::Test {
   protected:
     void SetUp() override {
         // 1000 x 620: design units are pixels; molecule radius 12.
-        test::SetWorld(1920, 1000, 620);
+        InitGlobals();
         e = stage.Make<TOGibanjuMolekul>(7);
     }
     // Keeps only `n` particles, at rest and far apart.

@@ -43,17 +43,17 @@ void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real m
     }
 }
 
-// A 590-pixel display: UnscaleX(70) = Round(118.64) = 119, so R = 881.
+// A 590-pixel display: UnscaleX(stage.metrics, 70) = Round(118.64) = 119, so R = 881.
 class Narrow : public ::testing::Test {
   protected:
-    void SetUp() override { test::SetWorld(1920, 590, 400); }
+    void SetUp() override { InitGlobals(); }
     test::Stage stage{590, 400};
 };
 
 TEST_F(Narrow, MotionExperimentIsBuiltComplete) {
     auto e = stage.Make<TOGibanjuMolekul>(11);
     ExpectStandardVessel(*e, 881);
-    EXPECT_EQ(ScaleX(881), 520);
+    EXPECT_EQ(ScaleX(stage.metrics, 881), 520);
     EXPECT_EQ(e->WallCount, 4);
     EXPECT_EQ(e->TimeStep, 0.1);
     EXPECT_EQ(e->MinTemperature, 300.0);
@@ -65,15 +65,15 @@ TEST_F(Narrow, MotionExperimentIsBuiltComplete) {
     // The thermometer was refreshed against the final limits.
     EXPECT_DOUBLE_EQ(e->Thermometer->Value, (e->MeasureTemperature() - 300.0) / 5300.0);
     // Centred in the strip right of the vessel: XT = 881 + 73 div 2, YT = (620 - 253) div 2.
-    EXPECT_EQ(e->Thermometer->Left, ScaleX(917));
-    EXPECT_EQ(e->Thermometer->Top, ScaleY(183));
+    EXPECT_EQ(e->Thermometer->Left, ScaleX(stage.metrics, 917));
+    EXPECT_EQ(e->Thermometer->Top, ScaleY(stage.metrics, 183));
     EXPECT_EQ(e->Thermometer->Target, &stage.display);
 }
 
 TEST_F(Narrow, PressureExperimentAddsManometerAndReference) {
     auto e = stage.Make<TTlakSistem>(12);
     ExpectStandardVessel(*e, 881);
-    EXPECT_EQ(VolumeMaximum(), 861);
+    EXPECT_EQ(VolumeMaximum(stage.metrics), 861);
     EXPECT_EQ(e->ReferenceVolume, 881.0);
     ASSERT_EQ(e->Particles.size(), 15u);
     EXPECT_EQ(e->Manometer->Target, &stage.manometer);
@@ -139,7 +139,7 @@ TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
 
 class Wide : public ::testing::Test {
   protected:
-    void SetUp() override { test::SetWorld(1920, 1031, 480); }
+    void SetUp() override { InitGlobals(); }
     test::Stage stage;
 };
 
@@ -235,6 +235,34 @@ TEST_F(Wide, StepKeepsTemperatureAndGaugeReadings) {
     for (int i = 0; i < 20; ++i) e->Step();
     EXPECT_EQ(e->Temperature, t);
     EXPECT_EQ(e->Manometer->Value, v);
+}
+
+// A running experiment given a new display (a resize): the thermometer moves
+// to its place there, the particles, walls and temperature stay as they were,
+// and the next frame is drawn at the new scale.
+TEST_F(Wide, NewMetricsKeepTheStateAndMoveTheThermometer) {
+    auto e = stage.Make<TTlakSistem>(28);
+    for (int i = 0; i < 30; ++i) e->Step();
+    std::vector<std::array<Real, 4>> particles;
+    for (const auto& p : e->Particles) particles.push_back({p->X, p->Y, p->VX, p->VY});
+    const auto walls = e->Walls;
+    const Real temperature = e->Temperature;
+
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    // As on a 590 x 400 display from the start: XT = 917, YT = 183 design units.
+    EXPECT_EQ(e->Thermometer->Left, 541);  // 917 * 0.59 = 541.03
+    EXPECT_EQ(e->Thermometer->Top, 118);   // 183 * 400 / 620 = 118.06
+    std::vector<std::array<Real, 4>> after;
+    for (const auto& p : e->Particles) after.push_back({p->X, p->Y, p->VX, p->VY});
+    EXPECT_EQ(after, particles);
+    EXPECT_EQ(e->Walls, walls);
+    EXPECT_EQ(e->Temperature, temperature);
+
+    e->Step();
+    // The left wall (x = 20) is now drawn at 20 * 0.59 = 11.8, not at 20.6.
+    const Bitmap& b = stage.display.GetBitmap();
+    EXPECT_TRUE(b.At(11, 300) == kNavy || b.At(12, 300) == kNavy);
+    EXPECT_NE(b.At(21, 300), kNavy);
 }
 
 }  // namespace
