@@ -19,6 +19,9 @@ constexpr Real kStartTemperature = 1500.0;
 constexpr Real kMoleculeMass = 20.0;
 constexpr Real kGrainMass = 200.0;
 constexpr BallStyle kFuchsiaMolecule{9, 3};
+// Motion sub-steps per Step of the gas experiments. Fixed, so that the
+// molecules keep their pace on the screen whatever walls stand.
+constexpr int kGasSubSteps = 4;
 
 // The thermometer's face, 43 x 163 pixels, centred in the strip right of the vessel.
 Point ThermometerPlace(const DisplayMetrics& m) {
@@ -330,8 +333,7 @@ void TOGibanjuMolekul::MoveParticles() {
     const int count = static_cast<int>(Particles.size());
     for (int i = 0; i < count; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
-        // As many sub-steps as there are walls.
-        for (int s = 0; s < WallCount; ++s) {
+        for (int s = 0; s < kGasSubSteps; ++s) {
             p.PrevX = p.X;
             p.PrevY = p.Y;
             p.X = static_cast<Real>(p.X + static_cast<long double>(p.VX) * TimeStep);

@@ -55,7 +55,7 @@ TEST(Determinism, FixedSeedRunOfAllFiveExperiments) {
     }
     EXPECT_EQ(Hash(*motion), 8194725572891348233ull);
     EXPECT_EQ(Hash(*pressure), 15268255616392094782ull);
-    EXPECT_EQ(Hash(*diffusion), 1187682227776908414ull);
+    EXPECT_EQ(Hash(*diffusion), 7142904826770270551ull);
     EXPECT_EQ(Hash(*brownian), 2642610429983183732ull);
     EXPECT_EQ(Hash(*aggregation), 2318778835636728435ull);
 }

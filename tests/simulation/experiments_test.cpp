@@ -1,8 +1,10 @@
 // Construction and the particular rules of the five experiments.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
@@ -159,19 +161,62 @@ TEST_F(Wide, TemperatureButtonsStopAtTheLimits) {
     EXPECT_GE(e->Thermometer->Value, 0.0);
 }
 
-TEST_F(Wide, DiffusionPacesFiveSubStepsWithTheBarrierAndFourWithout) {
-    auto e = stage.Make<TDifuzijaSistem>(22);
-    e->Particles.resize(1);
-    TDelec& p = *e->Particles[0];
+// Distance a lone molecule with VX = 10 moves in one Step, far from every wall.
+Real OneStepOfALoneMolecule(TDifuzijaSistem& e) {
+    e.Particles.resize(1);
+    TDelec& p = *e.Particles[0];
     p.X = 200.0;
     p.Y = 300.0;
     p.VX = 10.0;
     p.VY = 0.0;
-    e->Step();
-    EXPECT_NEAR(p.X, 205.0, 1e-12);
+    e.Step();
+    return p.X - 200.0;
+}
+
+// Removing the barrier (one wall fewer) must not change the pace of the
+// motion: four sub-steps of 0.1 in every state.
+TEST_F(Wide, DiffusionKeepsItsPaceWhenTheBarrierGoesAndComesBack) {
+    auto e = stage.Make<TDifuzijaSistem>(22);
+    ASSERT_EQ(e->WallCount, 5);
+    EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << "barrier standing";
     ToggleBarrier(*e);
-    e->Step();
-    EXPECT_NEAR(p.X, 209.0, 1e-12);
+    ASSERT_EQ(e->WallCount, 4);
+    EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << "barrier removed";
+    ToggleBarrier(*e);
+    ASSERT_EQ(e->WallCount, 5);
+    EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << "after the restart";
+}
+
+// The whole gas as the pupil sees it: distance moved per Step over speed,
+// for the molecules that neither bounced nor collided in that Step.
+TEST_F(Wide, DiffusionGasMovesAsFarPerStepWithAndWithoutTheBarrier) {
+    auto e = stage.Make<TDifuzijaSistem>(28);
+    const auto pace = [&] {
+        long double sum = 0;
+        int n = 0;
+        for (int s = 0; s < 300; ++s) {
+            std::vector<std::array<Real, 4>> before;
+            for (const auto& p : e->Particles) before.push_back({p->X, p->Y, p->VX, p->VY});
+            e->Step();
+            for (std::size_t i = 0; i < e->Particles.size(); ++i) {
+                const TDelec& p = *e->Particles[i];
+                const auto& b = before[i];
+                if (p.VX != b[2] || p.VY != b[3]) continue;
+                const Real speed = std::hypot(b[2], b[3]);
+                if (speed < 1.0) continue;
+                sum += std::hypot(p.X - b[0], p.Y - b[1]) / speed;
+                ++n;
+            }
+        }
+        return static_cast<double>(sum / n);
+    };
+    const double standing = pace();
+    ToggleBarrier(*e);
+    const double removed = pace();
+    // 4 sub-steps of 0.1; a molecule stopped at a wall line moves a little less.
+    EXPECT_NEAR(standing, 0.4, 0.02);
+    EXPECT_NEAR(removed, 0.4, 0.02);
+    EXPECT_NEAR(removed / standing, 1.0, 0.03);
 }
 
 TEST_F(Wide, BarrierStopsMoleculesFromBothSides) {
