@@ -283,16 +283,21 @@ void TSistem::RaiseTemperature() {
     const Real s = ReducedMeanSpeed();
     const Real q = static_cast<Real>((static_cast<long double>(s) + TemperatureStep) / s);
     const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
-    // A prediction equal to the limit is still accepted.
-    if (!(TemperatureIfScaled(f) > MaxTemperature)) ScaleVelocities(f);
+    // A prediction equal to the limit is still accepted; a NaN one (a gas
+    // nearly at rest, s <= 0) is not.
+    if (TemperatureIfScaled(f) <= MaxTemperature) ScaleVelocities(f);
     MeasureTemperature();
 }
 
 void TSistem::LowerTemperature() {
     const Real s = ReducedMeanSpeed();
-    const Real q = static_cast<Real>((static_cast<long double>(s) - TemperatureStep) / s);
-    const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
-    if (!(TemperatureIfScaled(f) < MinTemperature)) ScaleVelocities(f);
+    // A step as large as s would take the root of zero or of a negative
+    // number (or, for s <= 0, warm the gas): such a slow gas is not cooled.
+    if (s > TemperatureStep) {
+        const Real q = static_cast<Real>((static_cast<long double>(s) - TemperatureStep) / s);
+        const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+        if (TemperatureIfScaled(f) >= MinTemperature) ScaleVelocities(f);
+    }
     MeasureTemperature();
 }
 

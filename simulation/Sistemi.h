@@ -100,7 +100,8 @@ class TSistem {
     virtual Real TemperatureIfScaled(Real factor);
     // Temperature from the kinetic energy; also stored in Temperature.
     virtual Real MeasureTemperature();
-    // One TemperatureStep warmer or colder, refused past the limits.
+    // One TemperatureStep warmer or colder, refused past the limits and
+    // (colder) for a gas whose ReducedMeanSpeed is not above the step.
     virtual void RaiseTemperature();
     virtual void LowerTemperature();
     // Scales the velocities to the given temperature; no limits apply.

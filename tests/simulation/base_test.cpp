@@ -87,6 +87,58 @@ TEST_F(Base, LowerIsAcceptedAtTheLimitAndRefusedJustBelow) {
     EXPECT_LT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
 }
 
+// A gas far slower than the limits allow, every molecule at the same speed
+// (mean speed = speed, s = speed - 1), with limits that refuse nothing.
+struct SlowGasCase {
+    const char* name;
+    Real speed;
+    bool up;
+    bool applied;
+};
+
+class SlowGas : public Base, public ::testing::WithParamInterface<SlowGasCase> {};
+
+TEST_P(SlowGas, StepIsTakenOnlyWhenItMakesSense) {
+    const SlowGasCase& c = GetParam();
+    Keep(3);
+    Set(0, 100, 300, c.speed, 0.0);
+    Set(1, 300, 300, 0.0, -c.speed);
+    Set(2, 500, 300, -0.6 * c.speed, 0.8 * c.speed);
+    e->MinTemperature = 0.0;
+    e->MaxTemperature = 1e9;
+    const long double before = test::KineticEnergy(*e);
+    c.up ? e->RaiseTemperature() : e->LowerTemperature();
+    for (const auto& p : e->Particles) {
+        ASSERT_TRUE(std::isfinite(p->VX) && std::isfinite(p->VY)) << "a velocity became " << p->VX;
+    }
+    ASSERT_TRUE(std::isfinite(e->Temperature));
+    const long double after = test::KineticEnergy(*e);
+    if (c.applied) {
+        // The energy changes by (s +- 2) / s.
+        const double s = c.speed - 1.0;
+        EXPECT_NEAR(static_cast<double>(after / before), (s + (c.up ? 2.0 : -2.0)) / s, 1e-9);
+    } else {
+        EXPECT_EQ(after, before) << "the step should have been refused";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlowGas,
+    ::testing::Values(
+        // s = -1 and s = -0.5: the lowering factor would be above 1 and warm the gas.
+        SlowGasCase{"AtRestIsNotCooled", 0.0, false, false},
+        SlowGasCase{"CrawlingIsNotCooledByWarming", 0.5, false, false},
+        // s = 1: the root of a negative number.
+        SlowGasCase{"BelowTheStepIsNotCooledToNaN", 2.0, false, false},
+        // s = 2 exactly: factor 0 would stop every molecule.
+        SlowGasCase{"AtTheStepIsNotStopped", 3.0, false, false},
+        SlowGasCase{"JustAboveTheStepIsCooled", 3.5, false, true},
+        // s <= 0: the raising factor is NaN (or infinite) and must not be applied.
+        SlowGasCase{"AtRestIsNotWarmedToNaN", 0.0, true, false},
+        SlowGasCase{"CrawlingIsNotWarmedToNaN", 0.5, true, false},
+        SlowGasCase{"SlowButMovingIsWarmed", 2.0, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Base, ScaleVelocitiesByOneStillRefreshesTheGauges) {
     const Real vx = e->Particles[0]->VX;
     e->Thermometer->Value = -5.0;
