@@ -1,5 +1,6 @@
 #include "simulation/Sistemi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -176,6 +177,11 @@ void TSistem::ConstrainToWalls(int index) {
 }
 
 void TSistem::BounceOffWalls() {
+    // Momentum handed to the wall by reversing v, the component across it:
+    // positive when the particle was moving toward the wall line at w.
+    const auto knock = [](const TDelec& p, Real v, Real position, int w) {
+        return static_cast<Real>(2.0L * p.Mass * v * Sign(w - position));
+    };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
         for (auto& particle : Particles) {
@@ -184,12 +190,16 @@ void TSistem::BounceOffWalls() {
                 const Real d = std::fabs(wall.X1 - (p.X + Sign(p.VX)));
                 if (d < p.Radius && IntMin(wall.Y1, wall.Y2) <= p.Y + p.Radius &&
                     IntMax(wall.Y1, wall.Y2) >= p.Y - p.Radius) {
+                    WallImpulse += knock(p, p.VX, p.X, wall.X1);
                     p.VX = -p.VX;
                 }
             }
             if (wall.Y1 == wall.Y2) {
                 const Real d = std::fabs(wall.Y1 - (p.Y + Sign(p.VY)));
-                if (d < p.Radius) p.VY = -p.VY;
+                if (d < p.Radius) {
+                    WallImpulse += knock(p, p.VY, p.Y, wall.Y1);
+                    p.VY = -p.VY;
+                }
             }
         }
     }
@@ -369,15 +379,71 @@ void TTlakSistem::DrawWalls() {
                      ScaleY(m, piston.Y2) + 1);
 }
 
+void TTlakSistem::Step() {
+    WallImpulse = 0.0;
+    TSistem::Step();
+    const long double time = static_cast<long double>(kGasSubSteps) * TimeStep;
+    const long double wallLength = 2.0L * (VesselWidth() + VesselHeight());
+    stepPressure_[static_cast<std::size_t>(next_)] =
+        static_cast<Real>(WallImpulse / (time * wallLength));
+    next_ = (next_ + 1) % kPressureWindow;
+    const Real reading = ManometerReading();
+    if (Manometer->NeedleFor(reading) != Manometer->NeedleFor(Manometer->Value)) {
+        Manometer->SetValue(reading);
+    }
+}
+
+Real TTlakSistem::Pressure() const {
+    // Triangle weights 1, 2, .. 50, 50, .. 2, 1 from the newest step to the
+    // oldest: a single fast knock enters and leaves the average gradually,
+    // so the needle moves smoothly.
+    constexpr int half = kPressureWindow / 2;
+    long double sum = 0.0L;
+    long double weights = 0.0L;
+    for (int age = 0; age < kPressureWindow; ++age) {
+        const int i = (next_ - 1 - age + 2 * kPressureWindow) % kPressureWindow;
+        const int w = age < half ? age + 1 : kPressureWindow - age;
+        sum += static_cast<long double>(w) * stepPressure_[static_cast<std::size_t>(i)];
+        weights += w;
+    }
+    const long double startReading =
+        (static_cast<long double>(kStartTemperature) - MinTemperature) / MaxTemperature;
+    return static_cast<Real>(sum / weights / startPressure_ * startReading);
+}
+
+Real TTlakSistem::ManometerReading() const {
+    // 2.0 is the end of the "x2" range.
+    return std::min(Pressure(), 2.0);
+}
+
+Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }
+
+Real TTlakSistem::VesselHeight() const { return Walls[3].Y1 - Walls[4].Y1; }
+
+Real TTlakSistem::IdealPressure() const {
+    long double energy = 0.0L;
+    for (const auto& p : Particles) {
+        energy +=
+            0.5L * p->Mass *
+            (static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY);
+    }
+    return static_cast<Real>(energy / (static_cast<long double>(VesselWidth()) * VesselHeight()));
+}
+
 void TTlakSistem::UpdateGauges() {
     Thermometer->SetValue(GaugeReading());
-    Manometer->SetValue(GaugeReading());
+    Manometer->SetValue(ManometerReading());
 }
 
 void TTlakSistem::CreateGauges() {
     TOGibanjuMolekul::CreateGauges();
     Manometer = std::make_unique<TTlakomer>(*Faces.Manometer, 0, 0, *Faces.ManometerFace);
     StoreReference();
+    // The gauge's scale: an ideal gas in the starting vessel at 1500. Until
+    // the first second of knocks is in, it shows that of the gas as it is.
+    const Real ideal = IdealPressure();
+    startPressure_ = static_cast<Real>(ideal * (kStartTemperature / ReferenceTemperature));
+    stepPressure_.fill(ideal);
 }
 
 void TTlakSistem::StoreReference() {

@@ -86,7 +86,7 @@ class TSistem {
 
     // One animation step: clear the display, bounce, move, collide, draw the
     // particles, draw the walls, and the thermometer over the picture.
-    void Step();
+    virtual void Step();
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
     virtual void MoveParticles() = 0;
     // Maxwell speeds in random directions for particles first..last.
@@ -132,6 +132,9 @@ class TSistem {
     Real TemperatureStep = 0.0;
     Real SpeedLimit = 90.0;  // aggregation only: cap on each velocity component
     std::unique_ptr<TTermometer> Thermometer;
+    // Momentum the particles have handed to the walls in BounceOffWalls
+    // (mass x design units per unit of time), summed until someone resets it.
+    Real WallImpulse = 0.0;
 
   protected:
     virtual void BuildVessel() = 0;
@@ -176,15 +179,30 @@ class TOGibanjuMolekul : public TSistem {
 };
 
 // Chapter 5: the gas of chapter 4 behind a movable piston (wall 2), with a
-// manometer on its own image.
+// manometer on its own image that measures the molecules' knocks.
 class TTlakSistem : public TOGibanjuMolekul {
   public:
     using TOGibanjuMolekul::TOGibanjuMolekul;
 
+    // The inherited step, then the step's knocks join the pressure
+    // measurement; the manometer is redrawn only when its needle moves.
+    void Step() override;
     void DrawWalls() override;
     void UpdateGauges() override;
     // Records the temperature and the piston position before a piston move.
     void StoreReference();
+
+    // The measured pressure in the manometer's units (1.0 = full scale, not
+    // limited to the dial): the momentum the molecules handed to the walls
+    // and the piston face per unit of wall length and time, averaged over
+    // the last kPressureWindow steps. Proportional to the pressure; the
+    // starting state of an ideal gas (1500, the full vessel) reads what the
+    // thermometer reads for it.
+    Real Pressure() const;
+
+    // Steps averaged: about one second of animation (the three 30 ms timers
+    // step the experiment about 100 times a second).
+    static constexpr int kPressureWindow = 100;
 
     Real ReferenceVolume = 0.0;  // design x of the piston face
     Real ReferenceTemperature = 0.0;
@@ -192,6 +210,21 @@ class TTlakSistem : public TOGibanjuMolekul {
 
   protected:
     void CreateGauges() override;
+
+  private:
+    // The vessel is the rectangle between wall 1, the piston, and walls 4 and 3.
+    Real VesselWidth() const;
+    Real VesselHeight() const;
+    // Pressure of an ideal two-dimensional gas of these molecules in the
+    // vessel as it stands: kinetic energy over area.
+    Real IdealPressure() const;
+    // The reading handed to the manometer: beyond the "x2" range the needle
+    // rests at its end instead of swinging round the dial.
+    Real ManometerReading() const;
+
+    std::array<Real, kPressureWindow> stepPressure_{};  // per step; the newest before next_
+    int next_ = 0;
+    Real startPressure_ = 0.0;  // ideal pressure of the starting state at 1500
 };
 
 // Chapter 6: eight blue and eight red molecules on either side of a barrier

@@ -110,6 +110,7 @@ TEST_F(RenderRun, WritesPictureManometerAndState) {
     EXPECT_NE(json.find("\"wallCount\":4"), std::string::npos);
     EXPECT_NE(json.find("{\"x1\":400,\"y1\":20,\"x2\":400,\"y2\":600}"), std::string::npos)
         << "piston at 400";
+    EXPECT_NE(json.find("\"pressure\":"), std::string::npos) << "the measured pressure, for graphs";
     int particles = 0;
     for (auto p = json.find("\"radius\""); p != std::string::npos;
          p = json.find("\"radius\"", p + 1))

@@ -240,6 +240,38 @@ TEST_F(Base, BounceTurnsApproachingAndLeavesDepartingParticles) {
     EXPECT_EQ(departing.VX, 4.0);
 }
 
+// The momentum a bounce hands to the wall, 2 m v toward the wall: what the
+// manometer adds up. Mass 20, radius 12; walls at x = 20 and 930, y = 20 and 600.
+struct KnockCase {
+    const char* name;
+    Real x, y, vx, vy;
+    Real impulse;
+};
+
+class Knock : public Base, public ::testing::WithParamInterface<KnockCase> {};
+
+TEST_P(Knock, BounceHandsTwiceTheMomentumAcrossTheWall) {
+    const KnockCase& c = GetParam();
+    Keep(1);
+    Set(0, c.x, c.y, c.vx, c.vy);
+    e->WallImpulse = 1.0;
+    e->BounceOffWalls();
+    EXPECT_DOUBLE_EQ(e->WallImpulse, 1.0 + c.impulse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Knock,
+    ::testing::Values(KnockCase{"LeftWall", 32.5, 300, -4.0, 0.0, 160.0},
+                      KnockCase{"Piston", 917.5, 300, 6.0, 0.0, 240.0},
+                      KnockCase{"Floor", 300, 587.5, 0.0, 5.0, 200.0},
+                      KnockCase{"Ceiling", 300, 32.5, 0.0, -3.0, 120.0},
+                      // Into a corner: both walls take their share.
+                      KnockCase{"Corner", 32.5, 587.5, -4.0, 5.0, 360.0},
+                      // Reversed while already leaving: turned back toward the wall.
+                      KnockCase{"TurnedBackCountsAgainst", 30.5, 300, 4.0, 0.0, -160.0},
+                      KnockCase{"FarFromTheWalls", 300, 300, 50.0, 50.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Base, HeadOnEqualMassesExchangeVX) {
     Keep(2);
     Set(0, 300.0, 300.0, 10.0, 3.0);

@@ -54,6 +54,8 @@ TEST_F(Piston, CompressingAHotGasSwitchesBothGaugesToX2) {
     ChangeVolume(*e, 300);
     EXPECT_NEAR(e->Temperature, 5300.0 * std::sqrt(861.0 / 300.0), 1e-6);
     EXPECT_GT(e->Thermometer->Value, 1.0);
+    // The manometer follows once the knocks of the hot, squeezed gas are in.
+    for (int i = 0; i < TTlakSistem::kPressureWindow; ++i) e->Step();
     EXPECT_GT(e->Manometer->Value, 1.0);
     // Above the upper limit only "down" works.
     const Real vx = e->Particles[0]->VX;

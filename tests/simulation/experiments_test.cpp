@@ -80,7 +80,9 @@ TEST_F(Narrow, PressureExperimentAddsManometerAndReference) {
     ASSERT_EQ(e->Particles.size(), 15u);
     EXPECT_EQ(e->Manometer->Target, &stage.manometer);
     EXPECT_EQ(e->Manometer->Left, 0);
-    EXPECT_DOUBLE_EQ(e->Manometer->Value, e->Thermometer->Value);
+    // Before the first knock: the ideal gas at the run's own temperature, on
+    // a scale where 1500 in the starting vessel reads (1500 - 300) / 5300.
+    EXPECT_NEAR(e->Manometer->Value, 1200.0 / 5300.0 * e->MeasureTemperature() / 1500.0, 1e-9);
     EXPECT_EQ(e->MaxTemperature, 5300.0);
 }
 
@@ -273,13 +275,16 @@ TEST_F(Wide, CoincidentMoleculesStayFinite) {
     }
 }
 
-TEST_F(Wide, StepKeepsTemperatureAndGaugeReadings) {
+// The thermometer reads the temperature, which the steps keep; only the
+// manometer, which measures the knocks, follows the steps.
+TEST_F(Wide, StepKeepsTemperatureAndThermometerReading) {
     auto e = stage.Make<TTlakSistem>(27);
     const Real t = e->Temperature;
-    const Real v = e->Manometer->Value;
-    for (int i = 0; i < 20; ++i) e->Step();
+    const Real v = e->Thermometer->Value;
+    for (int i = 0; i < 200; ++i) e->Step();
     EXPECT_EQ(e->Temperature, t);
-    EXPECT_EQ(e->Manometer->Value, v);
+    EXPECT_EQ(e->Thermometer->Value, v);
+    EXPECT_NE(e->Manometer->Value, 0.0);
 }
 
 // A running experiment given a new display (a resize): the thermometer moves

@@ -98,7 +98,8 @@ class ExperimentScene : public Scene {
         out << "]";
         if (chapter_ == 5) {
             out << ",\"thermometer\":" << JsonNumber(world_.PressureExperiment->Thermometer->Value)
-                << ",\"manometer\":" << JsonNumber(world_.PressureExperiment->Manometer->Value);
+                << ",\"manometer\":" << JsonNumber(world_.PressureExperiment->Manometer->Value)
+                << ",\"pressure\":" << JsonNumber(world_.PressureExperiment->Pressure());
         } else if (chapter_ == 6) {
             out << ",\"barrierCaption\":\"" << world_.BarrierCaption() << "\"";
         } else if (chapter_ == 7) {
