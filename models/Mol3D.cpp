@@ -177,28 +177,36 @@ void TMolekula::DrawFormula() {
 // --- the eight models --------------------------------------------------------
 
 void TMolekulaVoda::Build() {
-    AddAtom(HydrogenStyle, -50, 30, 0);
-    AddAtom(HydrogenStyle, 50, 30, 0);
-    AddAtom(OxygenStyle, 0, -20, 0);
+    // H-O-H 104.5 degrees, both bonds 70.71 (50 x sqrt 2) long; the centre
+    // on the axis, 58.31 from each hydrogen.
+    AddAtom(HydrogenStyle, -55.91, 16.56, 0);
+    AddAtom(HydrogenStyle, 55.91, 16.56, 0);
+    AddAtom(OxygenStyle, 0, -26.73, 0);
 }
 
 void TMolekulaMetan::Build() {
+    // A regular tetrahedron round the carbon, every C-H bond b = 137.67 long:
+    // one hydrogen straight up, three at height -b / 3 and b x 2 sqrt(2) / 3
+    // from the axis, 120 degrees apart.
     AddAtom(CarbonStyle, 0, 0, 0);
-    AddAtom(HydrogenStyle, -100, -57.7, -75);
-    AddAtom(HydrogenStyle, 100, -57.7, -75);
-    AddAtom(HydrogenStyle, 0, 115, -75);
-    AddAtom(HydrogenStyle, 0, 0, 116.5);
+    AddAtom(HydrogenStyle, -112.41, -64.9, -45.89);
+    AddAtom(HydrogenStyle, 112.41, -64.9, -45.89);
+    AddAtom(HydrogenStyle, 0, 129.8, -45.89);
+    AddAtom(HydrogenStyle, 0, 0, 137.67);
 }
 
 void TMolekulaEtan::Build() {
-    AddAtom(HydrogenStyle, 9.983, 99.5, -110);
-    AddAtom(HydrogenStyle, 91.1, 41.1, 110);
-    AddAtom(HydrogenStyle, 81.1, -58.3, -110);
-    AddAtom(HydrogenStyle, -9.983, -99.5, 110);
-    AddAtom(HydrogenStyle, -91.1, -41.1, -110);
-    AddAtom(HydrogenStyle, -81.1, 58.3, 110);
-    AddAtom(CarbonStyle, 0, 0, -50);
-    AddAtom(CarbonStyle, 0, 0, 50);
+    // C-C 148.02 along Z, C-H 0.71 of it (105.1), H-C-C 111 degrees; each
+    // carbon's hydrogens 120 degrees apart round the axis, the two sets
+    // turned 60 degrees against each other (staggered).
+    AddAtom(HydrogenStyle, 9.8, 97.63, -111.68);
+    AddAtom(HydrogenStyle, 89.44, 40.35, 111.68);
+    AddAtom(HydrogenStyle, 79.67, -57.27, -111.68);
+    AddAtom(HydrogenStyle, -9.8, -97.63, 111.68);
+    AddAtom(HydrogenStyle, -89.44, -40.35, -111.68);
+    AddAtom(HydrogenStyle, -79.67, 57.27, 111.68);
+    AddAtom(CarbonStyle, 0, 0, -74.01);
+    AddAtom(CarbonStyle, 0, 0, 74.01);
 }
 
 void TMolekulaBenzen::Build() {

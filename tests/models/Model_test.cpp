@@ -228,11 +228,13 @@ TEST_F(WaterAt860, IsTurnedSortedAndPlacedAfterConstruction) {
         Point pixel;
         int sizeClass;
     };
-    // Drawing order: hydrogen 1, oxygen, hydrogen 2.
+    // Worked by hand with rotation matrices: (1.0 about Z, then -0.3 about X)
+    // of H (-55.91, 16.56, 0), H (55.91, 16.56, 0) and O (0, -26.73, 0);
+    // drawing order hydrogen 1, oxygen, hydrogen 2.
     const Expect expected[] = {
-        {HydrogenStyle, -52.26, -24.71, 7.64, {461, 300}, 7},
-        {OxygenStyle, 16.83, -10.32, 3.19, {384, 306}, 3},
-        {HydrogenStyle, 1.77, 55.68, -17.22, {401, 332}, 4},
+        {HydrogenStyle, -44.14, -36.40, 11.26, {452, 295}, 7},
+        {OxygenStyle, 22.49, -13.80, 4.27, {378, 304}, 3},
+        {HydrogenStyle, 16.27, 53.49, -16.55, {385, 332}, 4},
     };
     for (int i = 0; i < 3; ++i) {
         const TAtom& a = water->Atom(i);
