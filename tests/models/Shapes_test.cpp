@@ -45,12 +45,19 @@ double Dihedral(const TAtom& a, const TAtom& b, const TAtom& c, const TAtom& d) 
     return Degrees(std::acos(std::clamp(Dot(n1, n2) / (Length(n1) * Length(n2)), -1.0, 1.0)));
 }
 
-std::vector<const TAtom*> WithStyle(const TMolekula& m, const BallStyle& style) {
-    std::vector<const TAtom*> atoms;
+using Atoms = std::vector<const TAtom*>;
+
+// The model's heavy atoms (oxygen or carbon) and its hydrogens, in equal
+// numbers to those expected.
+void Split(const TMolekula& m, const BallStyle& heavyStyle, std::size_t heavyCount,
+           std::size_t hydrogenCount, Atoms& heavy, Atoms& hydrogens) {
     for (int i = 0; i < m.Count(); ++i) {
-        if (m.Atom(i).Style == style) atoms.push_back(&m.Atom(i));
+        const TAtom& a = m.Atom(i);
+        if (a.Style == heavyStyle) heavy.push_back(&a);
+        if (a.Style == HydrogenStyle) hydrogens.push_back(&a);
     }
-    return atoms;
+    ASSERT_EQ(heavy.size(), heavyCount);
+    ASSERT_EQ(hydrogens.size(), hydrogenCount);
 }
 
 // Measured geometry of the free molecules (gas phase).
@@ -76,20 +83,16 @@ class Shapes : public ::testing::TestWithParam<std::array<Real, 2>> {
 
 TEST_P(Shapes, WaterIsBentAt104Point5Degrees) {
     auto water = Make<TMolekulaVoda>();
-    const auto o = WithStyle(*water, OxygenStyle);
-    const auto h = WithStyle(*water, HydrogenStyle);
-    ASSERT_EQ(o.size(), 1u);
-    ASSERT_EQ(h.size(), 2u);
+    Atoms o, h;
+    ASSERT_NO_FATAL_FAILURE(Split(*water, OxygenStyle, 1, 2, o, h));
     EXPECT_NEAR(BondLength(*h[0], *o[0]) / BondLength(*h[1], *o[0]), 1.0, kLengthTolerance);
     EXPECT_NEAR(Angle(*h[0], *o[0], *h[1]), kWaterAngle, kDegreeTolerance);
 }
 
 TEST_P(Shapes, MethaneIsARegularTetrahedron) {
     auto methane = Make<TMolekulaMetan>();
-    const auto c = WithStyle(*methane, CarbonStyle);
-    const auto h = WithStyle(*methane, HydrogenStyle);
-    ASSERT_EQ(c.size(), 1u);
-    ASSERT_EQ(h.size(), 4u);
+    Atoms c, h;
+    ASSERT_NO_FATAL_FAILURE(Split(*methane, CarbonStyle, 1, 4, c, h));
     const double bond = BondLength(*h[0], *c[0]);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(BondLength(*h[i], *c[0]) / bond, 1.0, kLengthTolerance) << "C-H " << i;
@@ -102,13 +105,11 @@ TEST_P(Shapes, MethaneIsARegularTetrahedron) {
 
 TEST_P(Shapes, EthaneHasShortCHBondsTetrahedralCarbonsAndIsStaggered) {
     auto ethane = Make<TMolekulaEtan>();
-    const auto c = WithStyle(*ethane, CarbonStyle);
-    const auto h = WithStyle(*ethane, HydrogenStyle);
-    ASSERT_EQ(c.size(), 2u);
-    ASSERT_EQ(h.size(), 6u);
+    Atoms c, h;
+    ASSERT_NO_FATAL_FAILURE(Split(*ethane, CarbonStyle, 2, 6, c, h));
     const double cc = BondLength(*c[0], *c[1]);
     // Each hydrogen belongs to the nearer carbon; each carbon carries three.
-    std::vector<const TAtom*> on[2];
+    Atoms on[2];
     for (const TAtom* a : h) on[BondLength(*a, *c[0]) < BondLength(*a, *c[1]) ? 0 : 1].push_back(a);
     ASSERT_EQ(on[0].size(), 3u);
     ASSERT_EQ(on[1].size(), 3u);
