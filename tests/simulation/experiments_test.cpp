@@ -178,15 +178,15 @@ Real OneStepOfALoneMolecule(TDifuzijaSistem& e) {
 // Removing the barrier (one wall fewer) must not change the pace of the
 // motion: four sub-steps of 0.1 in every state.
 TEST_F(Wide, DiffusionKeepsItsPaceWhenTheBarrierGoesAndComesBack) {
-    auto e = stage.Make<TDifuzijaSistem>(22);
-    ASSERT_EQ(e->WallCount, 5);
-    EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << "barrier standing";
-    ToggleBarrier(*e);
-    ASSERT_EQ(e->WallCount, 4);
-    EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << "barrier removed";
-    ToggleBarrier(*e);
-    ASSERT_EQ(e->WallCount, 5);
-    EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << "after the restart";
+    // Barrier presses before the lone molecule is left: 0 standing, 1 removed,
+    // 2 back after the restart.
+    const char* states[] = {"barrier standing", "barrier removed", "after the restart"};
+    for (int presses = 0; presses < 3; ++presses) {
+        auto e = stage.Make<TDifuzijaSistem>(22);
+        for (int i = 0; i < presses; ++i) ToggleBarrier(*e);
+        ASSERT_EQ(e->WallCount, presses == 1 ? 4 : 5);
+        EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << states[presses];
+    }
 }
 
 // The whole gas as the pupil sees it: distance moved per Step over speed,
