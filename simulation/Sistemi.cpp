@@ -91,6 +91,7 @@ void TSistem::BuildStandardVessel() {
 
 void TSistem::Step() {
     ClearImage(*Display);
+    WallImpulse = 0.0;
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
@@ -380,7 +381,6 @@ void TTlakSistem::DrawWalls() {
 }
 
 void TTlakSistem::Step() {
-    WallImpulse = 0.0;
     TSistem::Step();
     const long double time = static_cast<long double>(kGasSubSteps) * TimeStep;
     const long double wallLength = 2.0L * (VesselWidth() + VesselHeight());

@@ -132,8 +132,8 @@ class TSistem {
     Real TemperatureStep = 0.0;
     Real SpeedLimit = 90.0;  // aggregation only: cap on each velocity component
     std::unique_ptr<TTermometer> Thermometer;
-    // Momentum the particles have handed to the walls in BounceOffWalls
-    // (mass x design units per unit of time), summed until someone resets it.
+    // Momentum the particles handed to the walls in this Step's
+    // BounceOffWalls (mass x design units per unit of time); Step resets it.
     Real WallImpulse = 0.0;
 
   protected:
