@@ -6,10 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
-#include "platform/Assets.h"
 #include "base/Globali.h"
+#include "platform/BuildInfo.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
@@ -21,9 +22,16 @@ constexpr double kSplashSeconds = 1.728;  // 2e-5 of a day
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before any window exists, so it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("partivo %.*s\n", static_cast<int>(partivo::kVersion.size()), partivo::kVersion.data());
+        return 0;
+    }
     const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
-    partivo::SetAssetDir(partivo::FindAssetDir(partivo::ExecutableDir()));
+    QApplication::setApplicationVersion(QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
+    // The launcher's name, so a desktop can tie the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.partivo.Partivo"));
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);

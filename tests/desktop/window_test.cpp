@@ -589,7 +589,7 @@ TEST_F(Window, MissingFirstDescriptionAtSetUp) {
     EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
 }
 
-TEST_F(Window, AboutDialogAndItsLinks) {
+TEST_F(Window, AboutDialogShowsThisBuildsVersion) {
     Open(800, 600);
     GoToChapter(4);
     Click(window_->OProgramuGumb);
@@ -598,15 +598,61 @@ TEST_F(Window, AboutDialogAndItsLinks) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About");
     EXPECT_EQ(about->Label1->text(), "Partivo");
-    EXPECT_EQ(about->Label2->text(), "ver.  2.4");
+    EXPECT_EQ(about->Label2->text(), QStringLiteral("ver.  ") + PARTIVO_PROJECT_VERSION);
     EXPECT_TRUE(window_->TimersRunning()) << "the experiment keeps moving behind the dialog";
-    QTest::mouseClick(about->Label13, Qt::LeftButton);
-    QTest::mouseClick(about->Label12, Qt::LeftButton);
-    ASSERT_EQ(asker_.urls.size(), 2);
-    EXPECT_EQ(asker_.urls[0].scheme(), "https");
-    EXPECT_EQ(asker_.urls[0].toString(), about->Label13->text());
-    EXPECT_EQ(asker_.urls[1].toString(), "mailto:" + about->Label12->text());
 }
+
+// Each link is shown and opens its address only when the build set one.
+struct AboutCase {
+    const char* name;
+    const char* web;
+    const char* mail;
+    friend void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AboutLinks : public ::testing::TestWithParam<AboutCase> {};
+
+TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
+    const AboutCase& c = GetParam();
+    FakeAsker asker;
+    TOProgramuDialog about(nullptr, asker, MakeAboutContent("9.8.7", c.web, c.mail));
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(about.Label2->text(), "ver.  9.8.7");
+
+    const bool web = *c.web != 0;
+    const bool mail = *c.mail != 0;
+    EXPECT_EQ(about.Label13->isVisible(), web);
+    EXPECT_EQ(about.Label12->isVisible(), mail);
+    ASSERT_TRUE(about.LabelSupport->isVisible());
+    EXPECT_EQ(about.LabelSupport->text().contains("ask whoever"), !mail) << about.LabelSupport->text().toStdString();
+    // The caption fits its room: nothing of it is cut off.
+    EXPECT_LE(about.LabelSupport->heightForWidth(about.LabelSupport->width()), about.LabelSupport->height());
+
+    QList<QUrl> expected;
+    if (web) {
+        EXPECT_EQ(about.Label13->text(), c.web);
+        QTest::mouseClick(about.Label13, Qt::LeftButton);
+        expected << QUrl(c.web);
+    } else {
+        about.Label13Click();
+    }
+    if (mail) {
+        EXPECT_EQ(about.Label12->text(), c.mail);
+        QTest::mouseClick(about.Label12, Qt::LeftButton);
+        expected << QUrl(QStringLiteral("mailto:") + c.mail);
+    } else {
+        about.Label12Click();
+    }
+    EXPECT_EQ(asker.urls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, AboutLinks,
+                         ::testing::Values(AboutCase{"both", "https://school.example/partivo", "help@school.example"},
+                                           AboutCase{"none", "", ""},
+                                           AboutCase{"webOnly", "https://school.example/partivo", ""},
+                                           AboutCase{"mailOnly", "", "help@school.example"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Splash, ShowsTheTitlePictureBorderless) {
     TPrvaStran splash;

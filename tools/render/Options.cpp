@@ -4,8 +4,8 @@
 
 namespace partivo::render {
 
-std::optional<long> ParseInt(const std::string& text, long lo, long hi) {
-    long value = 0;
+std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi) {
+    std::int64_t value = 0;
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;
@@ -46,7 +46,7 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 }
 
 std::string UsageText() {
-    return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
+    return "usage: partivo-render [--version] [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
            "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--png FILE] [--json FILE|-]\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
@@ -55,7 +55,7 @@ std::string UsageText() {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
-    std::optional<long> steps;
+    std::optional<std::int64_t> steps;
     bool chapterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -71,6 +71,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (arg == "--help" || arg == "-h") {
             error = "help";
             return std::nullopt;
+        } else if (arg == "--version") {
+            error = "version";
+            return std::nullopt;
         } else if (arg == "--screen") {
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
@@ -84,7 +87,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.screenHeight = static_cast<int>(*h);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
-            auto s = ParseInt(v, 0, 4294967295L);
+            auto s = ParseInt(v, 0, 4294967295);
             if (!s) {
                 error = "--seed: expected a whole number 0..4294967295, got \"" + v + "\"";
                 return std::nullopt;

@@ -26,14 +26,15 @@ struct Options {
     std::string jsonFile;  // empty: none; "-": standard output
 };
 
-// Parses argv; on failure returns nullopt and a one-line message naming the argument.
+// Parses argv; on failure returns nullopt and a one-line message naming the
+// argument, or the message "help" or "version" when that was asked for.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 // "steps:200,up:10" -> actions; false and a message on a malformed list.
 bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error);
 
-// Whole number in [lo, hi], or nullopt.
-std::optional<long> ParseInt(const std::string& text, long lo, long hi);
+// Whole number in [lo, hi], or nullopt. 64 bits wide: `long` has 32 in WebAssembly.
+std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi);
 
 std::string UsageText();
 
