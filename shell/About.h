@@ -23,7 +23,8 @@ struct AboutContent {
 };
 
 // An empty address means "not set": it gives no link, never a dead one.
-AboutContent MakeAboutContent(std::string_view version, std::string_view webAddress, std::string_view supportMail);
+AboutContent MakeAboutContent(std::string_view version, std::string_view webAddress,
+                              std::string_view supportMail);
 
 // The content for this build's version and links.
 AboutContent BuiltAboutContent();

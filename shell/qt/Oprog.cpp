@@ -62,18 +62,21 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     // room the address would have taken.
     LabelSupport = new QLabel(ToQString(content_.supportCaption), Panel1);
     LabelSupport->setObjectName(QStringLiteral("LabelSupport"));
-    LabelSupport->setGeometry(content_.supportMail ? QRect(80, 144, 134, 17) : QRect(80, 144, 355, 34));
+    LabelSupport->setGeometry(content_.supportMail ? QRect(80, 144, 135, 17)
+                                                   : QRect(80, 144, 355, 34));
     LabelSupport->setWordWrap(!content_.supportMail);
     ApplyFont(LabelSupport, FontStyle{"MS Sans Serif", 13});
 
-    Label12 = new TLinkLabel(content_.supportMail ? ToQString(content_.supportMail->text) : QString(), Panel1);
+    Label12 = new TLinkLabel(
+        content_.supportMail ? ToQString(content_.supportMail->text) : QString(), Panel1);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setGeometry(216, 144, 185, 17);
     Label12->setVisible(content_.supportMail.has_value());
     ApplyFont(Label12, FontStyle{"MS Sans Serif", 13, false, true, false, true, kBlue});
     connect(Label12, &TLinkLabel::Click, this, &TOProgramuDialog::Label12Click);
 
-    Label13 = new TLinkLabel(content_.webSite ? ToQString(content_.webSite->text) : QString(), Panel1);
+    Label13 =
+        new TLinkLabel(content_.webSite ? ToQString(content_.webSite->text) : QString(), Panel1);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setGeometry(12, 176, 415, 33);
     Label13->setAlignment(Qt::AlignCenter);

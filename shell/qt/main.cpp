@@ -24,12 +24,14 @@ constexpr double kSplashSeconds = 1.728;  // 2e-5 of a day
 int main(int argc, char* argv[]) {
     // Answered before any window exists, so it works without a display.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("partivo %.*s\n", static_cast<int>(partivo::kVersion.size()), partivo::kVersion.data());
+        std::printf("partivo %.*s\n", static_cast<int>(partivo::kVersion.size()),
+                    partivo::kVersion.data());
         return 0;
     }
     const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
-    QApplication::setApplicationVersion(QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
     // The launcher's name, so a desktop can tie the window to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.partivo.Partivo"));
 

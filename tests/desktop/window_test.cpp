@@ -625,9 +625,15 @@ TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
     EXPECT_EQ(about.Label13->isVisible(), web);
     EXPECT_EQ(about.Label12->isVisible(), mail);
     ASSERT_TRUE(about.LabelSupport->isVisible());
-    EXPECT_EQ(about.LabelSupport->text().contains("ask whoever"), !mail) << about.LabelSupport->text().toStdString();
+    EXPECT_EQ(about.LabelSupport->text().contains("ask whoever"), !mail)
+        << about.LabelSupport->text().toStdString();
     // The caption fits its room: nothing of it is cut off.
-    EXPECT_LE(about.LabelSupport->heightForWidth(about.LabelSupport->width()), about.LabelSupport->height());
+    if (about.LabelSupport->wordWrap()) {
+        EXPECT_LE(about.LabelSupport->heightForWidth(about.LabelSupport->width()),
+                  about.LabelSupport->height());
+    } else {
+        EXPECT_LE(about.LabelSupport->sizeHint().width(), about.LabelSupport->width());
+    }
 
     QList<QUrl> expected;
     if (web) {
@@ -647,12 +653,13 @@ TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
     EXPECT_EQ(asker.urls, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, AboutLinks,
-                         ::testing::Values(AboutCase{"both", "https://school.example/partivo", "help@school.example"},
-                                           AboutCase{"none", "", ""},
-                                           AboutCase{"webOnly", "https://school.example/partivo", ""},
-                                           AboutCase{"mailOnly", "", "help@school.example"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Builds, AboutLinks,
+    ::testing::Values(AboutCase{"both", "https://school.example/partivo", "help@school.example"},
+                      AboutCase{"none", "", ""},
+                      AboutCase{"webOnly", "https://school.example/partivo", ""},
+                      AboutCase{"mailOnly", "", "help@school.example"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Splash, ShowsTheTitlePictureBorderless) {
     TPrvaStran splash;

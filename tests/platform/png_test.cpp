@@ -55,7 +55,8 @@ TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSize) {
 // programs will, from their own folder and nowhere else.
 TEST(Assets, DataIsFoundFromTheExecutablesFolder) {
     EXPECT_EQ(DataDir(), DataDirOf(ExecutableDir()));
-    EXPECT_TRUE(std::filesystem::exists(AssetDir() / "fonts" / "LiberationSans-Regular.ttf")) << AssetDir();
+    EXPECT_TRUE(std::filesystem::exists(AssetDir() / "fonts" / "LiberationSans-Regular.ttf"))
+        << AssetDir();
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "DES1.QDT")) << DataDir();
 }
 

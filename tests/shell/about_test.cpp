@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shell/About.h"
+
+#include <gtest/gtest.h>
 
 namespace partivo {
 namespace {
@@ -11,7 +11,8 @@ TEST(About, TheVersionFollowsTwoBlanks) {
 }
 
 TEST(About, SetAddressesBecomeLinksToThemselves) {
-    const AboutContent c = MakeAboutContent("1.0", "https://school.example/partivo", "help@school.example");
+    const AboutContent c =
+        MakeAboutContent("1.0", "https://school.example/partivo", "help@school.example");
     ASSERT_TRUE(c.webSite);
     EXPECT_EQ(c.webSite->text, "https://school.example/partivo");
     EXPECT_EQ(c.webSite->target, "https://school.example/partivo");
@@ -26,7 +27,8 @@ TEST(About, UnsetAddressesGiveNoLink) {
     const AboutContent c = MakeAboutContent("1.0", "", "");
     EXPECT_FALSE(c.webSite);
     EXPECT_FALSE(c.supportMail);
-    EXPECT_EQ(c.supportCaption, "For questions and help, ask whoever looks after Partivo on this computer.");
+    EXPECT_EQ(c.supportCaption,
+              "For questions and help, ask whoever looks after Partivo on this computer.");
 }
 
 TEST(About, EachAddressStandsOnItsOwn) {

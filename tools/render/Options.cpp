@@ -46,9 +46,10 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 }
 
 std::string UsageText() {
-    return "usage: partivo-render [--version] [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
+    return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
            "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--png FILE] [--json FILE|-]\n"
+           "       partivo-render --version | --help\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
            "                           press:X:Y move:X:Y release flat 3d\n";
 }

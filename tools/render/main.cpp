@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
-#include "base/Globali.h"
 #include "platform/BuildInfo.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
