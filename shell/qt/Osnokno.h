@@ -168,13 +168,13 @@ private:
     void DrawLegend(LegendImage image, int legend) override;
     void Set3DButtonVisible(bool visible) override;
 
+    // Names a control and puts it at its box of the layout.
+    void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
     void BuildControls();
     void BuildPages();
     void ApplyLayout();
-    QWidget* AddPage(const char* name);
-    QLabel* AddLabel(QWidget* parent, const char* name, const char* text, bool ownFont = false);
-    TSpinButton* AddSpin(QWidget* parent, const char* name);
-    TBevel* AddBevel(QWidget* parent, const char* name);
+    // A legend's bevelled panel on `page` with `view` showing `image` in it.
+    TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
