@@ -262,6 +262,7 @@ class TTekocinaSistem : public TSistem {
     void MoveParticles() override;
     void UpdateGauges() override;
 
+    static constexpr int kStartGravity = 10;
     Real Gravity = 0.0;  // added to the vertical force once per other molecule
 
   protected:

@@ -427,8 +427,8 @@ void TGlavnoOkno::BuildPages() {
 
     // Chapter 7: gravity.
     GravitacijaSpin = new QSpinBox(pages[6]);
-    GravitacijaSpin->setRange(0, 10);
-    GravitacijaSpin->setValue(10);
+    GravitacijaSpin->setRange(0, kGravityMaximum);
+    GravitacijaSpin->setValue(TTekocinaSistem::kStartGravity);
     gravityText_ = GravitacijaSpin->text();
     Place(GravitacijaSpin, "GravitacijaSpin", &WindowLayout::GravitacijaSpin);
     // The spin box reports acceptable values, typed or stepped; only its field
