@@ -76,9 +76,11 @@ class TSistem {
     TSistem& operator=(const TSistem&) = delete;
 
     const DisplayMetrics& Metrics() const { return metrics_; }
-    // Draws from now on for another display size or look. The particles,
-    // walls and temperature stay as they are; the thermometer moves to its
-    // place on the new display.
+    // Draws from now on for another display size or look. The particles
+    // (with their radii), walls and temperature stay as they are; the
+    // thermometer moves to its place on the new display. What else should
+    // follow a new size is the caller's choice: ParticleRadius and
+    // RightWallX give the values a fresh experiment would have.
     void SetMetrics(const DisplayMetrics& metrics);
 
     // One animation step: clear the display, bounce, move, collide, draw the
