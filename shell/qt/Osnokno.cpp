@@ -159,6 +159,10 @@ constexpr PushChoice kLattices[] = {
 
 #undef PARTIVO_PLACED
 
+// A control held by the window's member of its own name, placed at the
+// layout's box of that name.
+#define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
+
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
     if (glyph.isNull()) return icon;
@@ -231,13 +235,11 @@ void TGlavnoOkno::Place(QWidget* widget, const char* name, Box WindowLayout::*bo
 }
 
 void TGlavnoOkno::BuildControls() {
-    using L = WindowLayout;
-
     // Title bar.
     NaslovPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     NaslovPanel->SetAlignment(Qt::AlignLeft);
     ApplyFont(NaslovPanel, FontStyle{"MS Sans Serif", 19, false, false, false, false, kBlue});
-    Place(NaslovPanel, "NaslovPanel", &L::NaslovPanel);
+    PARTIVO_PLACE(NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
     Izgled3DGumb->setText(QStringLiteral("3D"));
@@ -245,7 +247,7 @@ void TGlavnoOkno::BuildControls() {
     Izgled3DGumb->setChecked(true);
     Izgled3DGumb->setFocusPolicy(Qt::NoFocus);
     ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
-    Place(Izgled3DGumb, "Izgled3DGumb", &L::Izgled3DGumb);
+    PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
     OProgramuGumb = new QToolButton(NaslovPanel);
@@ -259,48 +261,48 @@ void TGlavnoOkno::BuildControls() {
         OProgramuGumb->setIcon(about);
         OProgramuGumb->setIconSize(QSize(20, 20));
     }
-    Place(OProgramuGumb, "OProgramuGumb", &L::OProgramuGumb);
+    PARTIVO_PLACE(OProgramuGumb);
     connect(OProgramuGumb, &QToolButton::clicked, this, &TGlavnoOkno::OProgramuGumbClick);
 
     // Navigation bar.
     NavigatorPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
-    Place(NavigatorPanel, "NavigatorPanel", &L::NavigatorPanel);
+    PARTIVO_PLACE(NavigatorPanel);
 
     BitBtn1 = new QPushButton(QStringLiteral("Exit"), NavigatorPanel);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    Place(BitBtn1, "BitBtn1", &L::BitBtn1);
+    PARTIVO_PLACE(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     Label3 = new QLabel(QStringLiteral("Chapter:"), NavigatorPanel);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Place(Label3, "Label3", &L::Label3);
+    PARTIVO_PLACE(Label3);
 
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
     SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
-    Place(SekvencaCombo, "SekvencaCombo", &L::SekvencaCombo);
+    PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
 
     NazajGumb = new QPushButton(QStringLiteral("Back"), NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
-    Place(NazajGumb, "NazajGumb", &L::NazajGumb);
+    PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
     NaprejGumb = new QPushButton(QStringLiteral("Forward"), NavigatorPanel);
     SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
-    Place(NaprejGumb, "NaprejGumb", &L::NaprejGumb);
+    PARTIVO_PLACE(NaprejGumb);
     connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
 
     // Description area.
     OpisPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    Place(OpisPanel, "OpisPanel", &L::OpisPanel);
+    PARTIVO_PLACE(OpisPanel);
     OpisLabelP = new TPanel(OpisPanel);
     OpisLabelP->SetCaption(QStringLiteral(" Description:"));
     OpisLabelP->SetAlignment(Qt::AlignLeft);
-    Place(OpisLabelP, "OpisLabelP", &L::OpisLabelP);
+    PARTIVO_PLACE(OpisLabelP);
     OpisMemo = new QPlainTextEdit(OpisPanel);
     OpisMemo->setReadOnly(true);
     OpisMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -309,18 +311,18 @@ void TGlavnoOkno::BuildControls() {
         palette.setColor(QPalette::Base, QColor(255, 255, 0));
         OpisMemo->setPalette(palette);
     }
-    Place(OpisMemo, "OpisMemo", &L::OpisMemo);
+    PARTIVO_PLACE(OpisMemo);
 
     // Display area.
     PrikazPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    Place(PrikazPanel, "PrikazPanel", &L::PrikazPanel);
+    PARTIVO_PLACE(PrikazPanel);
     PrikazNotebook = new QStackedWidget(PrikazPanel);
-    Place(PrikazNotebook, "PrikazNotebook", &L::PrikazNotebook);
+    PARTIVO_PLACE(PrikazNotebook);
     auto* prikazPage = new QWidget(PrikazNotebook);
     prikazPage->setObjectName(QStringLiteral("PRIKAZ"));
     PrikazNotebook->addWidget(prikazPage);
     PrikazImage = new TImageView(prikazPage, world_->Display);
-    Place(PrikazImage, "PrikazImage", &L::PrikazImage);
+    PARTIVO_PLACE(PrikazImage);
     PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
     PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
@@ -336,11 +338,11 @@ void TGlavnoOkno::BuildControls() {
 
     KMPanel = new TPanel(PrikazImage);
     KMPanel->hide();
-    Place(KMPanel, "KMPanel", &L::KMPanel);
+    PARTIVO_PLACE(KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
     KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
     ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
-    Place(KMNaslovPanel, "KMNaslovPanel", &L::KMNaslovPanel);
+    PARTIVO_PLACE(KMNaslovPanel);
     for (const PushChoice& c : kLattices) {
         auto* button = new QPushButton(KMPanel);
         SetIconFrom(button, QString::fromLatin1(c.caption));
@@ -351,13 +353,13 @@ void TGlavnoOkno::BuildControls() {
 
     // Instruction area.
     NalogaPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    Place(NalogaPanel, "NalogaPanel", &L::NalogaPanel);
+    PARTIVO_PLACE(NalogaPanel);
     NavodiloLabelP = new TPanel(NalogaPanel);
     NavodiloLabelP->SetCaption(QStringLiteral(" Instruction:"));
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
-    Place(NavodiloLabelP, "NavodiloLabelP", &L::NavodiloLabelP);
+    PARTIVO_PLACE(NavodiloLabelP);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
-    Place(NalogaNotebook, "NalogaNotebook", &L::NalogaNotebook);
+    PARTIVO_PLACE(NalogaNotebook);
     BuildPages();
 }
 
@@ -405,8 +407,8 @@ void TGlavnoOkno::BuildPages() {
     }
     VodaGumb->setChecked(true);
     LegendaMolPanel = AddLegend(pages[1], LegendaMolImage, world_->LegendMol);
-    Place(LegendaMolPanel, "LegendaMolPanel", &WindowLayout::LegendaMolPanel);
-    Place(LegendaMolImage, "LegendaMolImage", &WindowLayout::LegendaMolImage);
+    PARTIVO_PLACE(LegendaMolPanel);
+    PARTIVO_PLACE(LegendaMolImage);
 
     // Chapter 5: the piston and the manometer.
     TlakVolumenSB = new QScrollBar(Qt::Horizontal, pages[4]);
@@ -414,15 +416,15 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
-    Place(TlakVolumenSB, "TlakVolumenSB", &WindowLayout::TlakVolumenSB);
+    PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
     TlakTlakImage = new TImageView(pages[4], world_->Manometer);
-    Place(TlakTlakImage, "TlakTlakImage", &WindowLayout::TlakTlakImage);
+    PARTIVO_PLACE(TlakTlakImage);
 
     // Chapter 6: the barrier.
     DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), pages[5]);
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
-    Place(DifuzijaStenaGumb, "DifuzijaStenaGumb", &WindowLayout::DifuzijaStenaGumb);
+    PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
 
     // Chapter 7: gravity.
@@ -430,7 +432,7 @@ void TGlavnoOkno::BuildPages() {
     GravitacijaSpin->setRange(0, kGravityMaximum);
     GravitacijaSpin->setValue(TTekocinaSistem::kStartGravity);
     gravityText_ = GravitacijaSpin->text();
-    Place(GravitacijaSpin, "GravitacijaSpin", &WindowLayout::GravitacijaSpin);
+    PARTIVO_PLACE(GravitacijaSpin);
     // The spin box reports acceptable values, typed or stepped; only its field
     // reports the text while it is empty or holds only a sign. A typed value
     // comes from both: the handler takes each text once.
@@ -440,10 +442,10 @@ void TGlavnoOkno::BuildPages() {
 
     // Chapter 9's legend; chapter 8's way back from a lattice.
     LegendaNaClPanel = AddLegend(pages[8], LegendaNaClImage, world_->LegendNaCl);
-    Place(LegendaNaClPanel, "LegendaNaClPanel", &WindowLayout::LegendaNaClPanel);
-    Place(LegendaNaClImage, "LegendaNaClImage", &WindowLayout::LegendaNaClImage);
+    PARTIVO_PLACE(LegendaNaClPanel);
+    PARTIVO_PLACE(LegendaNaClImage);
     NazajGumbKS = new QPushButton(QStringLiteral("Back to the crystal structure"), pages[9]);
-    Place(NazajGumbKS, "NazajGumbKS", &WindowLayout::NazajGumbKS);
+    PARTIVO_PLACE(NazajGumbKS);
     connect(NazajGumbKS, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbKSClick);
 }
 
@@ -452,6 +454,8 @@ TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& im
     view = new TImageView(panel, image);
     return panel;
 }
+
+#undef PARTIVO_PLACE
 
 void TGlavnoOkno::ApplyLayout() {
     for (auto& [widget, box] : placed_) ApplyBox(widget, layout_.*box);
