@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QWindow>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -181,8 +182,8 @@ void SetIconFrom(QAbstractButton* button, const QString& asset) {
 
 }  // namespace
 
-TGlavnoOkno::TGlavnoOkno(QSize screenSize, TAsker& asker)
-    : QWidget(nullptr), screenSize_(screenSize), asker_(asker), layout_(DesignLayout()),
+TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
+    : QWidget(nullptr), area_(area), asker_(asker), layout_(DesignLayout()),
       world_(std::make_unique<World>()) {
     setObjectName(QStringLiteral("GlavnoOkno"));
     setWindowTitle(QStringLiteral("Partivo"));
@@ -464,12 +465,30 @@ void TGlavnoOkno::ApplyLayout() {
 // --- creation and set-up ------------------------------------------------------
 
 void TGlavnoOkno::FormCreate() {
-    setFixedSize(screenSize_);
-    move(0, 0);
+    // The frame is not known before the window is shown: until the set-up,
+    // the client area is taken to be the whole area.
+    setFixedSize(area_.size());
+    move(area_.topLeft());
     LayoutInProgress = true;
     SizePressureGaugeImage();
-    FormCreateLayout(layout_, screenSize_.width(), screenSize_.height());
+    FormCreateLayout(layout_, area_.width(), area_.height());
     ApplyLayout();
+}
+
+// Sizes the window so that it covers the area with its frame, and returns its
+// client size. Under a window manager the window has its frame once it is on
+// the screen, which is when the set-up runs.
+// FIXME: the layout is made once, for this size. Resizing (maximising,
+// another resolution or monitor) will hook in here: a resize event calls
+// FitToArea's arithmetic with the new client size and lays the window out
+// again; until then the window keeps its one size.
+ClientSize TGlavnoOkno::FitToArea() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const ClientSize client = FitClientArea(area_.width(), area_.height(), frame.left() + frame.right(),
+                                            frame.top() + frame.bottom());
+    setFixedSize(client.width, client.height);
+    move(area_.topLeft());  // where the frame's corner goes
+    return client;
 }
 
 void TGlavnoOkno::SizePressureGaugeImage() {
@@ -481,11 +500,16 @@ void TGlavnoOkno::SizePressureGaugeImage() {
 void TGlavnoOkno::FormActivate() {
     if (setUpDone_) return;
     setUpDone_ = true;
+    if (windowHandle()) windowHandle()->removeEventFilter(this);
 
     setWindowTitle(QStringLiteral("Partivo"));
     RandomizeFromClock();
 
-    SetUpLayout(layout_, screenSize_.width(), screenSize_.height());
+    // The layout, and everything sized by the screen class, is made for the
+    // client area the window really has.
+    const ClientSize client = FitToArea();
+    FormCreateLayout(layout_, client.width, client.height);
+    SetUpLayout(layout_, client.width, client.height);
     ApplyLayout();
     TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
@@ -532,9 +556,17 @@ bool TGlavnoOkno::event(QEvent* event) {
 void TGlavnoOkno::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     activateWindow();
-    // Where no window manager activates the window, the set-up still runs
-    // once it is on the screen.
-    if (!setUpDone_) QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
+    if (!setUpDone_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+// Where no window manager activates the window, the set-up still runs once
+// the window is on the screen; a window manager has framed it by then.
+bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !setUpDone_ &&
+        windowHandle()->isExposed()) {
+        QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- the chapter switch -------------------------------------------------------

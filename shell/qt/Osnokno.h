@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QSize>
 #include <QSpinBox>
@@ -33,8 +34,10 @@ class TOProgramuDialog;
 class TGlavnoOkno : public QWidget, private ChapterScreen {
     Q_OBJECT
 public:
-    // `screenSize` in logical pixels; `asker` answers the questions and boxes.
-    TGlavnoOkno(QSize screenSize, TAsker& asker);
+    // `area`: the part of the screen the window may cover with its frame (the
+    // screen less its panels), in logical pixels; `asker` answers the
+    // questions and boxes.
+    TGlavnoOkno(QRect area, TAsker& asker);
     ~TGlavnoOkno() override;
 
     // The two dialogs, created hidden (the program's entry creates them after
@@ -148,6 +151,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -173,13 +177,14 @@ private:
     void BuildControls();
     void BuildPages();
     void ApplyLayout();
+    ClientSize FitToArea();
     // A legend's bevelled panel on `page` with `view` showing `image` in it.
     TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
 
-    QSize screenSize_;
+    QRect area_;
     TAsker& asker_;
     WindowLayout layout_;
     std::unique_ptr<World> world_;

@@ -39,8 +39,9 @@ int main(int argc, char* argv[]) {
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     partivo::InitGlobals();
 
+    // The window covers the screen less its panels and task bars, frame included.
     partivo::TDesktopAsker asker;
-    partivo::TGlavnoOkno glavnoOkno(screenSize, asker);
+    partivo::TGlavnoOkno glavnoOkno(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenSize), asker);
     glavnoOkno.CreateDialogs();
 
     auto prvaStran = std::make_unique<partivo::TPrvaStran>();
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
     partivo::HoldFor(kSplashSeconds);
     prvaStran.reset();
 
-    glavnoOkno.showMaximized();
+    glavnoOkno.show();
     if (std::getenv("PARTIVO_REPORT_STARTUP")) {
         // Reported once the main window has been set up and painted.
         QTimer::singleShot(0, &glavnoOkno, [&] {

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "drawing/Pomozno.h"
 #include "shell/Description.h"
 #include "base/Globali.h"
 #include "shell/qt/Asker.h"
@@ -64,9 +65,27 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // The window set up for a screen, with a description folder whose files
+    // The frame the platform puts around a window (the offscreen platform
+    // draws none but reserves two pixels on every side).
+    static QSize FrameSize() {
+        static const QSize frame = [] {
+            QWidget probe;
+            probe.resize(100, 100);
+            probe.show();
+            if (!QTest::qWaitForWindowExposed(&probe)) return QSize();
+            return probe.frameGeometry().size() - probe.size();
+        }();
+        return frame;
+    }
+
+    // The window set up for a client area of width x height (it is given
+    // that and room for its frame), with a description folder whose files
     // say their own names.
     void Open(int width, int height, const char* missing = nullptr) {
+        OpenInArea(QRect(QPoint(0, 0), QSize(width, height) + FrameSize()), missing);
+    }
+
+    void OpenInArea(QRect area, const char* missing = nullptr) {
         dir_ = std::filesystem::temp_directory_path() /
                ("partivo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
@@ -78,7 +97,7 @@ protected:
         if (missing) std::filesystem::remove(dir_ / missing);
         SetDescriptionDir(dir_);
         InitGlobals();
-        window_ = std::make_unique<TGlavnoOkno>(QSize(width, height), asker_);
+        window_ = std::make_unique<TGlavnoOkno>(area, asker_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QTRY_VERIFY(window_->SetUpDone());
@@ -216,6 +235,49 @@ TEST_F(Window, SmallestScreenHeadersUseTheBoldSystemFace) {
     }
     EXPECT_FALSE(Find<QWidget>("LabelS7L2")->font().bold());
 }
+
+struct AreaCase {
+    const char* name;
+    QRect area;       // the screen less its panels
+    QSize client;     // what the window gets inside its frame
+    int screenClass;  // chosen by the client's width
+    friend void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WindowInArea : public Window, public ::testing::WithParamInterface<AreaCase> {};
+
+// The window covers its area with its frame and lays itself out for what the
+// frame leaves: a window given the screen as its inside pushes the
+// navigation bar off the bottom. The clients below are the areas less the
+// offscreen platform's two-pixel frame, or the 637 x 434 minimum.
+TEST_P(WindowInArea, FrameCoversTheAreaAndTheLayoutTheClient) {
+    ASSERT_EQ(FrameSize(), QSize(4, 4)) << "the cases assume the offscreen platform's frame";
+    const AreaCase& c = GetParam();
+    OpenInArea(c.area);
+    EXPECT_EQ(window_->size(), c.client);
+    EXPECT_EQ(window_->minimumSize(), c.client);
+    // Where the client is not held at the minimum, this is the area itself.
+    EXPECT_EQ(window_->frameGeometry(), QRect(c.area.topLeft(), c.client + QSize(4, 4)));
+    const DisplayMetrics& metrics = window_->GetWorld().Metrics();
+    EXPECT_EQ(metrics.screenClass, c.screenClass);
+    EXPECT_EQ(metrics.smallScreen, c.screenClass != 0);
+    const QRect inside(QPoint(0, 0), c.client);
+    EXPECT_EQ(window_->NavigatorPanel->geometry().bottom(), inside.bottom());
+    EXPECT_EQ(window_->NaprejGumb->mapTo(window_.get(), QPoint(window_->NaprejGumb->width(), 0)).x(),
+              c.client.width() - 8);
+    EXPECT_EQ(window_->OpisPanel->geometry().right(), inside.right());
+    EXPECT_EQ(metrics.width, RoundHalfEven(c.client.width() * 0.54L) - 6);
+    EXPECT_EQ(metrics.height, RoundHalfEven(c.client.height() * 0.45L) - 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, WindowInArea,
+    ::testing::Values(AreaCase{"FullHdLessPanel", QRect(0, 0, 1920, 1050), QSize(1916, 1046), 0},
+                      AreaCase{"PanelOnTop", QRect(0, 30, 1366, 738), QSize(1362, 734), 0},
+                      // 804 pixels of screen leave an 800-pixel client: the medium class.
+                      AreaCase{"JustWiderThanMedium", QRect(0, 0, 804, 600), QSize(800, 596), 1},
+                      AreaCase{"SmallerThanTheMinimum", QRect(0, 0, 600, 400), QSize(637, 434), 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Coming back to the window after a dialog must not lay it out again or
 // fill the chapter list twice.
