@@ -17,11 +17,9 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent content)
-    : QDialog(parent), asker_(asker), content_(std::move(content)) {
+    : TFixedDialog(parent, QSize(462, 444)), asker_(asker), content_(std::move(content)) {
     setObjectName(QStringLiteral("OProgramuDialog"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(462, 444);
     ApplyFont(this, FontStyle{"System", 13, false, true});
 
     Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);

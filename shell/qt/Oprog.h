@@ -25,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TOProgramuDialog : public QDialog {
+class TOProgramuDialog : public TFixedDialog {
     Q_OBJECT
 public:
     // The links are this build's unless a test gives others.

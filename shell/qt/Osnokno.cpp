@@ -487,7 +487,7 @@ ClientSize TGlavnoOkno::FitToArea() {
     const ClientSize client = FitClientArea(area_.width(), area_.height(), frame.left() + frame.right(),
                                             frame.top() + frame.bottom());
     setFixedSize(client.width, client.height);
-    move(area_.topLeft());  // where the frame's corner goes
+    setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()), QSize(client.width, client.height)));
     return client;
 }
 
@@ -529,6 +529,8 @@ void TGlavnoOkno::FormActivate() {
 
     for (int c = 1; c <= 9; ++c) SekvencaCombo->addItem(ToQString(ChapterTitles[c]));
     SekvencaCombo->setCurrentIndex(0);
+    // The keyboard starts on Forward: Space then Enter must not quit.
+    NaprejGumb->setFocus();
 
     LayoutInProgress = false;
 }
@@ -768,7 +770,8 @@ bool TGlavnoOkno::FormCloseQuery() {
     } catch (...) {
         yes = true;  // a failing question lets the window close
     }
-    if (!yes) StartTimers();
+    // On No the animation goes on where there is one.
+    if (!yes && DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice).timersRunning) StartTimers();
     return yes;
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,13 +16,15 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
+#include "desktop/FakeAsker.h"
 #include "drawing/Pomozno.h"
 #include "shell/Description.h"
 #include "base/Globali.h"
@@ -32,26 +36,6 @@
 
 namespace partivo {
 namespace {
-
-// Answers the window's questions the way a test says and remembers them.
-class FakeAsker : public TAsker {
-public:
-    bool exitAnswer = false;
-    bool throwOnExit = false;
-    int exitQuestions = 0;
-    QStringList errors;
-    QList<QDialog*> modals;
-    QList<QUrl> urls;
-
-    bool AskExit(QWidget*) override {
-        ++exitQuestions;
-        if (throwOnExit) throw std::runtime_error("no answer");
-        return exitAnswer;
-    }
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
-    void RunModal(QDialog* dialog) override { modals << dialog; }
-    void OpenUrl(const QUrl& url) override { urls << url; }
-};
 
 const char* const kDescriptionFiles[] = {"DES1",  "DES2",  "DES3",  "DES4",  "DES5",  "DES6",
                                          "DES7",  "DES8",  "DES9",  "DES81", "DES82", "DES83",
@@ -290,6 +274,68 @@ TEST_F(Window, SetUpRunsOnlyOnce) {
     window_->FormActivate();
     EXPECT_EQ(window_->SekvencaCombo->count(), 9);
     EXPECT_EQ(Find<QWidget>("TlakVolumenSB")->geometry(), before);
+}
+
+// The keyboard starts on Forward, so Space moves on; on Exit, Space and
+// Enter quit the program.
+TEST_F(Window, KeyboardStartsOnForward) {
+    Open(800, 600);
+    ASSERT_EQ(window_->focusWidget(), window_->NaprejGumb)
+        << (window_->focusWidget() ? window_->focusWidget()->objectName().toStdString() : "nothing");
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(CurrentChapter, 2);
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(asker_.exitQuestions, 0);
+}
+
+// Darkest pixel of a widget as it is drawn, as the sum of its channels.
+int Darkest(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int darkest = 3 * 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            darkest = std::min(darkest, c.red() + c.green() + c.blue());
+        }
+    return darkest;
+}
+
+// A disabled Back or Forward is greyed all over: its caption too, not only
+// the arrow. The enabled one keeps its black caption.
+TEST_F(Window, DisabledNavigationButtonsAreGreyed) {
+    Open(800, 600);
+    constexpr int kBlackish = 3 * 60;
+    EXPECT_FALSE(window_->NazajGumb->isEnabled());
+    EXPECT_GT(Darkest(window_->NazajGumb), kBlackish) << "Back in chapter 1";
+    EXPECT_LT(Darkest(window_->NaprejGumb), kBlackish) << "Forward in chapter 1";
+    GoToChapter(9);
+    EXPECT_GT(Darkest(window_->NaprejGumb), kBlackish) << "Forward in chapter 9";
+    EXPECT_LT(Darkest(window_->NazajGumb), kBlackish) << "Back in chapter 9";
+}
+
+// Both dialogs open in the middle of the screen, frame included (Qt's own
+// guess puts them 10 pixels left and up to 40 pixels high), every time, and
+// ask for a close box only.
+TEST_F(Window, DialogsCentredOnTheScreenWithACloseBoxOnly) {
+    Open(800, 600);
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
+                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        for (int time = 0; time < 2; ++time) {
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            const QRect screen = dialog->screen()->geometry();
+            const QRect frame = dialog->frameGeometry();
+            EXPECT_NE(frame, dialog->geometry()) << "the platform frames the dialog";
+            EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+            dialog->hide();
+        }
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    }
 }
 
 // --- navigation ---------------------------------------------------------------
@@ -564,12 +610,30 @@ TEST_F(Window, ExitQuestionAnsweredNoKeepsTheWindowAndItsTimers) {
     EXPECT_TRUE(window_->isVisible());
 }
 
-// In chapter 1 the timers start again on No, and their ticks change nothing.
+// On No the animation goes on in the experiment chapters only: elsewhere
+// three timers would tick a hundred times a second for nothing.
+TEST_F(Window, ExitQuestionAnsweredNoRestartsTimersOnlyWhereAnExperimentRuns) {
+    Open(800, 600);
+    for (int c = 1; c <= 9; ++c) {
+        SCOPED_TRACE(c);
+        GoToChapter(c);
+        window_->close();
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_EQ(window_->TimersRunning(), c >= 3 && c <= 7);
+        EXPECT_EQ(window_->Timer(0)->isActive(), c >= 3 && c <= 7);
+    }
+    GoToChapter(8);
+    Click(window_->PlCKMGumb);
+    window_->close();
+    EXPECT_FALSE(window_->Timer(0)->isActive()) << "a lattice has no experiment";
+    EXPECT_EQ(asker_.exitQuestions, 10);
+}
+
+// Answering No in chapter 1 leaves the class tree as it was.
 TEST_F(Window, ExitQuestionAnsweredNoInChapterOne) {
     Open(800, 600);
     const auto tree = DisplayPixels();
     window_->close();
-    EXPECT_TRUE(window_->TimersRunning());
     QTest::qWait(80);
     EXPECT_EQ(DisplayPixels(), tree);
 }
