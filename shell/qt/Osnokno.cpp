@@ -478,10 +478,12 @@ void TGlavnoOkno::FormCreate() {
 // Sizes the window so that it covers the area with its frame, and returns its
 // client size. Under a window manager the window has its frame once it is on
 // the screen, which is when the set-up runs.
-// FIXME: the layout is made once, for this size. Resizing (maximising,
-// another resolution or monitor) will hook in here: a resize event calls
-// FitToArea's arithmetic with the new client size and lays the window out
-// again; until then the window keeps its one size.
+// FIXME: the layout is made once, for this size, and the window keeps it.
+// Resizing (maximising, another resolution or monitor) hooks in here: on a
+// resize event, FormCreateLayout and SetUpLayout for the new client size,
+// ApplyLayout, and World::SetMetrics(DisplayMetricsOf(layout_)); the window
+// then takes a minimum size (kMinimumClientWidth x kMinimumClientHeight)
+// instead of a fixed one.
 ClientSize TGlavnoOkno::FitToArea() {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const ClientSize client = FitClientArea(area_.width(), area_.height(), frame.left() + frame.right(),
