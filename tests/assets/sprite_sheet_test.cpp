@@ -236,6 +236,21 @@ TEST_P(BallSprite, HasItsColourAndIsLitFromTheUpperLeft) {
 INSTANTIATE_TEST_SUITE_P(AllCells, BallSprite, testing::ValuesIn(AllBallCells({1, 2, 3})),
                          BallName);
 
+// The mask's extent in a copy rectangle of the plain sheet and the one of
+// the sheet k times as large agree, k times over, within `tolerance` pixels.
+void ExpectScaledExtent(const Rect& plain, int k, int tolerance) {
+    ASSERT_FALSE(Sheet(1).Empty());
+    ASSERT_FALSE(Sheet(k).Empty());
+    const Extent e1 = MaskExtent(Sheet(1), plain, kMaskOffset);
+    const Extent ek = MaskExtent(Sheet(k), Scale(plain, k), kMaskOffset * k);
+    ASSERT_FALSE(e1.Empty());
+    ASSERT_FALSE(ek.Empty());
+    EXPECT_NEAR(ek.left, e1.left * k, tolerance);
+    EXPECT_NEAR(ek.top, e1.top * k, tolerance);
+    EXPECT_NEAR(ek.right + 1, (e1.right + 1) * k, tolerance);
+    EXPECT_NEAR(ek.bottom + 1, (e1.bottom + 1) * k, tolerance);
+}
+
 class ScaledBall : public testing::TestWithParam<BallCell> {};
 
 // The high-DPI sheets draw the same discs, only finer: each disc's extent is
@@ -243,17 +258,8 @@ class ScaledBall : public testing::TestWithParam<BallCell> {};
 // or size would jump when the program changes sheets with the screen.
 TEST_P(ScaledBall, DiscIsThePlainDiscScaled) {
     const int k = GetParam().k;
-    ASSERT_FALSE(Sheet(1).Empty());
-    ASSERT_FALSE(Sheet(k).Empty());
     const Rect plain = BallRect(GetParam().size, GetParam().colour);
-    const Extent e1 = MaskExtent(Sheet(1), plain, kMaskOffset);
-    const Extent ek = MaskExtent(Sheet(k), Scale(plain, k), kMaskOffset * k);
-    ASSERT_FALSE(e1.Empty());
-    ASSERT_FALSE(ek.Empty());
-    EXPECT_NEAR(ek.left, e1.left * k, k);
-    EXPECT_NEAR(ek.top, e1.top * k, k);
-    EXPECT_NEAR(ek.Width(), e1.Width() * k, k);
-    EXPECT_NEAR(ek.Height(), e1.Height() * k, k);
+    ExpectScaledExtent(plain, k, k);
     // Drawn at its size, not enlarged: an enlarged sprite is made of k x k
     // blocks of one colour.
     const Rect r = Scale(plain, k);
@@ -266,7 +272,7 @@ TEST_P(ScaledBall, DiscIsThePlainDiscScaled) {
                     break;
                 }
             }
-    EXPECT_GT(mixed, ek.Width() / k) << "the disc's edge at least";
+    EXPECT_GT(mixed, plain.Width()) << "the disc's edge at least";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCells, ScaledBall, testing::ValuesIn(AllBallCells({2, 3})), BallName);
@@ -341,17 +347,7 @@ class ScaledGrain : public testing::TestWithParam<GrainCell> {};
 // large (within 2k pixels: the ragged edge is sampled more finely).
 TEST_P(ScaledGrain, OutlineIsThePlainOutlineScaled) {
     const int k = GetParam().k;
-    ASSERT_FALSE(Sheet(1).Empty());
-    ASSERT_FALSE(Sheet(k).Empty());
-    const Rect plain = GrainRect(GetParam().size, GetParam().kind);
-    const Extent e1 = MaskExtent(Sheet(1), plain, kMaskOffset);
-    const Extent ek = MaskExtent(Sheet(k), Scale(plain, k), kMaskOffset * k);
-    ASSERT_FALSE(e1.Empty());
-    ASSERT_FALSE(ek.Empty());
-    EXPECT_NEAR(ek.left, e1.left * k, 2 * k);
-    EXPECT_NEAR(ek.top, e1.top * k, 2 * k);
-    EXPECT_NEAR(ek.right, e1.right * k, 2 * k);
-    EXPECT_NEAR(ek.bottom, e1.bottom * k, 2 * k);
+    ExpectScaledExtent(GrainRect(GetParam().size, GetParam().kind), k, 2 * k);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCells, ScaledGrain, testing::ValuesIn(AllGrainCells({2, 3})),
