@@ -56,27 +56,41 @@ void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int sp
                       {spriteLeft, spriteTop}, {maskLeft, maskTop});
 }
 
+Rect BallBox(int x, int y, int sizeClass, bool look3D) {
+    const int rowHeight = BallRowHeight(sizeClass);
+    const int h = rowHeight / 2;
+    if (look3D) return {x - h + 1, y - h + 1, x - h + 1 + 43, y - h + 1 + rowHeight - 2};
+    return {x - h, y - h, x + h, y + h};
+}
+
+Rect GrainBox(int x, int y, int sizeClass) {
+    const int t0 = GrainSpriteY[sizeClass - 1];
+    const int t1 = GrainSpriteY[sizeClass];
+    const int h = (t1 - t0) / 2;
+    return {x - h, y - h, x - h + 70, y - h + t1 - t0 - 2};
+}
+
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
               bool look3D) {
-    const int t0 = BallSpriteY[sizeClass - 1];
-    const int h = BallRowHeight(sizeClass) / 2;
+    const Rect box = BallBox(x, y, sizeClass, look3D);
     if (look3D) {
         const int left = BallSpriteColumnX[colour];
-        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, BallRowHeight(sizeClass) - 2,
+        const int t0 = BallSpriteY[sizeClass - 1];
+        BlitMasked(canvas, box.left, box.top, sheet, left, t0, box.Width(), box.Height(),
                    left + 145, t0);
         return;
     }
     canvas.pen = Pen{kBlack, PenStyle::Solid, 1};
     canvas.brush = Brush{0xFF000000u | FlatBallColours[colour], BrushStyle::Solid};
-    canvas.Ellipse(x - h, y - h, x + h, y + h);
+    canvas.Ellipse(box.left, box.top, box.right, box.bottom);
 }
 
 void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet) {
+    const Rect box = GrainBox(x, y, sizeClass);
     const int t0 = GrainSpriteY[sizeClass - 1];
-    const int t1 = GrainSpriteY[sizeClass];
-    const int h = (t1 - t0) / 2;
     const int left = GrainSpriteColumnX[grainColour];
-    BlitMasked(canvas, x - h, y - h, sheet, left, t0, 70, t1 - t0 - 2, left + 145, t0);
+    BlitMasked(canvas, box.left, box.top, sheet, left, t0, box.Width(), box.Height(), left + 145,
+               t0);
 }
 
 void DrawBackground(Image& image, const Image& sheet) {

@@ -33,6 +33,11 @@ Point MakePoint(int x, int y);
 void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
                 int spriteTop, int width, int height, int maskLeft, int maskTop);
 
+// The pixels a ball or a grain centred at (x, y) may change: the sprite's
+// copy rectangle, or the flat circle's bounding box.
+Rect BallBox(int x, int y, int sizeClass, bool look3D);
+Rect GrainBox(int x, int y, int sizeClass);
+
 // One ball centred at (x, y): a shaded sprite, or a flat circle when look3D is false.
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
               bool look3D);

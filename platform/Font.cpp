@@ -159,6 +159,21 @@ TextMetrics MeasureText(const Font& font, std::string_view utf8) {
     return m;
 }
 
+Rect TextBounds(const Font& font, int x, int y, std::string_view utf8) {
+    FontCache& cache = FontCache::Get();
+    const auto [ascent, descent] = cache.VerticalMetrics(font);
+    const int baseline = y + ascent;
+    Rect ink;
+    int penX = x;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
+        const int gx = penX + g.xoff, gy = baseline + g.yoff;
+        ink = Bounds(ink, {gx, gy, gx + g.width, gy + g.height});
+        penX += g.advance;
+    }
+    return Bounds({x, y, penX, y + ascent + descent}, ink);
+}
+
 void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font, std::string_view utf8) {
     FontCache& cache = FontCache::Get();
     const int baseline = y + cache.VerticalMetrics(font).first;

@@ -78,10 +78,12 @@ void World::CreateObjects(const WindowLayout& layout) {
     }
 
     ClearImage(Display);
+    shown_ = nullptr;
 }
 
 void World::SetMetrics(const DisplayMetrics& metrics) {
     metrics_ = metrics;
+    shown_ = nullptr;
     if (!Created()) return;
     for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
     for (const auto& model : models_) model->SetMetrics(metrics_);
@@ -108,34 +110,76 @@ Real World::TurnFactor(ModelId model) {
     return model == ModelId::Water || model == ModelId::NaCl ? 0.05 : 0.02;
 }
 
-bool World::Tick(int chapter) {
+TSistem* World::ExperimentOf(int chapter) const {
     const ExperimentId experiment = ExperimentOfChapter(chapter);
-    if (!Created() || experiment == ExperimentId::None) return false;
-    Experiment(experiment).Step();
+    if (!Created() || experiment == ExperimentId::None) return nullptr;
+    return &Experiment(experiment);
+}
+
+bool World::Tick(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return false;
+    experiment->Step();
+    shown_ = experiment;
     return true;
+}
+
+World::TickChanges World::Advance(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return {};
+    const TTlakomer& manometer = *PressureExperiment->Manometer;
+    const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
+    experiment->Advance();
+    return {true, manometer.NeedleFor(manometer.Value) != before};
+}
+
+std::vector<Rect> World::DrawFrame(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return {};
+    if (shown_ != experiment) experiment->ForgetFrame();
+    shown_ = experiment;
+    return experiment->DrawChanges();
+}
+
+std::vector<Rect> World::FrameChanges(int chapter) const {
+    const TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return {};
+    if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
+    return experiment->Changes();
+}
+
+void World::ActedOn(const TSistem& experiment) {
+    if (shown_ != &experiment) shown_ = nullptr;
 }
 
 void World::TemperatureUp(ExperimentId experiment) {
     if (!Created()) return;
     // The aggregation arrows move the speed cap instead of the temperature.
     if (experiment == ExperimentId::Aggregation) {
+        ActedOn(*AggregationExperiment);
         AggregationWarmer(*AggregationExperiment);
     } else {
-        Experiment(experiment).RaiseTemperature();
+        TSistem& e = Experiment(experiment);
+        ActedOn(e);
+        e.RaiseTemperature();
     }
 }
 
 void World::TemperatureDown(ExperimentId experiment) {
     if (!Created()) return;
     if (experiment == ExperimentId::Aggregation) {
+        ActedOn(*AggregationExperiment);
         AggregationColder(*AggregationExperiment);
     } else {
-        Experiment(experiment).LowerTemperature();
+        TSistem& e = Experiment(experiment);
+        ActedOn(e);
+        e.LowerTemperature();
     }
 }
 
 void World::VolumeChange(int position) {
     if (!Created()) return;
+    ActedOn(*PressureExperiment);
     ChangeVolume(*PressureExperiment, position);
 }
 
@@ -145,6 +189,7 @@ std::string_view World::BarrierCaption() const {
 
 std::string_view World::ToggleBarrier() {
     if (!Created()) return kRemoveBarrier;
+    ActedOn(*DiffusionExperiment);
     return partivo::ToggleBarrier(*DiffusionExperiment);
 }
 
@@ -168,6 +213,7 @@ bool World::MouseMove(int x, int y) {
         if (shown != ModelId::None) {
             const Real k = TurnFactor(shown);
             Model(shown).Rotate((x - DragLastX) * k, (DragLastY - y) * k);
+            shown_ = nullptr;
             turned = true;
         }
     }
@@ -187,6 +233,7 @@ std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
 }
 
 void World::DrawSubstanceTree(const WindowLayout& layout) {
+    shown_ = nullptr;
     DrawBackground(Display, Sheet);
     Canvas& canvas = Display.GetCanvas();
     canvas.pen = Pen{kNavy, PenStyle::Solid, 2};
@@ -196,9 +243,15 @@ void World::DrawSubstanceTree(const WindowLayout& layout) {
     }
 }
 
-void World::DrawLatticeOverview() { DrawBackground(Display, Sheet); }
+void World::DrawLatticeOverview() {
+    shown_ = nullptr;
+    DrawBackground(Display, Sheet);
+}
 
-void World::DrawModel(ModelId model) { Model(model).Draw(); }
+void World::DrawModel(ModelId model) {
+    shown_ = nullptr;
+    Model(model).Draw();
+}
 
 void World::DrawLegend(LegendImage image, int legend, const Font& font) {
     PARTIVO_ASSERT(legend >= 0 && legend < static_cast<int>(LegendNameA.size()));

@@ -33,14 +33,24 @@ TDelec::TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, 
       Radius(ParticleRadius(style, metrics)),
       ForceWeight(1) {}
 
+Point TDelec::PixelCentre(const DisplayMetrics& m, Point origin) const {
+    return {ScaleX(m, X) + origin.x, ScaleY(m, Y) + origin.y};
+}
+
+Rect TDelec::Box(const DisplayMetrics& m, Point origin) const {
+    const Point c = PixelCentre(m, origin);
+    if (IsMolecule(Style))
+        return BallBox(c.x, c.y, MoleculeSpriteByScreen[m.screenClass], m.look3D);
+    return GrainBox(c.x, c.y, GrainSizeClass(Style, m));
+}
+
 void TDelec::Draw(const BallTarget& t) const {
-    const int px = ScaleX(t.metrics, X) + t.origin.x;
-    const int py = ScaleY(t.metrics, Y) + t.origin.y;
+    const Point c = PixelCentre(t.metrics, t.origin);
     if (IsMolecule(Style)) {
-        DrawBall(t.canvas, px, py, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
+        DrawBall(t.canvas, c.x, c.y, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
                  t.sheet, t.metrics.look3D);
     } else {
-        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet);
+        DrawGrain(t.canvas, c.x, c.y, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet);
     }
 }
 

@@ -31,6 +31,10 @@ class TDelec {
 
     // Draws the particle at its position; erases nothing.
     virtual void Draw(const BallTarget& target) const;
+    // Where Draw puts the centre, in pixels of a display with these metrics
+    // and origin, and the pixels it may change there.
+    Point PixelCentre(const DisplayMetrics& metrics, Point origin) const;
+    Rect Box(const DisplayMetrics& metrics, Point origin) const;
 
     Real X;  // centre, design units
     Real Y;

@@ -1,5 +1,6 @@
 #include "simulation/Merila.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/Pomozno.h"
@@ -15,24 +16,49 @@ void TMerilnik::SetValue(Real newValue) {
 }
 
 void TMerilnik::DrawFace(int width, int height) {
+    ++draws_;
     Canvas& canvas = Target->GetCanvas();
     canvas.backgroundMode = BackgroundMode::Transparent;
     canvas.CopyRect(Rect{Left, Top, Left + width, Top + height}, Face->GetCanvas(),
                     Rect{0, 0, width, height});
 }
 
+namespace {
+
+constexpr int kThermometerWidth = 43, kThermometerHeight = 163;
+constexpr int kColumnPen = 4;
+
+}  // namespace
+
+TTermometer::Column TTermometer::ColumnFor(Real reading) const {
+    const int h = RoundHalfEven(reading * 118.0L) + 15;
+    // Half sensitivity; the base of this range is 20, not 15.
+    if (h > 133) return {RoundHalfEven(reading * 118.0L * 0.5L) + 20, true};
+    return {h, false};
+}
+
 void TTermometer::Draw() {
-    DrawFace(43, 163);
+    DrawFace(kThermometerWidth, kThermometerHeight);
     Canvas& canvas = Target->GetCanvas();
-    int h = RoundHalfEven(Value * 118.0L) + 15;
-    if (h > 133) {
-        // Half sensitivity; the base of this range is 20, not 15.
-        h = RoundHalfEven(Value * 118.0L * 0.5L) + 20;
-        canvas.TextOut(Left + 10, Top + 163, "x2");
-    }
-    canvas.pen = Pen{kRed, PenStyle::Solid, 4};
+    const Column column = ColumnFor(Value);
+    if (column.doubled) canvas.TextOut(Left + 10, Top + kThermometerHeight, "x2");
+    canvas.pen = Pen{kRed, PenStyle::Solid, kColumnPen};
     canvas.MoveTo(Left + 22, Top + 142);
-    canvas.LineTo(Left + 22, Top + 142 - h);
+    canvas.LineTo(Left + 22, Top + 142 - column.height);
+}
+
+Rect TTermometer::Box() const {
+    Rect box{Left, Top, Left + kThermometerWidth, Top + kThermometerHeight};
+    const Column column = ColumnFor(Value);
+    // The pen's nib reaches up to half its width beyond the line's points.
+    const int base = Top + 142, end = base - column.height;
+    box = Bounds(box, {Left + 22 - kColumnPen / 2, std::min(base, end) - kColumnPen / 2,
+                       Left + 22 + kColumnPen / 2, std::max(base, end) + kColumnPen / 2});
+    if (column.doubled) {
+        box = Bounds(
+            box, TextBounds(Target->GetCanvas().font, Left + 10, Top + kThermometerHeight, "x2"));
+    }
+    return box;
 }
 
 TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {

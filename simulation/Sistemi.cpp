@@ -6,6 +6,7 @@
 
 #include "drawing/Pomozno.h"
 #include "platform/Random.h"
+#include "platform/TileRegion.h"
 #include "simulation/TDFun.h"
 
 namespace partivo {
@@ -90,15 +91,95 @@ void TSistem::BuildStandardVessel() {
 }
 
 void TSistem::Step() {
-    ClearImage(*Display);
+    Advance();
+    DrawFrame();
+}
+
+void TSistem::Advance() {
     WallImpulse = 0.0;
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
+}
+
+void TSistem::DrawFrame() {
+    Picture now = CurrentPicture();
+    DrawLayers(Display->GetCanvas().ClipRect());
+    Shown(std::move(now));
+}
+
+void TSistem::Shown(Picture drawn) {
+    drawn.thermometer.draws = Thermometer->DrawCount();
+    shown_ = std::move(drawn);
+}
+
+std::vector<Rect> TSistem::DrawChanges() {
+    Picture now = CurrentPicture();
+    std::vector<Rect> rects = ChangesTo(now);
+    if (RedrawsWhole(now)) {
+        DrawLayers(Display->GetCanvas().ClipRect());
+    } else {
+        // Each tile run anew, exactly as the whole frame would draw it there.
+        Canvas& canvas = Display->GetCanvas();
+        for (const Rect& r : rects) {
+            canvas.SetClip(r);
+            DrawLayers(r);
+        }
+        canvas.ClearClip();
+    }
+    Shown(std::move(now));
+    return rects;
+}
+
+std::vector<Rect> TSistem::Changes() const { return ChangesTo(CurrentPicture()); }
+
+TSistem::Picture TSistem::CurrentPicture() const {
+    Picture p{metrics_, Display->Width(), Display->Height(), Walls, WallCount, {}, {}};
+    const Point origin{OriginX, OriginY};
+    p.particles.reserve(Particles.size());
+    for (const auto& particle : Particles) {
+        p.particles.push_back(
+            {particle->PixelCentre(metrics_, origin), particle->Box(metrics_, origin)});
+    }
+    const TTermometer& t = *Thermometer;
+    p.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Box(), t.DrawCount()};
+    return p;
+}
+
+bool TSistem::RedrawsWhole(const Picture& now) const {
+    return !shown_ || shown_->metrics != now.metrics || shown_->width != now.width ||
+           shown_->height != now.height || shown_->walls != now.walls ||
+           shown_->wallCount != now.wallCount || shown_->particles.size() != now.particles.size();
+}
+
+std::vector<Rect> TSistem::ChangesTo(const Picture& now) const {
+    const Rect whole{0, 0, now.width, now.height};
+    if (RedrawsWhole(now)) return whole.Empty() ? std::vector<Rect>{} : std::vector<Rect>{whole};
+    // Where a part moved, its old and its new place; everything else on the
+    // display is the same in both pictures.
+    TileRegion tiles(now.width, now.height);
+    for (std::size_t i = 0; i < now.particles.size(); ++i) {
+        if (shown_->particles[i] == now.particles[i]) continue;
+        tiles.Add(shown_->particles[i].box);
+        tiles.Add(now.particles[i].box);
+    }
+    // Also when it was drawn over the picture since (a handler's new reading).
+    if (shown_->thermometer != now.thermometer) {
+        tiles.Add(shown_->thermometer.box);
+        tiles.Add(now.thermometer.box);
+    }
+    return tiles.Rects();
+}
+
+void TSistem::DrawLayers(const Rect& area) {
+    ClearImage(*Display);
     const BallTarget balls = Balls();
-    for (const auto& p : Particles) p->Draw(balls);
+    const Point origin{OriginX, OriginY};
+    for (const auto& p : Particles) {
+        if (Overlap(p->Box(metrics_, origin), area)) p->Draw(balls);
+    }
     DrawWalls();
-    Thermometer->Draw();
+    if (Overlap(Thermometer->Box(), area)) Thermometer->Draw();
 }
 
 void TSistem::DrawWalls() {
@@ -380,8 +461,8 @@ void TTlakSistem::DrawWalls() {
                      ScaleY(m, piston.Y2) + 1);
 }
 
-void TTlakSistem::Step() {
-    TSistem::Step();
+void TTlakSistem::Advance() {
+    TSistem::Advance();
     const long double time = static_cast<long double>(kGasSubSteps) * TimeStep;
     const long double wallLength = 2.0L * (VesselWidth() + VesselHeight());
     stepPressure_[static_cast<std::size_t>(next_)] =

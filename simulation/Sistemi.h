@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/Globali.h"
@@ -83,9 +84,22 @@ class TSistem {
     // RightWallX give the values a fresh experiment would have.
     void SetMetrics(const DisplayMetrics& metrics);
 
-    // One animation step: clear the display, bounce, move, collide, draw the
-    // particles, draw the walls, and the thermometer over the picture.
-    virtual void Step();
+    // One animation step: Advance, then DrawFrame.
+    void Step();
+    // The physics of a step: bounce off the walls, move, collide.
+    virtual void Advance();
+    // The picture of the experiment as it stands, drawn whole: the display
+    // cleared, the particles in list order, the walls, the thermometer.
+    void DrawFrame();
+    // The same picture, drawn only where it differs from the last one this
+    // experiment drew (whole when the display's size or metrics or the walls
+    // changed since, or after ForgetFrame). Returns the rectangles of the
+    // display it drew, empty when nothing changed.
+    std::vector<Rect> DrawChanges();
+    // The rectangles DrawChanges would draw now.
+    std::vector<Rect> Changes() const;
+    // Something else was drawn on the display: the next DrawChanges draws whole.
+    void ForgetFrame() { shown_.reset(); }
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
     virtual void MoveParticles() = 0;
     // Maxwell speeds in random directions for particles first..last.
@@ -152,11 +166,47 @@ class TSistem {
     GaugeFaces Faces;
 
   private:
+    // What a frame shows, enough to tell where two frames differ.
+    struct Mark {
+        Point centre;  // pixels
+        Rect box;      // the pixels its drawing may change
+        friend bool operator==(const Mark&, const Mark&) = default;
+    };
+    struct GaugeMark {
+        Point place;
+        TTermometer::Column column;
+        Rect box;
+        unsigned long draws;  // its DrawCount once the picture was drawn
+        friend bool operator==(const GaugeMark&, const GaugeMark&) = default;
+    };
+    struct Picture {
+        // What changes the whole picture.
+        DisplayMetrics metrics;
+        int width;
+        int height;
+        std::array<WallSegment, 6> walls;
+        int wallCount;
+        // What changes in places.
+        std::vector<Mark> particles;
+        GaugeMark thermometer;
+    };
+
     // Limits, vessel, particles, gauges, and the gauges' first reading.
     void Build(const TemperatureLimits& limits);
     void CollidePair(int i, int j);
+    Picture CurrentPicture() const;
+    // Where the picture `now` differs from the one on the display: the tile
+    // runs around the changed parts, or the whole display.
+    std::vector<Rect> ChangesTo(const Picture& now) const;
+    bool RedrawsWhole(const Picture& now) const;
+    // The frame's layers, drawn within the display canvas's clip rectangle
+    // `area`: what lies wholly outside it is skipped.
+    void DrawLayers(const Rect& area);
+    // Remembers `drawn` as the picture on the display.
+    void Shown(Picture drawn);
 
     DisplayMetrics metrics_;
+    std::optional<Picture> shown_;  // the picture last drawn on the display
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.
@@ -184,9 +234,9 @@ class TTlakSistem : public TOGibanjuMolekul {
   public:
     using TOGibanjuMolekul::TOGibanjuMolekul;
 
-    // The inherited step, then the step's knocks join the pressure
+    // The inherited physics, then the step's knocks join the pressure
     // measurement; the manometer is redrawn only when its needle moves.
-    void Step() override;
+    void Advance() override;
     void DrawWalls() override;
     void UpdateGauges() override;
     // Records the temperature and the piston position before a piston move.

@@ -228,7 +228,24 @@ TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), i
     setMouseTracking(true);
 }
 
+QRegion TImageView::WidgetRegion(const std::vector<Rect>& rects) const {
+    // The image is shown one to one from the widget's corner; this is the one
+    // place that knows it.
+    QRegion region;
+    for (const Rect& r : rects) region += QRect(r.left, r.top, r.Width(), r.Height());
+    return region;
+}
+
+void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
+    if (!rects.empty()) update(WidgetRegion(rects));
+}
+
 void TImageView::paintEvent(QPaintEvent* event) {
+    if (onBeforePaint) {
+        // What changed beyond this paint's region is shown by the next one.
+        const QRegion rest = WidgetRegion(onBeforePaint()) - event->region();
+        if (!rest.isEmpty()) update(rest);
+    }
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();
     if (bitmap.Empty()) {
@@ -238,7 +255,9 @@ void TImageView::paintEvent(QPaintEvent* event) {
     // The core's pixels are 0xFFRRGGBB, which is this format: no copy.
     const QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                         static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-    p.drawImage(event->rect().topLeft(), pixels, event->rect());
+    // Rectangle by rectangle: the bounding box of a scattered region would
+    // copy far more pixels than changed.
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, r);
     if (bitmap.Width() < width() || bitmap.Height() < height()) {
         const QRegion rest = QRegion(rect()) - QRegion(0, 0, bitmap.Width(), bitmap.Height());
         for (const QRect& r : rest) p.fillRect(r, Qt::white);

@@ -6,11 +6,13 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Image.h"
 #include "shell/Layout.h"
@@ -101,6 +103,12 @@ public:
     std::function<void(int, int)> onMouseDown;
     std::function<void()> onMouseUp;
     std::function<void(int, int)> onMouseMove;
+    // Called as a paint begins: brings the image up to date and returns the
+    // rectangles of it that changed.
+    std::function<std::vector<Rect>()> onBeforePaint;
+
+    // Asks for a repaint of these rectangles of the image.
+    void UpdateImageRects(const std::vector<Rect>& rects);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,6 +117,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Where a rectangle of the image lies on the widget.
+    QRegion WidgetRegion(const std::vector<Rect>& rects) const;
+
     const Image& image_;
 };
 
