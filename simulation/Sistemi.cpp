@@ -103,53 +103,61 @@ void TSistem::Advance() {
 }
 
 void TSistem::DrawFrame() {
-    Picture now = CurrentPicture();
-    DrawLayers(Display->GetCanvas().ClipRect());
-    Shown(std::move(now));
-}
-
-void TSistem::Shown(Picture drawn) {
-    drawn.thermometer.draws = Thermometer->DrawCount();
-    shown_ = std::move(drawn);
+    TakePicture(next_);
+    DrawLayers(Display->GetCanvas().ClipRect(), next_);
+    ShowNext();
 }
 
 std::vector<Rect> TSistem::DrawChanges() {
-    Picture now = CurrentPicture();
-    std::vector<Rect> rects = ChangesTo(now);
-    if (RedrawsWhole(now)) {
-        DrawLayers(Display->GetCanvas().ClipRect());
+    TakePicture(next_);
+    std::vector<Rect> rects = ChangesTo(next_);
+    if (RedrawsWhole(next_)) {
+        DrawLayers(Display->GetCanvas().ClipRect(), next_);
     } else {
         // Each tile run anew, exactly as the whole frame would draw it there.
         Canvas& canvas = Display->GetCanvas();
         for (const Rect& r : rects) {
             canvas.SetClip(r);
-            DrawLayers(r);
+            DrawLayers(r, next_);
         }
         canvas.ClearClip();
     }
-    Shown(std::move(now));
+    ShowNext();
     return rects;
 }
 
-std::vector<Rect> TSistem::Changes() const { return ChangesTo(CurrentPicture()); }
+void TSistem::ShowNext() {
+    std::swap(shown_, next_);
+    shown_.thermometer.draws = Thermometer->DrawCount();
+    showing_ = true;
+}
 
-TSistem::Picture TSistem::CurrentPicture() const {
-    Picture p{metrics_, Display->Width(), Display->Height(), Walls, WallCount, {}, {}};
+std::vector<Rect> TSistem::Changes() const {
+    Picture now;
+    TakePicture(now);
+    return ChangesTo(now);
+}
+
+void TSistem::TakePicture(Picture& p) const {
+    p.metrics = metrics_;
+    p.width = Display->Width();
+    p.height = Display->Height();
+    p.walls = Walls;
+    p.wallCount = WallCount;
     const Point origin{OriginX, OriginY};
-    p.particles.reserve(Particles.size());
+    p.particles.clear();
     for (const auto& particle : Particles) {
         p.particles.push_back(
             {particle->PixelCentre(metrics_, origin), particle->Box(metrics_, origin)});
     }
     const TTermometer& t = *Thermometer;
     p.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Box(), t.DrawCount()};
-    return p;
 }
 
 bool TSistem::RedrawsWhole(const Picture& now) const {
-    return !shown_ || shown_->metrics != now.metrics || shown_->width != now.width ||
-           shown_->height != now.height || shown_->walls != now.walls ||
-           shown_->wallCount != now.wallCount || shown_->particles.size() != now.particles.size();
+    return !showing_ || shown_.metrics != now.metrics || shown_.width != now.width ||
+           shown_.height != now.height || shown_.walls != now.walls ||
+           shown_.wallCount != now.wallCount || shown_.particles.size() != now.particles.size();
 }
 
 std::vector<Rect> TSistem::ChangesTo(const Picture& now) const {
@@ -159,27 +167,26 @@ std::vector<Rect> TSistem::ChangesTo(const Picture& now) const {
     // display is the same in both pictures.
     TileRegion tiles(now.width, now.height);
     for (std::size_t i = 0; i < now.particles.size(); ++i) {
-        if (shown_->particles[i] == now.particles[i]) continue;
-        tiles.Add(shown_->particles[i].box);
+        if (shown_.particles[i] == now.particles[i]) continue;
+        tiles.Add(shown_.particles[i].box);
         tiles.Add(now.particles[i].box);
     }
     // Also when it was drawn over the picture since (a handler's new reading).
-    if (shown_->thermometer != now.thermometer) {
-        tiles.Add(shown_->thermometer.box);
+    if (shown_.thermometer != now.thermometer) {
+        tiles.Add(shown_.thermometer.box);
         tiles.Add(now.thermometer.box);
     }
     return tiles.Rects();
 }
 
-void TSistem::DrawLayers(const Rect& area) {
+void TSistem::DrawLayers(const Rect& area, const Picture& picture) {
     ClearImage(*Display);
     const BallTarget balls = Balls();
-    const Point origin{OriginX, OriginY};
-    for (const auto& p : Particles) {
-        if (Overlap(p->Box(metrics_, origin), area)) p->Draw(balls);
+    for (std::size_t i = 0; i < Particles.size(); ++i) {
+        if (Overlap(picture.particles[i].box, area)) Particles[i]->Draw(balls);
     }
     DrawWalls();
-    if (Overlap(Thermometer->Box(), area)) Thermometer->Draw();
+    if (Overlap(picture.thermometer.box, area)) Thermometer->Draw();
 }
 
 void TSistem::DrawWalls() {

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "base/Globali.h"
@@ -99,7 +98,7 @@ class TSistem {
     // The rectangles DrawChanges would draw now.
     std::vector<Rect> Changes() const;
     // Something else was drawn on the display: the next DrawChanges draws whole.
-    void ForgetFrame() { shown_.reset(); }
+    void ForgetFrame() { showing_ = false; }
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
     virtual void MoveParticles() = 0;
     // Maxwell speeds in random directions for particles first..last.
@@ -194,19 +193,24 @@ class TSistem {
     // Limits, vessel, particles, gauges, and the gauges' first reading.
     void Build(const TemperatureLimits& limits);
     void CollidePair(int i, int j);
-    Picture CurrentPicture() const;
+    // The picture of the experiment as it stands, into `p` (whose storage is
+    // reused, so that a step allocates nothing).
+    void TakePicture(Picture& p) const;
     // Where the picture `now` differs from the one on the display: the tile
     // runs around the changed parts, or the whole display.
     std::vector<Rect> ChangesTo(const Picture& now) const;
     bool RedrawsWhole(const Picture& now) const;
-    // The frame's layers, drawn within the display canvas's clip rectangle
-    // `area`: what lies wholly outside it is skipped.
-    void DrawLayers(const Rect& area);
-    // Remembers `drawn` as the picture on the display.
-    void Shown(Picture drawn);
+    // The frame's layers of `picture`, the state as it stands, drawn within
+    // the display canvas's clip rectangle `area`: what lies wholly outside
+    // it is skipped.
+    void DrawLayers(const Rect& area, const Picture& picture);
+    // Remembers next_, just drawn, as the picture on the display.
+    void ShowNext();
 
     DisplayMetrics metrics_;
-    std::optional<Picture> shown_;  // the picture last drawn on the display
+    Picture shown_{};  // the picture last drawn on the display
+    Picture next_{};   // the one being drawn
+    bool showing_ = false;  // the display still shows shown_
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.

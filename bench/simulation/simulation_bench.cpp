@@ -1,6 +1,7 @@
 // One Step of each experiment, whole frame included, on the 1031 x 480 display
-// of a 1920 x 1080 screen, beside a bare ClearImage of the same image. The
-// allocs_per_step counter must stay 0: Step allocates nothing after construction.
+// of a 1920 x 1080 screen, beside a bare ClearImage of the same image, and
+// the window's work for one shown frame. The allocs_per_step counter must
+// stay 0: Step allocates nothing after construction.
 #include <benchmark/benchmark.h>
 
 #include "CountingNew.h"
@@ -75,12 +76,38 @@ void BM_StepHotPressure(benchmark::State& state) {
     MeasureSteps(state, *e);
 }
 
+// What the window does for one shown frame: three timer ticks of physics,
+// then the picture drawn only where it changed.
+template <class Experiment>
+void BM_WindowFrame(benchmark::State& state) {
+    World& w = World::Get();
+    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces());
+    for (int i = 0; i < 100; ++i) e->Step();
+    long rects = 0, pixels = 0;
+    for (auto _ : state) {
+        for (int tick = 0; tick < 3; ++tick) e->Advance();
+        for (const Rect& r : e->DrawChanges()) {
+            ++rects;
+            pixels += static_cast<long>(r.Width()) * r.Height();
+        }
+        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["rects_per_frame"] = static_cast<double>(rects) / n;
+    state.counters["pixels_per_frame"] = static_cast<double>(pixels) / n;
+}
+
 BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");
 BENCHMARK(BM_Step<TTlakSistem>)->Name("BM_Step/Pressure");
 BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
 BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");
 BENCHMARK(BM_Step<TTekocinaSistem>)->Name("BM_Step/Aggregation");
 BENCHMARK(BM_StepHotPressure)->Name("BM_Step/PressureHotX2");
+BENCHMARK(BM_WindowFrame<TOGibanjuMolekul>)->Name("BM_WindowFrame/Motion");
+BENCHMARK(BM_WindowFrame<TTlakSistem>)->Name("BM_WindowFrame/Pressure");
+BENCHMARK(BM_WindowFrame<TDifuzijaSistem>)->Name("BM_WindowFrame/Diffusion");
+BENCHMARK(BM_WindowFrame<TBrownSistem>)->Name("BM_WindowFrame/Brownian");
+BENCHMARK(BM_WindowFrame<TTekocinaSistem>)->Name("BM_WindowFrame/Aggregation");
 
 }  // namespace
 }  // namespace partivo
