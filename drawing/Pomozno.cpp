@@ -73,6 +73,41 @@ Rect GrainBox(int x, int y, int sizeClass) {
     return {x - h, y - h, x - h + 70, y - h + t1 - t0 - 2};
 }
 
+namespace {
+
+// The part of the masked copy of `box` from the sheet's sprite and mask
+// corners that can change its destination.
+Rect MaskedCopyInk(const Rect& box, const Image& sheet, Point sprite, Point mask) {
+    const Bitmap& b = sheet.GetBitmap();
+    Rect ink;
+    for (int y = 0; y < box.Height(); ++y) {
+        for (int x = 0; x < box.Width(); ++x) {
+            // The copy: d := ((d AND m) XOR s) with the top byte set.
+            const Color m = b.PixelOr(mask.x + x, mask.y + y, kWhite) | 0xFF000000u;
+            const Color s = b.PixelOr(sprite.x + x, sprite.y + y, kBlack) & 0x00FFFFFFu;
+            if (m != kWhite || s != 0)
+                ink = Bounds(ink, {box.left + x, box.top + y, box.left + x + 1, box.top + y + 1});
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+Rect BallInk(int x, int y, int sizeClass, int colour, const Image& sheet, bool look3D) {
+    const Rect box = BallBox(x, y, sizeClass, look3D);
+    if (!look3D) return box;
+    const int left = BallSpriteColumnX[colour];
+    const int t0 = BallSpriteY[sizeClass - 1];
+    return MaskedCopyInk(box, sheet, {left, t0}, {left + 145, t0});
+}
+
+Rect GrainInk(int x, int y, int sizeClass, int grainColour, const Image& sheet) {
+    const int left = GrainSpriteColumnX[grainColour];
+    const int t0 = GrainSpriteY[sizeClass - 1];
+    return MaskedCopyInk(GrainBox(x, y, sizeClass), sheet, {left, t0}, {left + 145, t0});
+}
+
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
               bool look3D) {
     const Rect box = BallBox(x, y, sizeClass, look3D);

@@ -33,10 +33,16 @@ Point MakePoint(int x, int y);
 void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
                 int spriteTop, int width, int height, int maskLeft, int maskTop);
 
-// The pixels a ball or a grain centred at (x, y) may change: the sprite's
-// copy rectangle, or the flat circle's bounding box.
+// Where a ball or a grain centred at (x, y) is drawn: the sprite's copy
+// rectangle, or the flat circle's bounding box.
 Rect BallBox(int x, int y, int sizeClass, bool look3D);
 Rect GrainBox(int x, int y, int sizeClass);
+// Of those, the pixels the drawing can change with this sheet: a sprite
+// changes only where its mask is not white or it is not black (a size-7
+// ball, 28 pixels across, in a copy rectangle 43 wide). Empty when it
+// changes none. Worked out from the sheet's pixels: worth keeping.
+Rect BallInk(int x, int y, int sizeClass, int colour, const Image& sheet, bool look3D);
+Rect GrainInk(int x, int y, int sizeClass, int grainColour, const Image& sheet);
 
 // One ball centred at (x, y): a shaded sprite, or a flat circle when look3D is false.
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,

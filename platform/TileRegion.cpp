@@ -4,18 +4,21 @@
 
 namespace partivo {
 
-TileRegion::TileRegion(int width, int height)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      columns_((width_ + kTile - 1) / kTile),
-      rows_((height_ + kTile - 1) / kTile),
-      marked_(static_cast<std::size_t>(columns_) * rows_, 0) {}
+TileRegion::TileRegion(int width, int height) { Reset(width, height); }
+
+void TileRegion::Reset(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    columns_ = (width_ + kTileWidth - 1) / kTileWidth;
+    rows_ = (height_ + kTileHeight - 1) / kTileHeight;
+    marked_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+}
 
 void TileRegion::Add(const Rect& r) {
     const Rect c = Intersection(r, {0, 0, width_, height_});
     if (c.Empty()) return;
-    const int c0 = c.left / kTile, c1 = (c.right - 1) / kTile;
-    const int r0 = c.top / kTile, r1 = (c.bottom - 1) / kTile;
+    const int c0 = c.left / kTileWidth, c1 = (c.right - 1) / kTileWidth;
+    const int r0 = c.top / kTileHeight, r1 = (c.bottom - 1) / kTileHeight;
     for (int row = r0; row <= r1; ++row) {
         std::uint8_t* line = marked_.data() + static_cast<std::size_t>(row) * columns_;
         std::fill(line + c0, line + c1 + 1, std::uint8_t{1});
@@ -28,13 +31,10 @@ bool TileRegion::Empty() const {
 
 std::vector<Rect> TileRegion::Rects() const {
     std::vector<Rect> rects;
-    // Rectangles that end on the row above, with their index in `rects`:
-    // a run of this row with the same columns makes one of them taller.
-    std::vector<std::size_t> open, next;
+    rects.reserve(64);
     for (int row = 0; row < rows_; ++row) {
         const std::uint8_t* line = marked_.data() + static_cast<std::size_t>(row) * columns_;
-        const int top = row * kTile, bottom = std::min(top + kTile, height_);
-        next.clear();
+        const int top = row * kTileHeight, bottom = std::min(top + kTileHeight, height_);
         for (int col = 0; col < columns_;) {
             if (!line[col]) {
                 ++col;
@@ -42,19 +42,8 @@ std::vector<Rect> TileRegion::Rects() const {
             }
             const int first = col;
             while (col < columns_ && line[col]) ++col;
-            const int left = first * kTile, right = std::min(col * kTile, width_);
-            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
-                return rects[i].left == left && rects[i].right == right;
-            });
-            if (above != open.end()) {
-                rects[*above].bottom = bottom;
-                next.push_back(*above);
-            } else {
-                next.push_back(rects.size());
-                rects.push_back({left, top, right, bottom});
-            }
+            rects.push_back({first * kTileWidth, top, std::min(col * kTileWidth, width_), bottom});
         }
-        open.swap(next);
     }
     return rects;
 }

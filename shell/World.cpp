@@ -141,8 +141,8 @@ std::vector<Rect> World::DrawFrame(int chapter) {
     return experiment->DrawChanges();
 }
 
-std::vector<Rect> World::FrameChanges(int chapter) const {
-    const TSistem* experiment = ExperimentOf(chapter);
+std::vector<Rect> World::FrameChanges(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
     if (!experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
     return experiment->Changes();

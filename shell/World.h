@@ -67,7 +67,7 @@ class World {
     // nothing changed or the chapter has no experiment).
     std::vector<Rect> DrawFrame(int chapter);
     // The rectangles DrawFrame(chapter) would draw now.
-    std::vector<Rect> FrameChanges(int chapter) const;
+    std::vector<Rect> FrameChanges(int chapter);
 
     void TemperatureUp(ExperimentId experiment);
     void TemperatureDown(ExperimentId experiment);

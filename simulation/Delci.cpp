@@ -37,11 +37,11 @@ Point TDelec::PixelCentre(const DisplayMetrics& m, Point origin) const {
     return {ScaleX(m, X) + origin.x, ScaleY(m, Y) + origin.y};
 }
 
-Rect TDelec::Box(const DisplayMetrics& m, Point origin) const {
-    const Point c = PixelCentre(m, origin);
-    if (IsMolecule(Style))
-        return BallBox(c.x, c.y, MoleculeSpriteByScreen[m.screenClass], m.look3D);
-    return GrainBox(c.x, c.y, GrainSizeClass(Style, m));
+Rect TDelec::DrawnBox(const Image& sheet, const DisplayMetrics& m) const {
+    if (IsMolecule(Style)) {
+        return BallInk(0, 0, MoleculeSpriteByScreen[m.screenClass], Style.Colour, sheet, m.look3D);
+    }
+    return GrainInk(0, 0, GrainSizeClass(Style, m), Style.Colour - 3, sheet);
 }
 
 void TDelec::Draw(const BallTarget& t) const {

@@ -32,9 +32,11 @@ class TDelec {
     // Draws the particle at its position; erases nothing.
     virtual void Draw(const BallTarget& target) const;
     // Where Draw puts the centre, in pixels of a display with these metrics
-    // and origin, and the pixels it may change there.
+    // and origin.
     Point PixelCentre(const DisplayMetrics& metrics, Point origin) const;
-    Rect Box(const DisplayMetrics& metrics, Point origin) const;
+    // The pixels Draw can change with this sheet and metrics, relative to
+    // the centre. It reads the sprite pixel by pixel: keep it.
+    Rect DrawnBox(const Image& sheet, const DisplayMetrics& metrics) const;
 
     Real X;  // centre, design units
     Real Y;

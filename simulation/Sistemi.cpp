@@ -6,7 +6,6 @@
 
 #include "drawing/Pomozno.h"
 #include "platform/Random.h"
-#include "platform/TileRegion.h"
 #include "simulation/TDFun.h"
 
 namespace partivo {
@@ -55,8 +54,14 @@ void TSistem::Build(const TemperatureLimits& limits) {
     TemperatureStep = limits.step;
     BuildVessel();
     CreateParticles();
+    MeasureDrawnBoxes();
     CreateGauges();
     UpdateGauges();
+}
+
+void TSistem::MeasureDrawnBoxes() {
+    drawnBoxes_.clear();
+    for (const auto& p : Particles) drawnBoxes_.push_back(p->DrawnBox(*Sheet, metrics_));
 }
 
 void TSistem::CreateGauges() {
@@ -69,6 +74,7 @@ void TSistem::SetMetrics(const DisplayMetrics& metrics) {
     const Point place = ThermometerPlace(metrics_);
     Thermometer->Left = place.x;
     Thermometer->Top = place.y;
+    MeasureDrawnBoxes();
 }
 
 BallTarget TSistem::Balls() const {
@@ -132,10 +138,9 @@ void TSistem::ShowNext() {
     showing_ = true;
 }
 
-std::vector<Rect> TSistem::Changes() const {
-    Picture now;
-    TakePicture(now);
-    return ChangesTo(now);
+std::vector<Rect> TSistem::Changes() {
+    TakePicture(next_);
+    return ChangesTo(next_);
 }
 
 void TSistem::TakePicture(Picture& p) const {
@@ -146,9 +151,11 @@ void TSistem::TakePicture(Picture& p) const {
     p.wallCount = WallCount;
     const Point origin{OriginX, OriginY};
     p.particles.clear();
-    for (const auto& particle : Particles) {
+    for (std::size_t i = 0; i < Particles.size(); ++i) {
+        const Point c = Particles[i]->PixelCentre(metrics_, origin);
+        const Rect& box = drawnBoxes_[i];
         p.particles.push_back(
-            {particle->PixelCentre(metrics_, origin), particle->Box(metrics_, origin)});
+            {c, {box.left + c.x, box.top + c.y, box.right + c.x, box.bottom + c.y}});
     }
     const TTermometer& t = *Thermometer;
     p.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Box(), t.DrawCount()};
@@ -160,23 +167,23 @@ bool TSistem::RedrawsWhole(const Picture& now) const {
            shown_.wallCount != now.wallCount || shown_.particles.size() != now.particles.size();
 }
 
-std::vector<Rect> TSistem::ChangesTo(const Picture& now) const {
+std::vector<Rect> TSistem::ChangesTo(const Picture& now) {
     const Rect whole{0, 0, now.width, now.height};
     if (RedrawsWhole(now)) return whole.Empty() ? std::vector<Rect>{} : std::vector<Rect>{whole};
     // Where a part moved, its old and its new place; everything else on the
     // display is the same in both pictures.
-    TileRegion tiles(now.width, now.height);
+    tiles_.Reset(now.width, now.height);
     for (std::size_t i = 0; i < now.particles.size(); ++i) {
         if (shown_.particles[i] == now.particles[i]) continue;
-        tiles.Add(shown_.particles[i].box);
-        tiles.Add(now.particles[i].box);
+        tiles_.Add(shown_.particles[i].box);
+        tiles_.Add(now.particles[i].box);
     }
     // Also when it was drawn over the picture since (a handler's new reading).
     if (shown_.thermometer != now.thermometer) {
-        tiles.Add(shown_.thermometer.box);
-        tiles.Add(now.thermometer.box);
+        tiles_.Add(shown_.thermometer.box);
+        tiles_.Add(now.thermometer.box);
     }
-    return tiles.Rects();
+    return tiles_.Rects();
 }
 
 void TSistem::DrawLayers(const Rect& area, const Picture& picture) {

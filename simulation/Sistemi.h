@@ -15,6 +15,7 @@
 #include "base/Metrics.h"
 #include "drawing/Pomozno.h"
 #include "platform/Image.h"
+#include "platform/TileRegion.h"
 #include "platform/Types.h"
 #include "simulation/Delci.h"
 #include "simulation/Merila.h"
@@ -95,8 +96,9 @@ class TSistem {
     // changed since, or after ForgetFrame). Returns the rectangles of the
     // display it drew, empty when nothing changed.
     std::vector<Rect> DrawChanges();
-    // The rectangles DrawChanges would draw now.
-    std::vector<Rect> Changes() const;
+    // The rectangles DrawChanges would draw now. (It works in the storage
+    // DrawChanges uses, so it is not const.)
+    std::vector<Rect> Changes();
     // Something else was drawn on the display: the next DrawChanges draws whole.
     void ForgetFrame() { showing_ = false; }
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
@@ -198,7 +200,7 @@ class TSistem {
     void TakePicture(Picture& p) const;
     // Where the picture `now` differs from the one on the display: the tile
     // runs around the changed parts, or the whole display.
-    std::vector<Rect> ChangesTo(const Picture& now) const;
+    std::vector<Rect> ChangesTo(const Picture& now);
     bool RedrawsWhole(const Picture& now) const;
     // The frame's layers of `picture`, the state as it stands, drawn within
     // the display canvas's clip rectangle `area`: what lies wholly outside
@@ -206,11 +208,17 @@ class TSistem {
     void DrawLayers(const Rect& area, const Picture& picture);
     // Remembers next_, just drawn, as the picture on the display.
     void ShowNext();
+    // Works out drawnBoxes_ for the sheet and metrics.
+    void MeasureDrawnBoxes();
 
     DisplayMetrics metrics_;
+    // Of each particle, the pixels its drawing can change, relative to its
+    // centre: from the sheet, which is only ever read, for the metrics.
+    std::vector<Rect> drawnBoxes_;
     Picture shown_{};  // the picture last drawn on the display
     Picture next_{};   // the one being drawn
     bool showing_ = false;  // the display still shows shown_
+    TileRegion tiles_;      // where next_ differs from shown_
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.

@@ -1,5 +1,5 @@
 // The floor of the desktop benchmark: a window like the program's main
-// window (the screen's size, maximized) with the same three 30 ms timers,
+// window (the screen less its panels) with the same three 30 ms timers,
 // each tick asking for the repaint of one small square. What it costs is
 // the toolkit's and the window system's share that no drawing of ours can
 // save.
@@ -14,11 +14,10 @@ namespace {
 
 class FloorWindow : public QWidget {
   public:
-    explicit FloorWindow(QSize screenSize) {
+    explicit FloorWindow(QRect area) {
         setWindowTitle(QStringLiteral("Partivo floor"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(screenSize);
-        move(0, 0);
+        setGeometry(area);
         for (int i = 0; i < 3; ++i) {
             auto* timer = new QTimer(this);
             timer->setInterval(30);
@@ -50,7 +49,7 @@ class FloorWindow : public QWidget {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    FloorWindow window(screen ? screen->size() : QSize(1024, 768));
+    FloorWindow window(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
     window.showMaximized();
     return app.exec();
 }

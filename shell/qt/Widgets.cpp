@@ -1,5 +1,7 @@
 #include "shell/qt/Widgets.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
@@ -228,23 +230,36 @@ TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), i
     setMouseTracking(true);
 }
 
-QRegion TImageView::WidgetRegion(const std::vector<Rect>& rects) const {
+QRect TImageView::WidgetRect(const Rect& r) const {
     // The image is shown one to one from the widget's corner; this is the one
     // place that knows it.
-    QRegion region;
-    for (const Rect& r : rects) region += QRect(r.left, r.top, r.Width(), r.Height());
-    return region;
+    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
-    if (!rects.empty()) update(WidgetRegion(rects));
+    if (rects.empty()) return;
+    // The rectangles come banded (rows from the top, runs from the left, as a
+    // region keeps them): the region is made in one go, not by merging.
+    QList<QRect> widgetRects;
+    widgetRects.reserve(static_cast<qsizetype>(rects.size()));
+    for (const Rect& r : rects) widgetRects.push_back(WidgetRect(r));
+    QRegion region;
+    region.setRects(widgetRects.constData(), static_cast<int>(widgetRects.size()));
+    update(region);
 }
 
 void TImageView::paintEvent(QPaintEvent* event) {
     if (onBeforePaint) {
         // What changed beyond this paint's region is shown by the next one.
-        const QRegion rest = WidgetRegion(onBeforePaint()) - event->region();
-        if (!rest.isEmpty()) update(rest);
+        // (The region holds the rectangles asked for, merged: each lies in
+        // one of its rectangles; a miss here only costs a repaint.)
+        for (const Rect& r : onBeforePaint()) {
+            const QRect w = WidgetRect(r);
+            const QRegion& region = event->region();
+            if (std::none_of(region.begin(), region.end(), [&](const QRect& q) { return q.contains(w); })) {
+                update(w);
+            }
+        }
     }
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();

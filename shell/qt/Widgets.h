@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
-#include <QRegion>
+#include <QRect>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -107,7 +107,8 @@ public:
     // rectangles of it that changed.
     std::function<std::vector<Rect>()> onBeforePaint;
 
-    // Asks for a repaint of these rectangles of the image.
+    // Asks for a repaint of these rectangles of the image, disjoint and
+    // banded as TileRegion gives them.
     void UpdateImageRects(const std::vector<Rect>& rects);
 
 protected:
@@ -118,7 +119,7 @@ protected:
 
 private:
     // Where a rectangle of the image lies on the widget.
-    QRegion WidgetRegion(const std::vector<Rect>& rects) const;
+    QRect WidgetRect(const Rect& r) const;
 
     const Image& image_;
 };

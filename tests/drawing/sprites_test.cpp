@@ -186,7 +186,39 @@ TEST_F(SpriteTest, BoxesAreExactlyWhatBallsAndGrainsChange) {
                             79 - h + GrainSpriteY[g] - GrainSpriteY[g - 1] - 2};
         EXPECT_EQ(ChangedBox(display, kPaper), expected) << "grain " << g;
         EXPECT_EQ(GrainBox(101, 79, g), expected) << "grain " << g;
+        EXPECT_EQ(GrainInk(101, 79, g, 1, fullSheet), expected) << "grain " << g;
     }
+}
+
+// The ink of a sprite is the part of its copy rectangle the copy changes:
+// with discs and grains that leave the corners black over a white mask,
+// exactly the box of the changed pixels, also where the copy is cut by the
+// sheet's edge.
+TEST_F(SpriteTest, InkIsWhatTheSpriteChanges) {
+    for (bool flat : {false, true}) {
+        for (int s = 1; s <= 9; ++s) {
+            for (int c = 1; c <= 3; ++c) {
+                display.GetBitmap().Fill(kPaper);
+                DrawBall(display.GetCanvas(), 97, 83, s, c, sheet, !flat);
+                EXPECT_EQ(BallInk(97, 83, s, c, sheet, !flat), ChangedBox(display, kPaper))
+                    << "size " << s << " colour " << c << (flat ? " flat" : "");
+            }
+        }
+    }
+    for (int g = 1; g <= 3; ++g) {
+        for (int k = 1; k <= 2; ++k) {
+            display.GetBitmap().Fill(kPaper);
+            DrawGrain(display.GetCanvas(), 101, 79, g, k, sheet);
+            EXPECT_EQ(GrainInk(101, 79, g, k, sheet), ChangedBox(display, kPaper)) << "grain " << g;
+        }
+    }
+    // A sheet too small for its last grain: the missing part changes nothing.
+    Image cut;
+    cut.Assign(Bitmap(289, 500));
+    Canvas(cut.GetBitmap()).CopyRect({0, 0, 289, 500}, sheet.GetCanvas(), {0, 0, 289, 500});
+    display.GetBitmap().Fill(kPaper);
+    DrawGrain(display.GetCanvas(), 101, 79, 3, 1, cut);
+    EXPECT_EQ(GrainInk(101, 79, 3, 1, cut), ChangedBox(display, kPaper));
 }
 
 TEST_F(SpriteTest, ClearImageMakesEveryPixelWhite) {
