@@ -103,6 +103,14 @@ void Canvas::LineTo(int x, int y) {
     const int w = std::clamp(pen.width, 1, 4);
     const Color c = pen.color;
     const Rect clip = ClipRect();
+    // Nothing to do where the nib cannot reach the clip (a frame redrawn in
+    // many small parts meets most walls in few of them).
+    const int lo = -(w / 2), hi = lo + w - 1;
+    if (!Overlap({std::min(from.x, x) + lo, std::min(from.y, y) + lo, std::max(from.x, x) + hi + 1,
+                  std::max(from.y, y) + hi + 1},
+                 clip)) {
+        return;
+    }
     if ((from.x == x) != (from.y == y)) {
         // Vertical or horizontal: the same pixels as the stamps, span by span.
         AxisLine(clip, from, penPos_, w, c);

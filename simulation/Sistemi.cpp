@@ -172,18 +172,18 @@ std::vector<Rect> TSistem::ChangesTo(const Picture& now) {
     if (RedrawsWhole(now)) return whole.Empty() ? std::vector<Rect>{} : std::vector<Rect>{whole};
     // Where a part moved, its old and its new place; everything else on the
     // display is the same in both pictures.
-    tiles_.Reset(now.width, now.height);
+    changed_.Reset(now.width, now.height);
     for (std::size_t i = 0; i < now.particles.size(); ++i) {
         if (shown_.particles[i] == now.particles[i]) continue;
-        tiles_.Add(shown_.particles[i].box);
-        tiles_.Add(now.particles[i].box);
+        changed_.Add(shown_.particles[i].box);
+        changed_.Add(now.particles[i].box);
     }
     // Also when it was drawn over the picture since (a handler's new reading).
     if (shown_.thermometer != now.thermometer) {
-        tiles_.Add(shown_.thermometer.box);
-        tiles_.Add(now.thermometer.box);
+        changed_.Add(shown_.thermometer.box);
+        changed_.Add(now.thermometer.box);
     }
-    return tiles_.Rects();
+    return changed_.Rects();
 }
 
 void TSistem::DrawLayers(const Rect& area, const Picture& picture) {

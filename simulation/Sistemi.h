@@ -15,7 +15,7 @@
 #include "base/Metrics.h"
 #include "drawing/Pomozno.h"
 #include "platform/Image.h"
-#include "platform/TileRegion.h"
+#include "platform/BandRegion.h"
 #include "platform/Types.h"
 #include "simulation/Delci.h"
 #include "simulation/Merila.h"
@@ -218,7 +218,7 @@ class TSistem {
     Picture shown_{};  // the picture last drawn on the display
     Picture next_{};   // the one being drawn
     bool showing_ = false;  // the display still shows shown_
-    TileRegion tiles_;      // where next_ differs from shown_
+    BandRegion changed_;      // where next_ differs from shown_
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.

@@ -108,7 +108,7 @@ public:
     std::function<std::vector<Rect>()> onBeforePaint;
 
     // Asks for a repaint of these rectangles of the image, disjoint and
-    // banded as TileRegion gives them.
+    // banded as BandRegion gives them.
     void UpdateImageRects(const std::vector<Rect>& rects);
 
 protected:

@@ -254,7 +254,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.MoveTo(22, 1);
                                    c.LineTo(22, 26);
                                }},
-                      ClipCase{"WideSlantedLine",
+                      // Lines whose nib reaches into a clip by its outermost pixel only.
+        ClipCase{"NibsAtTheEdges",
+                 [](Canvas& c, const Canvas&) {
+                     c.pen = Pen{kRed, PenStyle::Solid, 4};
+                     for (const int x : {24, 2, 33, 6, 30}) {
+                         c.MoveTo(x, 0);
+                         c.LineTo(x, 30);
+                     }
+                     c.MoveTo(0, 18);
+                     c.LineTo(40, 18);
+                     c.MoveTo(0, 4);
+                     c.LineTo(40, 4);
+                 }},
+        ClipCase{"WideSlantedLine",
                                [](Canvas& c, const Canvas&) {
                                    c.pen = Pen{kNavy, PenStyle::Solid, 3};
                                    c.MoveTo(-2, -1);
