@@ -120,7 +120,7 @@ std::vector<Rect> TSistem::DrawChanges() {
     if (RedrawsWhole(next_)) {
         DrawLayers(Display->GetCanvas().ClipRect(), next_);
     } else {
-        // Each tile run anew, exactly as the whole frame would draw it there.
+        // Each span anew, exactly as the whole frame would draw it there.
         Canvas& canvas = Display->GetCanvas();
         for (const Rect& r : rects) {
             canvas.SetClip(r);

@@ -14,8 +14,8 @@
 #include "base/Globali.h"
 #include "base/Metrics.h"
 #include "drawing/Pomozno.h"
-#include "platform/Image.h"
 #include "platform/BandRegion.h"
+#include "platform/Image.h"
 #include "platform/Types.h"
 #include "simulation/Delci.h"
 #include "simulation/Merila.h"
@@ -198,8 +198,8 @@ class TSistem {
     // The picture of the experiment as it stands, into `p` (whose storage is
     // reused, so that a step allocates nothing).
     void TakePicture(Picture& p) const;
-    // Where the picture `now` differs from the one on the display: the tile
-    // runs around the changed parts, or the whole display.
+    // Where the picture `now` differs from the one on the display: the
+    // band spans around the changed parts, or the whole display.
     std::vector<Rect> ChangesTo(const Picture& now);
     bool RedrawsWhole(const Picture& now) const;
     // The frame's layers of `picture`, the state as it stands, drawn within
@@ -215,10 +215,10 @@ class TSistem {
     // Of each particle, the pixels its drawing can change, relative to its
     // centre: from the sheet, which is only ever read, for the metrics.
     std::vector<Rect> drawnBoxes_;
-    Picture shown_{};  // the picture last drawn on the display
-    Picture next_{};   // the one being drawn
+    Picture shown_{};       // the picture last drawn on the display
+    Picture next_{};        // the one being drawn
     bool showing_ = false;  // the display still shows shown_
-    BandRegion changed_;      // where next_ differs from shown_
+    BandRegion changed_;    // where next_ differs from shown_
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.
