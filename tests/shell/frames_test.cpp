@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(EveryExperimentScreenAndLook, Frames, testing::ValuesIn
 
 // A tick in a chapter without an experiment changes nothing, and there is
 // no frame to draw.
-TEST(FramesWithoutExperiment, ModelChaptersHaveNoFrames) {
+TEST(FrameBookkeeping, ModelChaptersHaveNoFrames) {
     InitGlobals();
     World world;
     SetRandomSeed(5);
@@ -240,9 +240,36 @@ TEST(FramesWithoutExperiment, ModelChaptersHaveNoFrames) {
     EXPECT_TRUE(SamePixels(world.Display.GetBitmap(), model));
 }
 
+// A control of another chapter's experiment draws that experiment's
+// thermometer over the display (its reading is shown at once): the picture
+// on the display is spoilt, and the next frame is drawn whole.
+TEST(FrameBookkeeping, AnotherExperimentsGaugeSpoilsThePicture) {
+    InitGlobals();
+    World world, reference;
+    for (World* w : {&world, &reference}) {
+        SetRandomSeed(8);
+        LayoutInProgress = true;
+        w->CreateObjects(LayoutForScreen(1920, 1080));
+        LayoutInProgress = false;
+    }
+    for (int i = 0; i < 5; ++i) {
+        world.Advance(4);
+        world.DrawFrame(4);
+        reference.Tick(4);
+    }
+    for (World* w : {&world, &reference}) {
+        for (int i = 0; i < 50; ++i) w->TemperatureUp(ExperimentId::Diffusion);
+    }
+    world.Advance(4);
+    reference.Tick(4);
+    EXPECT_EQ(world.DrawFrame(4),
+              (std::vector<Rect>{{0, 0, world.Display.Width(), world.Display.Height()}}));
+    EXPECT_TRUE(SamePixels(world.Display.GetBitmap(), reference.Display.GetBitmap()));
+}
+
 // The manometer's own image changes only when its needle moves, and the
 // tick says so, so the window repaints it only then.
-TEST(FramesWithoutExperiment, TickReportsAMovedManometer) {
+TEST(FrameBookkeeping, TickReportsAMovedManometer) {
     InitGlobals();
     World world;
     SetRandomSeed(6);
