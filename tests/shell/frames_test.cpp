@@ -53,6 +53,14 @@ std::vector<FrameCase> AllCases() {
     return cases;
 }
 
+// The window's set-up for a layout, from a seed.
+void SetUpWorld(World& world, const WindowLayout& layout, std::uint32_t seed) {
+    SetRandomSeed(seed);
+    LayoutInProgress = true;
+    world.CreateObjects(layout);
+    LayoutInProgress = false;
+}
+
 bool SamePixels(const Bitmap& a, const Bitmap& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
     for (int y = 0; y < a.Height(); ++y) {
@@ -91,10 +99,7 @@ class Frames : public testing::TestWithParam<FrameCase> {
         layout_ = LayoutForScreen(c.screen.width, c.screen.height);
         // Two worlds from one seed: the same experiments, the same motion.
         for (World* world : {&shown_, &reference_}) {
-            SetRandomSeed(7000 + static_cast<std::uint32_t>(c.chapter));
-            LayoutInProgress = true;
-            world->CreateObjects(layout_);
-            LayoutInProgress = false;
+            SetUpWorld(*world, layout_, 7000 + static_cast<std::uint32_t>(c.chapter));
             world->SetLook3D(c.look3D);
         }
         screen_ = shown_.Display.GetBitmap();
@@ -226,10 +231,7 @@ INSTANTIATE_TEST_SUITE_P(EveryExperimentScreenAndLook, Frames, testing::ValuesIn
 TEST(FrameBookkeeping, ModelChaptersHaveNoFrames) {
     InitGlobals();
     World world;
-    SetRandomSeed(5);
-    LayoutInProgress = true;
-    world.CreateObjects(LayoutForScreen(1024, 768));
-    LayoutInProgress = false;
+    SetUpWorld(world, LayoutForScreen(1024, 768), 5);
     world.DrawModel(ModelId::Water);
     const Bitmap model = world.Display.GetBitmap();
     for (int chapter : {1, 2, 8, 9}) {
@@ -246,12 +248,7 @@ TEST(FrameBookkeeping, ModelChaptersHaveNoFrames) {
 TEST(FrameBookkeeping, AnotherExperimentsGaugeSpoilsThePicture) {
     InitGlobals();
     World world, reference;
-    for (World* w : {&world, &reference}) {
-        SetRandomSeed(8);
-        LayoutInProgress = true;
-        w->CreateObjects(LayoutForScreen(1920, 1080));
-        LayoutInProgress = false;
-    }
+    for (World* w : {&world, &reference}) SetUpWorld(*w, LayoutForScreen(1920, 1080), 8);
     for (int i = 0; i < 5; ++i) {
         world.Advance(4);
         world.DrawFrame(4);
@@ -272,10 +269,7 @@ TEST(FrameBookkeeping, AnotherExperimentsGaugeSpoilsThePicture) {
 TEST(FrameBookkeeping, TickReportsAMovedManometer) {
     InitGlobals();
     World world;
-    SetRandomSeed(6);
-    LayoutInProgress = true;
-    world.CreateObjects(LayoutForScreen(1920, 1080));
-    LayoutInProgress = false;
+    SetUpWorld(world, LayoutForScreen(1920, 1080), 6);
     int moved = 0;
     for (int i = 0; i < 600; ++i) {
         const Bitmap before = world.Manometer.GetBitmap();
