@@ -1,40 +1,39 @@
 #include "drawing/Pomozno.h"
 
-#include <cmath>
-
+#include "platform/ExtendedMath.h"
 #include "shell/Globali.h"
 
 namespace partivo {
 
-int RoundHalfEven(long double v) { return static_cast<int>(std::nearbyintl(v)); }
+int RoundHalfEven(Extended v) { return static_cast<int>(NearestInteger(v)); }
 
 // The factor is formed first in extended precision, then multiplied: the
 // extended 0.001 and 1/620 lie a hair below the exact fractions, and that
 // decides products that would end in exactly one half.
 int ScaleX(Real v) {
-    const long double factor = static_cast<long double>(DisplayWidth) * 0.001L;
-    return RoundHalfEven(static_cast<long double>(v) * factor);
+    const Extended factor = static_cast<Extended>(DisplayWidth) * 0.001L;
+    return RoundHalfEven(static_cast<Extended>(v) * factor);
 }
 
 int ScaleY(Real v) {
-    const long double factor = static_cast<long double>(DisplayHeight) * (1.0L / 620.0L);
-    return RoundHalfEven(static_cast<long double>(v) * factor);
+    const Extended factor = static_cast<Extended>(DisplayHeight) * (1.0L / 620.0L);
+    return RoundHalfEven(static_cast<Extended>(v) * factor);
 }
 
 int UnscaleX(Real p) {
-    const long double factor = 1000.0L / static_cast<long double>(DisplayWidth);
-    return RoundHalfEven(static_cast<long double>(p) * factor);
+    const Extended factor = 1000.0L / static_cast<Extended>(DisplayWidth);
+    return RoundHalfEven(static_cast<Extended>(p) * factor);
 }
 
 int UnscaleY(Real p) {
-    const long double factor = 620.0L / static_cast<long double>(DisplayHeight);
-    return RoundHalfEven(static_cast<long double>(p) * factor);
+    const Extended factor = 620.0L / static_cast<Extended>(DisplayHeight);
+    return RoundHalfEven(static_cast<Extended>(p) * factor);
 }
 
 Real Distance(Real x1, Real y1, Real x2, Real y2) {
-    const long double dx = static_cast<long double>(x1) - x2;
-    const long double dy = static_cast<long double>(y1) - y2;
-    return static_cast<Real>(std::sqrt(dx * dx + dy * dy));
+    const Extended dx = static_cast<Extended>(x1) - x2;
+    const Extended dy = static_cast<Extended>(y1) - y2;
+    return static_cast<Real>(Sqrt(dx * dx + dy * dy));
 }
 
 Real Sign(Real x) {
@@ -43,7 +42,8 @@ Real Sign(Real x) {
 }
 
 Real Power(Real base, Real exponent) {
-    return static_cast<Real>(std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base))));
+    return static_cast<Real>(
+        Exp(static_cast<Extended>(exponent) * Log(static_cast<Extended>(base))));
 }
 
 int IntMax(int a, int b) { return a > b ? a : b; }

@@ -6,13 +6,14 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/Extended.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
 
 namespace partivo {
 
 // Round to nearest, halves to the even neighbour.
-int RoundHalfEven(long double v);
+int RoundHalfEven(Extended v);
 
 int ScaleX(Real v);
 int ScaleY(Real v);

@@ -1,32 +1,30 @@
 #include "models/Mol3D.h"
 
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
 #include "drawing/Pomozno.h"
+#include "platform/ExtendedMath.h"
 
 namespace partivo {
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
 // Coordinates are stored as Reals after every step and computed wider in between.
 Real Hypot(Real a, Real b) {
-    const long double la = a;
-    const long double lb = b;
-    return static_cast<Real>(std::sqrt(la * la + lb * lb));
+    const Extended la = a;
+    const Extended lb = b;
+    return static_cast<Real>(Sqrt(la * la + lb * lb));
 }
 
 }  // namespace
 
 Real PolarAngle(Real u, Real v) {
-    long double a;
+    Extended a;
     if (u == 0) {
-        a = static_cast<long double>(Sign(v)) * kPi * 0.5L;
+        a = static_cast<Extended>(Sign(v)) * kPi * 0.5L;
     } else {
-        a = std::atan(static_cast<long double>(v) / static_cast<long double>(u));
+        a = Atan(static_cast<Extended>(v) / static_cast<Extended>(u));
     }
     const Real su = Sign(u);
     if (su == -1) a += kPi;
@@ -42,9 +40,8 @@ TAtom::TAtom(Canvas& canvas, const Image& sheet, int originX, int originY, Real 
       X(x),
       Y(y),
       Z(z),
-      Radius(static_cast<Real>(std::sqrt(static_cast<long double>(x) * x +
-                                         static_cast<long double>(y) * y +
-                                         static_cast<long double>(z) * z))),
+      Radius(static_cast<Real>(Sqrt(static_cast<Extended>(x) * x + static_cast<Extended>(y) * y +
+                                    static_cast<Extended>(z) * z))),
       canvas_(canvas),
       sheet_(sheet),
       originX_(originX),
@@ -55,20 +52,20 @@ void TAtom::Rotate(Real angleAboutZ, Real angleAboutX) {
     // distance from the axis is kept up to the rounding of the store.
     AngleXY = PolarAngle(X, Y);
     Real r = Hypot(X, Y);
-    AngleXY = static_cast<Real>(static_cast<long double>(AngleXY) + angleAboutZ);
-    X = static_cast<Real>(r * std::cos(static_cast<long double>(AngleXY)));
-    Y = static_cast<Real>(r * std::sin(static_cast<long double>(AngleXY)));
+    AngleXY = static_cast<Real>(static_cast<Extended>(AngleXY) + angleAboutZ);
+    X = static_cast<Real>(r * Cos(static_cast<Extended>(AngleXY)));
+    Y = static_cast<Real>(r * Sin(static_cast<Extended>(AngleXY)));
 
     AngleYZ = PolarAngle(Y, Z);
     r = Hypot(Y, Z);
-    AngleYZ = static_cast<Real>(static_cast<long double>(AngleYZ) + angleAboutX);
-    Y = static_cast<Real>(r * std::cos(static_cast<long double>(AngleYZ)));
-    Z = static_cast<Real>(r * std::sin(static_cast<long double>(AngleYZ)));
+    AngleYZ = static_cast<Real>(static_cast<Extended>(AngleYZ) + angleAboutX);
+    Y = static_cast<Real>(r * Cos(static_cast<Extended>(AngleYZ)));
+    Z = static_cast<Real>(r * Sin(static_cast<Extended>(AngleYZ)));
 }
 
 Point TAtom::PixelCentre() const {
-    const Real dx = static_cast<Real>(static_cast<long double>(ProjectionScaleX) * X);
-    const Real dy = static_cast<Real>(static_cast<long double>(ProjectionScaleZ) * Z);
+    const Real dx = static_cast<Real>(static_cast<Extended>(ProjectionScaleX) * X);
+    const Real dy = static_cast<Real>(static_cast<Extended>(ProjectionScaleZ) * Z);
     return {ScaleX(dx) + originX_, ScaleY(dy) + originY_};
 }
 
@@ -76,8 +73,8 @@ int TAtom::SizeClass(Real maxRadius) const {
     const bool small = Style.Size == 1;
     const int base = SmallScreen ? (small ? 6 : 3) : (small ? 4 : 1);
     // 0 at the very front, 4 at the very back.
-    const long double step = 2.0L / static_cast<long double>(maxRadius);
-    const int depth = RoundHalfEven((static_cast<long double>(maxRadius) - Y) * step);
+    const Extended step = 2.0L / static_cast<Extended>(maxRadius);
+    const int depth = RoundHalfEven((static_cast<Extended>(maxRadius) - Y) * step);
     const int sizeClass = base + depth;
     return sizeClass > 9 ? 9 : sizeClass;
 }
@@ -106,9 +103,9 @@ void TMolekula::Construct() {
 }
 
 void TMolekula::AddAtom(const BallStyle& style, Real x, Real y, Real z) {
-    const Real r = static_cast<Real>(std::sqrt(static_cast<long double>(x) * x +
-                                               static_cast<long double>(y) * y +
-                                               static_cast<long double>(z) * z));
+    const Real r =
+        static_cast<Real>(Sqrt(static_cast<Extended>(x) * x + static_cast<Extended>(y) * y +
+                               static_cast<Extended>(z) * z));
     if (r > MaxRadius) MaxRadius = r;
     atoms_.push_back(
         std::make_unique<TAtom>(display_.GetCanvas(), sheet_, OriginX, OriginY, x, y, z, style));

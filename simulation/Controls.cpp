@@ -19,8 +19,8 @@ void ChangeVolume(TTlakSistem& e, int position) {
     e.StoreReference();
     e.MoveWall(2, position);
     // Compressing heats the gas, expanding cools it.
-    const long double t1 = static_cast<long double>(e.ReferenceTemperature) *
-                           Power(e.ReferenceVolume, 0.5) / Power(e.Walls[2].X1, 0.5);
+    const Extended t1 = static_cast<Extended>(e.ReferenceTemperature) *
+                        Power(e.ReferenceVolume, 0.5) / Power(e.Walls[2].X1, 0.5);
     e.SetTemperature(static_cast<Real>(t1));
 }
 

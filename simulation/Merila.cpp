@@ -1,8 +1,7 @@
 #include "simulation/Merila.h"
 
-#include <cmath>
-
 #include "drawing/Pomozno.h"
+#include "platform/ExtendedMath.h"
 
 namespace partivo {
 
@@ -47,8 +46,8 @@ void TTlakomer::Draw() {
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, 2};
     canvas.MoveTo(Left + 48, Top + 51);
-    canvas.LineTo(Left + 48 - RoundHalfEven(38.0L * std::sin(static_cast<long double>(a))),
-                  Top + 51 - RoundHalfEven(38.0L * std::cos(static_cast<long double>(a))));
+    canvas.LineTo(Left + 48 - RoundHalfEven(38.0L * Sin(static_cast<Extended>(a))),
+                  Top + 51 - RoundHalfEven(38.0L * Cos(static_cast<Extended>(a))));
 }
 
 }  // namespace partivo

@@ -1,9 +1,9 @@
 #include "simulation/Sistemi.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "drawing/Pomozno.h"
+#include "platform/ExtendedMath.h"
 #include "platform/Random.h"
 #include "simulation/TDFun.h"
 
@@ -11,8 +11,8 @@ namespace partivo {
 namespace {
 
 // 1 / (6.022e23 * 1.38e-23): kinetic energy per particle to temperature.
-constexpr long double kEnergyToTemperature = 0.12033173051468288L;
-constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+constexpr Extended kEnergyToTemperature = 0.12033173051468288L;
+constexpr Extended kTwoPi = 2.0L * kPi;
 
 // Every gas experiment starts at this temperature.
 constexpr Real kStartTemperature = 1500.0;
@@ -30,9 +30,9 @@ std::unique_ptr<TTermometer> MakeThermometer(Image& display, const Image& face, 
 }  // namespace
 
 Real MolecularForce(Real r) {
-    long double d = r;
+    Extended d = r;
     if (d < 50.0L) d = 50.0L;
-    const long double d2 = d * d;
+    const Extended d2 = d * d;
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
 }
 
@@ -103,10 +103,10 @@ void TSistem::AssignSpeeds(int first, int last, Real mass) {
             const Real speed = static_cast<Real>((vmax * 0.001L * b) * scale);
             TDelec& p = *Particles[static_cast<std::size_t>(k)];
             // Each component gets its own random angle.
-            const long double r1 = RandomReal();
-            p.VX = static_cast<Real>(speed * std::cos(kTwoPi * r1));
-            const long double r2 = RandomReal();
-            p.VY = static_cast<Real>(speed * std::sin(kTwoPi * r2));
+            const Extended r1 = RandomReal();
+            p.VX = static_cast<Real>(speed * Cos(kTwoPi * r1));
+            const Extended r2 = RandomReal();
+            p.VY = static_cast<Real>(speed * Sin(kTwoPi * r2));
             if (++k > last) return;
         }
     }
@@ -192,7 +192,7 @@ void TSistem::CollideParticles() {
 void TSistem::CollidePair(int i, int j) {
     TDelec& a = *Particles[static_cast<std::size_t>(i)];
     TDelec& b = *Particles[static_cast<std::size_t>(j)];
-    using L = long double;
+    using L = Extended;
     const Real xA = a.X, yA = a.Y, yB = b.Y;
     // Equal x would make the line of centres vertical: tilt it a hair.
     const Real xB = b.X == a.X ? static_cast<Real>(L{a.X} + 0.01L) : b.X;
@@ -223,11 +223,11 @@ void TSistem::CollidePair(int i, int j) {
 Real TSistem::MeasureTemperature() {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        const long double v2 =
-            static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY;
+        const Extended v2 =
+            static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY;
         sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
     }
-    const Real result = static_cast<Real>(sum / static_cast<long double>(Particles.size()));
+    const Real result = static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
     Temperature = result;
     return result;
 }
@@ -235,34 +235,34 @@ Real TSistem::MeasureTemperature() {
 Real TSistem::TemperatureIfScaled(Real factor) {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        const long double vx = static_cast<long double>(p->VX) * factor;
-        const long double vy = static_cast<long double>(p->VY) * factor;
+        const Extended vx = static_cast<Extended>(p->VX) * factor;
+        const Extended vy = static_cast<Extended>(p->VY) * factor;
         sum = static_cast<Real>(sum + p->Mass * (vx * vx + vy * vy) * kEnergyToTemperature * 0.75L);
     }
-    return static_cast<Real>(sum / static_cast<long double>(Particles.size()));
+    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
 }
 
 Real TSistem::ReducedMeanSpeed() {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        sum = static_cast<Real>(sum + std::sqrt(static_cast<long double>(p->VX) * p->VX +
-                                                static_cast<long double>(p->VY) * p->VY));
+        sum = static_cast<Real>(sum + Sqrt(static_cast<Extended>(p->VX) * p->VX +
+                                           static_cast<Extended>(p->VY) * p->VY));
     }
-    return static_cast<Real>(sum / static_cast<long double>(Particles.size()) - 1.0L);
+    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()) - 1.0L);
 }
 
 void TSistem::ScaleVelocities(Real factor) {
     for (auto& p : Particles) {
-        p->VX = static_cast<Real>(static_cast<long double>(p->VX) * factor);
-        p->VY = static_cast<Real>(static_cast<long double>(p->VY) * factor);
+        p->VX = static_cast<Real>(static_cast<Extended>(p->VX) * factor);
+        p->VY = static_cast<Real>(static_cast<Extended>(p->VY) * factor);
     }
     UpdateGauges();
 }
 
 void TSistem::RaiseTemperature() {
     const Real s = ReducedMeanSpeed();
-    const Real q = static_cast<Real>((static_cast<long double>(s) + TemperatureStep) / s);
-    const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+    const Real q = static_cast<Real>((static_cast<Extended>(s) + TemperatureStep) / s);
+    const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
     // A prediction equal to the limit is still accepted.
     if (!(TemperatureIfScaled(f) > MaxTemperature)) ScaleVelocities(f);
     MeasureTemperature();
@@ -270,16 +270,15 @@ void TSistem::RaiseTemperature() {
 
 void TSistem::LowerTemperature() {
     const Real s = ReducedMeanSpeed();
-    const Real q = static_cast<Real>((static_cast<long double>(s) - TemperatureStep) / s);
-    const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+    const Real q = static_cast<Real>((static_cast<Extended>(s) - TemperatureStep) / s);
+    const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
     if (!(TemperatureIfScaled(f) < MinTemperature)) ScaleVelocities(f);
     MeasureTemperature();
 }
 
 void TSistem::SetTemperature(Real newTemperature) {
     const Real current = MeasureTemperature();
-    ScaleVelocities(
-        static_cast<Real>(std::sqrt(static_cast<long double>(newTemperature) / current)));
+    ScaleVelocities(static_cast<Real>(Sqrt(static_cast<Extended>(newTemperature) / current)));
 }
 
 void TSistem::MoveWall(int wallIndex, int newX) {
@@ -343,15 +342,15 @@ void TOGibanjuMolekul::MoveParticles() {
         for (int s = 0; s < WallCount; ++s) {
             p.PrevX = p.X;
             p.PrevY = p.Y;
-            p.X = static_cast<Real>(p.X + static_cast<long double>(p.VX) * TimeStep);
-            p.Y = static_cast<Real>(p.Y + static_cast<long double>(p.VY) * TimeStep);
+            p.X = static_cast<Real>(p.X + static_cast<Extended>(p.VX) * TimeStep);
+            p.Y = static_cast<Real>(p.Y + static_cast<Extended>(p.VY) * TimeStep);
             ConstrainToWalls(i);
         }
     }
 }
 
 Real TOGibanjuMolekul::GaugeReading() {
-    return static_cast<Real>((static_cast<long double>(MeasureTemperature()) - MinTemperature) /
+    return static_cast<Real>((static_cast<Extended>(MeasureTemperature()) - MinTemperature) /
                              MaxTemperature);
 }
 
@@ -501,7 +500,7 @@ void TTekocinaSistem::Step() {
 }
 
 void TTekocinaSistem::MoveParticles() {
-    using L = long double;
+    using L = Extended;
     const int count = static_cast<int>(Particles.size());
     // Each particle moves before the next one's forces are summed.
     for (int i = 0; i < count; ++i) {

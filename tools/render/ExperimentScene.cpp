@@ -15,7 +15,7 @@
 namespace partivo::render {
 namespace {
 
-constexpr long kMaxCount = 100000000;
+constexpr std::int64_t kMaxCount = 100000000;
 
 class ExperimentScene : public Scene {
   public:
@@ -27,9 +27,9 @@ class ExperimentScene : public Scene {
     std::string Apply(const Action& action) override {
         const std::string& name = action.name;
         if (name == "steps" || name == "up" || name == "down") {
-            long count = 0;
+            std::int64_t count = 0;
             if (std::string e = Count(action, count); !e.empty()) return e;
-            for (long i = 0; i < count; ++i) {
+            for (std::int64_t i = 0; i < count; ++i) {
                 if (name == "steps") {
                     world_.Tick(chapter_);
                 } else if (name == "up") {
@@ -116,7 +116,7 @@ class ExperimentScene : public Scene {
     }
 
   private:
-    static std::string Count(const Action& action, long& count) {
+    static std::string Count(const Action& action, std::int64_t& count) {
         if (action.args.size() != 1)
             return action.name + ": expected one count, e.g. " + action.name + ":10";
         const auto n = ParseInt(action.args[0], 0, kMaxCount);

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 6> kExperimentActions = {"steps",  "up", 
                                                                 "volume", "barrier", "gravity"};
 
 // A position in display pixels; generous, as a captured mouse may leave the image.
-constexpr long kMaxCoordinate = 100000;
+constexpr std::int64_t kMaxCoordinate = 100000;
 
 class ModelScene : public Scene {
   public:

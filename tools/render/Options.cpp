@@ -4,8 +4,8 @@
 
 namespace partivo::render {
 
-std::optional<long> ParseInt(const std::string& text, long lo, long hi) {
-    long value = 0;
+std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi) {
+    std::int64_t value = 0;
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+') ++begin;
@@ -33,7 +33,8 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
         while (colon != std::string::npos) {
             start = colon + 1;
             colon = item.find(':', start);
-            action.args.push_back(item.substr(start, colon == std::string::npos ? colon : colon - start));
+            action.args.push_back(
+                item.substr(start, colon == std::string::npos ? colon : colon - start));
         }
         if (action.name.empty()) {
             error = "--do: action without a name in \"" + item + "\"";
@@ -55,7 +56,7 @@ std::string UsageText() {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
-    std::optional<long> steps;
+    std::optional<std::int64_t> steps;
     bool chapterGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -84,7 +85,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.screenHeight = static_cast<int>(*h);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
-            auto s = ParseInt(v, 0, 4294967295L);
+            auto s = ParseInt(v, 0, 4294967295);
             if (!s) {
                 error = "--seed: expected a whole number 0..4294967295, got \"" + v + "\"";
                 return std::nullopt;

@@ -32,8 +32,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 // "steps:200,up:10" -> actions; false and a message on a malformed list.
 bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error);
 
-// Whole number in [lo, hi], or nullopt.
-std::optional<long> ParseInt(const std::string& text, long lo, long hi);
+// Whole number in [lo, hi], or nullopt. 64 bits wide: `long` has 32 in WebAssembly.
+std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi);
 
 std::string UsageText();
 
