@@ -142,8 +142,8 @@ int WindowFontPoints(int screenClass) {
 void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight, int screenClass) {
     // 3..5: the display takes a fixed share of the screen, the instruction
     // area the rest of its column, the description the rest of the width.
-    l.PrikazPanel.width = RoundHalfEven(screenWidth * 0.54L);
-    l.PrikazPanel.height = RoundHalfEven(screenHeight * 0.45L);
+    l.PrikazPanel.width = RoundHalfEven(static_cast<Extended>(screenWidth) * 0.54L);
+    l.PrikazPanel.height = RoundHalfEven(static_cast<Extended>(screenHeight) * 0.45L);
     l.NalogaPanel.top = l.PrikazPanel.height + l.NaslovPanel.height;
     l.NalogaPanel.height = l.NavigatorPanel.top - l.NalogaPanel.top;
     l.NalogaPanel.width = l.PrikazPanel.width;

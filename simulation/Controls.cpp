@@ -38,13 +38,13 @@ std::string_view ToggleBarrier(TDifuzijaSistem& e) {
 }
 
 void AggregationWarmer(TTekocinaSistem& e) {
-    if (e.SpeedLimit < kSpeedLimitTop) e.SpeedLimit = static_cast<Real>(e.SpeedLimit * 1.1L);
+    if (e.SpeedLimit < kSpeedLimitTop) e.SpeedLimit = static_cast<Real>(Extended{e.SpeedLimit} * 1.1L);
     if (e.SpeedLimit > kSpeedLimitTop) e.SpeedLimit = kSpeedLimitTop;
     e.ScaleVelocities(1.1);
 }
 
 void AggregationColder(TTekocinaSistem& e) {
-    if (e.SpeedLimit > 1.0) e.SpeedLimit = static_cast<Real>(e.SpeedLimit * 0.95L);
+    if (e.SpeedLimit > 1.0) e.SpeedLimit = static_cast<Real>(Extended{e.SpeedLimit} * 0.95L);
     // 0.9, not 0.95: the velocities fall faster than the cap.
     e.ScaleVelocities(0.9);
 }

@@ -23,10 +23,10 @@ void TMerilnik::DrawFace(int width, int height) {
 void TTermometer::Draw() {
     DrawFace(43, 163);
     Canvas& canvas = Target->GetCanvas();
-    int h = RoundHalfEven(Value * 118.0L) + 15;
+    int h = RoundHalfEven(Extended{Value} * 118.0L) + 15;
     if (h > 133) {
         // Half sensitivity; the base of this range is 20, not 15.
-        h = RoundHalfEven(Value * 118.0L * 0.5L) + 20;
+        h = RoundHalfEven(Extended{Value} * 118.0L * 0.5L) + 20;
         canvas.TextOut(Left + 10, Top + 163, "x2");
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, 4};

@@ -92,15 +92,15 @@ void TSistem::DrawWalls() {
 }
 
 void TSistem::AssignSpeeds(int first, int last, Real mass) {
-    const Real vmax = static_cast<Real>(2.0L * MostProbableSpeed(mass, Temperature));
-    const Real scale = static_cast<Real>((Temperature * 0.005L * 10.0L) / vmax);
+    const Real vmax = static_cast<Real>(Extended(2.0L) * MostProbableSpeed(mass, Temperature));
+    const Real scale = static_cast<Real>((Extended{Temperature} * 0.005L * 10.0L) / vmax);
     SpeedBins bins{};
     MaxwellHistogram(last - first + 1, bins, mass, Temperature);
     int k = first;
     for (int b = 1; b <= 1000; ++b) {
         for (int n = 0; n < bins[b]; ++n) {
             // vmax cancels: the speed is b * Temperature * 0.005 * 10 * 0.001.
-            const Real speed = static_cast<Real>((vmax * 0.001L * b) * scale);
+            const Real speed = static_cast<Real>((Extended{vmax} * 0.001L * b) * scale);
             TDelec& p = *Particles[static_cast<std::size_t>(k)];
             // Each component gets its own random angle.
             const Extended r1 = RandomReal();
@@ -199,7 +199,7 @@ void TSistem::CollidePair(int i, int j) {
     const Real mA = a.Mass, mB = b.Mass;
     const Real k = static_cast<Real>((L{yB} - yA) / (L{xB} - xA));
     // x component of the momentum exchanged along the line of centres.
-    const Real p = static_cast<Real>(2.0L * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
+    const Real p = static_cast<Real>(L(2.0L) * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
                                      ((L{mA} + mB) * (1.0L + L{k} * k)));
     const Real pk = static_cast<Real>(L{p} * k);
     const Real vxA = static_cast<Real>((L{mA} * a.VX - p) / mA);
@@ -461,8 +461,8 @@ void TBrownSistem::CreateParticles() {
     // The grains start at a tenth of the molecules' speeds; the molecules keep theirs.
     for (int i = 13; i <= last; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
-        p.VX = static_cast<Real>(p.VX * 0.1L);
-        p.VY = static_cast<Real>(p.VY * 0.1L);
+        p.VX = static_cast<Real>(Extended{p.VX} * 0.1L);
+        p.VY = static_cast<Real>(Extended{p.VY} * 0.1L);
     }
     PlaceParticles(30, 30, RightWallX() - 20, 600, 0, last);
 }
@@ -535,7 +535,7 @@ void TTekocinaSistem::MoveParticles() {
 }
 
 void TTekocinaSistem::UpdateGauges() {
-    Thermometer->SetValue(static_cast<Real>(SpeedLimit * (1.0L / 95.0L)));
+    Thermometer->SetValue(static_cast<Real>(Extended{SpeedLimit} * (1.0L / 95.0L)));
 }
 
 void TTekocinaSistem::CreateGauges() {

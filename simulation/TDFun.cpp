@@ -31,7 +31,7 @@ std::int32_t MaxwellCount(std::int32_t n, Real mass, Real temperature, Real spee
 void MaxwellHistogram(std::int32_t n, SpeedBins& bins, Real mass, Real temperature) {
     const Real vp = MostProbableSpeed(mass, temperature);
     const Real vmax = vp * 2;
-    const Real dv = static_cast<Real>(vmax * 0.001L);
+    const Real dv = static_cast<Real>(Extended{vmax} * 0.001L);
     Real v = 0.0;
     std::int32_t total = 0;
     for (int b = 1; b <= 1000; ++b) {

@@ -2,8 +2,8 @@
 // in the order of operations, a rounding point or a constant moves these hashes.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "SimTest.h"
 
@@ -18,7 +18,11 @@ class StateHash {
             h_ *= 1099511628211ull;
         }
     }
-    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+    void Add(double v) {
+        std::uint64_t bits = 0;  // std::bit_cast is missing from the WebAssembly library
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
     std::uint64_t Value() const { return h_; }
 
   private:

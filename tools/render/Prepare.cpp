@@ -10,8 +10,8 @@ namespace partivo::render {
 void PrepareWorld(const Options& options) {
     InitGlobals(options.screenWidth);
     // The display image is the display panel less its 3-pixel frame.
-    DisplayWidth = RoundHalfEven(options.screenWidth * 0.54L) - 6;
-    DisplayHeight = RoundHalfEven(options.screenHeight * 0.45L) - 6;
+    DisplayWidth = RoundHalfEven(static_cast<Extended>(options.screenWidth) * 0.54L) - 6;
+    DisplayHeight = RoundHalfEven(static_cast<Extended>(options.screenHeight) * 0.45L) - 6;
     if (options.seed) {
         SetRandomSeed(*options.seed);
     } else {
