@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "shell/Description.h"
 #include "shell/Globali.h"
+#include "shell/Handlers.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -588,30 +589,24 @@ void TGlavnoOkno::Set3DButtonVisible(bool visible) { Izgled3DGumb->setVisible(vi
 // --- navigation handlers ------------------------------------------------------
 
 void TGlavnoOkno::NaprejGumbClick() {
-    if (CurrentChapter >= 9) return;
-    CurrentChapter += 1;
-    ShowChapter();
+    if (StepChapter(+1)) ShowChapter();
 }
 
 void TGlavnoOkno::NazajGumbClick() {
-    if (CurrentChapter <= 1) return;
-    CurrentChapter -= 1;
-    ShowChapter();
+    if (StepChapter(-1)) ShowChapter();
 }
 
 void TGlavnoOkno::SekvencaComboChange(int index) {
-    if (index < 0 || index > 8) return;
-    CurrentChapter = index + 1;
-    ShowChapter();
+    if (PickChapter(index)) ShowChapter();
 }
 
 void TGlavnoOkno::ChangeMolecule(int molecule) {
-    SelectedMolecule = molecule;
+    PickMolecule(molecule);
     ShowChapter();
 }
 
 void TGlavnoOkno::ChangeLattice(int lattice) {
-    SelectedLattice = lattice;
+    PickLattice(lattice);
     ShowChapter();
 }
 
@@ -625,7 +620,7 @@ void TGlavnoOkno::PlCKMGumbClick() { ChangeLattice(3); }
 void TGlavnoOkno::NazajGumbKSClick() { ChangeLattice(0); }
 
 void TGlavnoOkno::Izgled3DGumbClick() {
-    Look3D = Izgled3DGumb->isChecked();
+    PickLook(Izgled3DGumb->isChecked());
     ShowChapter();
 }
 
@@ -633,13 +628,13 @@ void TGlavnoOkno::OProgramuGumbClick() { asker_.RunModal(OProgramuDialog()); }
 
 void TGlavnoOkno::ShowSubstanceDialog(int k) {
     TSnoviDialog* dialog = SnoviDialog();
-    dialog->SetHeader(ToQString(SubstanceCaptions[k]));
-    const DescriptionText text = ReadDescription(std::string(SubstanceFiles[k]) + ".QDT");
-    if (!text.ok) {
-        asker_.ShowError(this, ToQString(text.error));
+    const SubstanceDialogText content = SubstanceDialogFor(k);
+    dialog->SetHeader(ToQString(content.header));
+    if (!content.text.ok) {
+        asker_.ShowError(this, ToQString(content.text.error));
         return;
     }
-    dialog->SetText(ToQString(JoinLines(text.lines)));
+    dialog->SetText(ToQString(JoinLines(content.text.lines)));
     asker_.RunModal(dialog);
 }
 
