@@ -1,0 +1,377 @@
+// The page's window: the same World, Layout and chapter switch the desktop
+// window applies, behind a handful of C functions the page's script calls.
+// The script only shows what this file reports (as JSON) and forwards input.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/Pomozno.h"
+#include "platform/Assets.h"
+#include "platform/Random.h"
+#include "shell/Description.h"
+#include "shell/Globali.h"
+#include "shell/Handlers.h"
+#include "shell/Layout.h"
+#include "shell/Navigation.h"
+#include "shell/World.h"
+
+namespace partivo {
+namespace {
+
+// A JSON string literal.
+std::string Quote(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string BoxJson(const Box& b) {
+    return "[" + std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.width) +
+           "," + std::to_string(b.height) + "]";
+}
+
+std::string FontJson(const FontStyle& f) {
+    return "{\"face\":" + Quote(f.face) + ",\"px\":" + std::to_string(f.PixelSize()) +
+           ",\"bold\":" + (f.bold || f.face == "System" ? "true" : "false") + "}";
+}
+
+// The images the page shows, by number.
+enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3 };
+
+class WebWindow : private ChapterScreen {
+public:
+    void Start(int width, int height) {
+        InitGlobals(width);
+        SetAssetDir("/assets");
+        SetDescriptionDir("/data");
+        RandomizeFromClock();
+        LayOut(width, height);
+        world_ = std::make_unique<World>();
+        world_->Manometer.SetSize(100, 89);
+        world_->CreateObjects(layout_.PrikazImage.width, layout_.PrikazImage.height,
+                              layout_.LegendaMolImage.width, layout_.LegendaMolImage.height,
+                              layout_.LegendaNaClImage.width, layout_.LegendaNaClImage.height);
+        LayoutInProgress = false;
+        Show();
+    }
+
+    // FIXME: the experiments and models are made for one display size; until
+    // they can follow a new one, a new size lays out the controls only and
+    // the display keeps its pixels (the page scales it).
+    void Resize(int width, int height) { LayOut(width, height); }
+
+    void Show() {
+        partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
+        dirty_ = true;
+    }
+
+    World& GetWorld() { return *world_; }
+    const WindowLayout& Layout() const { return layout_; }
+    bool TimersRunning() const { return timers_; }
+    void MarkDirty() { dirty_ = true; }
+
+    // The page's state after the last action, as JSON.
+    std::string StateJson() const {
+        std::string s = "{";
+        s += "\"chapter\":" + std::to_string(CurrentChapter);
+        s += ",\"molecule\":" + std::to_string(SelectedMolecule);
+        s += ",\"lattice\":" + std::to_string(SelectedLattice);
+        s += ",\"look3d\":" + std::string(Look3D ? "true" : "false");
+        s += ",\"title\":" + Quote(title_);
+        s += ",\"timers\":" + std::string(timers_ ? "true" : "false");
+        s += ",\"tree\":" + std::string(tree_ ? "true" : "false");
+        s += ",\"latticePanel\":" + std::string(latticePanel_ ? "true" : "false");
+        s += ",\"page\":" + std::to_string(page_);
+        s += ",\"back\":" + std::string(back_ ? "true" : "false");
+        s += ",\"forward\":" + std::string(forward_ ? "true" : "false");
+        s += ",\"comboIndex\":" + std::to_string(comboIndex_);
+        s += ",\"description\":" + Quote(description_);
+        s += ",\"error\":" + Quote(error_);
+        s += ",\"show3d\":" + std::string(show3D_ ? "true" : "false");
+        s += ",\"barrier\":" + Quote(world_ ? world_->BarrierCaption() : "");
+        s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
+        return s + "}";
+    }
+
+    std::string LayoutJson() const {
+        const WindowLayout& l = layout_;
+        std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," + std::to_string(l.clientHeight) + "]";
+        s += ",\"screenClass\":" + std::to_string(ScreenClass);
+        s += ",\"volume\":[" + std::to_string(300) + "," + std::to_string(l.VolumeMaximum) + "]";
+        s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) + ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
+             ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";
+        s += ",\"chapters\":[";
+        for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(ChapterTitles[c]);
+        s += "],\"boxes\":{";
+        bool first = true;
+        for (const auto& [name, box] : Boxes()) {
+            s += (first ? "" : ",") + Quote(name) + ":" + BoxJson(l.*box);
+            first = false;
+        }
+        return s + "}}";
+    }
+
+    // Pixels of a picture as RGBA bytes for the canvas (the core keeps
+    // 0xFFRRGGBB words: red and blue change places).
+    const std::uint8_t* Rgba(Picture picture, int& width, int& height) {
+        const Image& image = ImageOf(picture);
+        const Bitmap& b = image.GetBitmap();
+        width = b.Width();
+        height = b.Height();
+        rgba_.resize(static_cast<std::size_t>(width) * height);
+        const Color* src = b.Data();
+        std::uint32_t* dst = rgba_.data();
+        const std::size_t n = rgba_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Color c = src[i];
+            dst[i] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+        }
+        if (picture == Picture::Display) dirty_ = false;
+        return reinterpret_cast<const std::uint8_t*>(rgba_.data());
+    }
+
+private:
+    void LayOut(int width, int height) {
+        LayoutInProgress = true;
+        layout_ = LayoutForScreen(width, height, ScreenClass);
+    }
+
+    const Image& ImageOf(Picture picture) const {
+        switch (picture) {
+            case Picture::LegendMol: return world_->LegendMol;
+            case Picture::LegendNaCl: return world_->LegendNaCl;
+            case Picture::Manometer: return world_->Manometer;
+            case Picture::Display: break;
+        }
+        return world_->Display;
+    }
+
+    static const std::vector<std::pair<std::string, Box WindowLayout::*>>& Boxes() {
+        using L = WindowLayout;
+        static const std::vector<std::pair<std::string, Box L::*>> boxes = {
+#define PARTIVO_BOX(name) {#name, &L::name}
+            PARTIVO_BOX(NaslovPanel),     PARTIVO_BOX(Izgled3DGumb),     PARTIVO_BOX(OProgramuGumb),
+            PARTIVO_BOX(NavigatorPanel),  PARTIVO_BOX(BitBtn1),          PARTIVO_BOX(Label3),
+            PARTIVO_BOX(SekvencaCombo),   PARTIVO_BOX(NazajGumb),        PARTIVO_BOX(NaprejGumb),
+            PARTIVO_BOX(OpisPanel),       PARTIVO_BOX(OpisLabelP),       PARTIVO_BOX(OpisMemo),
+            PARTIVO_BOX(PrikazPanel),     PARTIVO_BOX(PrikazNotebook),   PARTIVO_BOX(PrikazImage),
+            PARTIVO_BOX(SnoviGumb),       PARTIVO_BOX(TekocineGumb),     PARTIVO_BOX(TrdnineGumb),
+            PARTIVO_BOX(KapljevineGumb),  PARTIVO_BOX(PliniGumb),        PARTIVO_BOX(KMPanel),
+            PARTIVO_BOX(KMNaslovPanel),   PARTIVO_BOX(EKMGumb),          PARTIVO_BOX(PrCKMGumb),
+            PARTIVO_BOX(PlCKMGumb),       PARTIVO_BOX(NalogaPanel),      PARTIVO_BOX(NavodiloLabelP),
+            PARTIVO_BOX(NalogaNotebook),  PARTIVO_BOX(LabelS1L1),        PARTIVO_BOX(LabelS2L1),
+            PARTIVO_BOX(VodaGumb),        PARTIVO_BOX(MetanGumb),        PARTIVO_BOX(EtanGumb),
+            PARTIVO_BOX(BenzenGumb),      PARTIVO_BOX(LegendaMolPanel),  PARTIVO_BOX(LegendaMolImage),
+            PARTIVO_BOX(LabelS3L1),       PARTIVO_BOX(BevelS3B1),        PARTIVO_BOX(LabelS3L2),
+            PARTIVO_BOX(BrownTemSpin),    PARTIVO_BOX(LabelS4L1),        PARTIVO_BOX(BevelS4B1),
+            PARTIVO_BOX(LabelS4L2),       PARTIVO_BOX(OGMTemSpin),       PARTIVO_BOX(LabelS5L1),
+            PARTIVO_BOX(BevelS5B1),       PARTIVO_BOX(LabelS5L2),        PARTIVO_BOX(TlakTemSpin),
+            PARTIVO_BOX(LabelS5L3),       PARTIVO_BOX(TlakVolumenSB),    PARTIVO_BOX(TlakTlakImage),
+            PARTIVO_BOX(LabelS6L1),       PARTIVO_BOX(BevelS6B1),        PARTIVO_BOX(LabelS6L2),
+            PARTIVO_BOX(DifuzijaTemSpin), PARTIVO_BOX(DifuzijaStenaGumb), PARTIVO_BOX(LabelS7L1),
+            PARTIVO_BOX(BevelS7B1),       PARTIVO_BOX(LabelS7L2),        PARTIVO_BOX(GravitacijaSpin),
+            PARTIVO_BOX(BevelS7B2),       PARTIVO_BOX(LabelS7L3),        PARTIVO_BOX(TekocinaTemSpin),
+            PARTIVO_BOX(LabelS8L1),       PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
+            PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),      PARTIVO_BOX(NazajGumbKS),
+#undef PARTIVO_BOX
+        };
+        return boxes;
+    }
+
+    // ChapterScreen: the chapter switch records what the page is to show.
+    void ShowChapterTitle(const std::string& title) override { title_ = title; }
+    void StartTimers() override { timers_ = true; }
+    void StopTimers() override { timers_ = false; }
+    void ShowSubstanceTree() override {
+        tree_ = true;
+        world_->DrawSubstanceTree(layout_);
+    }
+    void HideSubstanceTree() override { tree_ = false; }
+    void ShowLatticePanel() override {
+        world_->DrawLatticeOverview();
+        latticePanel_ = true;
+    }
+    void HideLatticePanel() override { latticePanel_ = false; }
+    void DrawModel(ModelId model) override { world_->DrawModel(model); }
+    void SetInstructionPage(int page) override { page_ = page; }
+    void SetNavigation(bool backEnabled, bool forwardEnabled) override {
+        back_ = backEnabled;
+        forward_ = forwardEnabled;
+    }
+    void SelectChapterItem(int index) override { comboIndex_ = index; }
+    bool LoadDescription(const std::string& fileName) override {
+        const DescriptionText text = ReadDescription(fileName);
+        if (!text.ok) {
+            error_ = text.error;
+            return false;
+        }
+        error_.clear();
+        description_ = JoinLines(text.lines);
+        return true;
+    }
+    void DrawLegend(LegendImage image, int legend) override {
+        world_->DrawLegend(image, legend, ToCanvasFont(layout_.NalogaNotebookFont));
+    }
+    void Set3DButtonVisible(bool visible) override { show3D_ = visible; }
+
+    WindowLayout layout_ = DesignLayout();
+    std::unique_ptr<World> world_;
+    std::vector<std::uint32_t> rgba_;
+    std::string title_, description_, error_;
+    bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
+         show3D_ = false, dirty_ = true;
+    int page_ = 0, comboIndex_ = 0;
+};
+
+WebWindow& Window() {
+    static WebWindow window;
+    return window;
+}
+
+std::string& Reply() {
+    static std::string reply;
+    return reply;
+}
+
+const char* Answer(std::string text) {
+    Reply() = std::move(text);
+    return Reply().c_str();
+}
+
+// Actions of pv_act, one per handler of the window.
+enum Action : int {
+    kForward = 1,
+    kBack = 2,
+    kChapterItem = 3,  // arg: item index
+    kMolecule = 4,     // arg: 1..4
+    kLattice = 5,      // arg: 0..3
+    kLook = 6,         // arg: 1 pressed
+    kTemperatureUp = 7,
+    kTemperatureDown = 8,
+    kVolume = 9,  // arg: piston position
+    kBarrier = 10,
+    kExitConfirmed = 11,
+};
+
+}  // namespace
+}  // namespace partivo
+
+using namespace partivo;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height) { Window().Start(width, height); }
+
+EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height) { Window().Resize(width, height); }
+
+EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson()); }
+
+EMSCRIPTEN_KEEPALIVE const char* pv_state() { return Answer(Window().StateJson()); }
+
+// One of the window's handlers; returns the new state.
+EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
+    WebWindow& w = Window();
+    World& world = w.GetWorld();
+    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    switch (action) {
+        case kForward:
+            if (StepChapter(+1)) w.Show();
+            break;
+        case kBack:
+            if (StepChapter(-1)) w.Show();
+            break;
+        case kChapterItem:
+            if (PickChapter(arg)) w.Show();
+            break;
+        case kMolecule:
+            PickMolecule(arg);
+            w.Show();
+            break;
+        case kLattice:
+            PickLattice(arg);
+            w.Show();
+            break;
+        case kLook:
+            PickLook(arg != 0);
+            w.Show();
+            break;
+        case kTemperatureUp: world.TemperatureUp(experiment); w.MarkDirty(); break;
+        case kTemperatureDown: world.TemperatureDown(experiment); w.MarkDirty(); break;
+        case kVolume: world.VolumeChange(arg); w.MarkDirty(); break;
+        case kBarrier: world.ToggleBarrier(); break;
+        case kExitConfirmed:
+            // A page cannot close itself: "Exit" goes back to the first chapter.
+            CurrentChapter = 1;
+            w.Show();
+            break;
+        default: break;
+    }
+    return pv_state();
+}
+
+// The gravity field's text as it stands.
+EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) { Window().GetWorld().GravityText(text); }
+
+// Steps of the chapter's experiment; returns how many were made.
+EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
+    WebWindow& w = Window();
+    int made = 0;
+    for (int i = 0; i < steps; ++i) made += w.GetWorld().Tick(CurrentChapter) ? 1 : 0;
+    if (made > 0) w.MarkDirty();
+    return made;
+}
+
+// kind 0 press, 1 move, 2 release, at display pixels; returns 1 when the
+// display was redrawn.
+EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
+    WebWindow& w = Window();
+    World& world = w.GetWorld();
+    if (kind == 0) world.MouseDown(x, y);
+    if (kind == 2) world.MouseUp();
+    if (kind == 1 && world.MouseMove(x, y)) {
+        w.MarkDirty();
+        return 1;
+    }
+    return 0;
+}
+
+// The substance dialog of class k: {"header","text","error"}.
+EMSCRIPTEN_KEEPALIVE const char* pv_substance(int k) {
+    const SubstanceDialogText content = SubstanceDialogFor(k);
+    return Answer("{\"header\":" + Quote(content.header) + ",\"text\":" +
+                  Quote(content.text.ok ? JoinLines(content.text.lines) : "") +
+                  ",\"error\":" + Quote(content.text.ok ? "" : content.text.error) + "}");
+}
+
+namespace {
+int g_width = 0;
+int g_height = 0;
+}  // namespace
+
+// A picture's RGBA pixels; its size through pv_width and pv_height.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_pixels(int picture) {
+    return Window().Rgba(static_cast<Picture>(picture), g_width, g_height);
+}
+EMSCRIPTEN_KEEPALIVE int pv_width() { return g_width; }
+EMSCRIPTEN_KEEPALIVE int pv_height() { return g_height; }
+
+}  // extern "C"

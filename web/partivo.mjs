@@ -1,0 +1,248 @@
+// Partivo's page: shows what the core decides and forwards the pupil's input.
+// The core (WebAssembly, web/Bridge.cpp) lays the window out, runs the
+// chapter switch and the experiments, and draws every picture; this module
+// places the HTML controls where the layout says, copies the pictures onto
+// canvases and keeps the experiments' clock.
+
+const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
+const MAX_STEPS = 6;    // a slow frame delays the clock; it is not made up
+
+// Handlers of the core (pv_act), as web/Bridge.cpp numbers them.
+const Act = {
+  forward: 1, back: 2, chapterItem: 3, molecule: 4, lattice: 5, look: 6,
+  temperatureUp: 7, temperatureDown: 8, volume: 9, barrier: 10, exitConfirmed: 11,
+};
+// Pictures of pv_pixels.
+const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3 };
+
+const $ = (id) => document.getElementById(id);
+
+const core = await globalThis.createPartivo();
+const json = (name, ...args) =>
+  JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
+
+let layout = null;
+let state = null;
+let clockPaused = false;
+
+function place(element, box) {
+  const [left, top, width, height] = box;
+  Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+}
+
+function fontCss(font) {
+  return `${font.bold ? 'bold ' : ''}${font.px}px "Liberation Sans", Arial, Helvetica, sans-serif`;
+}
+
+function applyLayout() {
+  layout = json('pv_layout');
+  const [width, height] = layout.client;
+  const win = $('GlavnoOkno');
+  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.fonts.window) });
+  for (const [name, box] of Object.entries(layout.boxes)) {
+    const element = $(name);
+    if (element) place(element, box);
+  }
+  $('NalogaNotebook').style.font = fontCss(layout.fonts.pages);
+  $('OpisLabelP').style.font = fontCss(layout.fonts.headers);
+  $('NavodiloLabelP').style.font = fontCss(layout.fonts.headers);
+  // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
+  const volume = $('TlakVolumenSB');
+  volume.min = layout.volume[0];
+  volume.max = layout.volume[1];
+}
+
+function applyState(next) {
+  state = next;
+  if (state.error) {
+    // The desktop's error box; the chapter change stopped at the description.
+    alert(state.error);
+  }
+  $('NaslovCaption').textContent = state.title;
+  $('PrikazImage').setAttribute('aria-label', state.title.trim());
+  for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
+    page.hidden = Number(page.dataset.page) !== state.page;
+  }
+  $('NazajGumb').disabled = !state.back;
+  $('NaprejGumb').disabled = !state.forward;
+  $('SekvencaCombo').selectedIndex = state.comboIndex;
+  if ($('OpisMemo').value !== state.description) {
+    $('OpisMemo').value = state.description;
+    $('OpisMemo').scrollTop = 0;
+  }
+  $('Izgled3DGumb').hidden = !state.show3d;
+  $('Izgled3DGumb').setAttribute('aria-pressed', String(state.look3d));
+  for (const b of document.querySelectorAll('.substance')) b.hidden = !state.tree;
+  $('KMPanel').hidden = !state.latticePanel;
+  for (const b of document.querySelectorAll('[data-molecule]')) {
+    b.setAttribute('aria-checked', String(Number(b.dataset.molecule) === state.molecule));
+  }
+  $('DifuzijaStenaGumb').textContent = state.barrier;
+  drawPictures();
+}
+
+function act(action, arg = 0) {
+  applyState(json('pv_act', action, arg));
+}
+
+// The core's pixels straight from its memory onto a canvas.
+function draw(picture, canvas) {
+  const pointer = core._pv_pixels(picture);
+  const width = core._pv_width();
+  const height = core._pv_height();
+  if (width === 0 || height === 0) return;
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+}
+
+let framesDrawn = 0;
+function drawDisplay() {
+  draw(Picture.display, $('PrikazImage'));
+  framesDrawn += 1;
+  if (state.chapter === 5) draw(Picture.manometer, $('TlakTlakImage'));
+}
+
+function drawPictures() {
+  drawDisplay();
+  if (state.chapter === 2) draw(Picture.legendMol, $('LegendaMolImage'));
+  if (state.chapter === 9) draw(Picture.legendNaCl, $('LegendaNaClImage'));
+}
+
+// --- the clock: fixed-rate steps, one drawing per shown frame ---------------
+let lastTime = null;
+let owed = 0;
+function frame(now) {
+  requestAnimationFrame(frame);
+  if (!state.timers || clockPaused || document.hidden) {
+    lastTime = null;
+    return;
+  }
+  if (lastTime === null) lastTime = now;
+  owed += now - lastTime;
+  lastTime = now;
+  let steps = Math.floor(owed / STEP_MS);
+  owed -= steps * STEP_MS;
+  if (steps > MAX_STEPS) {
+    steps = MAX_STEPS;
+    owed = 0;
+  }
+  if (steps > 0 && core._pv_tick(steps) > 0) drawDisplay();
+}
+// A hidden tab makes no steps, and none are owed when it comes back.
+document.addEventListener('visibilitychange', () => {
+  lastTime = null;
+  owed = 0;
+});
+
+// --- input -------------------------------------------------------------------
+function wire() {
+  $('NaprejGumb').addEventListener('click', () => act(Act.forward));
+  $('NazajGumb').addEventListener('click', () => act(Act.back));
+  const combo = $('SekvencaCombo');
+  layout.chapters.forEach((title, i) => combo.add(new Option(title.trim(), String(i))));
+  combo.addEventListener('change', () => act(Act.chapterItem, combo.selectedIndex));
+  for (const b of document.querySelectorAll('[data-molecule]')) {
+    b.addEventListener('click', () => act(Act.molecule, Number(b.dataset.molecule)));
+  }
+  for (const b of document.querySelectorAll('[data-lattice]')) {
+    b.addEventListener('click', () => act(Act.lattice, Number(b.dataset.lattice)));
+  }
+  $('NazajGumbKS').addEventListener('click', () => act(Act.lattice, 0));
+  $('Izgled3DGumb').addEventListener('click', () => act(Act.look, state.look3d ? 0 : 1));
+
+  for (const spin of document.querySelectorAll('.spin')) {
+    const up = document.createElement('button');
+    up.type = 'button';
+    up.textContent = '\u25B2';
+    up.setAttribute('aria-label', 'Raise temperature');
+    up.className = 'up';
+    const down = document.createElement('button');
+    down.type = 'button';
+    down.textContent = '\u25BC';
+    down.setAttribute('aria-label', 'Lower temperature');
+    down.className = 'down';
+    up.addEventListener('click', () => act(Act.temperatureUp));
+    down.addEventListener('click', () => act(Act.temperatureDown));
+    spin.append(up, down);
+  }
+  const volume = $('TlakVolumenSB');
+  volume.value = volume.max;  // the set-up's jump to the maximum moves no piston
+  volume.addEventListener('input', () => act(Act.volume, Number(volume.value)));
+  const gravity = $('GravitacijaSpin');
+  gravity.addEventListener('input', () => core.ccall('pv_gravity', null, ['string'], [gravity.value]));
+  $('DifuzijaStenaGumb').addEventListener('click', () => act(Act.barrier));
+
+  // A finger or the mouse turns a model; the page does not scroll or zoom under it.
+  const display = $('PrikazImage');
+  const toPixels = (e) => {
+    const r = display.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * display.width / r.width),
+            Math.floor((e.clientY - r.top) * display.height / r.height)];
+  };
+  display.addEventListener('pointerdown', (e) => {
+    display.setPointerCapture(e.pointerId);
+    display.focus({ preventScroll: true });
+    core._pv_mouse(0, ...toPixels(e));
+    e.preventDefault();
+  });
+  display.addEventListener('pointermove', (e) => {
+    if (core._pv_mouse(1, ...toPixels(e))) drawDisplay();
+  });
+  for (const type of ['pointerup', 'pointercancel']) {
+    display.addEventListener(type, (e) => core._pv_mouse(2, ...toPixels(e)));
+  }
+
+  // Chapter 1's classes open the substance dialog.
+  for (const b of document.querySelectorAll('.substance')) {
+    b.addEventListener('click', () => {
+      const content = json('pv_substance', Number(b.dataset.class));
+      $('SnoviPanel').textContent = content.header;
+      if (content.error) {
+        alert(content.error);
+        return;
+      }
+      $('SnoviMemo').textContent = content.text;
+      $('SnoviDialog').showModal();
+    });
+  }
+  $('SnoviOKGumb').addEventListener('click', () => $('SnoviDialog').close());
+  $('OProgramuGumb').addEventListener('click', () => $('OProgramuDialog').showModal());
+  $('OKButton').addEventListener('click', () => $('OProgramuDialog').close());
+
+  // The exit question stops the clock while it is asked.
+  const exit = $('ExitDialog');
+  $('BitBtn1').addEventListener('click', () => {
+    clockPaused = true;
+    exit.showModal();
+  });
+  exit.addEventListener('close', () => { clockPaused = false; });
+  $('ExitYes').addEventListener('click', () => {
+    exit.close();
+    act(Act.exitConfirmed);
+  });
+  $('ExitNo').addEventListener('click', () => exit.close());
+
+  window.addEventListener('resize', () => {
+    core._pv_resize(window.innerWidth, window.innerHeight);
+    applyLayout();
+    drawPictures();
+  });
+}
+
+core._pv_start(window.innerWidth, window.innerHeight);
+applyLayout();
+wire();
+$('GlavnoOkno').hidden = false;
+applyState(json('pv_state'));
+$('PrvaStran').hidden = true;
+requestAnimationFrame(frame);
+
+// For tests and the curious: the state the page shows.
+globalThis.partivo = {
+  state: () => json('pv_state'),
+  frames: () => framesDrawn,
+};
