@@ -15,8 +15,10 @@
 #include "shell/Globali.h"
 #include "shell/Handlers.h"
 #include "shell/Layout.h"
+#include "shell/Links.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
+#include "simulation/Controls.h"
 
 namespace partivo {
 namespace {
@@ -109,6 +111,7 @@ public:
         s += ",\"show3d\":" + std::string(show3D_ ? "true" : "false");
         s += ",\"barrier\":" + Quote(world_ ? world_->BarrierCaption() : "");
         s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
+        if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
         return s + "}";
     }
 
@@ -116,7 +119,8 @@ public:
         const WindowLayout& l = layout_;
         std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," + std::to_string(l.clientHeight) + "]";
         s += ",\"screenClass\":" + std::to_string(ScreenClass);
-        s += ",\"volume\":[" + std::to_string(300) + "," + std::to_string(l.VolumeMaximum) + "]";
+        s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," + std::to_string(l.VolumeMaximum) + "]";
+        s += ",\"links\":{\"web\":" + Quote(kWebAddress) + ",\"mail\":" + Quote(kSupportMail) + "}";
         s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) + ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
              ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";
         s += ",\"chapters\":[";
@@ -150,6 +154,33 @@ public:
     }
 
 private:
+    const TSistem* CurrentExperiment() const {
+        if (!world_ || !world_->Created()) return nullptr;
+        switch (ExperimentOfChapter(CurrentChapter)) {
+            case ExperimentId::Brownian: return world_->BrownianExperiment.get();
+            case ExperimentId::Motion: return world_->MotionExperiment.get();
+            case ExperimentId::Pressure: return world_->PressureExperiment.get();
+            case ExperimentId::Diffusion: return world_->DiffusionExperiment.get();
+            case ExperimentId::Aggregation: return world_->AggregationExperiment.get();
+            case ExperimentId::None: break;
+        }
+        return nullptr;
+    }
+
+    // What a test or a screen reader may want to know of the experiment.
+    static std::string ExperimentJson(const TSistem& e) {
+        double sumY = 0, maxY = 0;
+        for (const auto& p : e.Particles) {
+            sumY += p->Y;
+            if (p->Y > maxY) maxY = p->Y;
+        }
+        const double meanY = e.Particles.empty() ? 0 : sumY / static_cast<double>(e.Particles.size());
+        return "{\"temperature\":" + std::to_string(e.Temperature) + ",\"speedLimit\":" +
+               std::to_string(e.SpeedLimit) + ",\"wallCount\":" + std::to_string(e.WallCount) +
+               ",\"piston\":" + std::to_string(e.Walls[2].X1) + ",\"meanY\":" + std::to_string(meanY) +
+               ",\"maxY\":" + std::to_string(maxY) + "}";
+    }
+
     void LayOut(int width, int height) {
         LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height, ScreenClass);

@@ -50,6 +50,12 @@ function applyLayout() {
   const volume = $('TlakVolumenSB');
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
+  const site = $('Label13');
+  site.href = layout.links.web;
+  site.textContent = layout.links.web.replace(/^https?:\/\//, '');
+  const mail = $('Label12');
+  mail.href = `mailto:${layout.links.mail}`;
+  mail.textContent = layout.links.mail;
 }
 
 function applyState(next) {
