@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Fill.h"
+
 namespace partivo {
 namespace {
 
@@ -122,7 +124,7 @@ void Canvas::FillWhite(const Rect& r) {
     const Rect c = Intersect(r, {0, 0, Width(), Height()});
     if (c.left >= c.right || c.top >= c.bottom) return;
     if (c.left == 0 && c.right == Width()) {
-        std::fill(target_->Row(c.top), target_->Row(c.bottom - 1) + Width(), kWhite);
+        FillPixels(target_->Row(c.top), static_cast<std::size_t>(c.bottom - c.top) * Width(), kWhite);
         return;
     }
     for (int y = c.top; y < c.bottom; ++y) FillSpan(*target_, y, c.left, c.right, kWhite);

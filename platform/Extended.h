@@ -91,8 +91,48 @@ class SoftExtended {
     constexpr bool IsInf() const { return e_ == kSpecial && m_ == 0; }
 
   private:
-    __extension__ using U128 = unsigned __int128;
-    __extension__ using I128 = __int128;
+    // 128 bits as two words: WebAssembly has no 128-bit arithmetic, and the
+    // library calls that stand in for it cost more than these few operations.
+    struct Wide {
+        std::uint64_t hi = 0;
+        std::uint64_t lo = 0;
+    };
+    static constexpr Wide Multiply(std::uint64_t a, std::uint64_t b) {
+        const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
+        const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+        const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+        const std::uint64_t mid = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+        return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), (mid << 32) | (p00 & 0xFFFFFFFFu)};
+    }
+    static constexpr Wide ShiftLeft(Wide v, int n) {  // 0 <= n < 128
+        if (n == 0) return v;
+        if (n >= 64) return {v.lo << (n - 64), 0};
+        return {(v.hi << n) | (v.lo >> (64 - n)), v.lo << n};
+    }
+    static constexpr Wide ShiftRight(Wide v, int n) {  // 0 <= n < 128
+        if (n == 0) return v;
+        if (n >= 64) return {0, v.hi >> (n - 64)};
+        return {v.hi >> n, (v.lo >> n) | (v.hi << (64 - n))};
+    }
+    static constexpr Wide Plus(Wide a, Wide b) {
+        const std::uint64_t lo = a.lo + b.lo;
+        return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
+    }
+    static constexpr Wide Minus(Wide a, Wide b) {
+        return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
+    }
+    static constexpr bool Below(Wide a, Wide b) {
+        return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo);
+    }
+    static constexpr bool IsZero(Wide v) { return v.hi == 0 && v.lo == 0; }
+    static constexpr double ToDouble(Wide v) {
+        return static_cast<double>(v.hi) * 18446744073709551616.0 + static_cast<double>(v.lo);
+    }
+    // (high * 2^64) / d for high < d with d's top bit set: the 64-bit quotient
+    // and the remainder, in 32-bit digits (Knuth's algorithm D).
+    static constexpr std::uint64_t DivideWide(std::uint64_t high, std::uint64_t d,
+                                              std::uint64_t& rest);
+
     static constexpr int kSpecial = 1 << 30;  // exponent of infinity and NaN
     static constexpr int kMaxExponent = 16383;
     static constexpr int kMinExponent = -16382;
@@ -107,13 +147,9 @@ class SoftExtended {
     static constexpr SoftExtended Inf(bool neg) { return Make(neg, kSpecial, 0); }
     static constexpr SoftExtended NaN() { return Make(false, kSpecial, 1); }
     constexpr bool IsZero() const { return m_ == 0 && e_ != kSpecial; }
-    static constexpr int Clz128(U128 v) {
-        const auto hi = static_cast<std::uint64_t>(v >> 64);
-        return hi != 0 ? __builtin_clzll(hi) : 64 + __builtin_clzll(static_cast<std::uint64_t>(v));
-    }
     // The value sig * 2^scale (sig > 0; its lowest bit may carry the sticky
     // bit of what was cut off) rounded to 64 bits.
-    static constexpr SoftExtended Round(bool neg, int scale, U128 sig);
+    static constexpr SoftExtended Round(bool neg, int scale, Wide sig);
     static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract);
     // -1, 0, 1, or 2 when unordered (a NaN).
     static constexpr int Compare(SoftExtended a, SoftExtended b);
@@ -224,11 +260,11 @@ constexpr SoftExtended::operator double() const {
     return __builtin_bit_cast(double, bits);
 }
 
-constexpr SoftExtended SoftExtended::Round(bool neg, int scale, U128 sig) {
-    const int lz = Clz128(sig);
-    sig <<= lz;
-    auto m = static_cast<std::uint64_t>(sig >> 64);
-    const auto rest = static_cast<std::uint64_t>(sig);
+constexpr SoftExtended SoftExtended::Round(bool neg, int scale, Wide sig) {
+    const int lz = sig.hi != 0 ? __builtin_clzll(sig.hi) : 64 + __builtin_clzll(sig.lo);
+    sig = ShiftLeft(sig, lz);
+    std::uint64_t m = sig.hi;
+    const std::uint64_t rest = sig.lo;
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
     int e = 127 + scale - lz;
     if (rest > kHalf || (rest == kHalf && (m & 1) != 0)) {
@@ -242,6 +278,30 @@ constexpr SoftExtended SoftExtended::Round(bool neg, int scale, U128 sig) {
     // Far below anything the program computes: flushed to zero.
     if (e < kMinExponent) return Make(neg, 0, 0);
     return Make(neg, e, m);
+}
+
+constexpr std::uint64_t SoftExtended::DivideWide(std::uint64_t high, std::uint64_t d,
+                                                 std::uint64_t& rest) {
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    const std::uint64_t d1 = d >> 32, d0 = d & 0xFFFFFFFFu;
+    // Each digit estimated from the divisor's top digit, corrected at most twice.
+    std::uint64_t q1 = high / d1;
+    std::uint64_t r = high - q1 * d1;
+    while (q1 >= kBase || q1 * d0 > (r << 32)) {
+        --q1;
+        r += d1;
+        if (r >= kBase) break;
+    }
+    const std::uint64_t mid = (high << 32) - q1 * d;  // below d
+    std::uint64_t q0 = mid / d1;
+    r = mid - q0 * d1;
+    while (q0 >= kBase || q0 * d0 > (r << 32)) {
+        --q0;
+        r += d1;
+        if (r >= kBase) break;
+    }
+    rest = (mid << 32) - q0 * d;
+    return (q1 << 32) | q0;
 }
 
 constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool subtract) {
@@ -263,19 +323,20 @@ constexpr SoftExtended SoftExtended::Add(SoftExtended a, SoftExtended b, bool su
         b = t;
     }
     // 63 guard bits below the significands and one bit of room above.
-    const U128 big = static_cast<U128>(a.m_) << 63;
-    U128 small = static_cast<U128>(b.m_) << 63;
+    const Wide big{a.m_ >> 1, a.m_ << 63};
+    Wide small{b.m_ >> 1, b.m_ << 63};
     const int d = a.e_ - b.e_;
     if (d >= 127) {
-        small = 1;  // only the sticky bit is left
+        small = {0, 1};  // only the sticky bit is left
     } else if (d > 0) {
-        const bool lost = (small & ((static_cast<U128>(1) << d) - 1)) != 0;
-        small = (small >> d) | (lost ? 1 : 0);
+        const bool lost = !IsZero(ShiftLeft(small, 128 - d));
+        small = ShiftRight(small, d);
+        if (lost) small.lo |= 1;
     }
     const int scale = a.e_ - 126;
-    if (a.neg_ == b.neg_) return Round(a.neg_, scale, big + small);
-    const U128 diff = big - small;
-    if (diff == 0) return Make(false, 0, 0);
+    if (a.neg_ == b.neg_) return Round(a.neg_, scale, Plus(big, small));
+    const Wide diff = Minus(big, small);
+    if (IsZero(diff)) return Make(false, 0, 0);
     return Round(a.neg_, scale, diff);
 }
 
@@ -287,32 +348,37 @@ constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
         return SoftExtended::Inf(neg);
     }
     if (a.IsZero() || b.IsZero()) return SoftExtended::Make(neg, 0, 0);
-    const SoftExtended::U128 product = static_cast<SoftExtended::U128>(a.m_) * b.m_;
-    return SoftExtended::Round(neg, a.e_ + b.e_ - 126, product);
+    return SoftExtended::Round(neg, a.e_ + b.e_ - 126, SoftExtended::Multiply(a.m_, b.m_));
 }
 
 constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
-    using U128 = SoftExtended::U128;
     const bool neg = a.neg_ != b.neg_;
     if (a.IsNaN() || b.IsNaN()) return SoftExtended::NaN();
     if (a.IsInf()) return b.IsInf() ? SoftExtended::NaN() : SoftExtended::Inf(neg);
     if (b.IsInf()) return SoftExtended::Make(neg, 0, 0);
     if (b.IsZero()) return a.IsZero() ? SoftExtended::NaN() : SoftExtended::Inf(neg);
     if (a.IsZero()) return SoftExtended::Make(neg, 0, 0);
-    // 64 or 65 quotient bits, then two more and the sticky bit.
-    const U128 num = static_cast<U128>(a.m_) << 64;
-    const U128 q1 = num / b.m_;
-    const U128 r1 = num % b.m_;
-    const U128 num2 = r1 << 2;
-    const U128 q2 = num2 / b.m_;
-    const bool sticky = num2 % b.m_ != 0;
-    const U128 q = (q1 << 2) | q2 | (sticky ? 1 : 0);
+    // a.m * 2^64 / b.m: its integer bit, 64 fraction bits, two more and the
+    // sticky bit.
+    const std::uint64_t whole = a.m_ >= b.m_ ? 1 : 0;
+    std::uint64_t rest = 0;
+    const std::uint64_t fraction =
+        SoftExtended::DivideWide(whole != 0 ? a.m_ - b.m_ : a.m_, b.m_, rest);
+    std::uint64_t extra = 0;
+    for (int i = 0; i < 2; ++i) {
+        const bool carry = (rest >> 63) != 0;
+        rest <<= 1;
+        const bool bit = carry || rest >= b.m_;
+        if (bit) rest -= b.m_;
+        extra = (extra << 1) | (bit ? 1 : 0);
+    }
+    const SoftExtended::Wide q{(whole << 2) | (fraction >> 62),
+                               (fraction << 2) | extra | (rest != 0 ? 1 : 0)};
     return SoftExtended::Round(neg, a.e_ - b.e_ - 66, q);
 }
 
 constexpr SoftExtended Sqrt(SoftExtended a) {
-    using U128 = SoftExtended::U128;
-    using I128 = SoftExtended::I128;
+    using Wide = SoftExtended::Wide;
     if (a.IsNaN()) return a;
     if (a.IsZero()) return a;
     if (a.neg_) return SoftExtended::NaN();
@@ -320,32 +386,35 @@ constexpr SoftExtended Sqrt(SoftExtended a) {
     // a = big * 2^(2k) with big in [2^126, 2^128): its root has 64 bits.
     const int e = a.e_ - 127;
     const bool odd = (e & 1) != 0;
-    const U128 big = static_cast<U128>(a.m_) << (odd ? 63 : 64);
+    const Wide big = odd ? Wide{a.m_ >> 1, a.m_ << 63} : Wide{a.m_, 0};
     const int k = (odd ? e + 1 : e) / 2;
-    // A double's root is within 2^12 of the integer root; one correction
-    // from the remainder, then the last step by comparison.
-    const double estimate = __builtin_sqrt(static_cast<double>(big));
+    // A double's root is within 2^12 of the integer root; one correction from
+    // the remainder, then the last steps by comparison.
     constexpr std::uint64_t kLow = std::uint64_t{1} << 63;
     constexpr std::uint64_t kHigh = ~std::uint64_t{0};
-    const auto clamp = [](I128 v) {
-        return v < static_cast<I128>(kLow)    ? kLow
-               : v > static_cast<I128>(kHigh) ? kHigh
-                                              : static_cast<std::uint64_t>(v);
-    };
-    std::uint64_t r =
-        estimate >= 18446744073709551615.0 ? kHigh : clamp(static_cast<I128>(estimate));
-    const I128 rem0 = static_cast<I128>(big) - static_cast<I128>(static_cast<U128>(r) * r);
-    const double step = static_cast<double>(rem0) / (2.0 * static_cast<double>(r));
-    r = clamp(static_cast<I128>(r) + static_cast<I128>(step));
-    while (static_cast<U128>(r) * r > big) --r;
-    while (r != kHigh && static_cast<U128>(r + 1) * (r + 1) <= big) ++r;
+    const double estimate = __builtin_sqrt(SoftExtended::ToDouble(big));
+    std::uint64_t r = estimate >= 18446744073709551615.0 ? kHigh
+                      : estimate <= 9223372036854775808.0 ? kLow
+                                                          : static_cast<std::uint64_t>(estimate);
+    const Wide square = SoftExtended::Multiply(r, r);
+    const bool over = SoftExtended::Below(big, square);
+    const Wide gap = over ? SoftExtended::Minus(square, big) : SoftExtended::Minus(big, square);
+    const auto move =
+        static_cast<std::uint64_t>(SoftExtended::ToDouble(gap) / (2.0 * static_cast<double>(r)));
+    if (over) {
+        r = r - kLow >= move ? r - move : kLow;
+    } else {
+        r = kHigh - r >= move ? r + move : kHigh;
+    }
+    while (SoftExtended::Below(big, SoftExtended::Multiply(r, r))) --r;
+    while (r != kHigh && !SoftExtended::Below(big, SoftExtended::Multiply(r + 1, r + 1))) ++r;
     // Round up when big > (r + 1/2)^2 = r^2 + r + 1/4; a tie cannot happen.
-    const U128 rem = big - static_cast<U128>(r) * r;
+    const Wide rem = SoftExtended::Minus(big, SoftExtended::Multiply(r, r));
     int exponent = 63 + k;
-    if (rem > r) {
+    if (rem.hi != 0 || rem.lo > r) {
         ++r;
         if (r == 0) {
-            r = std::uint64_t{1} << 63;
+            r = kLow;
             ++exponent;
         }
     }

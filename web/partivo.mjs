@@ -108,6 +108,7 @@ function draw(picture, canvas) {
 let framesDrawn = 0;
 function drawDisplay() {
   draw(Picture.display, $('PrikazImage'));
+  if (framesDrawn === 0) performance.mark('partivo-first-frame');
   framesDrawn += 1;
   if (state.chapter === 5) draw(Picture.manometer, $('TlakTlakImage'));
 }
