@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,13 +142,20 @@ public:
         const Bitmap& b = image.GetBitmap();
         width = b.Width();
         height = b.Height();
-        rgba_.resize(static_cast<std::size_t>(width) * height);
+        const std::size_t n = static_cast<std::size_t>(width) * height;
+        rgba_.resize((n + 1) / 2);
+        // Two pixels at a time: red and blue of each 0xFFRRGGBB word swap places.
         const Color* src = b.Data();
-        std::uint32_t* dst = rgba_.data();
-        const std::size_t n = rgba_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Color c = src[i];
-            dst[i] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+        std::uint64_t* dst = rgba_.data();
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            std::uint64_t two = 0;
+            std::memcpy(&two, src + i, sizeof two);
+            *dst++ = (two & 0xFF00FF00FF00FF00u) | ((two >> 16) & 0x000000FF000000FFu) |
+                     ((two & 0x000000FF000000FFu) << 16);
+        }
+        if (n % 2 != 0) {
+            const Color c = src[n - 1];
+            *dst = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
         }
         if (picture == Picture::Display) dirty_ = false;
         return reinterpret_cast<const std::uint8_t*>(rgba_.data());
@@ -266,7 +274,7 @@ private:
 
     WindowLayout layout_ = DesignLayout();
     std::unique_ptr<World> world_;
-    std::vector<std::uint32_t> rgba_;
+    std::vector<std::uint64_t> rgba_;
     std::string title_, description_, error_;
     bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
          show3D_ = false, dirty_ = true;

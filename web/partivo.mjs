@@ -91,8 +91,12 @@ function act(action, arg = 0) {
   applyState(json('pv_act', action, arg));
 }
 
+// Where the page's time goes (milliseconds), for the benchmark.
+const timing = { steps: 0, pixels: 0, put: 0 };
+
 // The core's pixels straight from its memory onto a canvas.
 function draw(picture, canvas) {
+  const t0 = performance.now();
   const pointer = core._pv_pixels(picture);
   const width = core._pv_width();
   const height = core._pv_height();
@@ -102,7 +106,11 @@ function draw(picture, canvas) {
     canvas.height = height;
   }
   const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
-  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+  const t1 = performance.now();
+  // Opaque pictures: the compositor need not blend them.
+  canvas.getContext('2d', { alpha: false }).putImageData(new ImageData(pixels, width, height), 0, 0);
+  timing.pixels += t1 - t0;
+  timing.put += performance.now() - t1;
 }
 
 let framesDrawn = 0;
@@ -137,7 +145,12 @@ function frame(now) {
     steps = MAX_STEPS;
     owed = 0;
   }
-  if (steps > 0 && core._pv_tick(steps) > 0) drawDisplay();
+  if (steps > 0) {
+    const t0 = performance.now();
+    const made = core._pv_tick(steps);
+    timing.steps += performance.now() - t0;
+    if (made > 0) drawDisplay();
+  }
 }
 // A hidden tab makes no steps, and none are owed when it comes back.
 document.addEventListener('visibilitychange', () => {
@@ -252,4 +265,5 @@ requestAnimationFrame(frame);
 globalThis.partivo = {
   state: () => json('pv_state'),
   frames: () => framesDrawn,
+  timing: () => ({ ...timing }),
 };

@@ -74,17 +74,21 @@ const hz = 100;  // the kernel's clock ticks per second (getconf CLK_TCK)
 const m0 = await metric();
 const c0 = rootPid ? await chromiumCpuTicks(rootPid) : 0;
 const f0 = await page.evaluate(() => globalThis.partivo.frames());
+const p0 = await page.evaluate(() => globalThis.partivo.timing());
 const t0 = performance.now();
 await page.waitForTimeout(seconds * 1000);
 const m1 = await metric();
 const c1 = rootPid ? await chromiumCpuTicks(rootPid) : 0;
 const f1 = await page.evaluate(() => globalThis.partivo.frames());
+const p1 = await page.evaluate(() => globalThis.partivo.timing());
 const t1 = performance.now();
 const wall = (t1 - t0) / 1000;
 
 console.log('Partivo in Chromium (headless) at 1920x1080:');
 console.log(`  first drawn frame after navigation start: median ${firstFrames[2].toFixed(0)} ms (of ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal < 1000)`);
 console.log(`  chapter 4 for ${seconds} s: page main thread busy ${((m1.TaskDuration - m0.TaskDuration) / wall).toFixed(3)} of one core, script ${((m1.ScriptDuration - m0.ScriptDuration) / wall).toFixed(3)}; ${((f1 - f0) / wall).toFixed(1)} frames/s`);
+const share = (k) => ((p1[k] - p0[k]) / 1000 / wall).toFixed(3);
+console.log(`    of which the core's steps ${share('steps')}, pixels to RGBA ${share('pixels')}, putImageData ${share('put')}`);
 if (rootPid) console.log(`  all Chromium processes: ${((c1 - c0) / hz / wall).toFixed(3)} of one core`);
 await browser.close();
 server.close();
