@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
-#include "shell/Globali.h"
 
 using namespace partivo;
 
@@ -15,11 +15,7 @@ constexpr int kWidth = 1031, kHeight = 480;
 struct Fixture {
     Image display{kWidth, kHeight};
     Image sheet;
-    Fixture() {
-        sheet.Assign(LoadAsset("sprites.png", 289, 556));
-        DisplayWidth = kWidth;
-        DisplayHeight = kHeight;
-    }
+    Fixture() { sheet.Assign(LoadAsset("sprites.png", 289, 556)); }
 };
 Fixture& F() {
     static Fixture f;
@@ -47,16 +43,20 @@ static void BM_ClearImage(benchmark::State& state) {
 BENCHMARK(BM_ClearImage);
 
 static void BM_DrawBall(benchmark::State& state) {
-    Look3D = state.range(0) != 0;
+    const bool look3D = state.range(0) != 0;
     const int sizeClass = static_cast<int>(state.range(1));
     int i = 0;
     for (auto _ : state) {
-        DrawBall(F().display.GetCanvas(), 50 + (i++ & 511), 240, sizeClass, 3, F().sheet);
+        DrawBall(F().display.GetCanvas(), 50 + (i++ & 511), 240, sizeClass, 3, F().sheet, look3D);
         benchmark::ClobberMemory();
     }
-    Look3D = true;
 }
-BENCHMARK(BM_DrawBall)->ArgNames({"3d", "size"})->Args({1, 1})->Args({1, 7})->Args({0, 1})->Args({0, 7});
+BENCHMARK(BM_DrawBall)
+    ->ArgNames({"3d", "size"})
+    ->Args({1, 1})
+    ->Args({1, 7})
+    ->Args({0, 1})
+    ->Args({0, 7});
 
 static void BM_DrawGrain(benchmark::State& state) {
     int i = 0;
@@ -80,7 +80,7 @@ static void BM_DrawLegend(benchmark::State& state) {
     Font font;
     font.pixelHeight = PointsToPixels(14);
     for (auto _ : state) {
-        DrawLegend(legend, 1, F().sheet, font);
+        DrawLegend(legend, 1, F().sheet, font, true);
         benchmark::ClobberMemory();
     }
 }

@@ -1,7 +1,7 @@
 #include "drawing/Pomozno.h"
 
-#include "platform/ExtendedMath.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 
@@ -10,23 +10,21 @@ int RoundHalfEven(Extended v) { return static_cast<int>(NearestInteger(v)); }
 // The factor is formed first in extended precision, then multiplied: the
 // extended 0.001 and 1/620 lie a hair below the exact fractions, and that
 // decides products that would end in exactly one half.
-int ScaleX(Real v) {
-    const Extended factor = static_cast<Extended>(DisplayWidth) * 0.001L;
-    return RoundHalfEven(static_cast<Extended>(v) * factor);
+int ScaleX(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<Extended>(v) * m.XScale());
 }
 
-int ScaleY(Real v) {
-    const Extended factor = static_cast<Extended>(DisplayHeight) * (1.0L / 620.0L);
-    return RoundHalfEven(static_cast<Extended>(v) * factor);
+int ScaleY(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<Extended>(v) * m.YScale());
 }
 
-int UnscaleX(Real p) {
-    const Extended factor = 1000.0L / static_cast<Extended>(DisplayWidth);
+int UnscaleX(const DisplayMetrics& m, Real p) {
+    const Extended factor = 1000.0L / static_cast<Extended>(m.width);
     return RoundHalfEven(static_cast<Extended>(p) * factor);
 }
 
-int UnscaleY(Real p) {
-    const Extended factor = 620.0L / static_cast<Extended>(DisplayHeight);
+int UnscaleY(const DisplayMetrics& m, Real p) {
+    const Extended factor = 620.0L / static_cast<Extended>(m.height);
     return RoundHalfEven(static_cast<Extended>(p) * factor);
 }
 
@@ -42,8 +40,7 @@ Real Sign(Real x) {
 }
 
 Real Power(Real base, Real exponent) {
-    return static_cast<Real>(
-        Exp(static_cast<Extended>(exponent) * Log(static_cast<Extended>(base))));
+    return static_cast<Real>(Exp(static_cast<Extended>(exponent) * Log(static_cast<Extended>(base))));
 }
 
 int IntMax(int a, int b) { return a > b ? a : b; }
@@ -58,13 +55,14 @@ void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int sp
                       {spriteLeft, spriteTop}, {maskLeft, maskTop});
 }
 
-void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet) {
+void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
+              bool look3D) {
     const int t0 = BallSpriteY[sizeClass - 1];
-    const int t1 = BallSpriteY[sizeClass];
-    const int h = (t1 - t0) / 2;
-    if (Look3D) {
+    const int h = BallRowHeight(sizeClass) / 2;
+    if (look3D) {
         const int left = BallSpriteColumnX[colour];
-        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, t1 - t0 - 2, left + 145, t0);
+        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, BallRowHeight(sizeClass) - 2,
+                   left + 145, t0);
         return;
     }
     canvas.pen = Pen{kBlack, PenStyle::Solid, 1};
@@ -91,12 +89,12 @@ void DrawBackground(Image& image, const Image& sheet) {
     }
 }
 
-void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font) {
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D) {
     ClearImage(image);
     Canvas& canvas = image.GetCanvas();
     canvas.font = font;
-    DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet);
-    DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet);
+    DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet, look3D);
+    DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet, look3D);
     canvas.brush.color = kWhite;
     const int th = canvas.TextHeight("V");
     canvas.TextOut(40, 18 - th / 2, LegendNameA[legend]);

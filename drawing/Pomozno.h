@@ -2,11 +2,12 @@
 // the drawing of balls, dust grains, the tiled background and the legends.
 //
 // The design space is 1000 x 620 units and covers the whole display image;
-// the conversions read DisplayWidth and DisplayHeight.
+// the conversions take the display's metrics.
 #pragma once
 
+#include "base/Metrics.h"
 #include "platform/Canvas.h"
-#include "platform/Extended.h"
+#include "base/Extended.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
 
@@ -15,10 +16,10 @@ namespace partivo {
 // Round to nearest, halves to the even neighbour.
 int RoundHalfEven(Extended v);
 
-int ScaleX(Real v);
-int ScaleY(Real v);
-int UnscaleX(Real p);
-int UnscaleY(Real p);
+int ScaleX(const DisplayMetrics& m, Real v);
+int ScaleY(const DisplayMetrics& m, Real v);
+int UnscaleX(const DisplayMetrics& m, Real p);
+int UnscaleY(const DisplayMetrics& m, Real p);
 
 Real Distance(Real x1, Real y1, Real x2, Real y2);
 Real Sign(Real x);
@@ -33,15 +34,26 @@ Point MakePoint(int x, int y);
 void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
                 int spriteTop, int width, int height, int maskLeft, int maskTop);
 
-// One ball centred at (x, y): a shaded sprite, or a flat circle when Look3D is false.
-void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet);
+// One ball centred at (x, y): a shaded sprite, or a flat circle when look3D is false.
+void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
+              bool look3D);
 // One dust grain centred at (x, y); grains have no flat look.
 void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet);
 // Covers the whole image with the 37 x 37 tile of the sheet.
 void DrawBackground(Image& image, const Image& sheet);
 // Legend 0 water, 1 hydrocarbons, 2 NaCl, in the given font (the instruction
 // pages' font) on white.
-void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font);
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D);
+// Where the balls of an experiment or a model go: the display's canvas, the
+// sprite sheet, the display's metrics and the pixel origin added to every
+// scaled position. Made for one frame; the balls themselves keep none of it.
+struct BallTarget {
+    Canvas& canvas;
+    const Image& sheet;
+    const DisplayMetrics& metrics;
+    Point origin;
+};
+
 // Fills the image white.
 void ClearImage(Image& image);
 

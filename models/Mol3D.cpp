@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "drawing/Pomozno.h"
-#include "platform/ExtendedMath.h"
+#include "base/Assert.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 
@@ -34,18 +34,14 @@ Real PolarAngle(Real u, Real v) {
 
 // --- TAtom -----------------------------------------------------------------
 
-TAtom::TAtom(Canvas& canvas, const Image& sheet, int originX, int originY, Real x, Real y, Real z,
-             const BallStyle& style)
+TAtom::TAtom(Real x, Real y, Real z, const BallStyle& style)
     : Style(style),
       X(x),
       Y(y),
       Z(z),
-      Radius(static_cast<Real>(Sqrt(static_cast<Extended>(x) * x + static_cast<Extended>(y) * y +
-                                    static_cast<Extended>(z) * z))),
-      canvas_(canvas),
-      sheet_(sheet),
-      originX_(originX),
-      originY_(originY) {}
+      Radius(static_cast<Real>(Sqrt(static_cast<Extended>(x) * x +
+                                         static_cast<Extended>(y) * y +
+                                         static_cast<Extended>(z) * z))) {}
 
 void TAtom::Rotate(Real angleAboutZ, Real angleAboutX) {
     // Each turn works on the polar form of one coordinate pair, so the
@@ -63,15 +59,15 @@ void TAtom::Rotate(Real angleAboutZ, Real angleAboutX) {
     Z = static_cast<Real>(r * Sin(static_cast<Extended>(AngleYZ)));
 }
 
-Point TAtom::PixelCentre() const {
+Point TAtom::PixelCentre(const DisplayMetrics& m, Point origin) const {
     const Real dx = static_cast<Real>(static_cast<Extended>(ProjectionScaleX) * X);
     const Real dy = static_cast<Real>(static_cast<Extended>(ProjectionScaleZ) * Z);
-    return {ScaleX(dx) + originX_, ScaleY(dy) + originY_};
+    return {ScaleX(m, dx) + origin.x, ScaleY(m, dy) + origin.y};
 }
 
-int TAtom::SizeClass(Real maxRadius) const {
+int TAtom::SizeClass(const DisplayMetrics& m, Real maxRadius) const {
     const bool small = Style.Size == 1;
-    const int base = SmallScreen ? (small ? 6 : 3) : (small ? 4 : 1);
+    const int base = m.smallScreen ? (small ? 6 : 3) : (small ? 4 : 1);
     // 0 at the very front, 4 at the very back.
     const Extended step = 2.0L / static_cast<Extended>(maxRadius);
     const int depth = RoundHalfEven((static_cast<Extended>(maxRadius) - Y) * step);
@@ -79,36 +75,51 @@ int TAtom::SizeClass(Real maxRadius) const {
     return sizeClass > 9 ? 9 : sizeClass;
 }
 
-void TAtom::Draw(Real maxRadius) const {
-    const Point centre = PixelCentre();
-    DrawBall(canvas_, centre.x, centre.y, SizeClass(maxRadius), Style.Colour, sheet_);
+void TAtom::Draw(const BallTarget& t, Real maxRadius) const {
+    const Point centre = PixelCentre(t.metrics, t.origin);
+    DrawBall(t.canvas, centre.x, centre.y, SizeClass(t.metrics, maxRadius), Style.Colour, t.sheet,
+             t.metrics.look3D);
 }
 
 // --- TMolekula -------------------------------------------------------------
 
-TMolekula::TMolekula(BuildTag, Image& display, const Image& sheet, const Image& formulas,
-                     int formulaIndex)
-    : FormulaIndex(formulaIndex), display_(display), sheet_(sheet), formulas_(formulas) {
+TMolekula::TMolekula(Key, Image& display, const Image& sheet, const Image& formulas,
+                     const DisplayMetrics& metrics)
+    : display_(display), sheet_(sheet), formulas_(formulas), metrics_(metrics) {
     // Room for the largest model, so that no drawing ever allocates.
     atoms_.reserve(30);
-    // Left of the middle by half the picture's width, so the picture fits beside it.
-    OriginX = ScaleX(1000) / 2 - FormulaWidth[static_cast<std::size_t>(formulaIndex)] / 2;
-    OriginY = ScaleY(620) / 2;
-    MaxRadius = 0;
 }
 
-void TMolekula::Construct() {
+void TMolekula::Construct(int formulaIndex) {
+    FormulaIndex = formulaIndex;
+    PlaceOrigin();
     Build();
     Rotate(1.0, -0.3);
 }
 
+void TMolekula::PlaceOrigin() {
+    PARTIVO_ASSERT(FormulaIndex >= 0 && FormulaIndex < static_cast<int>(FormulaWidth.size()));
+    OriginX = ScaleX(metrics_, 1000) / 2 - FormulaWidth[static_cast<std::size_t>(FormulaIndex)] / 2;
+    OriginY = ScaleY(metrics_, 620) / 2;
+}
+
+void TMolekula::SetMetrics(const DisplayMetrics& metrics) {
+    metrics_ = metrics;
+    PlaceOrigin();
+}
+
+Point TMolekula::PixelCentre(const TAtom& atom) const {
+    return atom.PixelCentre(metrics_, {OriginX, OriginY});
+}
+
+int TMolekula::SizeClass(const TAtom& atom) const { return atom.SizeClass(metrics_, MaxRadius); }
+
 void TMolekula::AddAtom(const BallStyle& style, Real x, Real y, Real z) {
-    const Real r =
-        static_cast<Real>(Sqrt(static_cast<Extended>(x) * x + static_cast<Extended>(y) * y +
-                               static_cast<Extended>(z) * z));
+    const Real r = static_cast<Real>(Sqrt(static_cast<Extended>(x) * x +
+                                               static_cast<Extended>(y) * y +
+                                               static_cast<Extended>(z) * z));
     if (r > MaxRadius) MaxRadius = r;
-    atoms_.push_back(
-        std::make_unique<TAtom>(display_.GetCanvas(), sheet_, OriginX, OriginY, x, y, z, style));
+    atoms_.push_back(std::make_unique<TAtom>(x, y, z, style));
 }
 
 void TMolekula::Rotate(Real angleAboutZ, Real angleAboutX) {
@@ -142,7 +153,8 @@ void TMolekula::QuickSort(int left, int right) {
 void TMolekula::Draw() {
     SortByDepth();
     ClearImage(display_);
-    for (const auto& atom : atoms_) atom->Draw(MaxRadius);
+    const BallTarget balls{display_.GetCanvas(), sheet_, metrics_, {OriginX, OriginY}};
+    for (const auto& atom : atoms_) atom->Draw(balls, MaxRadius);
     DrawFormula();
 }
 
@@ -153,8 +165,8 @@ void TMolekula::DrawFormula() {
     // A molecule's formula stands in from the edge; a lattice picture touches it.
     const int margin = FormulaIndex <= 3 ? 40 : 0;
     const Rect source{FormulaX[i], 0, FormulaX[i] + w, h};
-    const int left = ScaleX(1000) - w - margin;
-    const int top = ScaleY(620) / 2 - h / 2;
+    const int left = ScaleX(metrics_, 1000) - w - margin;
+    const int top = ScaleY(metrics_, 620) / 2 - h / 2;
     Canvas& canvas = display_.GetCanvas();
     canvas.copyMode = CopyMode::SrcCopy;
     canvas.CopyRect({left, top, left + w, top + h}, formulas_.GetCanvas(), source);
@@ -162,60 +174,40 @@ void TMolekula::DrawFormula() {
 
 // --- the eight models --------------------------------------------------------
 
-TMolekulaVoda::TMolekulaVoda(Image& display, const Image& sheet, const Image& formulas,
-                             int formulaIndex)
-    : TMolekula(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
-}
-
 void TMolekulaVoda::Build() {
-    FormulaIndex = 2;
-    AddAtom(HydrogenStyle, -50, 30, 0);
-    AddAtom(HydrogenStyle, 50, 30, 0);
-    AddAtom(OxygenStyle, 0, -20, 0);
-}
-
-TMolekulaMetan::TMolekulaMetan(Image& display, const Image& sheet, const Image& formulas,
-                               int formulaIndex)
-    : TMolekula(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
+    // H-O-H 104.5 degrees, both bonds 70.71 (50 x sqrt 2) long; the centre
+    // on the axis, 58.31 from each hydrogen.
+    AddAtom(HydrogenStyle, -55.91, 16.56, 0);
+    AddAtom(HydrogenStyle, 55.91, 16.56, 0);
+    AddAtom(OxygenStyle, 0, -26.73, 0);
 }
 
 void TMolekulaMetan::Build() {
-    FormulaIndex = 3;
+    // A regular tetrahedron round the carbon, every C-H bond b = 137.67 long:
+    // one hydrogen straight up, three at height -b / 3 and b x 2 sqrt(2) / 3
+    // from the axis, 120 degrees apart.
     AddAtom(CarbonStyle, 0, 0, 0);
-    AddAtom(HydrogenStyle, -100, -57.7, -75);
-    AddAtom(HydrogenStyle, 100, -57.7, -75);
-    AddAtom(HydrogenStyle, 0, 115, -75);
-    AddAtom(HydrogenStyle, 0, 0, 116.5);
-}
-
-TMolekulaEtan::TMolekulaEtan(Image& display, const Image& sheet, const Image& formulas,
-                             int formulaIndex)
-    : TMolekula(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
+    AddAtom(HydrogenStyle, -112.41, -64.9, -45.89);
+    AddAtom(HydrogenStyle, 112.41, -64.9, -45.89);
+    AddAtom(HydrogenStyle, 0, 129.8, -45.89);
+    AddAtom(HydrogenStyle, 0, 0, 137.67);
 }
 
 void TMolekulaEtan::Build() {
-    FormulaIndex = 1;
-    AddAtom(HydrogenStyle, 9.983, 99.5, -110);
-    AddAtom(HydrogenStyle, 91.1, 41.1, 110);
-    AddAtom(HydrogenStyle, 81.1, -58.3, -110);
-    AddAtom(HydrogenStyle, -9.983, -99.5, 110);
-    AddAtom(HydrogenStyle, -91.1, -41.1, -110);
-    AddAtom(HydrogenStyle, -81.1, 58.3, 110);
-    AddAtom(CarbonStyle, 0, 0, -50);
-    AddAtom(CarbonStyle, 0, 0, 50);
-}
-
-TMolekulaBenzen::TMolekulaBenzen(Image& display, const Image& sheet, const Image& formulas,
-                                 int formulaIndex)
-    : TMolekula(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
+    // C-C 148.02 along Z, C-H 0.71 of it (105.1), H-C-C 111 degrees; each
+    // carbon's hydrogens 120 degrees apart round the axis, the two sets
+    // turned 60 degrees against each other (staggered).
+    AddAtom(HydrogenStyle, 9.8, 97.63, -111.68);
+    AddAtom(HydrogenStyle, 89.44, 40.35, 111.68);
+    AddAtom(HydrogenStyle, 79.67, -57.27, -111.68);
+    AddAtom(HydrogenStyle, -9.8, -97.63, 111.68);
+    AddAtom(HydrogenStyle, -89.44, -40.35, -111.68);
+    AddAtom(HydrogenStyle, -79.67, 57.27, 111.68);
+    AddAtom(CarbonStyle, 0, 0, -74.01);
+    AddAtom(CarbonStyle, 0, 0, 74.01);
 }
 
 void TMolekulaBenzen::Build() {
-    FormulaIndex = 0;
     // Each carbon followed by its hydrogen, round the ring.
     AddAtom(CarbonStyle, 9.998, 99.5, 0);
     AddAtom(HydrogenStyle, 17.56, 175.12, 0);
@@ -231,14 +223,7 @@ void TMolekulaBenzen::Build() {
     AddAtom(HydrogenStyle, -142.88, 102.74, 0);
 }
 
-TStrukturaEKM::TStrukturaEKM(Image& display, const Image& sheet, const Image& formulas,
-                             int formulaIndex)
-    : TMolekula(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
-}
-
 void TStrukturaEKM::Build() {
-    FormulaIndex = 4;
     AddAtom(LatticeAtomStyle, -100, -100, -100);
     AddAtom(LatticeAtomStyle, 100, -100, -100);
     AddAtom(LatticeAtomStyle, -100, 100, -100);
@@ -249,22 +234,9 @@ void TStrukturaEKM::Build() {
     AddAtom(LatticeAtomStyle, 100, 100, 100);
 }
 
-TStrukturaPrCKM::TStrukturaPrCKM(Image& display, const Image& sheet, const Image& formulas,
-                                 int formulaIndex)
-    : TStrukturaEKM(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
-}
-
 void TStrukturaPrCKM::Build() {
     TStrukturaEKM::Build();
     AddAtom(LatticeAtomStyle, 0, 0, 0);
-    FormulaIndex = 5;
-}
-
-TStrukturaPlCKM::TStrukturaPlCKM(Image& display, const Image& sheet, const Image& formulas,
-                                 int formulaIndex)
-    : TStrukturaEKM(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
 }
 
 void TStrukturaPlCKM::Build() {
@@ -275,17 +247,9 @@ void TStrukturaPlCKM::Build() {
     AddAtom(LatticeAtomStyle, -100, 0, 0);
     AddAtom(LatticeAtomStyle, 0, 0, 100);
     AddAtom(LatticeAtomStyle, 0, 0, -100);
-    FormulaIndex = 6;
-}
-
-TMolekulaNaCl::TMolekulaNaCl(Image& display, const Image& sheet, const Image& formulas,
-                             int formulaIndex)
-    : TMolekula(BuildTag{}, display, sheet, formulas, formulaIndex) {
-    Construct();
 }
 
 void TMolekulaNaCl::Build() {
-    FormulaIndex = 7;
     // Layer by layer (Z = 0, 100, -100), row by row (Y likewise), X likewise;
     // sodium where i + j + k is even, so the centre is sodium, the corners chlorine.
     for (int k : {0, 1, -1}) {

@@ -11,10 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "base/Globali.h"
+#include "base/Metrics.h"
+#include "drawing/Pomozno.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
-#include "shell/Globali.h"
 
 namespace partivo {
 
@@ -27,23 +28,23 @@ inline constexpr Real ProjectionScaleZ = -1.3;
 // gives -pi/2. Only its cosine and sine are used.
 Real PolarAngle(Real u, Real v);
 
-// One ball of a model. Owned by its model; draws on the display's canvas.
+// One ball of a model, owned by its model, which says where it is drawn.
 class TAtom {
   public:
-    TAtom(Canvas& canvas, const Image& sheet, int originX, int originY, Real x, Real y, Real z,
-          const BallStyle& style);
+    TAtom(Real x, Real y, Real z, const BallStyle& style);
 
     // About the model's Z axis, then about its X axis. Positive angleAboutZ
     // brings a point on the left (+X) toward the viewer; positive angleAboutX
     // lifts a point in front (+Y).
     void Rotate(Real angleAboutZ, Real angleAboutX);
     // Paints the ball; maxRadius (> 0) is the model's largest atom distance.
-    void Draw(Real maxRadius) const;
+    void Draw(const BallTarget& target, Real maxRadius) const;
 
-    // Where Draw puts the ball's centre, in pixels of the display image.
-    Point PixelCentre() const;
+    // Where Draw puts the ball's centre, in pixels of the display image, for
+    // the model centre at `origin`.
+    Point PixelCentre(const DisplayMetrics& m, Point origin) const;
     // The sprite row Draw uses: 1 (largest, at the front) to 9.
-    int SizeClass(Real maxRadius) const;
+    int SizeClass(const DisplayMetrics& m, Real maxRadius) const;
 
     BallStyle Style;
     Real X;            // model units
@@ -52,18 +53,31 @@ class TAtom {
     Real AngleXY = 0;  // working values of Rotate, radians
     Real AngleYZ = 0;
     Real Radius;  // distance from the centre at creation, model units
-
-  private:
-    Canvas& canvas_;
-    const Image& sheet_;
-    int originX_;  // pixels
-    int originY_;
 };
 
 // A rotatable model: an ordered list of atoms it owns, kept sorted from the
-// farthest to the nearest whenever it draws.
+// farthest to the nearest whenever it draws. Each model class names its
+// picture in the formula strip as kFormulaIndex.
 class TMolekula {
+  protected:
+    // Only Create (and a subclass) can make one, so no model is left unbuilt.
+    struct Key {
+        explicit Key() = default;
+    };
+
   public:
+    // Constructs a model of class T, builds its atoms and turns it to its
+    // starting orientation, which draws it once.
+    template <class T>
+    static std::unique_ptr<T> Create(Image& display, const Image& sheet, const Image& formulas,
+                                     const DisplayMetrics& metrics) {
+        auto model = std::make_unique<T>(Key{}, display, sheet, formulas, metrics);
+        model->Construct(T::kFormulaIndex);
+        return model;
+    }
+
+    TMolekula(Key, Image& display, const Image& sheet, const Image& formulas,
+              const DisplayMetrics& metrics);
     virtual ~TMolekula() = default;
     TMolekula(const TMolekula&) = delete;
     TMolekula& operator=(const TMolekula&) = delete;
@@ -80,6 +94,14 @@ class TMolekula {
     int Count() const { return static_cast<int>(atoms_.size()); }
     TAtom& Atom(int i) { return *atoms_[static_cast<std::size_t>(i)]; }
     const TAtom& Atom(int i) const { return *atoms_[static_cast<std::size_t>(i)]; }
+    // Where and how large an atom of this model is drawn.
+    Point PixelCentre(const TAtom& atom) const;
+    int SizeClass(const TAtom& atom) const;
+
+    const DisplayMetrics& Metrics() const { return metrics_; }
+    // Draws from now on for another display size or look: the centre moves
+    // to its place on the new display; the orientation stays. Draws nothing.
+    void SetMetrics(const DisplayMetrics& metrics);
 
     int OriginX = 0;  // pixels: the model centre on the display
     int OriginY = 0;
@@ -87,28 +109,27 @@ class TMolekula {
     int FormulaIndex = 0;  // 0..7, the picture of the formula strip
 
   protected:
-    struct BuildTag {};
-    // Only stores the images and places the centre; the most-derived class's
-    // constructor then calls Construct, where the virtual Build is its own.
-    TMolekula(BuildTag, Image& display, const Image& sheet, const Image& formulas,
-              int formulaIndex);
-    // Build, then the initial orientation (which also draws).
-    void Construct();
+    // The formula index, the centre, Build, then the initial orientation.
+    void Construct(int formulaIndex);
     virtual void Build() = 0;
     void AddAtom(const BallStyle& style, Real x, Real y, Real z);
 
   private:
+    // Left of the middle by half the picture's width, so the picture fits beside it.
+    void PlaceOrigin();
     void QuickSort(int left, int right);
 
     std::vector<std::unique_ptr<TAtom>> atoms_;
     Image& display_;
     const Image& sheet_;
     const Image& formulas_;
+    DisplayMetrics metrics_;
 };
 
 class TMolekulaVoda : public TMolekula {
   public:
-    TMolekulaVoda(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TMolekula::TMolekula;
+    static constexpr int kFormulaIndex = 2;
 
   protected:
     void Build() override;
@@ -116,7 +137,8 @@ class TMolekulaVoda : public TMolekula {
 
 class TMolekulaMetan : public TMolekula {
   public:
-    TMolekulaMetan(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TMolekula::TMolekula;
+    static constexpr int kFormulaIndex = 3;
 
   protected:
     void Build() override;
@@ -124,7 +146,8 @@ class TMolekulaMetan : public TMolekula {
 
 class TMolekulaEtan : public TMolekula {
   public:
-    TMolekulaEtan(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TMolekula::TMolekula;
+    static constexpr int kFormulaIndex = 1;
 
   protected:
     void Build() override;
@@ -132,7 +155,8 @@ class TMolekulaEtan : public TMolekula {
 
 class TMolekulaBenzen : public TMolekula {
   public:
-    TMolekulaBenzen(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TMolekula::TMolekula;
+    static constexpr int kFormulaIndex = 0;
 
   protected:
     void Build() override;
@@ -141,19 +165,18 @@ class TMolekulaBenzen : public TMolekula {
 // Simple cubic: the eight corners of a cube of edge 200.
 class TStrukturaEKM : public TMolekula {
   public:
-    TStrukturaEKM(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TMolekula::TMolekula;
+    static constexpr int kFormulaIndex = 4;
 
   protected:
-    TStrukturaEKM(BuildTag tag, Image& display, const Image& sheet, const Image& formulas,
-                  int formulaIndex)
-        : TMolekula(tag, display, sheet, formulas, formulaIndex) {}
     void Build() override;
 };
 
 // Body-centred cubic: the corners and the centre.
 class TStrukturaPrCKM : public TStrukturaEKM {
   public:
-    TStrukturaPrCKM(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TStrukturaEKM::TStrukturaEKM;
+    static constexpr int kFormulaIndex = 5;
 
   protected:
     void Build() override;
@@ -162,7 +185,8 @@ class TStrukturaPrCKM : public TStrukturaEKM {
 // Face-centred cubic: the corners and the six face centres.
 class TStrukturaPlCKM : public TStrukturaEKM {
   public:
-    TStrukturaPlCKM(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TStrukturaEKM::TStrukturaEKM;
+    static constexpr int kFormulaIndex = 6;
 
   protected:
     void Build() override;
@@ -171,7 +195,8 @@ class TStrukturaPlCKM : public TStrukturaEKM {
 // The NaCl crystal: 27 ions on a 3 x 3 x 3 grid of spacing 100.
 class TMolekulaNaCl : public TMolekula {
   public:
-    TMolekulaNaCl(Image& display, const Image& sheet, const Image& formulas, int formulaIndex);
+    using TMolekula::TMolekula;
+    static constexpr int kFormulaIndex = 7;
 
   protected:
     void Build() override;

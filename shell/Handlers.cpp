@@ -1,6 +1,6 @@
 #include "shell/Handlers.h"
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 namespace partivo {
 
@@ -19,7 +19,6 @@ bool PickChapter(int index) {
 
 void PickMolecule(int molecule) { SelectedMolecule = molecule; }
 void PickLattice(int lattice) { SelectedLattice = lattice; }
-void PickLook(bool look3D) { Look3D = look3D; }
 
 SubstanceDialogText SubstanceDialogFor(int k) {
     return {std::string(SubstanceCaptions[k]), ReadDescription(std::string(SubstanceFiles[k]) + ".QDT")};

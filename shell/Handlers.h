@@ -16,7 +16,6 @@ bool StepChapter(int delta);
 bool PickChapter(int index);
 void PickMolecule(int molecule);  // 1 water .. 4 benzene
 void PickLattice(int lattice);    // 0 the overview, 1..3 the cubic lattices
-void PickLook(bool look3D);       // the "3D" button's new state
 
 // The substance dialog of class k (0..4): its header and its text.
 struct SubstanceDialogText {

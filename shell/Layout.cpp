@@ -2,7 +2,6 @@
 
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
-#include "shell/Globali.h"
 #include "simulation/Controls.h"
 
 namespace partivo {
@@ -139,7 +138,20 @@ int WindowFontPoints(int screenClass) {
     }
 }
 
-void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight, int screenClass) {
+DisplayMetrics DisplayMetricsOf(const WindowLayout& l) {
+    DisplayMetrics m;
+    m.width = l.PrikazImage.width;
+    m.height = l.PrikazImage.height;
+    m.screenClass = l.screenClass;
+    m.smallScreen = l.smallScreen;
+    return m;
+}
+
+void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight) {
+    const int screenClass = ScreenClassFor(screenWidth);
+    l.screenClass = screenClass;
+    l.smallScreen = SmallScreenFor(screenWidth);
+
     // 3..5: the display takes a fixed share of the screen, the instruction
     // area the rest of its column, the description the rest of the width.
     l.PrikazPanel.width = RoundHalfEven(static_cast<Extended>(screenWidth) * 0.54L);
@@ -157,12 +169,9 @@ void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight, int screenC
     l.OProgramuGumb.left = l.clientWidth - l.OProgramuGumb.width - 10;
     l.Izgled3DGumb.left = l.OProgramuGumb.left - l.Izgled3DGumb.width - 3;
 
-    // 8: from here on the design-unit scaling is valid.
-    DisplayWidth = l.PrikazImage.width;
-    DisplayHeight = l.PrikazImage.height;
-
-    // 9: the piston's range, now that the scaling is valid.
-    l.VolumeMaximum = VolumeMaximum();
+    // 8, 9: the display's size makes the design-unit scaling valid, and
+    // with it the piston's range.
+    l.VolumeMaximum = VolumeMaximum(DisplayMetricsOf(l));
 
     // 10, 11.
     l.WindowFont = FontStyle{"MS Sans Serif", WindowFontPoints(screenClass), true};
@@ -263,8 +272,9 @@ void PlaceSubstanceButtons(WindowLayout& l) {
 void PlaceLatticePanel(WindowLayout& l) {
     const int w = l.PrikazImage.width;
     const int h = l.PrikazImage.height;
-    l.KMPanel.width = ScaleX(970);
-    l.KMPanel.height = ScaleY(600);
+    const DisplayMetrics m = DisplayMetricsOf(l);
+    l.KMPanel.width = ScaleX(m, 970);
+    l.KMPanel.height = ScaleY(m, 600);
     l.KMPanel.left = (w - l.KMPanel.width) / 2;
     l.KMPanel.top = (h - l.KMPanel.height) / 2;
     l.KMNaslovPanel.left = 5;
@@ -278,10 +288,10 @@ void PlaceLatticePanel(WindowLayout& l) {
     l.PlCKMGumb = B(2 * a + 15, buttonTop, a, buttonHeight);
 }
 
-WindowLayout LayoutForScreen(int screenWidth, int screenHeight, int screenClass) {
+WindowLayout LayoutForScreen(int screenWidth, int screenHeight) {
     WindowLayout l = DesignLayout();
     FormCreateLayout(l, screenWidth, screenHeight);
-    SetUpLayout(l, screenWidth, screenHeight, screenClass);
+    SetUpLayout(l, screenWidth, screenHeight);
     PlaceSubstanceButtons(l);
     PlaceLatticePanel(l);
     return l;

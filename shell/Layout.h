@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "base/Metrics.h"
 #include "platform/Types.h"
 
 namespace partivo {
@@ -45,6 +46,9 @@ inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest scree
 struct WindowLayout {
     int clientWidth = 632;
     int clientHeight = 452;
+    // The screen class the set-up laid the window out for (the design is the smallest).
+    int screenClass = 2;
+    bool smallScreen = true;
 
     // Title bar.
     Box NaslovPanel, Izgled3DGumb, OProgramuGumb;
@@ -90,10 +94,12 @@ void FormCreateLayout(WindowLayout& layout, int clientWidth, int clientHeight);
 void AlignPanels(WindowLayout& layout);
 
 // Steps 3 to 12 of the one-time set-up for a screen of the given size:
-// panels, navigation buttons, title-bar buttons, fonts and the instruction
-// pages. DisplayWidth and DisplayHeight are stored here; the volume
-// maximum needs them.
-void SetUpLayout(WindowLayout& layout, int screenWidth, int screenHeight, int screenClass);
+// the screen class, panels, navigation buttons, title-bar buttons, the
+// volume bar's range, fonts and the instruction pages.
+void SetUpLayout(WindowLayout& layout, int screenWidth, int screenHeight);
+
+// The display image's metrics in this layout: its size and the screen class.
+DisplayMetrics DisplayMetricsOf(const WindowLayout& layout);
 
 // Adapts the instruction pages to the screen class.
 void ArrangeInstructionPages(WindowLayout& layout, int screenClass);
@@ -106,6 +112,6 @@ void PlaceLatticePanel(WindowLayout& layout);
 int WindowFontPoints(int screenClass);
 
 // The complete layout the window ends its set-up with.
-WindowLayout LayoutForScreen(int screenWidth, int screenHeight, int screenClass);
+WindowLayout LayoutForScreen(int screenWidth, int screenHeight);
 
 }  // namespace partivo

@@ -1,10 +1,12 @@
 #include "shell/Navigation.h"
 
-#include "shell/Globali.h"
+#include "base/Assert.h"
+#include "base/Globali.h"
 
 namespace partivo {
 
 std::string ChapterTitle(int c, int m, int L) {
+    PARTIVO_ASSERT(ValidChapter(c) && ValidMolecule(m) && ValidLattice(L));
     // Chapter 2's title ends with the blank that separates it from the subtitle.
     if (c == 2) return std::string(ChapterTitles[2]) + std::string(MoleculeSubtitles[m]);
     if (c == 8 && L != 0) return std::string(LatticeSubtitles[L]);
@@ -12,11 +14,13 @@ std::string ChapterTitle(int c, int m, int L) {
 }
 
 std::string DescriptionFileName(int c, int L) {
+    PARTIVO_ASSERT(ValidChapter(c) && ValidLattice(L));
     if (c == 8 && L != 0) return "DES8" + std::to_string(L) + ".QDT";
     return "DES" + std::to_string(c) + ".QDT";
 }
 
 ModelId ModelOfView(int c, int m, int L) {
+    PARTIVO_ASSERT(ValidChapter(c) && ValidMolecule(m) && ValidLattice(L));
     switch (c) {
         case 2: {
             constexpr ModelId molecules[] = {ModelId::None, ModelId::Water, ModelId::Methane,
@@ -34,6 +38,7 @@ ModelId ModelOfView(int c, int m, int L) {
 }
 
 ExperimentId ExperimentOfChapter(int c) {
+    PARTIVO_ASSERT(ValidChapter(c));
     switch (c) {
         case 3: return ExperimentId::Brownian;
         case 4: return ExperimentId::Motion;

@@ -9,9 +9,17 @@ namespace partivo {
 
 enum class DisplayContent { SubstanceTree, LatticeOverview, Model, Experiment };
 
+// The models and experiments; None for a view without one. The others
+// number 1.. so that Index gives their place in a table.
 enum class ModelId { None, Water, Methane, Ethane, Benzene, SimpleCubic, BodyCentred, FaceCentred, NaCl };
+inline constexpr int kModelCount = 8;
 
 enum class ExperimentId { None, Brownian, Motion, Pressure, Diffusion, Aggregation };
+inline constexpr int kExperimentCount = 5;
+
+// 0.. for every id but None.
+inline constexpr int Index(ModelId id) { return static_cast<int>(id) - 1; }
+inline constexpr int Index(ExperimentId id) { return static_cast<int>(id) - 1; }
 
 // Which legend image a view draws on.
 enum class LegendImage { None, Molecules, NaCl };

@@ -1,12 +1,38 @@
 #include "shell/World.h"
 
+#include "base/Assert.h"
+#include "base/Globali.h"
 #include "drawing/PalFunc.h"
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
-#include "shell/Globali.h"
 #include "simulation/Controls.h"
 
 namespace partivo {
+namespace {
+
+using ModelMaker = std::unique_ptr<TMolekula> (*)(Image&, const Image&, const Image&,
+                                                  const DisplayMetrics&);
+
+template <class T>
+std::unique_ptr<TMolekula> Make(Image& display, const Image& sheet, const Image& formulas,
+                                const DisplayMetrics& metrics) {
+    return TMolekula::Create<T>(display, sheet, formulas, metrics);
+}
+
+struct ModelKind {
+    ModelId id;
+    ModelMaker make;
+};
+
+// In the order the set-up creates them.
+constexpr ModelKind kModelKinds[] = {
+    {ModelId::Methane, Make<TMolekulaMetan>},      {ModelId::Ethane, Make<TMolekulaEtan>},
+    {ModelId::Benzene, Make<TMolekulaBenzen>},     {ModelId::Water, Make<TMolekulaVoda>},
+    {ModelId::SimpleCubic, Make<TStrukturaEKM>},   {ModelId::BodyCentred, Make<TStrukturaPrCKM>},
+    {ModelId::FaceCentred, Make<TStrukturaPlCKM>}, {ModelId::NaCl, Make<TMolekulaNaCl>},
+};
+
+}  // namespace
 
 World::World()
     : Sheet(LoadAsset("sprites.png", 289, 556)),
@@ -19,11 +45,15 @@ World::~World() = default;
 
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
 
-void World::CreateObjects(int displayWidth, int displayHeight, int legendMolWidth,
-                          int legendMolHeight, int legendNaClWidth, int legendNaClHeight) {
-    Display.SetSize(displayWidth, displayHeight);
-    LegendMol.SetSize(legendMolWidth, legendMolHeight);
-    LegendNaCl.SetSize(legendNaClWidth, legendNaClHeight);
+void World::CreateObjects(const WindowLayout& layout) {
+    PARTIVO_ASSERT(!Created());
+    const bool look3D = metrics_.look3D;
+    metrics_ = DisplayMetricsOf(layout);
+    metrics_.look3D = look3D;
+
+    Display.SetSize(layout.PrikazImage.width, layout.PrikazImage.height);
+    LegendMol.SetSize(layout.LegendaMolImage.width, layout.LegendaMolImage.height);
+    LegendNaCl.SetSize(layout.LegendaNaClImage.width, layout.LegendaNaClImage.height);
 
     CopyPalette(Display.GetBitmap(), Sheet.GetBitmap());
     CopyPalette(LegendMol.GetBitmap(), Sheet.GetBitmap());
@@ -31,72 +61,120 @@ void World::CreateObjects(int displayWidth, int displayHeight, int legendMolWidt
 
     // The experiments draw their random numbers in this order; keep it.
     const GaugeFaces faces = Faces();
-    MotionExperiment = std::make_unique<TOGibanjuMolekul>(Display, Sheet, 0, 0, faces);
-    PressureExperiment = std::make_unique<TTlakSistem>(Display, Sheet, 0, 0, faces);
-    DiffusionExperiment = std::make_unique<TDifuzijaSistem>(Display, Sheet, 0, 0, faces);
-    BrownianExperiment = std::make_unique<TBrownSistem>(Display, Sheet, 0, 0, faces);
-    AggregationExperiment = std::make_unique<TTekocinaSistem>(Display, Sheet, 0, 0, faces);
+    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, Sheet, metrics_, faces);
+    PressureExperiment = TSistem::Create<TTlakSistem>(Display, Sheet, metrics_, faces);
+    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, Sheet, metrics_, faces);
+    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, Sheet, metrics_, faces);
+    AggregationExperiment = TSistem::Create<TTekocinaSistem>(Display, Sheet, metrics_, faces);
+    experiments_[Index(ExperimentId::Brownian)] = BrownianExperiment.get();
+    experiments_[Index(ExperimentId::Motion)] = MotionExperiment.get();
+    experiments_[Index(ExperimentId::Pressure)] = PressureExperiment.get();
+    experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
+    experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
 
-    MethaneModel = std::make_unique<TMolekulaMetan>(Display, Sheet, Formulas, 3);
-    EthaneModel = std::make_unique<TMolekulaEtan>(Display, Sheet, Formulas, 1);
-    BenzeneModel = std::make_unique<TMolekulaBenzen>(Display, Sheet, Formulas, 0);
-    WaterModel = std::make_unique<TMolekulaVoda>(Display, Sheet, Formulas, 2);
-    SimpleCubicModel = std::make_unique<TStrukturaEKM>(Display, Sheet, Formulas, 4);
-    BodyCentredModel = std::make_unique<TStrukturaPrCKM>(Display, Sheet, Formulas, 5);
-    FaceCentredModel = std::make_unique<TStrukturaPlCKM>(Display, Sheet, Formulas, 6);
-    NaClModel = std::make_unique<TMolekulaNaCl>(Display, Sheet, Formulas, 7);
+    for (const ModelKind& kind : kModelKinds) {
+        models_[static_cast<std::size_t>(Index(kind.id))] =
+            kind.make(Display, Sheet, Formulas, metrics_);
+    }
 
     ClearImage(Display);
 }
 
+void World::SetMetrics(const DisplayMetrics& metrics) {
+    metrics_ = metrics;
+    if (!Created()) return;
+    for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
+    for (const auto& model : models_) model->SetMetrics(metrics_);
+}
+
+void World::SetLook3D(bool look3D) {
+    DisplayMetrics metrics = metrics_;
+    metrics.look3D = look3D;
+    SetMetrics(metrics);
+}
+
+TSistem& World::Experiment(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *experiments_[static_cast<std::size_t>(Index(experiment))];
+}
+
+TMolekula& World::Model(ModelId model) const {
+    PARTIVO_ASSERT(Created() && model != ModelId::None);
+    return *models_[static_cast<std::size_t>(Index(model))];
+}
+
+Real World::TurnFactor(ModelId model) {
+    // Water and NaCl turn faster per pixel than the other six.
+    return model == ModelId::Water || model == ModelId::NaCl ? 0.05 : 0.02;
+}
+
 bool World::Tick(int chapter) {
-    if (!Created()) return false;
-    switch (ExperimentOfChapter(chapter)) {
-        case ExperimentId::Brownian: BrownianExperiment->Step(); return true;
-        case ExperimentId::Motion: MotionExperiment->Step(); return true;
-        case ExperimentId::Pressure: PressureExperiment->Step(); return true;
-        case ExperimentId::Diffusion: DiffusionExperiment->Step(); return true;
-        case ExperimentId::Aggregation: AggregationExperiment->Step(); return true;
-        case ExperimentId::None: return false;
-    }
-    return false;
+    const ExperimentId experiment = ExperimentOfChapter(chapter);
+    if (!Created() || experiment == ExperimentId::None) return false;
+    Experiment(experiment).Step();
+    return true;
 }
 
 void World::TemperatureUp(ExperimentId experiment) {
-    switch (experiment) {
-        case ExperimentId::Brownian: BrownianExperiment->RaiseTemperature(); break;
-        case ExperimentId::Motion: MotionExperiment->RaiseTemperature(); break;
-        case ExperimentId::Pressure: PressureExperiment->RaiseTemperature(); break;
-        case ExperimentId::Diffusion: DiffusionExperiment->RaiseTemperature(); break;
-        // The aggregation arrows move the speed cap instead of the temperature.
-        case ExperimentId::Aggregation: AggregationWarmer(*AggregationExperiment); break;
-        case ExperimentId::None: break;
+    if (!Created()) return;
+    // The aggregation arrows move the speed cap instead of the temperature.
+    if (experiment == ExperimentId::Aggregation) {
+        AggregationWarmer(*AggregationExperiment);
+    } else {
+        Experiment(experiment).RaiseTemperature();
     }
 }
 
 void World::TemperatureDown(ExperimentId experiment) {
-    switch (experiment) {
-        case ExperimentId::Brownian: BrownianExperiment->LowerTemperature(); break;
-        case ExperimentId::Motion: MotionExperiment->LowerTemperature(); break;
-        case ExperimentId::Pressure: PressureExperiment->LowerTemperature(); break;
-        case ExperimentId::Diffusion: DiffusionExperiment->LowerTemperature(); break;
-        case ExperimentId::Aggregation: AggregationColder(*AggregationExperiment); break;
-        case ExperimentId::None: break;
+    if (!Created()) return;
+    if (experiment == ExperimentId::Aggregation) {
+        AggregationColder(*AggregationExperiment);
+    } else {
+        Experiment(experiment).LowerTemperature();
     }
 }
 
 void World::VolumeChange(int position) {
-    if (PressureExperiment) ChangeVolume(*PressureExperiment, position);
+    if (!Created()) return;
+    ChangeVolume(*PressureExperiment, position);
 }
 
 std::string_view World::BarrierCaption() const {
-    return DiffusionExperiment ? partivo::BarrierCaption(*DiffusionExperiment) : "Remove the barrier";
+    return Created() ? partivo::BarrierCaption(*DiffusionExperiment) : kRemoveBarrier;
 }
 
-std::string_view World::ToggleBarrier() { return partivo::ToggleBarrier(*DiffusionExperiment); }
+std::string_view World::ToggleBarrier() {
+    if (!Created()) return kRemoveBarrier;
+    return partivo::ToggleBarrier(*DiffusionExperiment);
+}
 
 void World::GravityText(std::string_view text) {
-    if (AggregationExperiment) SetGravity(*AggregationExperiment, GravityFromText(text));
+    if (!Created()) return;
+    SetGravity(*AggregationExperiment, GravityFromText(text));
+}
+
+void World::MouseDown(int x, int y) {
+    DragActive = true;
+    DragLastX = x;
+    DragLastY = y;
+}
+
+void World::MouseUp() { DragActive = false; }
+
+bool World::MouseMove(int x, int y) {
+    bool turned = false;
+    if (DragActive && Created()) {
+        const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
+        if (shown != ModelId::None) {
+            const Real k = TurnFactor(shown);
+            Model(shown).Rotate((x - DragLastX) * k, (DragLastY - y) * k);
+            turned = true;
+        }
+    }
+    // Also without a button, so that the next drag starts where the mouse really is.
+    DragLastX = x;
+    DragLastY = y;
+    return turned;
 }
 
 std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
@@ -120,49 +198,16 @@ void World::DrawSubstanceTree(const WindowLayout& layout) {
 
 void World::DrawLatticeOverview() { DrawBackground(Display, Sheet); }
 
-void World::DrawModel(ModelId model) {
-    if (TMolekula* m = Model(model)) m->Draw();
-}
+void World::DrawModel(ModelId model) { Model(model).Draw(); }
 
 void World::DrawLegend(LegendImage image, int legend, const Font& font) {
-    if (image == LegendImage::Molecules) partivo::DrawLegend(LegendMol, legend, Sheet, font);
-    if (image == LegendImage::NaCl) partivo::DrawLegend(LegendNaCl, legend, Sheet, font);
-}
-
-void World::MouseDown(int x, int y) { DisplayMouseDown(x, y); }
-
-void World::MouseUp() { DisplayMouseUp(); }
-
-bool World::MouseMove(int x, int y) {
-    if (!Created()) {
-        DragLastX = x;
-        DragLastY = y;
-        return false;
+    PARTIVO_ASSERT(legend >= 0 && legend < static_cast<int>(LegendNameA.size()));
+    if (image == LegendImage::Molecules) {
+        partivo::DrawLegend(LegendMol, legend, Sheet, font, metrics_.look3D);
     }
-    const bool turns = DragActive && ModelForDrag(Models()).model != nullptr;
-    DisplayMouseMove(Models(), x, y);
-    return turns;
-}
-
-TMolekula* World::Model(ModelId model) const {
-    switch (model) {
-        case ModelId::Water: return WaterModel.get();
-        case ModelId::Methane: return MethaneModel.get();
-        case ModelId::Ethane: return EthaneModel.get();
-        case ModelId::Benzene: return BenzeneModel.get();
-        case ModelId::SimpleCubic: return SimpleCubicModel.get();
-        case ModelId::BodyCentred: return BodyCentredModel.get();
-        case ModelId::FaceCentred: return FaceCentredModel.get();
-        case ModelId::NaCl: return NaClModel.get();
-        case ModelId::None: return nullptr;
+    if (image == LegendImage::NaCl) {
+        partivo::DrawLegend(LegendNaCl, legend, Sheet, font, metrics_.look3D);
     }
-    return nullptr;
-}
-
-ModelSet World::Models() const {
-    return ModelSet{WaterModel.get(),       MethaneModel.get(),     EthaneModel.get(),
-                    BenzeneModel.get(),     SimpleCubicModel.get(), BodyCentredModel.get(),
-                    FaceCentredModel.get(), NaClModel.get()};
 }
 
 Font ToCanvasFont(const FontStyle& style) {

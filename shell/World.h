@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "base/Metrics.h"
 #include "models/Mol3D.h"
-#include "models/Rotation.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "shell/Layout.h"
@@ -19,7 +19,7 @@
 namespace partivo {
 
 class World {
-public:
+  public:
     // Loads the sprite sheet, the formula strip and the gauge faces, and gives
     // the pressure gauge its image. Nothing is created yet.
     World();
@@ -27,18 +27,26 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
-    // The set-up's drawing bitmaps, palettes, experiments (in the order
-    // motion, pressure, diffusion, Brownian, aggregation) and models, then a
-    // white display. Call once; the sizes are those of the display image and
-    // the two legend images.
-    void CreateObjects(int displayWidth, int displayHeight, int legendMolWidth, int legendMolHeight,
-                       int legendNaClWidth, int legendNaClHeight);
+    // The set-up: the display and legend images get the layout's sizes and
+    // the sprite sheet's palette; the experiments (in the order motion,
+    // pressure, diffusion, Brownian, aggregation) and the models are built
+    // for the layout's display; the display is left white. Call once.
+    void CreateObjects(const WindowLayout& layout);
     bool Created() const { return MotionExperiment != nullptr; }
+
+    const DisplayMetrics& Metrics() const { return metrics_; }
+    // Every experiment and model draws from now on for `metrics`; they keep
+    // their state. The images keep their sizes: their owner resizes them.
+    void SetMetrics(const DisplayMetrics& metrics);
+    // The "3D" button: shaded sprites or flat circles everywhere.
+    void SetLook3D(bool look3D);
+
+    // The handlers of the window's input. Before the set-up they do nothing
+    // (a mouse move still records where the mouse is).
 
     // One tick of any of the three timers: a step of the chapter's experiment.
     // Returns whether a step was made.
     bool Tick(int chapter);
-
     void TemperatureUp(ExperimentId experiment);
     void TemperatureDown(ExperimentId experiment);
     // The volume scroll bar's position is the piston's x in design units.
@@ -48,6 +56,13 @@ public:
     std::string_view ToggleBarrier();
     // The gravity field's text as it stands.
     void GravityText(std::string_view text);
+    void MouseDown(int x, int y);
+    void MouseUp();
+    // During a drag turns the model the view shows by the travel since the
+    // last move (right and up are positive). Returns whether it turned.
+    bool MouseMove(int x, int y);
+
+    // The chapter switch's drawing, after the set-up.
 
     // Chapter 1: the background and the navy lines between the class buttons.
     void DrawSubstanceTree(const WindowLayout& layout);
@@ -56,13 +71,11 @@ public:
     void DrawModel(ModelId model);
     void DrawLegend(LegendImage image, int legend, const Font& font);
 
-    void MouseDown(int x, int y);
-    void MouseUp();
-    // Returns whether the display was redrawn (a model turned).
-    bool MouseMove(int x, int y);
-
-    TMolekula* Model(ModelId model) const;
-    ModelSet Models() const;
+    // The experiment and the model of an id other than None, after the set-up.
+    TSistem& Experiment(ExperimentId experiment) const;
+    TMolekula& Model(ModelId model) const;
+    // Radians a model turns per pixel of mouse travel.
+    static Real TurnFactor(ModelId model);
 
     // The images (the window's hidden image controls and the visible ones
     // the core draws on).
@@ -81,17 +94,12 @@ public:
     std::unique_ptr<TBrownSistem> BrownianExperiment;
     std::unique_ptr<TTekocinaSistem> AggregationExperiment;
 
-    std::unique_ptr<TMolekulaVoda> WaterModel;
-    std::unique_ptr<TMolekulaMetan> MethaneModel;
-    std::unique_ptr<TMolekulaEtan> EthaneModel;
-    std::unique_ptr<TMolekulaBenzen> BenzeneModel;
-    std::unique_ptr<TStrukturaEKM> SimpleCubicModel;
-    std::unique_ptr<TStrukturaPrCKM> BodyCentredModel;
-    std::unique_ptr<TStrukturaPlCKM> FaceCentredModel;
-    std::unique_ptr<TMolekulaNaCl> NaClModel;
-
-private:
+  private:
     GaugeFaces Faces();
+
+    DisplayMetrics metrics_;
+    std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
+    std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
 };
 
 // The four lines of chapter 1's tree, each from the middle of one button's

@@ -1,17 +1,14 @@
 #include "simulation/Controls.h"
 
+#include "base/Globali.h"
 #include "drawing/Pomozno.h"
-#include "shell/Globali.h"
 
 namespace partivo {
 namespace {
-constexpr std::string_view kRemoveBarrier = "Remove the barrier";
-constexpr std::string_view kRepeatExperiment = "Repeat the experiment";
 constexpr Real kSpeedLimitTop = 90.0;
 }  // namespace
 
-// 20 design units short of where the piston starts, 70 pixels from the right edge.
-int VolumeMaximum() { return 980 - UnscaleX(70); }
+int VolumeMaximum(const DisplayMetrics& m) { return RightWallX(m) - 20; }
 
 void ChangeVolume(TTlakSistem& e, int position) {
     // The set-up moves the bar to its maximum; that must not move the piston.

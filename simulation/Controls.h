@@ -10,14 +10,18 @@ namespace partivo {
 
 // The volume scroll bar's range: the x of the piston face in design units.
 inline constexpr int kVolumeMinimum = 300;
-// 20 units left of the piston's starting place (980 - UnscaleX(70)).
-int VolumeMaximum();
+// 20 units left of the piston's starting place on the display `m`.
+int VolumeMaximum(const DisplayMetrics& m);
+
+// The barrier button's caption while the barrier stands, and after it is gone.
+inline constexpr std::string_view kRemoveBarrier = "Remove the barrier";
+inline constexpr std::string_view kRepeatExperiment = "Repeat the experiment";
 
 // The piston to `position`; temperature times the square root of the piston
 // position stays constant. Ignored while the window is being laid out.
 void ChangeVolume(TTlakSistem& e, int position);
 
-// "Remove the barrier" while the barrier stands, else "Repeat the experiment".
+// kRemoveBarrier while the barrier stands, else kRepeatExperiment.
 std::string_view BarrierCaption(const TDifuzijaSistem& e);
 // Removes a standing barrier, or restarts the experiment; returns the new caption.
 std::string_view ToggleBarrier(TDifuzijaSistem& e);

@@ -1,14 +1,28 @@
 #include "simulation/Delci.h"
 
-#include "drawing/Pomozno.h"
-
 namespace partivo {
+namespace {
 
-TDelec::TDelec(partivo::Canvas& canvas, const Image& sheet, int originX, int originY, Real x,
-               Real y, Real vx, Real vy, Real mass, const BallStyle& style)
-    : OriginX(originX),
-      OriginY(originY),
-      X(x),
+bool IsMolecule(const BallStyle& style) { return style.Colour <= 3; }
+
+int GrainSizeClass(const BallStyle& style, const DisplayMetrics& m) {
+    return GrainSpriteBySize[m.smallScreen ? 1 : 0][style.Size - 1];
+}
+
+}  // namespace
+
+int ParticleRadius(const BallStyle& style, const DisplayMetrics& m) {
+    if (IsMolecule(style)) {
+        // A molecule collides 3 units inside half its drawn ball.
+        const int d = BallRowHeight(MoleculeSpriteByScreen[m.screenClass]);
+        return UnscaleX(m, d) / 2 - 3;
+    }
+    return UnscaleX(m, GrainRadiusPx[m.smallScreen ? 1 : 0][style.Colour - 4][style.Size - 1]);
+}
+
+TDelec::TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, Real mass,
+               const BallStyle& style)
+    : X(x),
       Y(y),
       PrevX(x),
       PrevY(y),
@@ -16,28 +30,17 @@ TDelec::TDelec(partivo::Canvas& canvas, const Image& sheet, int originX, int ori
       VY(vy),
       Style(style),
       Mass(mass),
-      Radius(0),
-      Canvas(&canvas),
-      Sheet(&sheet),
-      ForceWeight(1) {
-    if (Style.Colour <= 3) {
-        // A molecule collides 3 units inside half its drawn ball.
-        const int s = MoleculeSpriteByScreen[ScreenClass];
-        const int d = BallSpriteY[s] - BallSpriteY[s - 1];
-        Radius = UnscaleX(d) / 2 - 3;
-    } else {
-        Radius = UnscaleX(GrainRadiusPx[SmallScreen ? 1 : 0][Style.Colour - 4][Style.Size - 1]);
-    }
-}
+      Radius(ParticleRadius(style, metrics)),
+      ForceWeight(1) {}
 
-void TDelec::Draw() {
-    const int px = ScaleX(X) + OriginX;
-    const int py = ScaleY(Y) + OriginY;
-    if (Style.Colour <= 3) {
-        DrawBall(*Canvas, px, py, MoleculeSpriteByScreen[ScreenClass], Style.Colour, *Sheet);
+void TDelec::Draw(const BallTarget& t) const {
+    const int px = ScaleX(t.metrics, X) + t.origin.x;
+    const int py = ScaleY(t.metrics, Y) + t.origin.y;
+    if (IsMolecule(Style)) {
+        DrawBall(t.canvas, px, py, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
+                 t.sheet, t.metrics.look3D);
     } else {
-        DrawGrain(*Canvas, px, py, GrainSpriteBySize[SmallScreen ? 1 : 0][Style.Size - 1],
-                  Style.Colour - 3, *Sheet);
+        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet);
     }
 }
 

@@ -5,10 +5,10 @@
 
 #include <bitset>
 
-#include "platform/Canvas.h"
-#include "platform/Image.h"
+#include "base/Globali.h"
+#include "base/Metrics.h"
+#include "drawing/Pomozno.h"
 #include "platform/Types.h"
-#include "shell/Globali.h"
 
 namespace partivo {
 
@@ -16,20 +16,22 @@ namespace partivo {
 // experiment holds at most this many particles.
 inline constexpr int kMaxParticles = 256;
 
+// Collision radius in horizontal design units of a particle drawn with
+// `style` on the display `m`.
+int ParticleRadius(const BallStyle& style, const DisplayMetrics& m);
+
 class TDelec {
   public:
-    // Canvas of the display image and the sprite sheet are referenced, not owned.
-    TDelec(partivo::Canvas& canvas, const Image& sheet, int originX, int originY, Real x, Real y,
-           Real vx, Real vy, Real mass, const BallStyle& style);
+    // The radius follows from the style and the display the particle is made for.
+    TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, Real mass,
+           const BallStyle& style);
     virtual ~TDelec() = default;
     TDelec(const TDelec&) = delete;
     TDelec& operator=(const TDelec&) = delete;
 
     // Draws the particle at its position; erases nothing.
-    virtual void Draw();
+    virtual void Draw(const BallTarget& target) const;
 
-    int OriginX;  // pixels added to the scaled position when drawing
-    int OriginY;
     Real X;  // centre, design units
     Real Y;
     Real PrevX;  // centre before the last motion sub-step
@@ -39,8 +41,6 @@ class TDelec {
     BallStyle Style;  // Colour 1..3 molecule, 4..5 dust grain kind 1..2
     Real Mass;        // atomic mass units
     int Radius;       // collision radius, horizontal design units
-    partivo::Canvas* Canvas;
-    const Image* Sheet;
     std::bitset<kMaxParticles> CollidedWith;  // partners already handled this step
     int ForceWeight;                          // factor on the intermolecular force
 };

@@ -1,7 +1,7 @@
 #include "simulation/Merila.h"
 
 #include "drawing/Pomozno.h"
-#include "platform/ExtendedMath.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 
@@ -34,20 +34,26 @@ void TTermometer::Draw() {
     canvas.LineTo(Left + 22, Top + 142 - h);
 }
 
+TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
+    // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and
+    // stays in the normal range.
+    Real a = reading * -2.46 + 1.23;
+    const bool doubled = a < -1.23;
+    if (doubled) a = reading * -2.46 * 0.5 + 1.23;
+    const Extended la = a;
+    return {{Left + 48 - RoundHalfEven(38.0L * Sin(la)),
+             Top + 51 - RoundHalfEven(38.0L * Cos(la))},
+            doubled};
+}
+
 void TTlakomer::Draw() {
     DrawFace(100, 89);
     Canvas& canvas = Target->GetCanvas();
-    // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and
-    // stays in the normal range.
-    Real a = Value * -2.46 + 1.23;
-    if (a < -1.23) {
-        a = Value * -2.46 * 0.5 + 1.23;
-        canvas.TextOut(Left + 43, Top + 20, "x2");
-    }
+    const Needle needle = NeedleFor(Value);
+    if (needle.doubled) canvas.TextOut(Left + 43, Top + 20, "x2");
     canvas.pen = Pen{kRed, PenStyle::Solid, 2};
     canvas.MoveTo(Left + 48, Top + 51);
-    canvas.LineTo(Left + 48 - RoundHalfEven(38.0L * Sin(static_cast<Extended>(a))),
-                  Top + 51 - RoundHalfEven(38.0L * Cos(static_cast<Extended>(a))));
+    canvas.LineTo(needle.tip.x, needle.tip.y);
 }
 
 }  // namespace partivo

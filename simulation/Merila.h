@@ -50,6 +50,16 @@ class TTlakomer : public TMerilnik {
   public:
     using TMerilnik::TMerilnik;
     void Draw() override;
+
+    // Where the needle of a reading ends (pixels of the target) and whether
+    // the reading takes the "x2" range: two readings that agree in both
+    // draw the same picture.
+    struct Needle {
+        Point tip;
+        bool doubled;
+        friend bool operator==(Needle, Needle) = default;
+    };
+    Needle NeedleFor(Real reading) const;
 };
 
 }  // namespace partivo

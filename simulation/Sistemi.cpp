@@ -1,9 +1,10 @@
 #include "simulation/Sistemi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/Pomozno.h"
-#include "platform/ExtendedMath.h"
+#include "base/ExtendedMath.h"
 #include "platform/Random.h"
 #include "simulation/TDFun.h"
 
@@ -19,12 +20,15 @@ constexpr Real kStartTemperature = 1500.0;
 constexpr Real kMoleculeMass = 20.0;
 constexpr Real kGrainMass = 200.0;
 constexpr BallStyle kFuchsiaMolecule{9, 3};
+// Motion sub-steps per Step of the gas experiments. Fixed, so that the
+// molecules keep their pace on the screen whatever walls stand.
+constexpr int kGasSubSteps = 4;
 
-std::unique_ptr<TTermometer> MakeThermometer(Image& display, const Image& face, int rightWall) {
-    // Centred in the 70-pixel strip right of the vessel; 43 x 163 is the face.
-    const int xt = rightWall + UnscaleX(43) / 2;
-    const int yt = (620 - UnscaleY(163)) / 2;
-    return std::make_unique<TTermometer>(display, ScaleX(xt), ScaleY(yt), face);
+// The thermometer's face, 43 x 163 pixels, centred in the strip right of the vessel.
+Point ThermometerPlace(const DisplayMetrics& m) {
+    const int xt = RightWallX(m) + UnscaleX(m, 43) / 2;
+    const int yt = (620 - UnscaleY(m, 163)) / 2;
+    return {ScaleX(m, xt), ScaleY(m, yt)};
 }
 
 }  // namespace
@@ -36,31 +40,45 @@ Real MolecularForce(Real r) {
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
 }
 
+int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
+
 // --- TSistem -----------------------------------------------------------------
 
-TSistem::TSistem(BuildTag, Image& display, const Image& sheet, int originX, int originY,
+TSistem::TSistem(Key, Image& display, const Image& sheet, const DisplayMetrics& metrics,
                  const GaugeFaces& faces)
-    : OriginX(originX), OriginY(originY), Sheet(&sheet), Display(&display), Faces(faces) {
-    SpeedLimit = 90.0;
-}
+    : Sheet(&sheet), Display(&display), Faces(faces), metrics_(metrics) {}
 
-void TSistem::Build() {
+void TSistem::Build(const TemperatureLimits& limits) {
+    MinTemperature = limits.minimum;
+    MaxTemperature = limits.maximum;
+    TemperatureStep = limits.step;
     BuildVessel();
     CreateParticles();
-    MinTemperature = 300.0;
-    MaxTemperature = 5000.0;
-    TemperatureStep = 2.0;
     CreateGauges();
+    UpdateGauges();
+}
+
+void TSistem::CreateGauges() {
+    const Point place = ThermometerPlace(metrics_);
+    Thermometer = std::make_unique<TTermometer>(*Display, place.x, place.y, *Faces.Thermometer);
+}
+
+void TSistem::SetMetrics(const DisplayMetrics& metrics) {
+    metrics_ = metrics;
+    const Point place = ThermometerPlace(metrics_);
+    Thermometer->Left = place.x;
+    Thermometer->Top = place.y;
+}
+
+BallTarget TSistem::Balls() const {
+    return BallTarget{Display->GetCanvas(), *Sheet, metrics_, {OriginX, OriginY}};
 }
 
 void TSistem::AppendParticles(int count, Real x, Real y, Real mass, BallStyle style) {
     for (int i = 0; i < count; ++i) {
-        Particles.push_back(std::make_unique<TDelec>(Display->GetCanvas(), *Sheet, OriginX, OriginY,
-                                                     x, y, 1.0, 0.0, mass, style));
+        Particles.push_back(std::make_unique<TDelec>(metrics_, x, y, 1.0, 0.0, mass, style));
     }
 }
-
-int TSistem::RightWallX() { return 1000 - UnscaleX(70); }
 
 void TSistem::BuildStandardVessel() {
     const int r = RightWallX();
@@ -72,11 +90,15 @@ void TSistem::BuildStandardVessel() {
 }
 
 void TSistem::Step() {
+    ClearImage(*Display);
+    WallImpulse = 0.0;
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
-    for (auto& p : Particles) p->Draw();
+    const BallTarget balls = Balls();
+    for (const auto& p : Particles) p->Draw(balls);
     DrawWalls();
+    Thermometer->Draw();
 }
 
 void TSistem::DrawWalls() {
@@ -86,8 +108,8 @@ void TSistem::DrawWalls() {
     canvas.pen.width = 2;
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& s = Walls[w];
-        canvas.MoveTo(ScaleX(s.X1) + OriginX, ScaleY(s.Y1) + OriginY);
-        canvas.LineTo(ScaleX(s.X2) + OriginX, ScaleY(s.Y2) + OriginY);
+        canvas.MoveTo(ScaleX(metrics_, s.X1) + OriginX, ScaleY(metrics_, s.Y1) + OriginY);
+        canvas.LineTo(ScaleX(metrics_, s.X2) + OriginX, ScaleY(metrics_, s.Y2) + OriginY);
     }
 }
 
@@ -156,6 +178,11 @@ void TSistem::ConstrainToWalls(int index) {
 }
 
 void TSistem::BounceOffWalls() {
+    // Momentum handed to the wall by reversing v, the component across it:
+    // positive when the particle was moving toward the wall line at w.
+    const auto knock = [](const TDelec& p, Real v, Real position, int w) {
+        return static_cast<Real>(Extended(2.0L) * p.Mass * v * Sign(w - position));
+    };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
         for (auto& particle : Particles) {
@@ -164,12 +191,16 @@ void TSistem::BounceOffWalls() {
                 const Real d = std::fabs(wall.X1 - (p.X + Sign(p.VX)));
                 if (d < p.Radius && IntMin(wall.Y1, wall.Y2) <= p.Y + p.Radius &&
                     IntMax(wall.Y1, wall.Y2) >= p.Y - p.Radius) {
+                    WallImpulse += knock(p, p.VX, p.X, wall.X1);
                     p.VX = -p.VX;
                 }
             }
             if (wall.Y1 == wall.Y2) {
                 const Real d = std::fabs(wall.Y1 - (p.Y + Sign(p.VY)));
-                if (d < p.Radius) p.VY = -p.VY;
+                if (d < p.Radius) {
+                    WallImpulse += knock(p, p.VY, p.Y, wall.Y1);
+                    p.VY = -p.VY;
+                }
             }
         }
     }
@@ -199,7 +230,7 @@ void TSistem::CollidePair(int i, int j) {
     const Real mA = a.Mass, mB = b.Mass;
     const Real k = static_cast<Real>((L{yB} - yA) / (L{xB} - xA));
     // x component of the momentum exchanged along the line of centres.
-    const Real p = static_cast<Real>(L(2.0L) * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
+    const Real p = static_cast<Real>(Extended(2.0L) * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
                                      ((L{mA} + mB) * (1.0L + L{k} * k)));
     const Real pk = static_cast<Real>(L{p} * k);
     const Real vxA = static_cast<Real>((L{mA} * a.VX - p) / mA);
@@ -246,7 +277,7 @@ Real TSistem::ReducedMeanSpeed() {
     Real sum = 0.0;
     for (const auto& p : Particles) {
         sum = static_cast<Real>(sum + Sqrt(static_cast<Extended>(p->VX) * p->VX +
-                                           static_cast<Extended>(p->VY) * p->VY));
+                                                static_cast<Extended>(p->VY) * p->VY));
     }
     return static_cast<Real>(sum / static_cast<Extended>(Particles.size()) - 1.0L);
 }
@@ -263,22 +294,28 @@ void TSistem::RaiseTemperature() {
     const Real s = ReducedMeanSpeed();
     const Real q = static_cast<Real>((static_cast<Extended>(s) + TemperatureStep) / s);
     const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
-    // A prediction equal to the limit is still accepted.
-    if (!(TemperatureIfScaled(f) > MaxTemperature)) ScaleVelocities(f);
+    // A prediction equal to the limit is still accepted; a NaN one (a gas
+    // nearly at rest, s <= 0) is not.
+    if (TemperatureIfScaled(f) <= MaxTemperature) ScaleVelocities(f);
     MeasureTemperature();
 }
 
 void TSistem::LowerTemperature() {
     const Real s = ReducedMeanSpeed();
-    const Real q = static_cast<Real>((static_cast<Extended>(s) - TemperatureStep) / s);
-    const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
-    if (!(TemperatureIfScaled(f) < MinTemperature)) ScaleVelocities(f);
+    // A step as large as s would take the root of zero or of a negative
+    // number (or, for s <= 0, warm the gas): such a slow gas is not cooled.
+    if (s > TemperatureStep) {
+        const Real q = static_cast<Real>((static_cast<Extended>(s) - TemperatureStep) / s);
+        const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
+        if (TemperatureIfScaled(f) >= MinTemperature) ScaleVelocities(f);
+    }
     MeasureTemperature();
 }
 
 void TSistem::SetTemperature(Real newTemperature) {
     const Real current = MeasureTemperature();
-    ScaleVelocities(static_cast<Real>(Sqrt(static_cast<Extended>(newTemperature) / current)));
+    ScaleVelocities(
+        static_cast<Real>(Sqrt(static_cast<Extended>(newTemperature) / current)));
 }
 
 void TSistem::MoveWall(int wallIndex, int newX) {
@@ -295,26 +332,6 @@ void TSistem::MoveWall(int wallIndex, int newX) {
 
 // --- TOGibanjuMolekul -----------------------------------------------------------
 
-TOGibanjuMolekul::TOGibanjuMolekul(BuildTag tag, Image& display, const Image& sheet, int originX,
-                                   int originY, const GaugeFaces& faces)
-    : TSistem(tag, display, sheet, originX, originY, faces) {}
-
-TOGibanjuMolekul::TOGibanjuMolekul(Image& display, const Image& sheet, int originX, int originY,
-                                   const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
-
-TOGibanjuMolekul::~TOGibanjuMolekul() { FreeGauges(); }
-
-void TOGibanjuMolekul::Construct() {
-    Build();
-    MinTemperature = 300.0;
-    MaxTemperature = 5300.0;
-    UpdateGauges();
-    TemperatureStep = 2.0;
-}
-
 void TOGibanjuMolekul::BuildVessel() {
     TimeStep = 0.1;
     BuildStandardVessel();
@@ -328,18 +345,11 @@ void TOGibanjuMolekul::CreateParticles() {
     PlaceParticles(30, 30, RightWallX(), 600, 0, last);
 }
 
-void TOGibanjuMolekul::Step() {
-    ClearImage(*Display);
-    TSistem::Step();
-    Thermometer->Draw();
-}
-
 void TOGibanjuMolekul::MoveParticles() {
     const int count = static_cast<int>(Particles.size());
     for (int i = 0; i < count; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
-        // As many sub-steps as there are walls.
-        for (int s = 0; s < WallCount; ++s) {
+        for (int s = 0; s < kGasSubSteps; ++s) {
             p.PrevX = p.X;
             p.PrevY = p.Y;
             p.X = static_cast<Real>(p.X + static_cast<Extended>(p.VX) * TimeStep);
@@ -356,21 +366,7 @@ Real TOGibanjuMolekul::GaugeReading() {
 
 void TOGibanjuMolekul::UpdateGauges() { Thermometer->SetValue(GaugeReading()); }
 
-void TOGibanjuMolekul::CreateGauges() {
-    Thermometer = MakeThermometer(*Display, *Faces.Thermometer, RightWallX());
-}
-
-void TOGibanjuMolekul::FreeGauges() { Thermometer.reset(); }
-
 // --- TTlakSistem ----------------------------------------------------------------
-
-TTlakSistem::TTlakSistem(Image& display, const Image& sheet, int originX, int originY,
-                         const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
-
-TTlakSistem::~TTlakSistem() { FreeGauges(); }
 
 void TTlakSistem::DrawWalls() {
     TSistem::DrawWalls();
@@ -379,24 +375,75 @@ void TTlakSistem::DrawWalls() {
     canvas.brush.style = BrushStyle::Solid;
     canvas.brush.color = kGrey;
     const WallSegment& piston = Walls[2];
-    canvas.Rectangle(ScaleX(piston.X1), ScaleY(piston.Y1), ScaleX(piston.X1 + 20),
-                     ScaleY(piston.Y2) + 1);
+    const DisplayMetrics& m = Metrics();
+    canvas.Rectangle(ScaleX(m, piston.X1), ScaleY(m, piston.Y1), ScaleX(m, piston.X1 + 20),
+                     ScaleY(m, piston.Y2) + 1);
+}
+
+void TTlakSistem::Step() {
+    TSistem::Step();
+    const Extended time = static_cast<Extended>(kGasSubSteps) * TimeStep;
+    const Extended wallLength = Extended(2.0L) * (VesselWidth() + VesselHeight());
+    stepPressure_[static_cast<std::size_t>(next_)] =
+        static_cast<Real>(WallImpulse / (time * wallLength));
+    next_ = (next_ + 1) % kPressureWindow;
+    const Real reading = ManometerReading();
+    if (Manometer->NeedleFor(reading) != Manometer->NeedleFor(Manometer->Value)) {
+        Manometer->SetValue(reading);
+    }
+}
+
+Real TTlakSistem::Pressure() const {
+    // Triangle weights 1, 2, .. 50, 50, .. 2, 1 from the newest step to the
+    // oldest: a single fast knock enters and leaves the average gradually,
+    // so the needle moves smoothly.
+    constexpr int half = kPressureWindow / 2;
+    Extended sum = 0.0L;
+    Extended weights = 0.0L;
+    for (int age = 0; age < kPressureWindow; ++age) {
+        const int i = (next_ - 1 - age + 2 * kPressureWindow) % kPressureWindow;
+        const int w = age < half ? age + 1 : kPressureWindow - age;
+        sum += static_cast<Extended>(w) * stepPressure_[static_cast<std::size_t>(i)];
+        weights += w;
+    }
+    const Extended startReading =
+        (static_cast<Extended>(kStartTemperature) - MinTemperature) / MaxTemperature;
+    return static_cast<Real>(sum / weights / startPressure_ * startReading);
+}
+
+Real TTlakSistem::ManometerReading() const {
+    // 2.0 is the end of the "x2" range.
+    return std::min(Pressure(), 2.0);
+}
+
+Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }
+
+Real TTlakSistem::VesselHeight() const { return Walls[3].Y1 - Walls[4].Y1; }
+
+Real TTlakSistem::IdealPressure() const {
+    Extended energy = 0.0L;
+    for (const auto& p : Particles) {
+        energy +=
+            Extended(0.5L) * p->Mass *
+            (static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY);
+    }
+    return static_cast<Real>(energy / (static_cast<Extended>(VesselWidth()) * VesselHeight()));
 }
 
 void TTlakSistem::UpdateGauges() {
     Thermometer->SetValue(GaugeReading());
-    Manometer->SetValue(GaugeReading());
+    Manometer->SetValue(ManometerReading());
 }
 
 void TTlakSistem::CreateGauges() {
     TOGibanjuMolekul::CreateGauges();
     Manometer = std::make_unique<TTlakomer>(*Faces.Manometer, 0, 0, *Faces.ManometerFace);
     StoreReference();
-}
-
-void TTlakSistem::FreeGauges() {
-    Manometer.reset();
-    TOGibanjuMolekul::FreeGauges();
+    // The gauge's scale: an ideal gas in the starting vessel at 1500. Until
+    // the first second of knocks is in, it shows that of the gas as it is.
+    const Real ideal = IdealPressure();
+    startPressure_ = static_cast<Real>(ideal * (kStartTemperature / ReferenceTemperature));
+    stepPressure_.fill(ideal);
 }
 
 void TTlakSistem::StoreReference() {
@@ -405,12 +452,6 @@ void TTlakSistem::StoreReference() {
 }
 
 // --- TDifuzijaSistem ------------------------------------------------------------
-
-TDifuzijaSistem::TDifuzijaSistem(Image& display, const Image& sheet, int originX, int originY,
-                                 const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
 
 void TDifuzijaSistem::BuildVessel() {
     TOGibanjuMolekul::BuildVessel();
@@ -444,12 +485,6 @@ void TDifuzijaSistem::Restart() {
 
 // --- TBrownSistem ---------------------------------------------------------------
 
-TBrownSistem::TBrownSistem(Image& display, const Image& sheet, int originX, int originY,
-                           const GaugeFaces& faces)
-    : TOGibanjuMolekul(BuildTag{}, display, sheet, originX, originY, faces) {
-    Construct();
-}
-
 void TBrownSistem::CreateParticles() {
     AppendParticles(13, 60.0, 200.0, kMoleculeMass, kFuchsiaMolecule);
     AppendParticles(1, 60.0, 100.0, kGrainMass, BallStyle{1, 4});
@@ -469,14 +504,6 @@ void TBrownSistem::CreateParticles() {
 
 // --- TTekocinaSistem ------------------------------------------------------------
 
-TTekocinaSistem::TTekocinaSistem(Image& display, const Image& sheet, int originX, int originY,
-                                 const GaugeFaces& faces)
-    : TSistem(BuildTag{}, display, sheet, originX, originY, faces) {
-    Build();
-}
-
-TTekocinaSistem::~TTekocinaSistem() { FreeGauges(); }
-
 void TTekocinaSistem::BuildVessel() {
     TimeStep = 0.3;
     Gravity = 10.0;
@@ -491,12 +518,6 @@ void TTekocinaSistem::CreateParticles() {
     // The cap starts at the mean speed of the fresh velocities (less 1.0).
     SpeedLimit = ReducedMeanSpeed();
     PlaceParticles(30, 30, RightWallX(), 600, 0, last);
-}
-
-void TTekocinaSistem::Step() {
-    ClearImage(*Display);
-    TSistem::Step();
-    Thermometer->Draw();
 }
 
 void TTekocinaSistem::MoveParticles() {
@@ -537,12 +558,5 @@ void TTekocinaSistem::MoveParticles() {
 void TTekocinaSistem::UpdateGauges() {
     Thermometer->SetValue(static_cast<Real>(Extended{SpeedLimit} * (1.0L / 95.0L)));
 }
-
-void TTekocinaSistem::CreateGauges() {
-    Thermometer = MakeThermometer(*Display, *Faces.Thermometer, RightWallX());
-    UpdateGauges();
-}
-
-void TTekocinaSistem::FreeGauges() { Thermometer.reset(); }
 
 }  // namespace partivo

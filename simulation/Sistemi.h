@@ -1,20 +1,21 @@
 // The particle experiments: the abstract experiment TSistem, which owns the
-// particles and the vessel walls and fixes the order of one animation step,
-// and the five experiments of chapters 3 to 7.
+// particles, the vessel walls and the thermometer and fixes the order of one
+// animation step, and the five experiments of chapters 3 to 7.
 //
-// Construction: each class has a protected constructor that only sets its
-// fields (it takes a BuildTag) and a public one that runs the build sequence
-// in its body, where the virtual build steps reach the most-derived class.
-// An experiment is complete when its public constructor returns.
+// Construction: TSistem::Create<T> builds an experiment completely. The
+// constructors only store what they are given; Create then runs the virtual
+// build steps on the finished object, so every override is the class's own.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "base/Globali.h"
+#include "base/Metrics.h"
+#include "drawing/Pomozno.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
-#include "shell/Globali.h"
 #include "simulation/Delci.h"
 #include "simulation/Merila.h"
 
@@ -39,13 +40,52 @@ inline constexpr int kMaxPlacementAttempts = 100000;
 // The force between two molecules at distance r, design units; positive attracts.
 Real MolecularForce(Real r);
 
+// The range the temperature arrows keep to, and their step.
+struct TemperatureLimits {
+    Real minimum;
+    Real maximum;
+    Real step;
+};
+
+// The design x of the standard vessel's right wall: 70 pixels left of the
+// display's right edge.
+int RightWallX(const DisplayMetrics& m);
+
 class TSistem {
+  protected:
+    // Only Create can make one, so no experiment is left half built.
+    struct Key {
+        explicit Key() = default;
+    };
+
   public:
+    // Constructs an experiment of class T on the display image, then builds
+    // its vessel, particles and gauges and shows its starting state on them.
+    template <class T>
+    static std::unique_ptr<T> Create(Image& display, const Image& sheet,
+                                     const DisplayMetrics& metrics, const GaugeFaces& faces) {
+        auto experiment = std::make_unique<T>(Key{}, display, sheet, metrics, faces);
+        experiment->Build(T::kTemperatureLimits);
+        return experiment;
+    }
+
+    TSistem(Key, Image& display, const Image& sheet, const DisplayMetrics& metrics,
+            const GaugeFaces& faces);
     virtual ~TSistem() = default;
     TSistem(const TSistem&) = delete;
     TSistem& operator=(const TSistem&) = delete;
 
-    // One animation step: bounce, move, collide, draw the particles, draw the walls.
+    // Every experiment's limits but those that set their own.
+    static constexpr TemperatureLimits kTemperatureLimits{300.0, 5000.0, 2.0};
+
+    const DisplayMetrics& Metrics() const { return metrics_; }
+    // Draws from now on for another display size or look. The particles,
+    // walls and temperature stay as they are; the thermometer moves to its
+    // place on the new display.
+    void SetMetrics(const DisplayMetrics& metrics);
+
+    // One animation step: clear the display, bounce, move, collide, draw the
+    // particles, draw the walls, and the thermometer over the picture.
     virtual void Step();
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
     virtual void MoveParticles() = 0;
@@ -60,7 +100,8 @@ class TSistem {
     virtual Real TemperatureIfScaled(Real factor);
     // Temperature from the kinetic energy; also stored in Temperature.
     virtual Real MeasureTemperature();
-    // One TemperatureStep warmer or colder, refused past the limits.
+    // One TemperatureStep warmer or colder, refused past the limits and
+    // (colder) for a gas whose ReducedMeanSpeed is not above the step.
     virtual void RaiseTemperature();
     virtual void LowerTemperature();
     // Scales the velocities to the given temperature; no limits apply.
@@ -77,8 +118,8 @@ class TSistem {
     // Mean speed of the particles less 1.0.
     Real ReducedMeanSpeed();
 
-    int OriginX;
-    int OriginY;
+    int OriginX = 0;  // pixels added to every scaled position; 0 in every experiment
+    int OriginY = 0;
     Real Temperature = 0.0;
     std::vector<std::unique_ptr<TDelec>> Particles;  // in creation order
     const Image* Sheet;
@@ -86,76 +127,82 @@ class TSistem {
     int WallCount = 0;                   // walls 1..WallCount act
     Real TimeStep = 0.0;                 // time of one motion sub-step
     Image* Display;
-    Real MaxTemperature = 5000.0;
-    Real MinTemperature = 300.0;
-    Real TemperatureStep = 2.0;
+    Real MaxTemperature = 0.0;  // from the class's kTemperatureLimits
+    Real MinTemperature = 0.0;
+    Real TemperatureStep = 0.0;
     Real SpeedLimit = 90.0;  // aggregation only: cap on each velocity component
+    std::unique_ptr<TTermometer> Thermometer;
+    // Momentum the particles handed to the walls in this Step's
+    // BounceOffWalls (mass x design units per unit of time); Step resets it.
+    Real WallImpulse = 0.0;
 
   protected:
-    struct BuildTag {};
-    TSistem(BuildTag, Image& display, const Image& sheet, int originX, int originY,
-            const GaugeFaces& faces);
-    // Vessel, particles, base limits, gauges.
-    void Build();
-
     virtual void BuildVessel() = 0;
     virtual void CreateParticles() = 0;
-    virtual void CreateGauges() = 0;
-    virtual void FreeGauges() = 0;
+    // The thermometer beside the vessel; an experiment with more gauges adds them.
+    virtual void CreateGauges();
 
     // Appends `count` particles at a provisional place moving right at 1.0.
     void AppendParticles(int count, Real x, Real y, Real mass, BallStyle style);
-    // The four walls of the standard vessel; its right wall is at RightWallX().
+    // The four walls of the standard vessel; its right wall is at RightWallX.
     void BuildStandardVessel();
-    // 70 pixels left of the display's right edge.
-    static int RightWallX();
+    int RightWallX() const { return partivo::RightWallX(metrics_); }
+    // Where this experiment's balls are drawn.
+    BallTarget Balls() const;
 
     GaugeFaces Faces;
 
   private:
+    // Limits, vessel, particles, gauges, and the gauges' first reading.
+    void Build(const TemperatureLimits& limits);
     void CollidePair(int i, int j);
+
+    DisplayMetrics metrics_;
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.
 // Also the parent of the pressure, diffusion and Brownian experiments.
 class TOGibanjuMolekul : public TSistem {
   public:
-    TOGibanjuMolekul(Image& display, const Image& sheet, int originX, int originY,
-                     const GaugeFaces& faces);
-    ~TOGibanjuMolekul() override;
+    using TSistem::TSistem;
+    static constexpr TemperatureLimits kTemperatureLimits{300.0, 5300.0, 2.0};
 
-    void Step() override;
     void MoveParticles() override;
     void UpdateGauges() override;
 
-    std::unique_ptr<TTermometer> Thermometer;
-
   protected:
-    TOGibanjuMolekul(BuildTag tag, Image& display, const Image& sheet, int originX, int originY,
-                     const GaugeFaces& faces);
-    // The build sequence shared by the four gas experiments.
-    void Construct();
     // Normalised temperature for the gauges.
     Real GaugeReading();
 
     void BuildVessel() override;
     void CreateParticles() override;
-    void CreateGauges() override;
-    void FreeGauges() override;
 };
 
 // Chapter 5: the gas of chapter 4 behind a movable piston (wall 2), with a
-// manometer on its own image.
+// manometer on its own image that measures the molecules' knocks.
 class TTlakSistem : public TOGibanjuMolekul {
   public:
-    TTlakSistem(Image& display, const Image& sheet, int originX, int originY,
-                const GaugeFaces& faces);
-    ~TTlakSistem() override;
+    using TOGibanjuMolekul::TOGibanjuMolekul;
 
+    // The inherited step, then the step's knocks join the pressure
+    // measurement; the manometer is redrawn only when its needle moves.
+    void Step() override;
     void DrawWalls() override;
     void UpdateGauges() override;
     // Records the temperature and the piston position before a piston move.
     void StoreReference();
+
+    // The measured pressure in the manometer's units (1.0 = full scale, not
+    // limited to the dial): the momentum the molecules handed to the walls
+    // and the piston face per unit of wall length and time, averaged over
+    // the last kPressureWindow steps. Proportional to the pressure; the
+    // starting state of an ideal gas (1500, the full vessel) reads what the
+    // thermometer reads for it.
+    Real Pressure() const;
+
+    // Steps averaged: about one second of animation (the three 30 ms timers
+    // step the experiment about 100 times a second).
+    static constexpr int kPressureWindow = 100;
 
     Real ReferenceVolume = 0.0;  // design x of the piston face
     Real ReferenceTemperature = 0.0;
@@ -163,15 +210,28 @@ class TTlakSistem : public TOGibanjuMolekul {
 
   protected:
     void CreateGauges() override;
-    void FreeGauges() override;
+
+  private:
+    // The vessel is the rectangle between wall 1, the piston, and walls 4 and 3.
+    Real VesselWidth() const;
+    Real VesselHeight() const;
+    // Pressure of an ideal two-dimensional gas of these molecules in the
+    // vessel as it stands: kinetic energy over area.
+    Real IdealPressure() const;
+    // The reading handed to the manometer: beyond the "x2" range the needle
+    // rests at its end instead of swinging round the dial.
+    Real ManometerReading() const;
+
+    std::array<Real, kPressureWindow> stepPressure_{};  // per step; the newest before next_
+    int next_ = 0;
+    Real startPressure_ = 0.0;  // ideal pressure of the starting state at 1500
 };
 
 // Chapter 6: eight blue and eight red molecules on either side of a barrier
 // (wall 5, standing while WallCount is 5).
 class TDifuzijaSistem : public TOGibanjuMolekul {
   public:
-    TDifuzijaSistem(Image& display, const Image& sheet, int originX, int originY,
-                    const GaugeFaces& faces);
+    using TOGibanjuMolekul::TOGibanjuMolekul;
 
     // Barrier back, fresh speeds at the starting temperature, each gas on its side.
     void Restart();
@@ -187,8 +247,7 @@ class TDifuzijaSistem : public TOGibanjuMolekul {
 // Chapter 3: thirteen molecules and three heavy, slow dust grains.
 class TBrownSistem : public TOGibanjuMolekul {
   public:
-    TBrownSistem(Image& display, const Image& sheet, int originX, int originY,
-                 const GaugeFaces& faces);
+    using TOGibanjuMolekul::TOGibanjuMolekul;
 
   protected:
     void CreateParticles() override;
@@ -198,22 +257,16 @@ class TBrownSistem : public TOGibanjuMolekul {
 // cap SpeedLimit on each velocity component stands for the temperature.
 class TTekocinaSistem : public TSistem {
   public:
-    TTekocinaSistem(Image& display, const Image& sheet, int originX, int originY,
-                    const GaugeFaces& faces);
-    ~TTekocinaSistem() override;
+    using TSistem::TSistem;
 
-    void Step() override;
     void MoveParticles() override;
     void UpdateGauges() override;
 
     Real Gravity = 0.0;  // added to the vertical force once per other molecule
-    std::unique_ptr<TTermometer> Thermometer;
 
   protected:
     void BuildVessel() override;
     void CreateParticles() override;
-    void CreateGauges() override;
-    void FreeGauges() override;
 };
 
 }  // namespace partivo

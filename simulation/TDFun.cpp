@@ -1,7 +1,7 @@
 #include "simulation/TDFun.h"
 
 #include "drawing/Pomozno.h"
-#include "platform/ExtendedMath.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 namespace {

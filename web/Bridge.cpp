@@ -13,7 +13,7 @@
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "shell/Description.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/Handlers.h"
 #include "shell/Layout.h"
 #include "shell/Links.h"
@@ -63,24 +63,32 @@ enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3 }
 class WebWindow : private ChapterScreen {
 public:
     void Start(int width, int height) {
-        InitGlobals(width);
+        InitGlobals();
         SetAssetDir("/assets");
         SetDescriptionDir("/data");
         RandomizeFromClock();
-        LayOut(width, height);
+        LayoutInProgress = true;
+        layout_ = LayoutForScreen(width, height);
         world_ = std::make_unique<World>();
-        world_->Manometer.SetSize(100, 89);
-        world_->CreateObjects(layout_.PrikazImage.width, layout_.PrikazImage.height,
-                              layout_.LegendaMolImage.width, layout_.LegendaMolImage.height,
-                              layout_.LegendaNaClImage.width, layout_.LegendaNaClImage.height);
+        world_->CreateObjects(layout_);
         LayoutInProgress = false;
         Show();
     }
 
-    // FIXME: the experiments and models are made for one display size; until
-    // they can follow a new one, a new size lays out the controls only and
-    // the display keeps its pixels (the page scales it).
-    void Resize(int width, int height) { LayOut(width, height); }
+    // A new page size (a resized window, a turned tablet): the layout again,
+    // the images at their new sizes; experiments and models keep their state.
+    void Resize(int width, int height) {
+        LayoutInProgress = true;
+        layout_ = LayoutForScreen(width, height);
+        world_->Display.SetSize(layout_.PrikazImage.width, layout_.PrikazImage.height);
+        world_->LegendMol.SetSize(layout_.LegendaMolImage.width, layout_.LegendaMolImage.height);
+        world_->LegendNaCl.SetSize(layout_.LegendaNaClImage.width, layout_.LegendaNaClImage.height);
+        DisplayMetrics metrics = DisplayMetricsOf(layout_);
+        metrics.look3D = world_->Metrics().look3D;
+        world_->SetMetrics(metrics);
+        LayoutInProgress = false;
+        Show();
+    }
 
     void Show() {
         partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
@@ -98,7 +106,7 @@ public:
         s += "\"chapter\":" + std::to_string(CurrentChapter);
         s += ",\"molecule\":" + std::to_string(SelectedMolecule);
         s += ",\"lattice\":" + std::to_string(SelectedLattice);
-        s += ",\"look3d\":" + std::string(Look3D ? "true" : "false");
+        s += ",\"look3d\":" + std::string(world_->Metrics().look3D ? "true" : "false");
         s += ",\"title\":" + Quote(title_);
         s += ",\"timers\":" + std::string(timers_ ? "true" : "false");
         s += ",\"tree\":" + std::string(tree_ ? "true" : "false");
@@ -119,7 +127,7 @@ public:
     std::string LayoutJson() const {
         const WindowLayout& l = layout_;
         std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," + std::to_string(l.clientHeight) + "]";
-        s += ",\"screenClass\":" + std::to_string(ScreenClass);
+        s += ",\"screenClass\":" + std::to_string(l.screenClass);
         s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," + std::to_string(l.VolumeMaximum) + "]";
         s += ",\"links\":{\"web\":" + Quote(kWebAddress) + ",\"mail\":" + Quote(kSupportMail) + "}";
         s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) + ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
@@ -164,15 +172,8 @@ public:
 private:
     const TSistem* CurrentExperiment() const {
         if (!world_ || !world_->Created()) return nullptr;
-        switch (ExperimentOfChapter(CurrentChapter)) {
-            case ExperimentId::Brownian: return world_->BrownianExperiment.get();
-            case ExperimentId::Motion: return world_->MotionExperiment.get();
-            case ExperimentId::Pressure: return world_->PressureExperiment.get();
-            case ExperimentId::Diffusion: return world_->DiffusionExperiment.get();
-            case ExperimentId::Aggregation: return world_->AggregationExperiment.get();
-            case ExperimentId::None: break;
-        }
-        return nullptr;
+        const ExperimentId id = ExperimentOfChapter(CurrentChapter);
+        return id == ExperimentId::None ? nullptr : &world_->Experiment(id);
     }
 
     // What a test or a screen reader may want to know of the experiment.
@@ -187,11 +188,6 @@ private:
                std::to_string(e.SpeedLimit) + ",\"wallCount\":" + std::to_string(e.WallCount) +
                ",\"piston\":" + std::to_string(e.Walls[2].X1) + ",\"meanY\":" + std::to_string(meanY) +
                ",\"maxY\":" + std::to_string(maxY) + "}";
-    }
-
-    void LayOut(int width, int height) {
-        LayoutInProgress = true;
-        layout_ = LayoutForScreen(width, height, ScreenClass);
     }
 
     const Image& ImageOf(Picture picture) const {
@@ -350,7 +346,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
             w.Show();
             break;
         case kLook:
-            PickLook(arg != 0);
+            world.SetLook3D(arg != 0);
             w.Show();
             break;
         case kTemperatureUp: world.TemperatureUp(experiment); w.MarkDirty(); break;

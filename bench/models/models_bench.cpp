@@ -10,7 +10,7 @@
 #include "drawing/Pomozno.h"
 #include "models/Mol3D.h"
 #include "platform/Assets.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -45,12 +45,10 @@ struct Fixture {
     Image formulas;
     std::unique_ptr<TMolekulaNaCl> nacl;
     Fixture() {
-        InitGlobals(1920);
-        DisplayWidth = kWidth;
-        DisplayHeight = kHeight;
         sheet.Assign(LoadAsset("sprites.png", 289, 556));
         formulas.Assign(LoadAsset("formulas.png", 721, 149));
-        nacl = std::make_unique<TMolekulaNaCl>(display, sheet, formulas, 7);
+        nacl = TMolekula::Create<TMolekulaNaCl>(display, sheet, formulas,
+                                                MetricsFor(1920, kWidth, kHeight));
     }
 };
 Fixture& F() {
@@ -79,7 +77,9 @@ BENCHMARK(BM_ClearImage);
 
 static void BM_NaClRotate(benchmark::State& state) {
     Fixture& f = F();
-    Look3D = state.range(0) != 0;
+    DisplayMetrics metrics = f.nacl->Metrics();
+    metrics.look3D = state.range(0) != 0;
+    f.nacl->SetMetrics(metrics);
     const long before = gAllocations.load();
     for (auto _ : state) {
         // A small drag step, as one mouse move gives.
@@ -88,6 +88,5 @@ static void BM_NaClRotate(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     ReportAllocations(state, before);
-    Look3D = true;
 }
 BENCHMARK(BM_NaClRotate)->ArgName("3d")->Arg(1)->Arg(0);

@@ -7,7 +7,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Random.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo {
@@ -22,9 +22,6 @@ struct World {
           manometer(100, 89) {}
     static World& Get() {
         static bool ready = [] {
-            InitGlobals(1920);
-            DisplayWidth = 1031;
-            DisplayHeight = 480;
             SetRandomSeed(1);
             return true;
         }();
@@ -32,6 +29,9 @@ struct World {
         static World world;
         return world;
     }
+    GaugeFaces Faces() { return GaugeFaces{&thermometer, &manometerFace, &manometer}; }
+
+    DisplayMetrics metrics = MetricsFor(1920, 1031, 480);
     Image display;
     Image sheet;
     Image thermometer;
@@ -63,18 +63,16 @@ void MeasureSteps(benchmark::State& state, TSistem& e) {
 template <class Experiment>
 void BM_Step(benchmark::State& state) {
     World& w = World::Get();
-    Experiment e(w.display, w.sheet, 0, 0,
-                 GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
-    MeasureSteps(state, e);
+    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces());
+    MeasureSteps(state, *e);
 }
 // A compressed hot gas: the thermometer writes "x2" in every frame.
 void BM_StepHotPressure(benchmark::State& state) {
     World& w = World::Get();
-    TTlakSistem e(w.display, w.sheet, 0, 0,
-                  GaugeFaces{&w.thermometer, &w.manometerFace, &w.manometer});
-    e.MoveWall(2, 300);
-    e.SetTemperature(9000.0);
-    MeasureSteps(state, e);
+    auto e = TSistem::Create<TTlakSistem>(w.display, w.sheet, w.metrics, w.Faces());
+    e->MoveWall(2, 300);
+    e->SetTemperature(9000.0);
+    MeasureSteps(state, *e);
 }
 
 BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");

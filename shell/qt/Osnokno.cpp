@@ -8,11 +8,11 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "drawing/Pomozno.h"
+#include "base/Globali.h"
 #include "platform/Random.h"
 #include "shell/Description.h"
-#include "shell/Globali.h"
 #include "shell/Handlers.h"
+#include "simulation/Controls.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -342,7 +342,7 @@ void TGlavnoOkno::BuildPages() {
     place(LabelS5L3, &L::LabelS5L3);
     TlakVolumenSB = new QScrollBar(Qt::Horizontal, page);
     TlakVolumenSB->setObjectName(QStringLiteral("TlakVolumenSB"));
-    TlakVolumenSB->setRange(300, 800);
+    TlakVolumenSB->setRange(kVolumeMinimum, layout_.VolumeMaximum);
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
@@ -362,7 +362,7 @@ void TGlavnoOkno::BuildPages() {
     place(LabelS6L2, &L::LabelS6L2);
     DifuzijaTemSpin = AddSpin(page, "DifuzijaTemSpin");
     place(DifuzijaTemSpin, &L::DifuzijaTemSpin);
-    DifuzijaStenaGumb = new QPushButton(QStringLiteral("Remove the barrier"), page);
+    DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), page);
     DifuzijaStenaGumb->setObjectName(QStringLiteral("DifuzijaStenaGumb"));
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     place(DifuzijaStenaGumb, &L::DifuzijaStenaGumb);
@@ -381,13 +381,14 @@ void TGlavnoOkno::BuildPages() {
     GravitacijaSpin->setObjectName(QStringLiteral("GravitacijaSpin"));
     GravitacijaSpin->setRange(0, 10);
     GravitacijaSpin->setValue(10);
+    gravityText_ = GravitacijaSpin->text();
     place(GravitacijaSpin, &L::GravitacijaSpin);
-    // The spin box reports acceptable values (typed or stepped); its field
-    // reports the text also while it is empty or holds only a sign.
+    // The spin box reports acceptable values, typed or stepped; only its field
+    // reports the text while it is empty or holds only a sign. A typed value
+    // comes from both: the handler takes each text once.
     connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
-    if (auto* field = GravitacijaSpin->findChild<QLineEdit*>()) {
-        connect(field, &QLineEdit::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
-    }
+    connect(GravitacijaSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &TGlavnoOkno::GravitacijaSpinChange);
     BevelS7B2 = AddBevel(page, "BevelS7B2");
     place(BevelS7B2, &L::BevelS7B2);
     LabelS7L3 = AddLabel(page, "LabelS7L3", "Increase/decrease temperature", true);
@@ -460,21 +461,19 @@ void TGlavnoOkno::FormActivate() {
     setWindowTitle(QStringLiteral("Partivo"));
     RandomizeFromClock();
 
-    SetUpLayout(layout_, screenSize_.width(), screenSize_.height(), ScreenClass);
+    SetUpLayout(layout_, screenSize_.width(), screenSize_.height());
     ApplyLayout();
     TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
     ApplyFont(this, layout_.WindowFont);
-    if (ScreenClass == 2) {
+    if (layout_.screenClass == 2) {
         ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
         ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
         ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
     }
     ArrangeInstructionPages();
 
-    world_->CreateObjects(layout_.PrikazImage.width, layout_.PrikazImage.height,
-                          layout_.LegendaMolImage.width, layout_.LegendaMolImage.height,
-                          layout_.LegendaNaClImage.width, layout_.LegendaNaClImage.height);
+    world_->CreateObjects(layout_);
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
@@ -620,7 +619,7 @@ void TGlavnoOkno::PlCKMGumbClick() { ChangeLattice(3); }
 void TGlavnoOkno::NazajGumbKSClick() { ChangeLattice(0); }
 
 void TGlavnoOkno::Izgled3DGumbClick() {
-    PickLook(Izgled3DGumb->isChecked());
+    world_->SetLook3D(Izgled3DGumb->isChecked());
     ShowChapter();
 }
 
@@ -671,7 +670,6 @@ void TGlavnoOkno::TlakTemSpinDownClick() {
 }
 
 void TGlavnoOkno::TlakVolumenSBChange(int position) {
-    if (LayoutInProgress) return;
     world_->VolumeChange(position);
     TlakTlakImage->update();
 }
@@ -684,7 +682,11 @@ void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(ToQStrin
 void TGlavnoOkno::TekocinaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Aggregation); }
 void TGlavnoOkno::TekocinaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Aggregation); }
 
-void TGlavnoOkno::GravitacijaSpinChange(const QString& text) { world_->GravityText(text.toStdString()); }
+void TGlavnoOkno::GravitacijaSpinChange(const QString& text) {
+    if (text == gravityText_) return;
+    gravityText_ = text;
+    world_->GravityText(text.toStdString());
+}
 
 void TGlavnoOkno::PrikazImageMouseDown(int x, int y) { world_->MouseDown(x, y); }
 

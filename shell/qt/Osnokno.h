@@ -184,6 +184,7 @@ private:
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
+    QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
     TSnoviDialog* snoviDialog_ = nullptr;
     TOProgramuDialog* oProgramuDialog_ = nullptr;

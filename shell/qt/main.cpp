@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/Assets.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    partivo::InitGlobals(screenSize.width());
+    partivo::InitGlobals();
 
     partivo::TDesktopAsker asker;
     partivo::TGlavnoOkno glavnoOkno(screenSize, asker);

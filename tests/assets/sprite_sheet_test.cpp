@@ -10,7 +10,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Png.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 namespace partivo {
 namespace {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "shell/Description.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
@@ -77,7 +77,7 @@ protected:
         }
         if (missing) std::filesystem::remove(dir_ / missing);
         SetDescriptionDir(dir_);
-        InitGlobals(width);
+        InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(QSize(width, height), asker_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -162,7 +162,8 @@ TEST_P(SetUp, GeometryAndFontsForTheScreen) {
     EXPECT_EQ(image->mapTo(window_.get(), QPoint(0, 0)), QPoint(3, 40));
     EXPECT_EQ(window_->GetWorld().Display.Width(), c.displayWidth);
     EXPECT_EQ(window_->GetWorld().Display.Height(), c.displayHeight);
-    EXPECT_EQ(DisplayWidth, c.displayWidth);
+    EXPECT_EQ(window_->GetWorld().Metrics().width, c.displayWidth);
+    EXPECT_EQ(window_->GetWorld().Metrics().height, c.displayHeight);
 
     QWidget* naprej = Find<QWidget>("NaprejGumb");
     EXPECT_EQ(naprej->geometry(), QRect(c.width - 95 - 8, 4, 95, 25));
@@ -339,12 +340,15 @@ TEST_F(Window, LookToggleRedrawsTheModel) {
     GoToChapter(9);
     const auto shaded = DisplayPixels();
     Click(window_->Izgled3DGumb);
-    EXPECT_FALSE(Look3D);
+    const World& world = window_->GetWorld();
+    EXPECT_FALSE(world.Metrics().look3D);
+    EXPECT_FALSE(world.Experiment(ExperimentId::Motion).Metrics().look3D);
     EXPECT_NE(DisplayPixels(), shaded);
     GoToChapter(4);
-    EXPECT_FALSE(Look3D);
+    EXPECT_FALSE(world.Metrics().look3D);
     Click(window_->Izgled3DGumb);
-    EXPECT_TRUE(Look3D);
+    EXPECT_TRUE(world.Metrics().look3D);
+    EXPECT_TRUE(world.Model(ModelId::NaCl).Metrics().look3D);
     GoToChapter(9);
     EXPECT_EQ(DisplayPixels(), shaded);
 }

@@ -7,7 +7,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Png.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 using namespace partivo;
 
@@ -22,7 +22,6 @@ struct RealSheet : ::testing::Test {
         auto bmp = LoadPng(AssetDir() / "sprites.png");
         ASSERT_TRUE(bmp);
         sheet.Assign(std::move(*bmp));
-        Look3D = true;
     }
     void Paint() {
         for (int y = 0; y < 120; ++y)
@@ -34,7 +33,7 @@ TEST_F(RealSheet, EveryBallShowsItsSpriteInsideTheMaskAndTheBackgroundOutside) {
     for (int s = 1; s <= 9; ++s) {
         for (int c = 1; c <= 3; ++c) {
             Paint();
-            DrawBall(display.GetCanvas(), 60, 60, s, c, sheet);
+            DrawBall(display.GetCanvas(), 60, 60, s, c, sheet, true);
             const int t0 = BallSpriteY[s - 1], h = (BallSpriteY[s] - t0) / 2;
             const int left = BallSpriteColumnX[c];
             int inside = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/Pomozno.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 using namespace partivo;
 
@@ -23,14 +23,15 @@ class Scaling : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(Scaling, RoundsLikeTheExtendedPrecisionProduct) {
     const ScaleCase& c = GetParam();
-    DisplayWidth = c.width;
-    DisplayHeight = c.height;
+    DisplayMetrics m;
+    m.width = c.width;
+    m.height = c.height;
     int got = 0;
     switch (c.fn) {
-        case Fn::ScaleX: got = ScaleX(c.arg); break;
-        case Fn::ScaleY: got = ScaleY(c.arg); break;
-        case Fn::UnscaleX: got = UnscaleX(c.arg); break;
-        case Fn::UnscaleY: got = UnscaleY(c.arg); break;
+        case Fn::ScaleX: got = ScaleX(m, c.arg); break;
+        case Fn::ScaleY: got = ScaleY(m, c.arg); break;
+        case Fn::UnscaleX: got = UnscaleX(m, c.arg); break;
+        case Fn::UnscaleY: got = UnscaleY(m, c.arg); break;
     }
     EXPECT_EQ(got, c.expected);
 }
@@ -62,12 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Scaling, FullSizeMapsToTheDisplayForManySizes) {
     for (int w = 200; w <= 2100; w += 37) {
         for (int h : {180, 264, 480, 617, 1001}) {
-            DisplayWidth = w;
-            DisplayHeight = h;
-            ASSERT_EQ(ScaleX(1000), w);
-            ASSERT_EQ(ScaleY(620), h);
-            ASSERT_EQ(UnscaleX(w), 1000);
-            ASSERT_EQ(UnscaleY(h), 620);
+            DisplayMetrics m;
+            m.width = w;
+            m.height = h;
+            ASSERT_EQ(ScaleX(m, 1000), w);
+            ASSERT_EQ(ScaleY(m, 620), h);
+            ASSERT_EQ(UnscaleX(m, w), 1000);
+            ASSERT_EQ(UnscaleY(m, h), 620);
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "drawing/PalFunc.h"
 #include "drawing/Pomozno.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "support/SyntheticSheet.h"
 
 using namespace partivo;
@@ -15,19 +15,18 @@ constexpr Color kPaper = Rgb(1, 2, 3);
 struct SpriteTest : ::testing::Test {
     Image sheet;
     Image display{200, 160};
+    bool look3D = true;
     void SetUp() override {
         FillSyntheticSheet(sheet);
         display.GetBitmap().Fill(kPaper);
-        Look3D = true;
     }
-    void TearDown() override { Look3D = true; }
     Color At(int x, int y) const { return display.GetBitmap().At(x, y); }
 };
 
 TEST_F(SpriteTest, SizeClassOneIsCopiedIntoItsExactRectangle) {
     Image fullSheet;
     FillSyntheticSheet(fullSheet, /*full=*/true);
-    DrawBall(display.GetCanvas(), 100, 100, 1, 2, fullSheet);
+    DrawBall(display.GetCanvas(), 100, 100, 1, 2, fullSheet, look3D);
     // h = 23: the rectangle starts at 100 - 23 + 1 = 78 and is 43 x 45.
     const Color ball = SyntheticBallColour(1, 2);
     EXPECT_EQ(At(78, 78), ball);
@@ -39,7 +38,7 @@ TEST_F(SpriteTest, SizeClassOneIsCopiedIntoItsExactRectangle) {
 }
 
 TEST_F(SpriteTest, OnlyTheDiscOfASpriteChangesTheBackground) {
-    DrawBall(display.GetCanvas(), 100, 100, 1, 1, sheet);
+    DrawBall(display.GetCanvas(), 100, 100, 1, 1, sheet, look3D);
     EXPECT_EQ(At(99, 99), SyntheticBallColour(1, 1));
     EXPECT_EQ(At(78, 78), kPaper);  // corner of the copy rectangle, outside the disc
     EXPECT_EQ(display.GetCanvas().copyMode, CopyMode::SrcCopy);
@@ -48,16 +47,16 @@ TEST_F(SpriteTest, OnlyTheDiscOfASpriteChangesTheBackground) {
 TEST_F(SpriteTest, BallOnAnImageCornerShowsOnlyItsInsideQuarter) {
     Image small(30, 30);
     small.GetBitmap().Fill(kPaper);
-    DrawBall(small.GetCanvas(), 0, 0, 1, 3, sheet);
+    DrawBall(small.GetCanvas(), 0, 0, 1, 3, sheet, look3D);
     EXPECT_EQ(small.GetBitmap().At(0, 0), SyntheticBallColour(1, 3));
     EXPECT_EQ(small.GetBitmap().At(25, 25), kPaper);
-    DrawBall(small.GetCanvas(), 29, 29, 1, 3, sheet);  // the other corner clips too
+    DrawBall(small.GetCanvas(), 29, 29, 1, 3, sheet, look3D);  // the other corner clips too
     EXPECT_EQ(small.GetBitmap().At(29, 29), SyntheticBallColour(1, 3));
 }
 
 TEST_F(SpriteTest, SecondBallCoversTheFirstOnlyWithinItsDisc) {
-    DrawBall(display.GetCanvas(), 100, 100, 5, 1, sheet);
-    DrawBall(display.GetCanvas(), 110, 100, 5, 2, sheet);
+    DrawBall(display.GetCanvas(), 100, 100, 5, 1, sheet, look3D);
+    DrawBall(display.GetCanvas(), 110, 100, 5, 2, sheet, look3D);
     EXPECT_EQ(At(110, 100), SyntheticBallColour(5, 2));
     EXPECT_EQ(At(103, 100), SyntheticBallColour(5, 2));  // overlap: the later ball wins
     EXPECT_EQ(At(88, 100), SyntheticBallColour(5, 1));   // left of the second's copy rectangle
@@ -71,7 +70,7 @@ TEST_F(SpriteTest, BallOnTheTiledBackgroundKeepsTheBackgroundAroundIt) {
     DrawBackground(display, sheet);
     EXPECT_EQ(At(0, 0), SyntheticTileColour(0, 0));
     EXPECT_EQ(At(5, 5), kBlack);  // the tile's black pixel
-    DrawBall(display.GetCanvas(), 20, 20, 9, 1, sheet);
+    DrawBall(display.GetCanvas(), 20, 20, 9, 1, sheet, look3D);
     // The copy rectangle of class 9 at (20, 20) starts at 9: its corner keeps the tile.
     EXPECT_EQ(At(9, 9), SyntheticTileColour(9, 9));
     EXPECT_EQ(At(5, 5), kBlack);
@@ -79,8 +78,8 @@ TEST_F(SpriteTest, BallOnTheTiledBackgroundKeepsTheBackgroundAroundIt) {
 }
 
 TEST_F(SpriteTest, FlatBallIsAnOutlinedCircleInItsBoundingBox) {
-    Look3D = false;
-    DrawBall(display.GetCanvas(), 100, 100, 7, 3, sheet);
+    look3D = false;
+    DrawBall(display.GetCanvas(), 100, 100, 7, 3, sheet, look3D);
     // Class 7: h = 15, box (85, 85)-(115, 115), right and bottom edge left out.
     EXPECT_EQ(At(85, 100), kBlack);
     EXPECT_EQ(At(114, 100), kBlack);
@@ -95,9 +94,9 @@ TEST_F(SpriteTest, FlatBallIsAnOutlinedCircleInItsBoundingBox) {
 }
 
 TEST_F(SpriteTest, FlatColoursAreBlueRedFuchsia) {
-    Look3D = false;
-    DrawBall(display.GetCanvas(), 30, 30, 9, 1, sheet);
-    DrawBall(display.GetCanvas(), 60, 30, 9, 2, sheet);
+    look3D = false;
+    DrawBall(display.GetCanvas(), 30, 30, 9, 1, sheet, look3D);
+    DrawBall(display.GetCanvas(), 60, 30, 9, 2, sheet, look3D);
     EXPECT_EQ(At(30, 30), kBlue);
     EXPECT_EQ(At(60, 30), kRed);
 }
@@ -105,7 +104,7 @@ TEST_F(SpriteTest, FlatColoursAreBlueRedFuchsia) {
 TEST_F(SpriteTest, GrainsAreNotShiftedAndHaveNoFlatLook) {
     Image fullSheet;
     FillSyntheticSheet(fullSheet, /*full=*/true);
-    Look3D = false;
+    look3D = false;
     DrawGrain(display.GetCanvas(), 100, 80, 1, 2, fullSheet);
     // Class 1: half size 39, rectangle 70 x 76 from (61, 41).
     EXPECT_EQ(At(61, 41), SyntheticGrainColour(1, 2));
@@ -130,7 +129,7 @@ TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
     Image legend(113, 65);
     Font font;
     font.pixelHeight = 16;
-    DrawLegend(legend, 2, sheet, font);
+    DrawLegend(legend, 2, sheet, font, true);
     const Bitmap& b = legend.GetBitmap();
     EXPECT_EQ(b.At(18, 18), SyntheticBallColour(7, 3));  // chlorine, fuchsia column
     EXPECT_EQ(b.At(18, 48), SyntheticBallColour(9, 2));  // sodium, red column
@@ -148,7 +147,7 @@ TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
 }
 
 TEST_F(SpriteTest, ClearImageMakesEveryPixelWhite) {
-    DrawBall(display.GetCanvas(), 50, 50, 3, 1, sheet);
+    DrawBall(display.GetCanvas(), 50, 50, 3, 1, sheet, look3D);
     ClearImage(display);
     for (int y = 0; y < display.Height(); ++y)
         for (int x = 0; x < display.Width(); ++x) ASSERT_EQ(At(x, y), kWhite);

@@ -12,7 +12,6 @@
 namespace partivo {
 namespace {
 
-using testing::PrepareDisplay;
 constexpr Real kPi = std::numbers::pi;
 
 struct PolarCase {
@@ -52,9 +51,6 @@ struct RotateCase {
 
 class AtomRotateTest : public ::testing::TestWithParam<RotateCase> {
   protected:
-    void SetUp() override { PrepareDisplay(1000, 620); }
-    Image display{1000, 620};
-    Image sheet{289, 556};
 };
 
 // The direction conventions (+X left comes to the front under +Z turn, +Y
@@ -62,7 +58,7 @@ class AtomRotateTest : public ::testing::TestWithParam<RotateCase> {
 // no arctangent.
 TEST_P(AtomRotateTest, MovesThePointAsExpected) {
     const RotateCase& c = GetParam();
-    TAtom atom(display.GetCanvas(), sheet, 430, 310, c.x, c.y, c.z, HydrogenStyle);
+    TAtom atom(c.x, c.y, c.z, HydrogenStyle);
     atom.Rotate(c.aboutZ, c.aboutX);
     EXPECT_NEAR(atom.X, c.ex, 1e-9);
     EXPECT_NEAR(atom.Y, c.ey, 1e-9);
@@ -87,10 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AtomRotate, RepeatedTurnsAddUpAndKeepTheDistance) {
     // Rotation works on the current coordinates: ten small turns must equal
     // one large one, and the distance from the centre must hold.
-    PrepareDisplay(1000, 620);
-    Image display(1000, 620), sheet(289, 556);
-    TAtom stepped(display.GetCanvas(), sheet, 0, 0, -81.1, 58.3, 110, HydrogenStyle);
-    TAtom once(display.GetCanvas(), sheet, 0, 0, -81.1, 58.3, 110, HydrogenStyle);
+    TAtom stepped(-81.1, 58.3, 110, HydrogenStyle);
+    TAtom once(-81.1, 58.3, 110, HydrogenStyle);
     for (int i = 0; i < 10; ++i) stepped.Rotate(0.25, 0);
     once.Rotate(2.5, 0);
     EXPECT_NEAR(stepped.X, once.X, 1e-9);
@@ -114,10 +108,9 @@ class AtomPixelTest : public ::testing::TestWithParam<PixelCase> {};
 // offset is scaled before the pixel origin is added.
 TEST_P(AtomPixelTest, ProjectsOntoTheDisplay) {
     const PixelCase& c = GetParam();
-    PrepareDisplay(c.width, c.height);
-    Image display(c.width, c.height), sheet(289, 556);
-    TAtom atom(display.GetCanvas(), sheet, c.originX, c.originY, c.x, c.y, c.z, OxygenStyle);
-    EXPECT_EQ(atom.PixelCentre(), c.expected);
+    TAtom atom(c.x, c.y, c.z, OxygenStyle);
+    EXPECT_EQ(atom.PixelCentre(MetricsFor(1280, c.width, c.height), {c.originX, c.originY}),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,11 +138,10 @@ class AtomSizeTest : public ::testing::TestWithParam<SizeCase> {};
 // screen and atom size, capped at the smallest sprite row.
 TEST_P(AtomSizeTest, SizeClassFollowsDepth) {
     const SizeCase& c = GetParam();
-    PrepareDisplay(1000, 620);
-    SmallScreen = c.smallScreen;
-    Image display(1000, 620), sheet(289, 556);
-    TAtom atom(display.GetCanvas(), sheet, 0, 0, 0, c.y, 0, c.style);
-    EXPECT_EQ(atom.SizeClass(100), c.expected);
+    DisplayMetrics m = MetricsFor(1280, 1000, 620);
+    m.smallScreen = c.smallScreen;
+    TAtom atom(0, c.y, 0, c.style);
+    EXPECT_EQ(atom.SizeClass(m, 100), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,5 @@
-// Shared set-up for the model tests: the globals of a wide screen, a display
-// of a chosen size and the images every model refers to.
+// Shared set-up for the model tests: a display of a chosen size on a wide
+// screen and the images every model refers to.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,23 +8,22 @@
 #include <memory>
 #include <string>
 
+#include "base/Globali.h"
+#include "base/Metrics.h"
 #include "models/Mol3D.h"
 #include "platform/Image.h"
-#include "shell/Globali.h"
 
 namespace partivo::testing {
 
-inline void PrepareDisplay(int width, int height, int screenWidth = 1280) {
-    InitGlobals(screenWidth);
-    DisplayWidth = width;
-    DisplayHeight = height;
-}
-
-// The images a model draws with. The formula strip encodes each pixel's
-// position in its colour, so a copied slice can be traced back to its source.
+// The display's metrics and the images a model draws with. The formula strip
+// encodes each pixel's position in its colour, so a copied slice can be
+// traced back to its source.
 struct ModelImages {
-    explicit ModelImages(int width, int height)
-        : display(width, height), sheet(289, 556), formulas(721, 149) {
+    explicit ModelImages(int width, int height, int screenWidth = 1280)
+        : metrics(MetricsFor(screenWidth, width, height)),
+          display(width, height),
+          sheet(289, 556),
+          formulas(721, 149) {
         for (int y = 0; y < formulas.Height(); ++y) {
             for (int x = 0; x < formulas.Width(); ++x) {
                 formulas.GetBitmap().At(x, y) = StripColour(x, y);
@@ -33,39 +32,43 @@ struct ModelImages {
     }
     static Color StripColour(int x, int y) { return Rgb(x & 0xFF, (x >> 8) | 0x80, y); }
 
+    template <typename T>
+    std::unique_ptr<T> Make() {
+        return TMolekula::Create<T>(display, sheet, formulas, metrics);
+    }
+
+    DisplayMetrics metrics;
     Image display;
     Image sheet;
     Image formulas;
 };
 
-using ModelFactory = std::function<std::unique_ptr<TMolekula>(Image&, const Image&, const Image&)>;
+using ModelFactory = std::function<std::unique_ptr<TMolekula>(ModelImages&)>;
 
 template <typename T>
-ModelFactory Factory(int formulaIndex) {
-    return [formulaIndex](Image& d, const Image& s, const Image& f) {
-        return std::make_unique<T>(d, s, f, formulaIndex);
-    };
+ModelFactory Factory() {
+    return [](ModelImages& images) -> std::unique_ptr<TMolekula> { return images.Make<T>(); };
 }
 
 // One of the eight models as the main window creates it.
 struct ModelKind {
     std::string name;
     ModelFactory make;
-    int formulaIndex;
+    int formulaIndex;  // the picture its class names
     int atoms;
     Real maxRadius;  // to two decimals
 };
 
 inline std::vector<ModelKind> AllModels() {
     return {
-        {"Water", Factory<TMolekulaVoda>(2), 2, 3, 58.31},
-        {"Methane", Factory<TMolekulaMetan>(3), 3, 5, 137.67},
-        {"Ethane", Factory<TMolekulaEtan>(1), 1, 8, 148.66},
-        {"Benzene", Factory<TMolekulaBenzen>(0), 0, 12, 178.06},
-        {"SimpleCubic", Factory<TStrukturaEKM>(4), 4, 8, 173.21},
-        {"BodyCentred", Factory<TStrukturaPrCKM>(5), 5, 9, 173.21},
-        {"FaceCentred", Factory<TStrukturaPlCKM>(6), 6, 14, 173.21},
-        {"NaCl", Factory<TMolekulaNaCl>(7), 7, 27, 173.21},
+        {"Water", Factory<TMolekulaVoda>(), 2, 3, 58.31},
+        {"Methane", Factory<TMolekulaMetan>(), 3, 5, 137.67},
+        {"Ethane", Factory<TMolekulaEtan>(), 1, 8, 148.66},
+        {"Benzene", Factory<TMolekulaBenzen>(), 0, 12, 178.06},
+        {"SimpleCubic", Factory<TStrukturaEKM>(), 4, 8, 173.21},
+        {"BodyCentred", Factory<TStrukturaPrCKM>(), 5, 9, 173.21},
+        {"FaceCentred", Factory<TStrukturaPlCKM>(), 6, 14, 173.21},
+        {"NaCl", Factory<TMolekulaNaCl>(), 7, 27, 173.21},
     };
 }
 

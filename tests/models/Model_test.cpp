@@ -18,7 +18,7 @@ using testing::AllModels;
 using testing::KindName;
 using testing::ModelImages;
 using testing::ModelKind;
-using testing::PrepareDisplay;
+using testing::ModelImages;
 
 constexpr Color FlatColour(int colour) {
     return 0xFF000000u | FlatBallColours[static_cast<std::size_t>(colour)];
@@ -28,19 +28,18 @@ constexpr Color FlatColour(int colour) {
 // (X labels each atom uniquely in these lists) identify them.
 class PlainModel : public TMolekula {
   public:
-    PlainModel(Image& display, const Image& sheet, const Image& formulas,
-               std::vector<std::array<Real, 3>> points)
-        : TMolekula(BuildTag{}, display, sheet, formulas, 2), points_(std::move(points)) {
-        Build();  // unturned and undrawn: the sort sees the given depths
+    using TMolekula::TMolekula;
+    // Unturned and undrawn: the sort sees the given depths.
+    static std::unique_ptr<PlainModel> Make(ModelImages& images,
+                                            const std::vector<std::array<Real, 3>>& points) {
+        auto m = std::make_unique<PlainModel>(Key{}, images.display, images.sheet,
+                                              images.formulas, images.metrics);
+        for (const auto& p : points) m->AddAtom(HydrogenStyle, p[0], p[1], p[2]);
+        return m;
     }
 
   protected:
-    void Build() override {
-        for (const auto& p : points_) AddAtom(HydrogenStyle, p[0], p[1], p[2]);
-    }
-
-  private:
-    std::vector<std::array<Real, 3>> points_;
+    void Build() override {}
 };
 
 std::vector<Real> XsInOrder(const TMolekula& m) {
@@ -51,39 +50,34 @@ std::vector<Real> XsInOrder(const TMolekula& m) {
 
 class SortTest : public ::testing::Test {
   protected:
-    void SetUp() override { PrepareDisplay(860, 620); }
     ModelImages images{860, 620};
 };
 
 TEST_F(SortTest, EqualDepthsAreExchanged) {
     // A stable sort would keep 1, 2, 3; the exchanging quicksort reverses
     // them, and that decides which of two equally deep balls covers the other.
-    PlainModel m(images.display, images.sheet, images.formulas,
-                 {{{1, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}});
-    m.SortByDepth();
-    EXPECT_EQ(XsInOrder(m), (std::vector<Real>{3, 2, 1}));
+    auto m = PlainModel::Make(images, {{{1, 0, 0}}, {{2, 0, 0}}, {{3, 0, 0}}});
+    m->SortByDepth();
+    EXPECT_EQ(XsInOrder(*m), (std::vector<Real>{3, 2, 1}));
 }
 
 TEST_F(SortTest, TiesAroundADeeperPivot) {
     // Pivot 5 is exchanged to the end, then the three equal ones reverse.
-    PlainModel m(images.display, images.sheet, images.formulas,
-                 {{{1, 0, 0}}, {{2, 5, 0}}, {{3, 0, 0}}, {{4, 0, 0}}});
-    m.SortByDepth();
-    EXPECT_EQ(XsInOrder(m), (std::vector<Real>{3, 4, 1, 2}));
+    auto m = PlainModel::Make(images, {{{1, 0, 0}}, {{2, 5, 0}}, {{3, 0, 0}}, {{4, 0, 0}}});
+    m->SortByDepth();
+    EXPECT_EQ(XsInOrder(*m), (std::vector<Real>{3, 4, 1, 2}));
 }
 
 TEST_F(SortTest, DistinctDepthsAscend) {
-    PlainModel m(images.display, images.sheet, images.formulas,
-                 {{{1, 9, 0}}, {{2, -4, 0}}, {{3, 7, 0}}, {{4, -8, 0}}, {{5, 0, 0}}, {{6, 3, 0}}});
-    m.SortByDepth();
-    EXPECT_EQ(XsInOrder(m), (std::vector<Real>{4, 2, 5, 6, 3, 1}));
+    auto m = PlainModel::Make(images, {{{1, 9, 0}}, {{2, -4, 0}}, {{3, 7, 0}}, {{4, -8, 0}}, {{5, 0, 0}}, {{6, 3, 0}}});
+    m->SortByDepth();
+    EXPECT_EQ(XsInOrder(*m), (std::vector<Real>{4, 2, 5, 6, 3, 1}));
 }
 
 class ModelKindTest : public ::testing::TestWithParam<ModelKind> {
   protected:
     void SetUp() override {
-        PrepareDisplay(860, 620);
-        Look3D = false;  // flat discs: pixel colours say which atom is on top
+        images.metrics.look3D = false;  // flat discs: pixel colours say which atom is on top
     }
     ModelImages images{860, 620};
 };
@@ -91,7 +85,7 @@ class ModelKindTest : public ::testing::TestWithParam<ModelKind> {
 // The build lists: a missing or mistyped row changes the count or the radius.
 TEST_P(ModelKindTest, BuildsItsAtomsAndRadius) {
     const ModelKind& k = GetParam();
-    auto m = k.make(images.display, images.sheet, images.formulas);
+    auto m = k.make(images);
     EXPECT_EQ(m->Count(), k.atoms);
     EXPECT_EQ(m->FormulaIndex, k.formulaIndex);
     EXPECT_NEAR(m->MaxRadius, k.maxRadius, 0.005);
@@ -105,7 +99,7 @@ TEST_P(ModelKindTest, BuildsItsAtomsAndRadius) {
 // Back-to-front after every turn, including the first one in the constructor.
 TEST_P(ModelKindTest, DrawsFromFarthestToNearestAfterEveryTurn) {
     const ModelKind& k = GetParam();
-    auto m = k.make(images.display, images.sheet, images.formulas);
+    auto m = k.make(images);
     const Real turns[][2] = {{0, 0}, {0.4, 0}, {0, -0.7}, {2.1, 1.3}, {-3.0, 0.05}, {0.02, 0.02}};
     for (const auto& t : turns) {
         m->Rotate(t[0], t[1]);
@@ -119,17 +113,17 @@ TEST_P(ModelKindTest, DrawsFromFarthestToNearestAfterEveryTurn) {
 // atom the colour is that of the nearest atom whose disc clearly holds it.
 TEST_P(ModelKindTest, NearerBallsCoverFartherOnes) {
     const ModelKind& k = GetParam();
-    auto m = k.make(images.display, images.sheet, images.formulas);
+    auto m = k.make(images);
     m->Rotate(0.7, 0.4);
     int checked = 0;
     for (int i = 0; i < m->Count(); ++i) {
-        const Point c = m->Atom(i).PixelCentre();
+        const Point c = m->PixelCentre(m->Atom(i));
         const TAtom* top = nullptr;
         bool ambiguous = false;
         for (int j = 0; j < m->Count(); ++j) {
             const TAtom& b = m->Atom(j);
-            const Point p = b.PixelCentre();
-            const int s = b.SizeClass(m->MaxRadius);
+            const Point p = m->PixelCentre(b);
+            const int s = m->SizeClass(b);
             const int h = (BallSpriteY[s] - BallSpriteY[s - 1]) / 2;
             const double d = std::hypot(c.x - p.x, c.y - p.y);
             if (d > h + 2) continue;
@@ -144,13 +138,13 @@ TEST_P(ModelKindTest, NearerBallsCoverFartherOnes) {
     EXPECT_GT(checked, 0);
     // The nearest ball is drawn last and always shows at its centre.
     const TAtom& front = m->Atom(m->Count() - 1);
-    const Point c = front.PixelCentre();
+    const Point c = m->PixelCentre(front);
     EXPECT_EQ(images.display.GetBitmap().At(c.x, c.y), FlatColour(front.Style.Colour));
 }
 
 TEST_P(ModelKindTest, TurningByNothingKeepsCoordinatesButRedraws) {
     const ModelKind& k = GetParam();
-    auto m = k.make(images.display, images.sheet, images.formulas);
+    auto m = k.make(images);
     std::vector<std::array<Real, 3>> before;
     for (int i = 0; i < m->Count(); ++i)
         before.push_back({m->Atom(i).X, m->Atom(i).Y, m->Atom(i).Z});
@@ -175,11 +169,10 @@ INSTANTIATE_TEST_SUITE_P(All, ModelKindTest, ::testing::ValuesIn(AllModels()), K
 
 TEST(ModelComposition, LatticesAddToTheSimpleCube) {
     // The derived lattices run the simple cube's build first and then add theirs.
-    PrepareDisplay(860, 620);
     ModelImages images(860, 620);
-    TStrukturaEKM simple(images.display, images.sheet, images.formulas, 4);
-    TStrukturaPrCKM body(images.display, images.sheet, images.formulas, 5);
-    TStrukturaPlCKM face(images.display, images.sheet, images.formulas, 6);
+    auto simple = images.Make<TStrukturaEKM>();
+    auto body = images.Make<TStrukturaPrCKM>();
+    auto face = images.Make<TStrukturaPlCKM>();
     auto radii = [](const TMolekula& m) {
         std::vector<long> r;
         for (int i = 0; i < m.Count(); ++i) {
@@ -189,22 +182,21 @@ TEST(ModelComposition, LatticesAddToTheSimpleCube) {
         std::sort(r.begin(), r.end());
         return r;
     };
-    EXPECT_EQ(radii(simple), std::vector<long>(8, 173));
+    EXPECT_EQ(radii(*simple), std::vector<long>(8, 173));
     std::vector<long> expectBody(8, 173);
     expectBody.insert(expectBody.begin(), 0);
-    EXPECT_EQ(radii(body), expectBody);
+    EXPECT_EQ(radii(*body), expectBody);
     std::vector<long> expectFace(8, 173);
     expectFace.insert(expectFace.begin(), 6, 100);
-    EXPECT_EQ(radii(face), expectFace);
+    EXPECT_EQ(radii(*face), expectFace);
 }
 
 TEST(ModelComposition, NaClHasThirteenSodiumAndFourteenChlorine) {
-    PrepareDisplay(860, 620);
     ModelImages images(860, 620);
-    TMolekulaNaCl nacl(images.display, images.sheet, images.formulas, 7);
+    auto nacl = images.Make<TMolekulaNaCl>();
     int sodium = 0, chlorine = 0;
-    for (int i = 0; i < nacl.Count(); ++i) {
-        const TAtom& a = nacl.Atom(i);
+    for (int i = 0; i < nacl->Count(); ++i) {
+        const TAtom& a = nacl->Atom(i);
         const long r2 = std::lround(a.X * a.X + a.Y * a.Y + a.Z * a.Z);
         if (a.Style == SodiumStyle) ++sodium;
         if (a.Style == ChlorineStyle) ++chlorine;
@@ -222,49 +214,49 @@ TEST(ModelComposition, NaClHasThirteenSodiumAndFourteenChlorine) {
 
 class WaterAt860 : public ::testing::Test {
   protected:
-    void SetUp() override { PrepareDisplay(860, 620, 1280); }
     ModelImages images{860, 620};
 };
 
 TEST_F(WaterAt860, IsTurnedSortedAndPlacedAfterConstruction) {
-    TMolekulaVoda water(images.display, images.sheet, images.formulas, 2);
-    EXPECT_EQ(water.OriginX, 403);
-    EXPECT_EQ(water.OriginY, 310);
-    ASSERT_EQ(water.Count(), 3);
+    auto water = images.Make<TMolekulaVoda>();
+    EXPECT_EQ(water->OriginX, 403);
+    EXPECT_EQ(water->OriginY, 310);
+    ASSERT_EQ(water->Count(), 3);
     struct Expect {
         BallStyle style;
         Real x, y, z;
         Point pixel;
         int sizeClass;
     };
-    // Drawing order: hydrogen 1, oxygen, hydrogen 2.
+    // Worked by hand with rotation matrices: (1.0 about Z, then -0.3 about X)
+    // of H (-55.91, 16.56, 0), H (55.91, 16.56, 0) and O (0, -26.73, 0);
+    // drawing order hydrogen 1, oxygen, hydrogen 2.
     const Expect expected[] = {
-        {HydrogenStyle, -52.26, -24.71, 7.64, {461, 300}, 7},
-        {OxygenStyle, 16.83, -10.32, 3.19, {384, 306}, 3},
-        {HydrogenStyle, 1.77, 55.68, -17.22, {401, 332}, 4},
+        {HydrogenStyle, -44.14, -36.40, 11.26, {452, 295}, 7},
+        {OxygenStyle, 22.49, -13.80, 4.27, {378, 304}, 3},
+        {HydrogenStyle, 16.27, 53.49, -16.55, {385, 332}, 4},
     };
     for (int i = 0; i < 3; ++i) {
-        const TAtom& a = water.Atom(i);
+        const TAtom& a = water->Atom(i);
         const Expect& e = expected[i];
         EXPECT_EQ(a.Style, e.style) << i;
         EXPECT_NEAR(a.X, e.x, 0.006) << i;
         EXPECT_NEAR(a.Y, e.y, 0.006) << i;
         EXPECT_NEAR(a.Z, e.z, 0.006) << i;
-        EXPECT_EQ(a.PixelCentre(), e.pixel) << i;
-        EXPECT_EQ(a.SizeClass(water.MaxRadius), e.sizeClass) << i;
+        EXPECT_EQ(water->PixelCentre(a), e.pixel) << i;
+        EXPECT_EQ(water->SizeClass(a), e.sizeClass) << i;
     }
 }
 
 TEST(InitialView, BenzeneIsSeenSlightlyFromAbove) {
     // The initial turn of -0.3 about X tips the front of a flat ring down.
-    PrepareDisplay(860, 620);
     ModelImages images(860, 620);
-    TMolekulaBenzen benzene(images.display, images.sheet, images.formulas, 0);
-    const TAtom& back = benzene.Atom(0);
-    const TAtom& front = benzene.Atom(benzene.Count() - 1);
-    EXPECT_GT(front.PixelCentre().y, back.PixelCentre().y + 20);
-    for (int i = 0; i < benzene.Count(); ++i) {
-        const TAtom& a = benzene.Atom(i);
+    auto benzene = images.Make<TMolekulaBenzen>();
+    const TAtom& back = benzene->Atom(0);
+    const TAtom& front = benzene->Atom(benzene->Count() - 1);
+    EXPECT_GT(benzene->PixelCentre(front).y, benzene->PixelCentre(back).y + 20);
+    for (int i = 0; i < benzene->Count(); ++i) {
+        const TAtom& a = benzene->Atom(i);
         EXPECT_NEAR(a.Z, -a.Y * std::tan(0.3), 1e-9);
     }
 }
@@ -279,10 +271,7 @@ struct FormulaCase {
 
 class FormulaTest : public ::testing::TestWithParam<FormulaCase> {
   protected:
-    void SetUp() override {
-        PrepareDisplay(860, 620);
-        Look3D = false;
-    }
+    void SetUp() override { images.metrics.look3D = false; }
     ModelImages images{860, 620};
 };
 
@@ -291,7 +280,7 @@ class FormulaTest : public ::testing::TestWithParam<FormulaCase> {
 // 149 rows are taken.
 TEST_P(FormulaTest, CopiesItsSliceBesideTheModel) {
     const FormulaCase& c = GetParam();
-    auto m = c.make(images.display, images.sheet, images.formulas);
+    auto m = c.make(images);
     EXPECT_EQ(m->OriginX, c.origin.x);
     EXPECT_EQ(m->OriginY, c.origin.y);
     const Bitmap& d = images.display.GetBitmap();
@@ -315,26 +304,42 @@ TEST_P(FormulaTest, CopiesItsSliceBesideTheModel) {
 INSTANTIATE_TEST_SUITE_P(
     Slices, FormulaTest,
     ::testing::Values(
-        FormulaCase{"Water", testing::Factory<TMolekulaVoda>(2), 160, 55, {403, 310}, {765, 237}},
-        FormulaCase{"Benzene", testing::Factory<TMolekulaBenzen>(0), 0, 78, {391, 310}, {742, 237}},
+        FormulaCase{"Water", testing::Factory<TMolekulaVoda>(), 160, 55, {403, 310}, {765, 237}},
+        FormulaCase{"Benzene", testing::Factory<TMolekulaBenzen>(), 0, 78, {391, 310}, {742, 237}},
         FormulaCase{
-            "SimpleCubic", testing::Factory<TStrukturaEKM>(4), 275, 149, {356, 310}, {711, 237}},
+            "SimpleCubic", testing::Factory<TStrukturaEKM>(), 275, 149, {356, 310}, {711, 237}},
         FormulaCase{
-            "FaceCentred", testing::Factory<TStrukturaPlCKM>(6), 570, 150, {355, 310}, {710, 237}},
+            "FaceCentred", testing::Factory<TStrukturaPlCKM>(), 570, 150, {355, 310}, {710, 237}},
         // One column only, at the very edge.
-        FormulaCase{"NaCl", testing::Factory<TMolekulaNaCl>(7), 719, 1, {430, 310}, {859, 237}}),
+        FormulaCase{"NaCl", testing::Factory<TMolekulaNaCl>(), 719, 1, {430, 310}, {859, 237}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FormulaStrip, NaClCopiesExactlyOneColumn) {
-    PrepareDisplay(860, 620);
     ModelImages images(860, 620);
-    TMolekulaNaCl nacl(images.display, images.sheet, images.formulas, 7);
+    auto nacl = images.Make<TMolekulaNaCl>();
     const Bitmap& d = images.display.GetBitmap();
     for (int y = 0; y < d.Height(); ++y) {
         const bool inSlice = y >= 237 && y < 237 + 147;
         EXPECT_EQ(d.At(859, y), inSlice ? ModelImages::StripColour(719, y - 237) : kWhite) << y;
         EXPECT_EQ(d.At(858, y), kWhite) << y;
     }
+}
+
+// A model given a new display (a resize): its centre moves to its place there
+// and its orientation stays; the next frame is drawn at the new scale.
+TEST(ModelMetrics, NewDisplayMovesTheCentreAndKeepsTheOrientation) {
+    ModelImages images(1000, 620);
+    auto water = images.Make<TMolekulaVoda>();
+    EXPECT_EQ(water->OriginX, 500 - 27);
+    water->Rotate(0.4, 0.2);
+    std::vector<Real> before = XsInOrder(*water);
+    water->SetMetrics(MetricsFor(1280, 860, 620));
+    EXPECT_EQ(water->OriginX, 403);
+    EXPECT_EQ(water->OriginY, 310);
+    EXPECT_EQ(XsInOrder(*water), before);
+    water->Draw();
+    // The picture's corner at 860 - 55 - 40 = 765, 310 - 73 = 237.
+    EXPECT_EQ(images.display.GetBitmap().At(765, 237), ModelImages::StripColour(160, 0));
 }
 
 }  // namespace

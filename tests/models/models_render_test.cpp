@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "tools/render/Options.h"
 #include "tools/render/Scene.h"
 
@@ -166,7 +166,6 @@ TEST(ModelScene, ChangeOfLookRedrawsAtOnce) {
     const Color expected = 0xFF000000u | FlatBallColours[static_cast<std::size_t>(colour.back())];
     EXPECT_EQ(display.GetBitmap().At(static_cast<int>(px.back()), static_cast<int>(py.back())),
               expected);
-    Look3D = true;
 }
 
 // The executable end to end: files written on success, exit status 2 and

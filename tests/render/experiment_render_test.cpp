@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/Image.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "simulation/Sistemi.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
@@ -110,6 +110,7 @@ TEST_F(RenderRun, WritesPictureManometerAndState) {
     EXPECT_NE(json.find("\"wallCount\":4"), std::string::npos);
     EXPECT_NE(json.find("{\"x1\":400,\"y1\":20,\"x2\":400,\"y2\":600}"), std::string::npos)
         << "piston at 400";
+    EXPECT_NE(json.find("\"pressure\":"), std::string::npos) << "the measured pressure, for graphs";
     int particles = 0;
     for (auto p = json.find("\"radius\""); p != std::string::npos;
          p = json.find("\"radius\"", p + 1))
@@ -146,14 +147,16 @@ TEST(RenderScene, BuildsTheProgramsExperimentsFromTheSeed) {
     scene->WriteJson(json);
 
     PrepareWorld(options);
-    Image display(DisplayWidth, DisplayHeight), sheet(289, 556), face(43, 163), dial(100, 89),
+    // The display image of a 1920 x 1080 screen: 54 % and 45 % of it, less the frames.
+    const DisplayMetrics m = MetricsFor(1920, 1037 - 6, 486 - 6);
+    Image display(m.width, m.height), sheet(289, 556), face(43, 163), dial(100, 89),
         gauge(100, 89);
     const GaugeFaces faces{&face, &dial, &gauge};
-    TOGibanjuMolekul motion(display, sheet, 0, 0, faces);
-    TTlakSistem pressure(display, sheet, 0, 0, faces);
-    TDifuzijaSistem diffusion(display, sheet, 0, 0, faces);
-    TBrownSistem brownian(display, sheet, 0, 0, faces);
-    for (const auto& p : brownian.Particles) {
+    TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces);
+    TSistem::Create<TTlakSistem>(display, sheet, m, faces);
+    TSistem::Create<TDifuzijaSistem>(display, sheet, m, faces);
+    auto brownian = TSistem::Create<TBrownSistem>(display, sheet, m, faces);
+    for (const auto& p : brownian->Particles) {
         EXPECT_NE(json.str().find("{\"x\":" + JsonNumber(p->X) + ",\"y\":" + JsonNumber(p->Y)),
                   std::string::npos);
     }

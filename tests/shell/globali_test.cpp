@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
+#include "base/Metrics.h"
 
 using namespace partivo;
 
@@ -18,9 +19,13 @@ class ScreenClassification : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenClassification, BoundariesBelongToTheSmallerClass) {
     const ScreenCase& c = GetParam();
-    InitGlobals(c.width);
-    EXPECT_EQ(ScreenClass, c.screenClass);
-    EXPECT_EQ(SmallScreen, c.small);
+    EXPECT_EQ(ScreenClassFor(c.width), c.screenClass);
+    EXPECT_EQ(SmallScreenFor(c.width), c.small);
+    const DisplayMetrics m = MetricsFor(c.width, 500, 300);
+    EXPECT_EQ(m.screenClass, c.screenClass);
+    EXPECT_EQ(m.smallScreen, c.small);
+    EXPECT_EQ(m.width, 500);
+    EXPECT_EQ(m.height, 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ScreenClassification,
@@ -35,17 +40,22 @@ INSTANTIATE_TEST_SUITE_P(Widths, ScreenClassification,
 
 TEST(Globals, StartValues) {
     CurrentChapter = 7;
-    Look3D = false;
+    SelectedMolecule = 3;
+    SelectedLattice = 2;
+    LayoutInProgress = true;
     DragActive = true;
-    InitGlobals(1024);
+    DragLastX = 5;
+    DragLastY = 6;
+    InitGlobals();
     EXPECT_EQ(CurrentChapter, 1);
     EXPECT_EQ(SelectedMolecule, 1);
     EXPECT_EQ(SelectedLattice, 0);
-    EXPECT_TRUE(Look3D);
     EXPECT_FALSE(LayoutInProgress);
     EXPECT_FALSE(DragActive);
     EXPECT_EQ(DragLastX, 0);
-    EXPECT_EQ(DisplayWidth, 0);
+    EXPECT_EQ(DragLastY, 0);
+    // The shaded look is the metrics' start value.
+    EXPECT_TRUE(DisplayMetrics{}.look3D);
 }
 
 TEST(Tables, SpriteRowsHaveTheirPixelHeights) {

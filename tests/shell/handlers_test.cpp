@@ -1,7 +1,7 @@
 // The navigation handlers' rules, shared by the desktop window and the page.
 #include <gtest/gtest.h>
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/Handlers.h"
 
 namespace partivo {
@@ -19,7 +19,7 @@ class ChapterSteps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(ChapterSteps, StayInsideTheNineChapters) {
     const StepCase& c = GetParam();
-    InitGlobals(1024);
+    InitGlobals();
     CurrentChapter = c.from;
     EXPECT_EQ(StepChapter(c.delta), c.changes);
     EXPECT_EQ(CurrentChapter, c.to);
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ChapterSteps,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChapterList, PicksItemIndexPlusOneAndRefusesOthers) {
-    InitGlobals(1024);
+    InitGlobals();
     EXPECT_TRUE(PickChapter(0));
     EXPECT_EQ(CurrentChapter, 1);
     EXPECT_TRUE(PickChapter(8));

@@ -2,16 +2,13 @@
 
 #include <ostream>
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/Layout.h"
 
 namespace partivo {
 namespace {
 
-WindowLayout SetUpFor(int w, int h) {
-    InitGlobals(w);
-    return LayoutForScreen(w, h, ScreenClass);
-}
+WindowLayout SetUpFor(int w, int h) { return LayoutForScreen(w, h); }
 
 struct ScreenCase {
     const char* name;
@@ -34,8 +31,13 @@ TEST_P(SetUpGeometry, PanelsButtonsAndFontsFollowTheScreen) {
     const WindowLayout l = SetUpFor(c.width, c.height);
     EXPECT_EQ(l.PrikazImage, c.prikazImage);
     EXPECT_EQ(l.PrikazPanel.width - 6, l.PrikazImage.width);
-    EXPECT_EQ(DisplayWidth, c.prikazImage.width);
-    EXPECT_EQ(DisplayHeight, c.prikazImage.height);
+    // The display's metrics are the image's size and the screen's class.
+    const DisplayMetrics m = DisplayMetricsOf(l);
+    EXPECT_EQ(m.width, c.prikazImage.width);
+    EXPECT_EQ(m.height, c.prikazImage.height);
+    // 14 points on class 0, 12 on class 1, 10 on class 2; only class 0 is not small.
+    EXPECT_EQ(m.screenClass, (14 - c.windowPoints) / 2);
+    EXPECT_EQ(m.smallScreen, c.windowPoints != 14);
     EXPECT_EQ(l.NalogaPanel, c.nalogaPanel);
     EXPECT_EQ(l.OpisPanel, c.opisPanel);
     EXPECT_EQ(l.NavigatorPanel, (Box{0, c.height - 34, c.width, 34}));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Assert.h"
 #include "shell/Navigation.h"
 
 namespace partivo {
@@ -162,6 +163,34 @@ TEST(ShowChapter, UnreadableDescriptionEndsTheSwitch) {
     ShowChapter(screen, 9, 1, 0);
     ASSERT_FALSE(screen.calls.empty());
     EXPECT_EQ(screen.calls.back(), "text DES9.QDT");
+}
+
+struct AssertFailure {
+    std::string condition;
+};
+
+[[noreturn]] void ThrowAssert(const char* condition, const char*, int) {
+    throw AssertFailure{condition};
+}
+
+// A chapter, molecule or lattice out of range reaches the assert hook instead
+// of indexing past a table.
+TEST(Preconditions, OutOfRangeViewsGoToTheAssertHook) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
+#endif
+    const AssertHandler previous = SetAssertHandler(ThrowAssert);
+    EXPECT_THROW(ChapterTitle(0, 1, 0), AssertFailure);
+    EXPECT_THROW(ChapterTitle(10, 1, 0), AssertFailure);
+    EXPECT_THROW(DeriveChapterView(2, 5, 0), AssertFailure);
+    EXPECT_THROW(DeriveChapterView(2, 0, 0), AssertFailure);
+    EXPECT_THROW(ModelOfView(8, 1, 4), AssertFailure);
+    EXPECT_THROW(ModelOfView(8, 1, -1), AssertFailure);
+    EXPECT_THROW(DescriptionFileName(8, 4), AssertFailure);
+    EXPECT_THROW(ExperimentOfChapter(-1), AssertFailure);
+    EXPECT_NO_THROW(DeriveChapterView(9, 4, 3));
+    EXPECT_NO_THROW(DeriveChapterView(1, 1, 0));
+    EXPECT_EQ(SetAssertHandler(previous), ThrowAssert);
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <iterator>
 #include <vector>
 
+#include "base/Assert.h"
 #include "drawing/Pomozno.h"
 #include "platform/Random.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/Layout.h"
 #include "shell/World.h"
 
@@ -23,11 +24,11 @@ bool AllWhite(const Bitmap& b) {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitGlobals(1024);
+        InitGlobals();
         SetRandomSeed(12345);
-        layout_ = LayoutForScreen(1024, 768, ScreenClass);
+        layout_ = LayoutForScreen(1024, 768);
         LayoutInProgress = true;
-        world_.CreateObjects(layout_.PrikazImage.width, layout_.PrikazImage.height, 128, 65, 113, 65);
+        world_.CreateObjects(layout_);
         LayoutInProgress = false;
     }
     WindowLayout layout_;
@@ -46,11 +47,19 @@ TEST_F(WorldTest, SetUpSizesTheImagesAndLeavesTheDisplayWhite) {
     EXPECT_TRUE(AllWhite(world_.Display.GetBitmap()));
     EXPECT_EQ(world_.Display.GetBitmap().Palette(), world_.Sheet.GetBitmap().Palette());
     EXPECT_EQ(world_.LegendNaCl.GetBitmap().Palette(), world_.Sheet.GetBitmap().Palette());
-    const ModelSet models = world_.Models();
-    for (TMolekula* m : {models.Water, models.Methane, models.Ethane, models.Benzene, models.SimpleCubic,
-                         models.BodyCentred, models.FaceCentred, models.NaCl}) {
-        EXPECT_NE(m, nullptr);
-    }
+    // Each model of its class, on the layout's display.
+    const DisplayMetrics expected = DisplayMetricsOf(layout_);
+    EXPECT_EQ(world_.Metrics(), expected);
+    EXPECT_EQ(world_.Model(ModelId::Water).FormulaIndex, 2);
+    EXPECT_EQ(world_.Model(ModelId::Methane).FormulaIndex, 3);
+    EXPECT_EQ(world_.Model(ModelId::Ethane).FormulaIndex, 1);
+    EXPECT_EQ(world_.Model(ModelId::Benzene).FormulaIndex, 0);
+    EXPECT_EQ(world_.Model(ModelId::SimpleCubic).FormulaIndex, 4);
+    EXPECT_EQ(world_.Model(ModelId::BodyCentred).FormulaIndex, 5);
+    EXPECT_EQ(world_.Model(ModelId::FaceCentred).FormulaIndex, 6);
+    EXPECT_EQ(world_.Model(ModelId::NaCl).FormulaIndex, 7);
+    EXPECT_EQ(world_.Model(ModelId::NaCl).Metrics(), expected);
+    EXPECT_EQ(world_.Experiment(ExperimentId::Motion).Metrics(), expected);
 }
 
 // Ticks step the chapter's experiment and nothing in the other chapters.
@@ -165,6 +174,72 @@ TEST(ToCanvasFont, SystemFaceIsBoldAndPointsBecomePixels) {
     EXPECT_TRUE(f.bold);
     EXPECT_EQ(f.pixelHeight, PointsToPixels(10));
     EXPECT_EQ(ToCanvasFont(FontStyle{"MS Sans Serif", 13}).pixelHeight, 13);
+}
+
+// A new display for the whole world (a resize): every experiment and model
+// draws for it from now on and keeps its state.
+TEST_F(WorldTest, NewMetricsReachEveryExperimentAndModel) {
+    DisplayMetrics m = world_.Metrics();
+    m.width = 700;
+    m.height = 400;
+    m.look3D = false;
+    const Real temperature = world_.PressureExperiment->Temperature;
+    const Real x = world_.PressureExperiment->Particles[3]->X;
+    const Real atomX = world_.Model(ModelId::Benzene).Atom(5).X;
+    world_.SetMetrics(m);
+    EXPECT_EQ(world_.Metrics(), m);
+    for (ExperimentId id : {ExperimentId::Brownian, ExperimentId::Motion, ExperimentId::Pressure,
+                            ExperimentId::Diffusion, ExperimentId::Aggregation}) {
+        EXPECT_EQ(world_.Experiment(id).Metrics(), m) << static_cast<int>(id);
+    }
+    for (ModelId id : {ModelId::Water, ModelId::Methane, ModelId::Ethane, ModelId::Benzene,
+                       ModelId::SimpleCubic, ModelId::BodyCentred, ModelId::FaceCentred,
+                       ModelId::NaCl}) {
+        EXPECT_EQ(world_.Model(id).Metrics(), m) << static_cast<int>(id);
+    }
+    EXPECT_EQ(world_.PressureExperiment->Temperature, temperature);
+    EXPECT_EQ(world_.PressureExperiment->Particles[3]->X, x);
+    EXPECT_EQ(world_.Model(ModelId::Benzene).Atom(5).X, atomX);
+    // NaCl has no picture: its centre is the middle of the new display.
+    EXPECT_EQ(world_.Model(ModelId::NaCl).OriginX, 350);
+    EXPECT_EQ(world_.Model(ModelId::NaCl).OriginY, 200);
+
+    world_.SetLook3D(true);
+    EXPECT_TRUE(world_.Experiment(ExperimentId::Aggregation).Metrics().look3D);
+    EXPECT_TRUE(world_.Model(ModelId::Water).Metrics().look3D);
+    EXPECT_EQ(world_.Model(ModelId::Water).Metrics().width, 700);
+}
+
+struct AssertFailure {};
+[[noreturn]] void ThrowAssert(const char*, const char*, int) { throw AssertFailure{}; }
+
+TEST_F(WorldTest, NoExperimentOrModelForNone) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
+#endif
+    const AssertHandler previous = SetAssertHandler(ThrowAssert);
+    EXPECT_THROW(world_.Experiment(ExperimentId::None), AssertFailure);
+    EXPECT_THROW(world_.Model(ModelId::None), AssertFailure);
+    SetAssertHandler(previous);
+}
+
+// The window's input may arrive before its set-up: it changes nothing then.
+TEST(WorldBeforeTheSetUp, InputDoesNothing) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
+#endif
+    World world;
+    EXPECT_FALSE(world.Tick(4));
+    world.TemperatureUp(ExperimentId::Motion);
+    world.TemperatureDown(ExperimentId::Aggregation);
+    world.VolumeChange(400);
+    world.GravityText("3");
+    EXPECT_EQ(world.BarrierCaption(), "Remove the barrier");
+    EXPECT_EQ(world.ToggleBarrier(), "Remove the barrier");
+    EXPECT_FALSE(world.Created());
+    const AssertHandler previous = SetAssertHandler(ThrowAssert);
+    EXPECT_THROW(world.Experiment(ExperimentId::Motion), AssertFailure);
+    SetAssertHandler(previous);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Shared set-up for the simulation tests: the globals of a screen and display
-// size, and the images an experiment draws with.
+// Shared set-up for the simulation tests: the metrics of a display, and the
+// images an experiment draws with.
 #pragma once
 
 #include <cstdint>
@@ -7,22 +7,21 @@
 
 #include "platform/Image.h"
 #include "platform/Random.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
+#include "base/Metrics.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo::test {
 
-inline void SetWorld(int screenWidth, int displayWidth, int displayHeight) {
-    InitGlobals(screenWidth);
-    DisplayWidth = displayWidth;
-    DisplayHeight = displayHeight;
-}
-
-// The display, a blank sprite sheet and plain gauge faces. Physics does not
-// depend on the display image's size, so a tiny one skips the drawing cost.
+// A display of width x height on a wide screen, a blank sprite sheet and
+// plain gauge faces. Physics does not depend on the display image's size, so
+// a test may shrink the image to skip the drawing cost.
 struct Stage {
     explicit Stage(int width = 1031, int height = 480)
-        : display(width, height),
+        : Stage(width, height, width, height) {}
+    Stage(int width, int height, int imageWidth, int imageHeight)
+        : metrics(MetricsFor(1920, width, height)),
+          display(imageWidth, imageHeight),
           sheet(289, 556),
           thermometerFace(43, 163),
           manometerFace(100, 89),
@@ -32,9 +31,10 @@ struct Stage {
     template <class Experiment>
     std::unique_ptr<Experiment> Make(std::uint32_t seed) {
         SetRandomSeed(seed);
-        return std::make_unique<Experiment>(display, sheet, 0, 0, Faces());
+        return TSistem::Create<Experiment>(display, sheet, metrics, Faces());
     }
 
+    DisplayMetrics metrics;
     Image display;
     Image sheet;
     Image thermometerFace;

@@ -17,7 +17,7 @@ class Base : public ::testing::Test {
   protected:
     void SetUp() override {
         // 1000 x 620: design units are pixels; molecule radius 12.
-        test::SetWorld(1920, 1000, 620);
+        InitGlobals();
         e = stage.Make<TOGibanjuMolekul>(7);
     }
     // Keeps only `n` particles, at rest and far apart.
@@ -86,6 +86,58 @@ TEST_F(Base, LowerIsAcceptedAtTheLimitAndRefusedJustBelow) {
     e->LowerTemperature();
     EXPECT_LT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
 }
+
+// A gas far slower than the limits allow, every molecule at the same speed
+// (mean speed = speed, s = speed - 1), with limits that refuse nothing.
+struct SlowGasCase {
+    const char* name;
+    Real speed;
+    bool up;
+    bool applied;
+};
+
+class SlowGas : public Base, public ::testing::WithParamInterface<SlowGasCase> {};
+
+TEST_P(SlowGas, StepIsTakenOnlyWhenItMakesSense) {
+    const SlowGasCase& c = GetParam();
+    Keep(3);
+    Set(0, 100, 300, c.speed, 0.0);
+    Set(1, 300, 300, 0.0, -c.speed);
+    Set(2, 500, 300, -0.6 * c.speed, 0.8 * c.speed);
+    e->MinTemperature = 0.0;
+    e->MaxTemperature = 1e9;
+    const long double before = test::KineticEnergy(*e);
+    c.up ? e->RaiseTemperature() : e->LowerTemperature();
+    for (const auto& p : e->Particles) {
+        ASSERT_TRUE(std::isfinite(p->VX) && std::isfinite(p->VY)) << "a velocity became " << p->VX;
+    }
+    ASSERT_TRUE(std::isfinite(e->Temperature));
+    const long double after = test::KineticEnergy(*e);
+    if (c.applied) {
+        // The energy changes by (s +- 2) / s.
+        const double s = c.speed - 1.0;
+        EXPECT_NEAR(static_cast<double>(after / before), (s + (c.up ? 2.0 : -2.0)) / s, 1e-9);
+    } else {
+        EXPECT_EQ(after, before) << "the step should have been refused";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlowGas,
+    ::testing::Values(
+        // s = -1 and s = -0.5: the lowering factor would be above 1 and warm the gas.
+        SlowGasCase{"AtRestIsNotCooled", 0.0, false, false},
+        SlowGasCase{"CrawlingIsNotCooledByWarming", 0.5, false, false},
+        // s = 1: the root of a negative number.
+        SlowGasCase{"BelowTheStepIsNotCooledToNaN", 2.0, false, false},
+        // s = 2 exactly: factor 0 would stop every molecule.
+        SlowGasCase{"AtTheStepIsNotStopped", 3.0, false, false},
+        SlowGasCase{"JustAboveTheStepIsCooled", 3.5, false, true},
+        // s <= 0: the raising factor is NaN (or infinite) and must not be applied.
+        SlowGasCase{"AtRestIsNotWarmedToNaN", 0.0, true, false},
+        SlowGasCase{"CrawlingIsNotWarmedToNaN", 0.5, true, false},
+        SlowGasCase{"SlowButMovingIsWarmed", 2.0, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Base, ScaleVelocitiesByOneStillRefreshesTheGauges) {
     const Real vx = e->Particles[0]->VX;
@@ -187,6 +239,38 @@ TEST_F(Base, BounceTurnsApproachingAndLeavesDepartingParticles) {
     EXPECT_EQ(approaching.VX, 4.0);
     EXPECT_EQ(departing.VX, 4.0);
 }
+
+// The momentum a bounce hands to the wall, 2 m v toward the wall: what the
+// manometer adds up. Mass 20, radius 12; walls at x = 20 and 930, y = 20 and 600.
+struct KnockCase {
+    const char* name;
+    Real x, y, vx, vy;
+    Real impulse;
+};
+
+class Knock : public Base, public ::testing::WithParamInterface<KnockCase> {};
+
+TEST_P(Knock, BounceHandsTwiceTheMomentumAcrossTheWall) {
+    const KnockCase& c = GetParam();
+    Keep(1);
+    Set(0, c.x, c.y, c.vx, c.vy);
+    e->WallImpulse = 1.0;
+    e->BounceOffWalls();
+    EXPECT_DOUBLE_EQ(e->WallImpulse, 1.0 + c.impulse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Knock,
+    ::testing::Values(KnockCase{"LeftWall", 32.5, 300, -4.0, 0.0, 160.0},
+                      KnockCase{"Piston", 917.5, 300, 6.0, 0.0, 240.0},
+                      KnockCase{"Floor", 300, 587.5, 0.0, 5.0, 200.0},
+                      KnockCase{"Ceiling", 300, 32.5, 0.0, -3.0, 120.0},
+                      // Into a corner: both walls take their share.
+                      KnockCase{"Corner", 32.5, 587.5, -4.0, 5.0, 360.0},
+                      // Reversed while already leaving: turned back toward the wall.
+                      KnockCase{"TurnedBackCountsAgainst", 30.5, 300, 4.0, 0.0, -160.0},
+                      KnockCase{"FarFromTheWalls", 300, 300, 50.0, 50.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Base, HeadOnEqualMassesExchangeVX) {
     Keep(2);

@@ -13,7 +13,7 @@ namespace {
 class Piston : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::SetWorld(1920, 590, 400);
+        InitGlobals();
         e = stage.Make<TTlakSistem>(31);
     }
     test::Stage stage{590, 400};
@@ -23,7 +23,7 @@ class Piston : public ::testing::Test {
 TEST_F(Piston, IgnoredWhileTheWindowIsLaidOut) {
     LayoutInProgress = true;
     const Real t = e->Temperature;
-    ChangeVolume(*e, VolumeMaximum());
+    ChangeVolume(*e, VolumeMaximum(stage.metrics));
     LayoutInProgress = false;
     EXPECT_EQ(e->Walls[2].X1, 881);
     EXPECT_EQ(e->Temperature, t);
@@ -54,6 +54,8 @@ TEST_F(Piston, CompressingAHotGasSwitchesBothGaugesToX2) {
     ChangeVolume(*e, 300);
     EXPECT_NEAR(e->Temperature, 5300.0 * std::sqrt(861.0 / 300.0), 1e-6);
     EXPECT_GT(e->Thermometer->Value, 1.0);
+    // The manometer follows once the knocks of the hot, squeezed gas are in.
+    for (int i = 0; i < TTlakSistem::kPressureWindow; ++i) e->Step();
     EXPECT_GT(e->Manometer->Value, 1.0);
     // Above the upper limit only "down" works.
     const Real vx = e->Particles[0]->VX;
@@ -64,7 +66,7 @@ TEST_F(Piston, CompressingAHotGasSwitchesBothGaugesToX2) {
 }
 
 TEST(Barrier, TogglesBetweenMixingAndARestart) {
-    test::SetWorld(1920, 1031, 480);
+    InitGlobals();
     test::Stage stage;
     auto e = stage.Make<TDifuzijaSistem>(32);
     const Real x0 = e->Particles[3]->X;
@@ -97,7 +99,7 @@ TEST(Barrier, TogglesBetweenMixingAndARestart) {
 class Aggregation : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::SetWorld(1920, 1031, 480);
+        InitGlobals();
         e = stage.Make<TTekocinaSistem>(33);
         vx = e->Particles[0]->VX;
     }

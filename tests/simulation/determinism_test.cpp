@@ -41,25 +41,27 @@ std::uint64_t Hash(const TSistem& e) {
 }
 
 TEST(Determinism, FixedSeedRunOfAllFiveExperiments) {
-    test::SetWorld(1920, 1031, 480);
+    InitGlobals();
     test::Stage stage;
     // Built in the main window's order from one seed, as the program does.
     SetRandomSeed(20261218);
     const GaugeFaces faces = stage.Faces();
-    TOGibanjuMolekul motion(stage.display, stage.sheet, 0, 0, faces);
-    TTlakSistem pressure(stage.display, stage.sheet, 0, 0, faces);
-    TDifuzijaSistem diffusion(stage.display, stage.sheet, 0, 0, faces);
-    TBrownSistem brownian(stage.display, stage.sheet, 0, 0, faces);
-    TTekocinaSistem aggregation(stage.display, stage.sheet, 0, 0, faces);
-    TSistem* all[] = {&motion, &pressure, &diffusion, &brownian, &aggregation};
+    const DisplayMetrics& m = stage.metrics;
+    auto motion = TSistem::Create<TOGibanjuMolekul>(stage.display, stage.sheet, m, faces);
+    auto pressure = TSistem::Create<TTlakSistem>(stage.display, stage.sheet, m, faces);
+    auto diffusion = TSistem::Create<TDifuzijaSistem>(stage.display, stage.sheet, m, faces);
+    auto brownian = TSistem::Create<TBrownSistem>(stage.display, stage.sheet, m, faces);
+    auto aggregation = TSistem::Create<TTekocinaSistem>(stage.display, stage.sheet, m, faces);
+    TSistem* all[] = {motion.get(), pressure.get(), diffusion.get(), brownian.get(),
+                      aggregation.get()};
     for (TSistem* e : all) {
         for (int i = 0; i < 1000; ++i) e->Step();
     }
-    EXPECT_EQ(Hash(motion), 8194725572891348233ull);
-    EXPECT_EQ(Hash(pressure), 15268255616392094782ull);
-    EXPECT_EQ(Hash(diffusion), 1187682227776908414ull);
-    EXPECT_EQ(Hash(brownian), 2642610429983183732ull);
-    EXPECT_EQ(Hash(aggregation), 2318778835636728435ull);
+    EXPECT_EQ(Hash(*motion), 8194725572891348233ull);
+    EXPECT_EQ(Hash(*pressure), 15268255616392094782ull);
+    EXPECT_EQ(Hash(*diffusion), 7142904826770270551ull);
+    EXPECT_EQ(Hash(*brownian), 2642610429983183732ull);
+    EXPECT_EQ(Hash(*aggregation), 2318778835636728435ull);
 }
 
 }  // namespace

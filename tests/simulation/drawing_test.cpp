@@ -12,7 +12,7 @@ namespace {
 class Frame : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::SetWorld(1920, 1000, 620);
+        InitGlobals();
         // Black sprites over white masks: particles leave no mark.
         stage.sheet.GetCanvas().brush.color = kBlack;
         stage.sheet.GetCanvas().FillRect({0, 0, 145, 556});

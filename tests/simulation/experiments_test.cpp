@@ -1,8 +1,10 @@
 // Construction and the particular rules of the five experiments.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
@@ -43,17 +45,17 @@ void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real m
     }
 }
 
-// A 590-pixel display: UnscaleX(70) = Round(118.64) = 119, so R = 881.
+// A 590-pixel display: UnscaleX(stage.metrics, 70) = Round(118.64) = 119, so R = 881.
 class Narrow : public ::testing::Test {
   protected:
-    void SetUp() override { test::SetWorld(1920, 590, 400); }
+    void SetUp() override { InitGlobals(); }
     test::Stage stage{590, 400};
 };
 
 TEST_F(Narrow, MotionExperimentIsBuiltComplete) {
     auto e = stage.Make<TOGibanjuMolekul>(11);
     ExpectStandardVessel(*e, 881);
-    EXPECT_EQ(ScaleX(881), 520);
+    EXPECT_EQ(ScaleX(stage.metrics, 881), 520);
     EXPECT_EQ(e->WallCount, 4);
     EXPECT_EQ(e->TimeStep, 0.1);
     EXPECT_EQ(e->MinTemperature, 300.0);
@@ -65,20 +67,22 @@ TEST_F(Narrow, MotionExperimentIsBuiltComplete) {
     // The thermometer was refreshed against the final limits.
     EXPECT_DOUBLE_EQ(e->Thermometer->Value, (e->MeasureTemperature() - 300.0) / 5300.0);
     // Centred in the strip right of the vessel: XT = 881 + 73 div 2, YT = (620 - 253) div 2.
-    EXPECT_EQ(e->Thermometer->Left, ScaleX(917));
-    EXPECT_EQ(e->Thermometer->Top, ScaleY(183));
+    EXPECT_EQ(e->Thermometer->Left, ScaleX(stage.metrics, 917));
+    EXPECT_EQ(e->Thermometer->Top, ScaleY(stage.metrics, 183));
     EXPECT_EQ(e->Thermometer->Target, &stage.display);
 }
 
 TEST_F(Narrow, PressureExperimentAddsManometerAndReference) {
     auto e = stage.Make<TTlakSistem>(12);
     ExpectStandardVessel(*e, 881);
-    EXPECT_EQ(VolumeMaximum(), 861);
+    EXPECT_EQ(VolumeMaximum(stage.metrics), 861);
     EXPECT_EQ(e->ReferenceVolume, 881.0);
     ASSERT_EQ(e->Particles.size(), 15u);
     EXPECT_EQ(e->Manometer->Target, &stage.manometer);
     EXPECT_EQ(e->Manometer->Left, 0);
-    EXPECT_DOUBLE_EQ(e->Manometer->Value, e->Thermometer->Value);
+    // Before the first knock: the ideal gas at the run's own temperature, on
+    // a scale where 1500 in the starting vessel reads (1500 - 300) / 5300.
+    EXPECT_NEAR(e->Manometer->Value, 1200.0 / 5300.0 * e->MeasureTemperature() / 1500.0, 1e-9);
     EXPECT_EQ(e->MaxTemperature, 5300.0);
 }
 
@@ -139,7 +143,7 @@ TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
 
 class Wide : public ::testing::Test {
   protected:
-    void SetUp() override { test::SetWorld(1920, 1031, 480); }
+    void SetUp() override { InitGlobals(); }
     test::Stage stage;
 };
 
@@ -159,19 +163,62 @@ TEST_F(Wide, TemperatureButtonsStopAtTheLimits) {
     EXPECT_GE(e->Thermometer->Value, 0.0);
 }
 
-TEST_F(Wide, DiffusionPacesFiveSubStepsWithTheBarrierAndFourWithout) {
-    auto e = stage.Make<TDifuzijaSistem>(22);
-    e->Particles.resize(1);
-    TDelec& p = *e->Particles[0];
+// Distance a lone molecule with VX = 10 moves in one Step, far from every wall.
+Real OneStepOfALoneMolecule(TDifuzijaSistem& e) {
+    e.Particles.resize(1);
+    TDelec& p = *e.Particles[0];
     p.X = 200.0;
     p.Y = 300.0;
     p.VX = 10.0;
     p.VY = 0.0;
-    e->Step();
-    EXPECT_NEAR(p.X, 205.0, 1e-12);
+    e.Step();
+    return p.X - 200.0;
+}
+
+// Removing the barrier (one wall fewer) must not change the pace of the
+// motion: four sub-steps of 0.1 in every state.
+TEST_F(Wide, DiffusionKeepsItsPaceWhenTheBarrierGoesAndComesBack) {
+    // Barrier presses before the lone molecule is left: 0 standing, 1 removed,
+    // 2 back after the restart.
+    const char* states[] = {"barrier standing", "barrier removed", "after the restart"};
+    for (int presses = 0; presses < 3; ++presses) {
+        auto e = stage.Make<TDifuzijaSistem>(22);
+        for (int i = 0; i < presses; ++i) ToggleBarrier(*e);
+        ASSERT_EQ(e->WallCount, presses == 1 ? 4 : 5);
+        EXPECT_NEAR(OneStepOfALoneMolecule(*e), 4.0, 1e-12) << states[presses];
+    }
+}
+
+// The whole gas as the pupil sees it: distance moved per Step over speed,
+// for the molecules that neither bounced nor collided in that Step.
+TEST_F(Wide, DiffusionGasMovesAsFarPerStepWithAndWithoutTheBarrier) {
+    auto e = stage.Make<TDifuzijaSistem>(28);
+    const auto pace = [&] {
+        long double sum = 0;
+        int n = 0;
+        for (int s = 0; s < 300; ++s) {
+            std::vector<std::array<Real, 4>> before;
+            for (const auto& p : e->Particles) before.push_back({p->X, p->Y, p->VX, p->VY});
+            e->Step();
+            for (std::size_t i = 0; i < e->Particles.size(); ++i) {
+                const TDelec& p = *e->Particles[i];
+                const auto& b = before[i];
+                if (p.VX != b[2] || p.VY != b[3]) continue;
+                const Real speed = std::hypot(b[2], b[3]);
+                if (speed < 1.0) continue;
+                sum += std::hypot(p.X - b[0], p.Y - b[1]) / speed;
+                ++n;
+            }
+        }
+        return static_cast<double>(sum / n);
+    };
+    const double standing = pace();
     ToggleBarrier(*e);
-    e->Step();
-    EXPECT_NEAR(p.X, 209.0, 1e-12);
+    const double removed = pace();
+    // 4 sub-steps of 0.1; a molecule stopped at a wall line moves a little less.
+    EXPECT_NEAR(standing, 0.4, 0.02);
+    EXPECT_NEAR(removed, 0.4, 0.02);
+    EXPECT_NEAR(removed / standing, 1.0, 0.03);
 }
 
 TEST_F(Wide, BarrierStopsMoleculesFromBothSides) {
@@ -228,13 +275,44 @@ TEST_F(Wide, CoincidentMoleculesStayFinite) {
     }
 }
 
-TEST_F(Wide, StepKeepsTemperatureAndGaugeReadings) {
+// The thermometer reads the temperature, which the steps keep; only the
+// manometer, which measures the knocks, follows the steps.
+TEST_F(Wide, StepKeepsTemperatureAndThermometerReading) {
     auto e = stage.Make<TTlakSistem>(27);
     const Real t = e->Temperature;
-    const Real v = e->Manometer->Value;
-    for (int i = 0; i < 20; ++i) e->Step();
+    const Real v = e->Thermometer->Value;
+    for (int i = 0; i < 200; ++i) e->Step();
     EXPECT_EQ(e->Temperature, t);
-    EXPECT_EQ(e->Manometer->Value, v);
+    EXPECT_EQ(e->Thermometer->Value, v);
+    EXPECT_NE(e->Manometer->Value, 0.0);
+}
+
+// A running experiment given a new display (a resize): the thermometer moves
+// to its place there, the particles, walls and temperature stay as they were,
+// and the next frame is drawn at the new scale.
+TEST_F(Wide, NewMetricsKeepTheStateAndMoveTheThermometer) {
+    auto e = stage.Make<TTlakSistem>(28);
+    for (int i = 0; i < 30; ++i) e->Step();
+    std::vector<std::array<Real, 4>> particles;
+    for (const auto& p : e->Particles) particles.push_back({p->X, p->Y, p->VX, p->VY});
+    const auto walls = e->Walls;
+    const Real temperature = e->Temperature;
+
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    // As on a 590 x 400 display from the start: XT = 917, YT = 183 design units.
+    EXPECT_EQ(e->Thermometer->Left, 541);  // 917 * 0.59 = 541.03
+    EXPECT_EQ(e->Thermometer->Top, 118);   // 183 * 400 / 620 = 118.06
+    std::vector<std::array<Real, 4>> after;
+    for (const auto& p : e->Particles) after.push_back({p->X, p->Y, p->VX, p->VY});
+    EXPECT_EQ(after, particles);
+    EXPECT_EQ(e->Walls, walls);
+    EXPECT_EQ(e->Temperature, temperature);
+
+    e->Step();
+    // The left wall (x = 20) is now drawn at 20 * 0.59 = 11.8, not at 20.6.
+    const Bitmap& b = stage.display.GetBitmap();
+    EXPECT_TRUE(b.At(11, 300) == kNavy || b.At(12, 300) == kNavy);
+    EXPECT_NE(b.At(21, 300), kNavy);
 }
 
 }  // namespace

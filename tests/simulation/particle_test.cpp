@@ -8,7 +8,7 @@ namespace {
 
 struct RadiusCase {
     const char* name;
-    int screenWidth;   // picks ScreenClass and SmallScreen
+    int screenWidth;   // picks the screen class and the small-screen flag
     int displayWidth;  // picks UnscaleX
     BallStyle style;
     int radius;
@@ -18,16 +18,15 @@ class ParticleRadius : public ::testing::TestWithParam<RadiusCase> {};
 
 TEST_P(ParticleRadius, FollowsSpriteSizeAndDisplayWidth) {
     const RadiusCase& c = GetParam();
-    test::SetWorld(c.screenWidth, c.displayWidth, 480);
-    Image display(10, 10), sheet(289, 556);
-    TDelec p(display.GetCanvas(), sheet, 0, 0, 60.0, 200.0, 1.0, 0.0, 20.0, c.style);
+    const DisplayMetrics m = MetricsFor(c.screenWidth, c.displayWidth, 480);
+    TDelec p(m, 60.0, 200.0, 1.0, 0.0, 20.0, c.style);
     EXPECT_EQ(p.Radius, c.radius);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParticleRadius,
     ::testing::Values(
-        // 30-pixel sprite row, UnscaleX(30) = 37.5 rounds to the even 38.
+        // 30-pixel sprite row, UnscaleX(stage.metrics, 30) = 37.5 rounds to the even 38.
         RadiusCase{"MoleculeWideScreen800", 1920, 800, {9, 3}, 16},
         RadiusCase{"MoleculeMidScreen1000", 800, 1000, {9, 3}, 9},
         RadiusCase{"MoleculeOn1031", 1920, 1031, {9, 1}, 11},
@@ -38,14 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Particle, StartsWithPreviousPositionAndNoPartners) {
-    test::SetWorld(1920, 1000, 620);
-    Image display(10, 10), sheet(289, 556);
-    TDelec p(display.GetCanvas(), sheet, 3, 4, 61.5, 202.5, 1.0, -2.0, 20.0, BallStyle{9, 3});
+    TDelec p(MetricsFor(1920, 1000, 620), 61.5, 202.5, 1.0, -2.0, 20.0, BallStyle{9, 3});
     EXPECT_EQ(p.PrevX, 61.5);
     EXPECT_EQ(p.PrevY, 202.5);
     EXPECT_TRUE(p.CollidedWith.none());
     EXPECT_EQ(p.ForceWeight, 1);
-    EXPECT_EQ(p.OriginX, 3);
     EXPECT_EQ(p.VY, -2.0);
 }
 

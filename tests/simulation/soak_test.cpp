@@ -71,12 +71,12 @@ void Presses(TSistem& e, std::minstd_rand& user) {
 
 class Soaking : public ::testing::TestWithParam<std::uint32_t> {
   protected:
-    void SetUp() override { test::SetWorld(1920, 1031, 480); }
+    void SetUp() override { InitGlobals(); }
     void TearDown() override {
         RecordProperty("worst_penetration", std::to_string(worst.penetration));
     }
     // Drawing is clipped away on a 1 x 1 display; the physics is the same.
-    test::Stage stage{1, 1};
+    test::Stage stage{1031, 480, 1, 1};
     Worst worst;
 };
 
@@ -97,10 +97,10 @@ TEST_P(Soaking, Pressure) {
                     break;
                 // Slammed from one end to the other, or anywhere in the range.
                 case 1:
-                    ChangeVolume(*e, e->Walls[2].X1 > 600 ? kVolumeMinimum : VolumeMaximum());
+                    ChangeVolume(*e, e->Walls[2].X1 > 600 ? kVolumeMinimum : VolumeMaximum(stage.metrics));
                     break;
                 default:
-                    ChangeVolume(*e, kVolumeMinimum + static_cast<int>(u() % (VolumeMaximum() -
+                    ChangeVolume(*e, kVolumeMinimum + static_cast<int>(u() % (VolumeMaximum(stage.metrics) -
                                                                               kVolumeMinimum + 1)));
             }
         },

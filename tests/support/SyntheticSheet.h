@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Image.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 
 namespace partivo::testing {
 

@@ -1169,12 +1169,13 @@ def make_splash():
             b_ = tuple(a_[n] + di[n] for n in range(3))
             if b_ in pts:
                 edges.append((pa, pts[b_]))
-    # bonds first, the far ones fainter
-    for pa, pb in sorted(edges, key=lambda e: e[0][2] + e[1][2]):
+    # Larger z is farther: smaller and fainter. Bonds first, then the ions,
+    # each from the back to the front so that nearer ones cover farther ones.
+    for pa, pb in sorted(edges, key=lambda e: e[0][2] + e[1][2], reverse=True):
         zf = clamp(0.5 - 0.35 * (pa[2] + pb[2]))
         col = to8(mix((70, 100, 160), (190, 210, 245), zf))
         d.line([scr(pa[0], pa[1]), scr(pb[0], pb[1])], fill=col, width=int(2.2 * S))
-    for key, (x, y, z) in sorted(pts.items(), key=lambda t: t[1][2]):
+    for key, (x, y, z) in sorted(pts.items(), key=lambda t: t[1][2], reverse=True):
         chlorine = sum(key) % 2 == 1
         r = (17.0 if chlorine else 11.0) * S * (1.0 - 0.08 * z)
         sx, sy = scr(x, y)
@@ -1229,22 +1230,33 @@ def make_icons():
         S = SS if n <= 64 else 2
         big = Image.new("RGBA", (n * S, n * S), (0, 0, 0, 0))
         u = n * S / 32.0
-        # three balls: a water molecule seen from the front
-        ox, oy = 16 * u, 14.6 * u
-        ro, rh = 9.6 * u, 6.6 * u
+        line = max(1.0, 0.9 * u)
+        # three balls: a water molecule seen from the front, in units of u
+        # about the oxygen's centre
+        ro, rh = 9.6, 6.6
         half = math.radians(104.5 / 2)
-        bond = 11.6 * u
-        hs = [(ox - bond * math.sin(half), oy + bond * math.cos(half)),
-              (ox + bond * math.sin(half), oy + bond * math.cos(half))]
+        bond = 11.6
+        hx, hy = bond * math.sin(half), bond * math.cos(half)
+        # Shrink it (never enlarge) until the balls and their outlines lie
+        # inside the 32-unit square with one and a half units (pixels of the
+        # smallest icon) to spare on every side, and centre it.
+        reach = rh + line / u
+        left, right = -hx - reach, hx + reach
+        top, bottom = -ro - line / u, hy + reach
+        f = min(1.0, 29.0 / (right - left), 29.0 / (bottom - top))
+        ox = (16 - f * (left + right) / 2) * u
+        oy = (16 - f * (top + bottom) / 2) * u
+        ro, rh, hx, hy = ro * f * u, rh * f * u, hx * f * u, hy * f * u
+        hs = [(ox - hx, oy + hy), (ox + hx, oy + hy)]
         # a dark outline under each ball keeps the icon readable on any desktop
         d = ImageDraw.Draw(big)
-        line = max(1.0, 0.9 * u)
         for (x, y, r) in [(hs[0][0], hs[0][1], rh), (hs[1][0], hs[1][1], rh), (ox, oy, ro)]:
             d.ellipse([x - r - line, y - r - line, x + r + line, y + r + line], fill=(20, 20, 50, 255))
         paint_ball(big, hs[0][0], hs[0][1], rh, (0, 0, 255))
         paint_ball(big, hs[1][0], hs[1][1], rh, (0, 0, 255))
         paint_ball(big, ox, oy, ro, (255, 0, 0))
-        out = big.resize((n, n), Image.LANCZOS if n > 32 else Image.BOX)
+        # Lanczos rings: at the small sizes its faint halo would reach the edge.
+        out = big.resize((n, n), Image.LANCZOS if n > 64 else Image.BOX)
         save(out, "icon-%d.png" % n)
 
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
@@ -19,9 +19,10 @@ constexpr std::int64_t kMaxCount = 100000000;
 
 class ExperimentScene : public Scene {
   public:
-    explicit ExperimentScene(int chapter) : chapter_(chapter), experiment_(ExperimentOfChapter(chapter)) {
-        CreateWorld(world_);
-        CurrentChapter = chapter;
+    explicit ExperimentScene(const Options& options)
+        : chapter_(options.chapter), experiment_(ExperimentOfChapter(options.chapter)) {
+        CreateWorld(world_, options);
+        CurrentChapter = chapter_;
     }
 
     std::string Apply(const Action& action) override {
@@ -42,10 +43,10 @@ class ExperimentScene : public Scene {
         }
         if (name == "volume") {
             if (chapter_ != 5) return "volume: only in chapter 5";
-            const std::string range =
-                std::to_string(kVolumeMinimum) + ".." + std::to_string(VolumeMaximum());
+            const int maximum = VolumeMaximum(world_.Metrics());
+            const std::string range = std::to_string(kVolumeMinimum) + ".." + std::to_string(maximum);
             if (action.args.size() != 1) return "volume: expected one position " + range;
-            const auto p = ParseInt(action.args[0], kVolumeMinimum, VolumeMaximum());
+            const auto p = ParseInt(action.args[0], kVolumeMinimum, maximum);
             if (!p)
                 return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
             world_.VolumeChange(static_cast<int>(*p));
@@ -70,6 +71,8 @@ class ExperimentScene : public Scene {
         return "unknown action \"" + name + "\"";
     }
 
+    void SetLook(bool look3D) override { world_.SetLook3D(look3D); }
+
     const Image& Display() const override { return world_.Display; }
 
     std::vector<std::pair<std::string, const Image*>> ExtraImages() const override {
@@ -78,7 +81,7 @@ class ExperimentScene : public Scene {
     }
 
     void WriteJson(std::ostream& out) const override {
-        const TSistem& e = Current();
+        const TSistem& e = world_.Experiment(experiment_);
         out << "{\"chapter\":" << chapter_ << ",\"temperature\":" << JsonNumber(e.Temperature)
             << ",\"speedLimit\":" << JsonNumber(e.SpeedLimit)
             << ",\"timeStep\":" << JsonNumber(e.TimeStep)
@@ -95,7 +98,8 @@ class ExperimentScene : public Scene {
         out << "]";
         if (chapter_ == 5) {
             out << ",\"thermometer\":" << JsonNumber(world_.PressureExperiment->Thermometer->Value)
-                << ",\"manometer\":" << JsonNumber(world_.PressureExperiment->Manometer->Value);
+                << ",\"manometer\":" << JsonNumber(world_.PressureExperiment->Manometer->Value)
+                << ",\"pressure\":" << JsonNumber(world_.PressureExperiment->Pressure());
         } else if (chapter_ == 6) {
             out << ",\"barrierCaption\":\"" << world_.BarrierCaption() << "\"";
         } else if (chapter_ == 7) {
@@ -127,21 +131,6 @@ class ExperimentScene : public Scene {
         return {};
     }
 
-    const TSistem& Current() const {
-        switch (experiment_) {
-            case ExperimentId::Brownian:
-                return *world_.BrownianExperiment;
-            case ExperimentId::Motion:
-                return *world_.MotionExperiment;
-            case ExperimentId::Pressure:
-                return *world_.PressureExperiment;
-            case ExperimentId::Diffusion:
-                return *world_.DiffusionExperiment;
-            default:
-                return *world_.AggregationExperiment;
-        }
-    }
-
     int chapter_;
     ExperimentId experiment_;
     World world_;
@@ -154,7 +143,7 @@ std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& 
         error = "--chapter: experiments are chapters 3..7, got " + std::to_string(options.chapter);
         return nullptr;
     }
-    return std::make_unique<ExperimentScene>(options.chapter);
+    return std::make_unique<ExperimentScene>(options);
 }
 
 }  // namespace partivo::render

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "base/Globali.h"
 #include "models/Mol3D.h"
-#include "models/Rotation.h"
-#include "shell/Globali.h"
+#include "shell/Navigation.h"
 #include "shell/World.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
@@ -27,8 +27,8 @@ class ModelScene : public Scene {
         CurrentChapter = options.chapter;
         if (options.chapter == 2) SelectedMolecule = options.molecule;
         if (options.chapter == 8) SelectedLattice = options.lattice;
-        CreateWorld(world_);
-        shown_ = ModelForDrag(world_.Models()).model;
+        CreateWorld(world_, options);
+        shown_ = &world_.Model(ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice));
         shown_->Draw();
     }
 
@@ -63,7 +63,7 @@ class ModelScene : public Scene {
     }
 
     void SetLook(bool look3D) override {
-        Look3D = look3D;
+        world_.SetLook3D(look3D);
         shown_->Draw();
     }
 
@@ -75,16 +75,16 @@ class ModelScene : public Scene {
         if (CurrentChapter == 2) out << ",\"molecule\":" << SelectedMolecule;
         if (CurrentChapter == 8) out << ",\"lattice\":" << SelectedLattice;
         out << ",\"display\":[" << world_.Display.Width() << "," << world_.Display.Height() << "]"
-            << ",\"look3d\":" << (Look3D ? "true" : "false")
+            << ",\"look3d\":" << (world_.Metrics().look3D ? "true" : "false")
             << ",\"formulaIndex\":" << m.FormulaIndex << ",\"origin\":[" << m.OriginX << ","
             << m.OriginY << "]"
             << ",\"maxRadius\":" << JsonNumber(m.MaxRadius) << ",\"atoms\":[";
         for (int i = 0; i < m.Count(); ++i) {
             const TAtom& a = m.Atom(i);
-            const Point p = a.PixelCentre();
+            const Point p = m.PixelCentre(a);
             out << (i ? "," : "") << "{\"x\":" << JsonNumber(a.X) << ",\"y\":" << JsonNumber(a.Y)
                 << ",\"z\":" << JsonNumber(a.Z) << ",\"px\":" << p.x << ",\"py\":" << p.y
-                << ",\"sizeClass\":" << a.SizeClass(m.MaxRadius) << ",\"size\":" << a.Style.Size
+                << ",\"sizeClass\":" << m.SizeClass(a) << ",\"size\":" << a.Style.Size
                 << ",\"colour\":" << a.Style.Colour << "}";
         }
         out << "]}";

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Image.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "shell/World.h"
 #include "tools/render/Options.h"
 
@@ -22,7 +22,7 @@ public:
     virtual std::string Apply(const Action& action) = 0;
     // The "3D" button: sets the look; a model view redraws at once, an
     // experiment with its next step.
-    virtual void SetLook(bool look3D) { Look3D = look3D; }
+    virtual void SetLook(bool look3D) = 0;
     virtual const Image& Display() const = 0;
     // Further images written beside the main PNG: (suffix, image), e.g. the manometer.
     virtual std::vector<std::pair<std::string, const Image*>> ExtraImages() const { return {}; }
@@ -30,13 +30,13 @@ public:
     virtual void WriteJson(std::ostream& out) const = 0;
 };
 
-// Globals and display size for the screen, generator seeded (or
-// from the clock). Called once before a scene is made.
+// Globals at their start, generator seeded (or from the clock). Called once
+// before a scene is made.
 void PrepareWorld(const Options& options);
 
-// Builds the main window's objects as its set-up does, on a display of
-// DisplayWidth x DisplayHeight.
-void CreateWorld(World& world);
+// Builds the main window's objects as its set-up does, laid out for the
+// options' screen.
+void CreateWorld(World& world, const Options& options);
 
 // Chapters 3..7.
 std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error);

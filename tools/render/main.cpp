@@ -5,7 +5,7 @@
 
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
-#include "shell/Globali.h"
+#include "base/Globali.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"

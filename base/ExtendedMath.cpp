@@ -1,4 +1,4 @@
-#include "platform/ExtendedMath.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 

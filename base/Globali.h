@@ -1,5 +1,7 @@
-// The program's global state (where the pupil is, how balls look, the screen)
-// and the constant tables the drawing, particle and model code read by index.
+// The program's global state (where the pupil is, the drag in progress) and
+// the constant tables the drawing, particle and model code read by index.
+// The display's size, screen class and look are not here: their owner hands
+// them in as DisplayMetrics (base/Metrics.h).
 #pragma once
 
 #include <array>
@@ -18,24 +20,25 @@ struct BallStyle {
 extern int CurrentChapter;    // 1..9
 extern int SelectedMolecule;  // 1 water, 2 methane, 3 ethane, 4 benzene
 extern int SelectedLattice;   // 0 overview, 1 simple, 2 body-centred, 3 face-centred cubic
-extern bool Look3D;           // shaded sprites (true) or flat circles
-extern int ScreenClass;       // 0 wider than 800, 1 641..800, 2 up to 640
-extern bool SmallScreen;      // screen 800 pixels wide or less
 extern bool LayoutInProgress;
-extern bool DragActive;
-extern int DragLastX;
+extern bool DragActive;  // a button is held on the display image
+extern int DragLastX;    // the last mouse position seen there, pixels
 extern int DragLastY;
-extern int DisplayWidth;   // pixels of the display image, set once at set-up
-extern int DisplayHeight;
 
-// Screen class of a screen `width` pixels wide.
-int ScreenClassFor(int width);
-bool SmallScreenFor(int width);
-// Puts every global at its start value for a screen `screenWidth` wide.
-void InitGlobals(int screenWidth);
+// Puts every global at its start value.
+void InitGlobals();
+
+// The ranges the tables below are indexed by.
+inline constexpr bool ValidChapter(int c) { return c >= 1 && c <= 9; }
+inline constexpr bool ValidMolecule(int m) { return m >= 1 && m <= 4; }
+inline constexpr bool ValidLattice(int l) { return l >= 0 && l <= 3; }
 
 // --- constant tables ---------------------------------------------------------
 inline constexpr std::array<int, 10> BallSpriteY = {1, 48, 89, 129, 166, 201, 234, 264, 291, 315};
+// Pixel height of the ball row of size class 1..9: the ball's drawn size.
+inline constexpr int BallRowHeight(int sizeClass) {
+    return BallSpriteY[sizeClass] - BallSpriteY[sizeClass - 1];
+}
 inline constexpr std::array<int, 4> BallSpriteColumnX = {0, 1, 46, 91};  // [Colour 1..3]
 inline constexpr std::array<int, 4> GrainSpriteY = {314, 392, 456, 507};
 inline constexpr std::array<int, 3> GrainSpriteColumnX = {0, 1, 74};  // [grain kind 1..2]

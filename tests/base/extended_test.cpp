@@ -2,7 +2,7 @@
 // result lies on or next to a rounding boundary, the literals of the program,
 // and, where the hardware has the format, every operation side by side with it.
 // The tables come from exact rational arithmetic (gen_extended_cases.py).
-#include "platform/Extended.h"
+#include "base/Extended.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "platform/ExtendedMath.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 namespace {

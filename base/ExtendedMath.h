@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "platform/Extended.h"
+#include "base/Extended.h"
 
 namespace partivo {
 

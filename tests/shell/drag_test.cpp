@@ -1,0 +1,187 @@
+// The drag over the display: which model turns in which view, by how much
+// per pixel, and that nothing turns without a button or outside the model views.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Globali.h"
+#include "shell/Layout.h"
+#include "shell/World.h"
+
+namespace partivo {
+namespace {
+
+using Coordinates = std::vector<std::array<Real, 3>>;
+
+Coordinates CoordinatesOf(const TMolekula& m) {
+    Coordinates c;
+    for (int i = 0; i < m.Count(); ++i) c.push_back({m.Atom(i).X, m.Atom(i).Y, m.Atom(i).Z});
+    return c;
+}
+
+constexpr ModelId kAllModels[] = {ModelId::Water,       ModelId::Methane,     ModelId::Ethane,
+                                  ModelId::Benzene,     ModelId::SimpleCubic, ModelId::BodyCentred,
+                                  ModelId::FaceCentred, ModelId::NaCl};
+
+class Drag : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InitGlobals();
+        world.CreateObjects(LayoutForScreen(1024, 768));
+    }
+    void View(int chapter, int molecule, int lattice) {
+        CurrentChapter = chapter;
+        SelectedMolecule = molecule;
+        SelectedLattice = lattice;
+    }
+    std::vector<Coordinates> Snapshot() const {
+        std::vector<Coordinates> all;
+        for (ModelId id : kAllModels) all.push_back(CoordinatesOf(world.Model(id)));
+        return all;
+    }
+    // A fresh model of the class the set-up builds for `id`: the same history.
+    std::unique_ptr<TMolekula> Twin(ModelId id) {
+        Image& d = world.Display;
+        const DisplayMetrics& m = world.Metrics();
+        switch (id) {
+            case ModelId::Water:
+                return TMolekula::Create<TMolekulaVoda>(d, world.Sheet, world.Formulas, m);
+            case ModelId::Methane:
+                return TMolekula::Create<TMolekulaMetan>(d, world.Sheet, world.Formulas, m);
+            case ModelId::Ethane:
+                return TMolekula::Create<TMolekulaEtan>(d, world.Sheet, world.Formulas, m);
+            case ModelId::Benzene:
+                return TMolekula::Create<TMolekulaBenzen>(d, world.Sheet, world.Formulas, m);
+            case ModelId::SimpleCubic:
+                return TMolekula::Create<TStrukturaEKM>(d, world.Sheet, world.Formulas, m);
+            case ModelId::BodyCentred:
+                return TMolekula::Create<TStrukturaPrCKM>(d, world.Sheet, world.Formulas, m);
+            case ModelId::FaceCentred:
+                return TMolekula::Create<TStrukturaPlCKM>(d, world.Sheet, world.Formulas, m);
+            case ModelId::NaCl:
+                return TMolekula::Create<TMolekulaNaCl>(d, world.Sheet, world.Formulas, m);
+            case ModelId::None:
+                break;
+        }
+        return nullptr;
+    }
+    static void ExpectSame(const Coordinates& got, const Coordinates& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[i][k], want[i][k], 1e-9) << i << "," << k;
+        }
+    }
+    World world;
+};
+
+struct DragCase {
+    std::string name;
+    int chapter, molecule, lattice;
+    ModelId model;        // the one that must turn, None for none
+    int dx, dy;           // mouse travel in pixels (y grows downward)
+    Real aboutZ, aboutX;  // the turn it must give
+};
+
+class DragTurn : public Drag, public ::testing::WithParamInterface<DragCase> {};
+
+// The view decides the model and the speed: 0.05 rad/px for water and NaCl,
+// 0.02 for the others; a drag of (dx, dy) turns by (dx * k, -dy * k), right
+// and up being positive. Every other model stays as it was; the overview of
+// chapter 8 and every chapter without a model turn nothing.
+TEST_P(DragTurn, TurnsOnlyTheShownModelByTheTravel) {
+    const DragCase& c = GetParam();
+    View(c.chapter, c.molecule, c.lattice);
+    const std::vector<Coordinates> before = Snapshot();
+    std::unique_ptr<TMolekula> twin = Twin(c.model);
+    if (twin) twin->Rotate(c.aboutZ, c.aboutX);
+
+    world.MouseDown(200, 200);
+    EXPECT_EQ(world.MouseMove(200 + c.dx, 200 + c.dy), c.model != ModelId::None);
+    EXPECT_EQ(DragLastX, 200 + c.dx);
+    EXPECT_EQ(DragLastY, 200 + c.dy);
+
+    const std::vector<Coordinates> after = Snapshot();
+    for (std::size_t i = 0; i < std::size(kAllModels); ++i) {
+        if (kAllModels[i] == c.model) {
+            ExpectSame(after[i], CoordinatesOf(*twin));
+        } else {
+            EXPECT_EQ(after[i], before[i]) << "model " << i << " turned";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, DragTurn,
+    ::testing::Values(DragCase{"WaterTenRight", 2, 1, 0, ModelId::Water, 10, 0, 0.5, 0},
+                      DragCase{"MethaneTenRight", 2, 2, 0, ModelId::Methane, 10, 0, 0.2, 0},
+                      DragCase{"EthaneUp", 2, 3, 0, ModelId::Ethane, 0, -10, 0, 0.2},
+                      DragCase{"BenzeneDown", 2, 4, 0, ModelId::Benzene, 0, 5, 0, -0.1},
+                      DragCase{"WaterUpTurnsFrontUp", 2, 1, 0, ModelId::Water, 0, -10, 0, 0.5},
+                      // The lattice choice does not matter in chapter 2.
+                      DragCase{"WaterWithLatticeSet", 2, 1, 3, ModelId::Water, 4, 0, 0.2, 0},
+                      DragCase{"SimpleCubic", 8, 1, 1, ModelId::SimpleCubic, 10, 0, 0.2, 0},
+                      DragCase{"BodyCentred", 8, 1, 2, ModelId::BodyCentred, 30, -10, 0.6, 0.2},
+                      DragCase{"FaceCentredLeftAndDown", 8, 4, 3, ModelId::FaceCentred, -7, 4,
+                               -0.14, -0.08},
+                      DragCase{"NaClDiagonal", 9, 3, 2, ModelId::NaCl, 6, -3, 0.3, 0.15},
+                      DragCase{"LatticeOverview", 8, 1, 0, ModelId::None, 10, 10, 0, 0},
+                      DragCase{"Classification", 1, 1, 1, ModelId::None, 10, 10, 0, 0},
+                      DragCase{"Brownian", 3, 1, 1, ModelId::None, 10, 10, 0, 0},
+                      DragCase{"Motion", 4, 1, 1, ModelId::None, 10, 10, 0, 0},
+                      DragCase{"Pressure", 5, 1, 1, ModelId::None, 10, 10, 0, 0},
+                      DragCase{"Diffusion", 6, 1, 1, ModelId::None, 10, 10, 0, 0},
+                      DragCase{"Aggregation", 7, 2, 3, ModelId::None, 10, 10, 0, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Drag, MoveWithoutButtonOnlyRemembersThePosition) {
+    // Otherwise the next press-and-drag would jump by the travel made
+    // while no button was held.
+    View(2, 1, 0);
+    const auto before = Snapshot();
+    EXPECT_FALSE(world.MouseMove(50, 60));
+    EXPECT_FALSE(world.MouseMove(300, 20));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(DragLastX, 300);
+    EXPECT_EQ(DragLastY, 20);
+    EXPECT_FALSE(DragActive);
+}
+
+TEST_F(Drag, ReleaseEndsTheDrag) {
+    View(9, 1, 0);
+    world.MouseDown(10, 10);
+    EXPECT_TRUE(DragActive);
+    world.MouseMove(20, 10);
+    const auto turned = Snapshot();
+    world.MouseUp();
+    EXPECT_FALSE(DragActive);
+    world.MouseMove(90, 50);
+    EXPECT_EQ(Snapshot(), turned);
+}
+
+TEST_F(Drag, PressRestartsFromThePressPoint) {
+    // The travel counts from where the button went down, not from the last
+    // position seen before it.
+    View(2, 1, 0);
+    world.MouseMove(0, 0);
+    world.MouseDown(400, 300);
+    const auto before = Snapshot();
+    world.MouseMove(400, 300);
+    EXPECT_EQ(Snapshot()[1], before[1]);  // methane untouched
+    ExpectSame(Snapshot()[0], before[0]);
+}
+
+TEST(DragBeforeTheSetUp, RecordsTheMouseAndTurnsNothing) {
+    InitGlobals();
+    CurrentChapter = 2;
+    World world;
+    world.MouseDown(5, 5);
+    EXPECT_FALSE(world.MouseMove(40, 30));
+    EXPECT_EQ(DragLastX, 40);
+    EXPECT_EQ(DragLastY, 30);
+}
+
+}  // namespace
+}  // namespace partivo
