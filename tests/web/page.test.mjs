@@ -252,6 +252,29 @@ for (const origin of ['http', 'file']) {
   });
 }
 
+describe('resizing', () => {
+  test('a new page size lays the window out again and the experiment goes on', async () => {
+    const { page, context, errors } = await open('http', { viewport: { width: 1920, height: 1080 } });
+    await chooseChapter(page, 5);
+    await page.locator('#TlakVolumenSB').fill('400');
+    const before = await page.evaluate(() => document.getElementById('PrikazImage').width);
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.waitForFunction((w) => document.getElementById('PrikazImage').width !== w, before);
+    const after = await page.evaluate(() => document.getElementById('PrikazImage').width);
+    // The display is 54 % of the width less its frame, as on the desktop.
+    assert.equal(after, Math.round(1366 * 0.54) - 6);
+    const s = await state(page);
+    assert.equal(s.chapter, 5);
+    assert.equal(s.experiment.piston, 400);
+    const first = await displayPixels(page);
+    await page.waitForTimeout(200);
+    assert.notEqual(await displayPixels(page), first);
+    assert.deepEqual(await controlsOutside(page), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
 describe('touch', () => {
   test('a finger drag turns a model and does not scroll the page', async () => {
     const { page, context, errors } = await open('http', {
