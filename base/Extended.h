@@ -393,7 +393,7 @@ constexpr SoftExtended Sqrt(SoftExtended a) {
     constexpr std::uint64_t kLow = std::uint64_t{1} << 63;
     constexpr std::uint64_t kHigh = ~std::uint64_t{0};
     const double estimate = __builtin_sqrt(SoftExtended::ToDouble(big));
-    std::uint64_t r = estimate >= 18446744073709551615.0 ? kHigh
+    std::uint64_t r = estimate >= 18446744073709551615.0  ? kHigh
                       : estimate <= 9223372036854775808.0 ? kLow
                                                           : static_cast<std::uint64_t>(estimate);
     const Wide square = SoftExtended::Multiply(r, r);

@@ -77,10 +77,10 @@ T CosKernel(T r) {
     return T(1) - (z * T(0.5) - z * z * p);
 }
 
+// sin(r + q pi/2).
 template <class T>
-T SinOf(T x) {
-    T r;
-    switch (ReduceHalfPi(x, r)) {
+T InQuadrant(int q, T r) {
+    switch (q & 3) {
         case 0:
             return SinKernel(r);
         case 1:
@@ -93,18 +93,18 @@ T SinOf(T x) {
 }
 
 template <class T>
+T SinOf(T x) {
+    T r;
+    const int q = ReduceHalfPi(x, r);
+    return InQuadrant(q, r);
+}
+
+// cos x = sin(x + pi/2).
+template <class T>
 T CosOf(T x) {
     T r;
-    switch (ReduceHalfPi(x, r)) {
-        case 0:
-            return CosKernel(r);
-        case 1:
-            return -SinKernel(r);
-        case 2:
-            return -CosKernel(r);
-        default:
-            return SinKernel(r);
-    }
+    const int q = ReduceHalfPi(x, r);
+    return InQuadrant(q + 1, r);
 }
 
 // atan u for |u| <= tan(pi/12): u - u z P(z), P = 1/3 - z/5 + ... - z^17/37.

@@ -9,9 +9,8 @@
 // array's fill is the browser's own memset, about twice as fast for a
 // display image (the bulk-memory instruction cannot be linked with
 // Debian's emscripten).
-EM_JS(void, partivo_fill_words, (void* first, std::size_t count, unsigned colour), {
-    HEAPU32.fill(colour, first >> 2, (first >> 2) + count);
-});
+EM_JS(void, partivo_fill_words, (void* first, std::size_t count, unsigned colour),
+      { HEAPU32.fill(colour, first >> 2, (first >> 2) + count); });
 #endif
 
 namespace partivo {

@@ -21,7 +21,8 @@ void PickMolecule(int molecule) { SelectedMolecule = molecule; }
 void PickLattice(int lattice) { SelectedLattice = lattice; }
 
 SubstanceDialogText SubstanceDialogFor(int k) {
-    return {std::string(SubstanceCaptions[k]), ReadDescription(std::string(SubstanceFiles[k]) + ".QDT")};
+    return {std::string(SubstanceCaptions[k]),
+            ReadDescription(std::string(SubstanceFiles[k]) + ".QDT")};
 }
 
 }  // namespace partivo

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "shell/Description.h"
-#include "base/Globali.h"
 #include "shell/Handlers.h"
 #include "shell/Layout.h"
 #include "shell/Links.h"
@@ -29,11 +29,21 @@ std::string Quote(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buf[8];
@@ -48,8 +58,8 @@ std::string Quote(std::string_view text) {
 }
 
 std::string BoxJson(const Box& b) {
-    return "[" + std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.width) +
-           "," + std::to_string(b.height) + "]";
+    return "[" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+           std::to_string(b.width) + "," + std::to_string(b.height) + "]";
 }
 
 std::string FontJson(const FontStyle& f) {
@@ -61,7 +71,7 @@ std::string FontJson(const FontStyle& f) {
 enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3 };
 
 class WebWindow : private ChapterScreen {
-public:
+  public:
     void Start(int width, int height) {
         InitGlobals();
         SetAssetDir("/assets");
@@ -126,11 +136,14 @@ public:
 
     std::string LayoutJson() const {
         const WindowLayout& l = layout_;
-        std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," + std::to_string(l.clientHeight) + "]";
+        std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," +
+                        std::to_string(l.clientHeight) + "]";
         s += ",\"screenClass\":" + std::to_string(l.screenClass);
-        s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," + std::to_string(l.VolumeMaximum) + "]";
+        s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," +
+             std::to_string(l.VolumeMaximum) + "]";
         s += ",\"links\":{\"web\":" + Quote(kWebAddress) + ",\"mail\":" + Quote(kSupportMail) + "}";
-        s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) + ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
+        s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) +
+             ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
              ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";
         s += ",\"chapters\":[";
         for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(ChapterTitles[c]);
@@ -169,7 +182,7 @@ public:
         return reinterpret_cast<const std::uint8_t*>(rgba_.data());
     }
 
-private:
+  private:
     const TSistem* CurrentExperiment() const {
         if (!world_ || !world_->Created()) return nullptr;
         const ExperimentId id = ExperimentOfChapter(CurrentChapter);
@@ -183,19 +196,25 @@ private:
             sumY += p->Y;
             if (p->Y > maxY) maxY = p->Y;
         }
-        const double meanY = e.Particles.empty() ? 0 : sumY / static_cast<double>(e.Particles.size());
-        return "{\"temperature\":" + std::to_string(e.Temperature) + ",\"speedLimit\":" +
-               std::to_string(e.SpeedLimit) + ",\"wallCount\":" + std::to_string(e.WallCount) +
-               ",\"piston\":" + std::to_string(e.Walls[2].X1) + ",\"meanY\":" + std::to_string(meanY) +
-               ",\"maxY\":" + std::to_string(maxY) + "}";
+        const double meanY =
+            e.Particles.empty() ? 0 : sumY / static_cast<double>(e.Particles.size());
+        return "{\"temperature\":" + std::to_string(e.Temperature) +
+               ",\"speedLimit\":" + std::to_string(e.SpeedLimit) +
+               ",\"wallCount\":" + std::to_string(e.WallCount) +
+               ",\"piston\":" + std::to_string(e.Walls[2].X1) +
+               ",\"meanY\":" + std::to_string(meanY) + ",\"maxY\":" + std::to_string(maxY) + "}";
     }
 
     const Image& ImageOf(Picture picture) const {
         switch (picture) {
-            case Picture::LegendMol: return world_->LegendMol;
-            case Picture::LegendNaCl: return world_->LegendNaCl;
-            case Picture::Manometer: return world_->Manometer;
-            case Picture::Display: break;
+            case Picture::LegendMol:
+                return world_->LegendMol;
+            case Picture::LegendNaCl:
+                return world_->LegendNaCl;
+            case Picture::Manometer:
+                return world_->Manometer;
+            case Picture::Display:
+                break;
         }
         return world_->Display;
     }
@@ -204,29 +223,41 @@ private:
         using L = WindowLayout;
         static const std::vector<std::pair<std::string, Box L::*>> boxes = {
 #define PARTIVO_BOX(name) {#name, &L::name}
-            PARTIVO_BOX(NaslovPanel),     PARTIVO_BOX(Izgled3DGumb),     PARTIVO_BOX(OProgramuGumb),
-            PARTIVO_BOX(NavigatorPanel),  PARTIVO_BOX(BitBtn1),          PARTIVO_BOX(Label3),
-            PARTIVO_BOX(SekvencaCombo),   PARTIVO_BOX(NazajGumb),        PARTIVO_BOX(NaprejGumb),
-            PARTIVO_BOX(OpisPanel),       PARTIVO_BOX(OpisLabelP),       PARTIVO_BOX(OpisMemo),
-            PARTIVO_BOX(PrikazPanel),     PARTIVO_BOX(PrikazNotebook),   PARTIVO_BOX(PrikazImage),
-            PARTIVO_BOX(SnoviGumb),       PARTIVO_BOX(TekocineGumb),     PARTIVO_BOX(TrdnineGumb),
-            PARTIVO_BOX(KapljevineGumb),  PARTIVO_BOX(PliniGumb),        PARTIVO_BOX(KMPanel),
-            PARTIVO_BOX(KMNaslovPanel),   PARTIVO_BOX(EKMGumb),          PARTIVO_BOX(PrCKMGumb),
-            PARTIVO_BOX(PlCKMGumb),       PARTIVO_BOX(NalogaPanel),      PARTIVO_BOX(NavodiloLabelP),
-            PARTIVO_BOX(NalogaNotebook),  PARTIVO_BOX(LabelS1L1),        PARTIVO_BOX(LabelS2L1),
-            PARTIVO_BOX(VodaGumb),        PARTIVO_BOX(MetanGumb),        PARTIVO_BOX(EtanGumb),
-            PARTIVO_BOX(BenzenGumb),      PARTIVO_BOX(LegendaMolPanel),  PARTIVO_BOX(LegendaMolImage),
-            PARTIVO_BOX(LabelS3L1),       PARTIVO_BOX(BevelS3B1),        PARTIVO_BOX(LabelS3L2),
-            PARTIVO_BOX(BrownTemSpin),    PARTIVO_BOX(LabelS4L1),        PARTIVO_BOX(BevelS4B1),
-            PARTIVO_BOX(LabelS4L2),       PARTIVO_BOX(OGMTemSpin),       PARTIVO_BOX(LabelS5L1),
-            PARTIVO_BOX(BevelS5B1),       PARTIVO_BOX(LabelS5L2),        PARTIVO_BOX(TlakTemSpin),
-            PARTIVO_BOX(LabelS5L3),       PARTIVO_BOX(TlakVolumenSB),    PARTIVO_BOX(TlakTlakImage),
-            PARTIVO_BOX(LabelS6L1),       PARTIVO_BOX(BevelS6B1),        PARTIVO_BOX(LabelS6L2),
-            PARTIVO_BOX(DifuzijaTemSpin), PARTIVO_BOX(DifuzijaStenaGumb), PARTIVO_BOX(LabelS7L1),
-            PARTIVO_BOX(BevelS7B1),       PARTIVO_BOX(LabelS7L2),        PARTIVO_BOX(GravitacijaSpin),
-            PARTIVO_BOX(BevelS7B2),       PARTIVO_BOX(LabelS7L3),        PARTIVO_BOX(TekocinaTemSpin),
-            PARTIVO_BOX(LabelS8L1),       PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
-            PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),      PARTIVO_BOX(NazajGumbKS),
+            PARTIVO_BOX(NaslovPanel),      PARTIVO_BOX(Izgled3DGumb),
+            PARTIVO_BOX(OProgramuGumb),    PARTIVO_BOX(NavigatorPanel),
+            PARTIVO_BOX(BitBtn1),          PARTIVO_BOX(Label3),
+            PARTIVO_BOX(SekvencaCombo),    PARTIVO_BOX(NazajGumb),
+            PARTIVO_BOX(NaprejGumb),       PARTIVO_BOX(OpisPanel),
+            PARTIVO_BOX(OpisLabelP),       PARTIVO_BOX(OpisMemo),
+            PARTIVO_BOX(PrikazPanel),      PARTIVO_BOX(PrikazNotebook),
+            PARTIVO_BOX(PrikazImage),      PARTIVO_BOX(SnoviGumb),
+            PARTIVO_BOX(TekocineGumb),     PARTIVO_BOX(TrdnineGumb),
+            PARTIVO_BOX(KapljevineGumb),   PARTIVO_BOX(PliniGumb),
+            PARTIVO_BOX(KMPanel),          PARTIVO_BOX(KMNaslovPanel),
+            PARTIVO_BOX(EKMGumb),          PARTIVO_BOX(PrCKMGumb),
+            PARTIVO_BOX(PlCKMGumb),        PARTIVO_BOX(NalogaPanel),
+            PARTIVO_BOX(NavodiloLabelP),   PARTIVO_BOX(NalogaNotebook),
+            PARTIVO_BOX(LabelS1L1),        PARTIVO_BOX(LabelS2L1),
+            PARTIVO_BOX(VodaGumb),         PARTIVO_BOX(MetanGumb),
+            PARTIVO_BOX(EtanGumb),         PARTIVO_BOX(BenzenGumb),
+            PARTIVO_BOX(LegendaMolPanel),  PARTIVO_BOX(LegendaMolImage),
+            PARTIVO_BOX(LabelS3L1),        PARTIVO_BOX(BevelS3B1),
+            PARTIVO_BOX(LabelS3L2),        PARTIVO_BOX(BrownTemSpin),
+            PARTIVO_BOX(LabelS4L1),        PARTIVO_BOX(BevelS4B1),
+            PARTIVO_BOX(LabelS4L2),        PARTIVO_BOX(OGMTemSpin),
+            PARTIVO_BOX(LabelS5L1),        PARTIVO_BOX(BevelS5B1),
+            PARTIVO_BOX(LabelS5L2),        PARTIVO_BOX(TlakTemSpin),
+            PARTIVO_BOX(LabelS5L3),        PARTIVO_BOX(TlakVolumenSB),
+            PARTIVO_BOX(TlakTlakImage),    PARTIVO_BOX(LabelS6L1),
+            PARTIVO_BOX(BevelS6B1),        PARTIVO_BOX(LabelS6L2),
+            PARTIVO_BOX(DifuzijaTemSpin),  PARTIVO_BOX(DifuzijaStenaGumb),
+            PARTIVO_BOX(LabelS7L1),        PARTIVO_BOX(BevelS7B1),
+            PARTIVO_BOX(LabelS7L2),        PARTIVO_BOX(GravitacijaSpin),
+            PARTIVO_BOX(BevelS7B2),        PARTIVO_BOX(LabelS7L3),
+            PARTIVO_BOX(TekocinaTemSpin),  PARTIVO_BOX(LabelS8L1),
+            PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
+            PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),
+            PARTIVO_BOX(NazajGumbKS),
 #undef PARTIVO_BOX
         };
         return boxes;
@@ -349,16 +380,28 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
             world.SetLook3D(arg != 0);
             w.Show();
             break;
-        case kTemperatureUp: world.TemperatureUp(experiment); w.MarkDirty(); break;
-        case kTemperatureDown: world.TemperatureDown(experiment); w.MarkDirty(); break;
-        case kVolume: world.VolumeChange(arg); w.MarkDirty(); break;
-        case kBarrier: world.ToggleBarrier(); break;
+        case kTemperatureUp:
+            world.TemperatureUp(experiment);
+            w.MarkDirty();
+            break;
+        case kTemperatureDown:
+            world.TemperatureDown(experiment);
+            w.MarkDirty();
+            break;
+        case kVolume:
+            world.VolumeChange(arg);
+            w.MarkDirty();
+            break;
+        case kBarrier:
+            world.ToggleBarrier();
+            break;
         case kExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
             CurrentChapter = 1;
             w.Show();
             break;
-        default: break;
+        default:
+            break;
     }
     return pv_state();
 }
@@ -392,8 +435,8 @@ EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
 // The substance dialog of class k: {"header","text","error"}.
 EMSCRIPTEN_KEEPALIVE const char* pv_substance(int k) {
     const SubstanceDialogText content = SubstanceDialogFor(k);
-    return Answer("{\"header\":" + Quote(content.header) + ",\"text\":" +
-                  Quote(content.text.ok ? JoinLines(content.text.lines) : "") +
+    return Answer("{\"header\":" + Quote(content.header) +
+                  ",\"text\":" + Quote(content.text.ok ? JoinLines(content.text.lines) : "") +
                   ",\"error\":" + Quote(content.text.ok ? "" : content.text.error) + "}");
 }
 

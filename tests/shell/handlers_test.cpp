@@ -1,8 +1,9 @@
 // The navigation handlers' rules, shared by the desktop window and the page.
+#include "shell/Handlers.h"
+
 #include <gtest/gtest.h>
 
 #include "base/Globali.h"
-#include "shell/Handlers.h"
 
 namespace partivo {
 namespace {
