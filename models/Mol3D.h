@@ -176,7 +176,7 @@ class TStrukturaEKM : public TMolekula {
 class TStrukturaPrCKM : public TStrukturaEKM {
   public:
     using TStrukturaEKM::TStrukturaEKM;
-    static constexpr int kFormulaIndex = 5;
+    static constexpr int kFormulaIndex = 5;  // its own picture, not the simple cube's
 
   protected:
     void Build() override;

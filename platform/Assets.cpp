@@ -1,32 +1,65 @@
 #include "platform/Assets.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/BuildInfo.h"
 #include "platform/Png.h"
 
 #if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
+
+#include <vector>
 #elif defined(__APPLE__)
 #include <mach-o/dyld.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+// Under node the folder of the script (its "executable"); in a browser the
+// root of the embedded file system.
+EM_JS(char*, partivo_script_dir, (), {
+    var dir = typeof __dirname !== 'undefined' ? __dirname : '/';
+    var size = lengthBytesUTF8(dir) + 1;
+    var text = _malloc(size);
+    stringToUTF8(dir, text, size);
+    return text;
+});
 #endif
 
 namespace partivo {
 namespace {
-std::filesystem::path& Dir() {
-    static std::filesystem::path dir = PARTIVO_SOURCE_ASSET_DIR;
+std::optional<std::filesystem::path>& DirOverride() {
+    static std::optional<std::filesystem::path> dir;
     return dir;
 }
 }  // namespace
 
-void SetAssetDir(const std::filesystem::path& dir) { Dir() = dir; }
-const std::filesystem::path& AssetDir() { return Dir(); }
-
-std::filesystem::path FindAssetDir(const std::filesystem::path& executableDir) {
-    std::error_code ec;
-    const auto beside = executableDir / "assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
-    return PARTIVO_SOURCE_ASSET_DIR;
+std::filesystem::path DataDirOf(const std::filesystem::path& executableDir) {
+    return (executableDir / kDataFromExecutable).lexically_normal();
 }
+
+const std::filesystem::path& DataDir() {
+    static const std::filesystem::path installed = DataDirOf(ExecutableDir());
+    return DirOverride() ? *DirOverride() : installed;
+}
+
+void SetDataDir(const std::filesystem::path& dir) {
+    if (dir.empty()) {
+        DirOverride().reset();
+    } else {
+        DirOverride() = dir;
+    }
+}
+
+std::filesystem::path AssetDir() { return DataDir() / "assets"; }
 
 Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight) {
     if (auto bmp = LoadPng(AssetDir() / std::string(name))) return std::move(*bmp);
@@ -35,9 +68,16 @@ Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight) {
 
 std::filesystem::path ExecutableDir() {
 #if defined(_WIN32)
-    wchar_t buffer[MAX_PATH];
-    const DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
-    return std::filesystem::path(std::wstring(buffer, n)).parent_path();
+    // The call cuts the name to the buffer without saying so: grow until it fits.
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) return std::filesystem::current_path();
+        if (n < buffer.size())
+            return std::filesystem::path(std::wstring(buffer.data(), n)).parent_path();
+        buffer.resize(buffer.size() * 2);
+    }
 #elif defined(__APPLE__)
     char buffer[4096];
     uint32_t size = sizeof buffer;
@@ -45,6 +85,11 @@ std::filesystem::path ExecutableDir() {
         return std::filesystem::weakly_canonical(buffer).parent_path();
     }
     return std::filesystem::current_path();
+#elif defined(__EMSCRIPTEN__)
+    char* dir = partivo_script_dir();
+    std::filesystem::path path(dir);
+    std::free(dir);
+    return path;
 #else
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

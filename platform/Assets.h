@@ -1,4 +1,4 @@
-// Where the program's pictures and fonts are, and loading them.
+// Where the program's data is, and loading pictures from it.
 #pragma once
 
 #include <filesystem>
@@ -8,12 +8,16 @@
 
 namespace partivo {
 
-// The folder holding the images and fonts/. Front ends set it once (the
-// folder "assets" beside the executable); until then the source tree's.
-void SetAssetDir(const std::filesystem::path& dir);
-const std::filesystem::path& AssetDir();
-// "assets" beside the executable when that exists, else the source tree's.
-std::filesystem::path FindAssetDir(const std::filesystem::path& executableDir);
+// The data folder: the description texts (and translations in subfolders),
+// and assets/ with the pictures and fonts. By default it is found from the
+// executable's own folder the way the install lays it out, so an install
+// works wherever it is put and the build tree runs as it is; a test may set
+// another folder (an empty path goes back to the default).
+const std::filesystem::path& DataDir();
+void SetDataDir(const std::filesystem::path& dir);
+std::filesystem::path DataDirOf(const std::filesystem::path& executableDir);
+// DataDir() / "assets".
+std::filesystem::path AssetDir();
 
 // Loads assets/<name>; a missing or broken file gives a magenta bitmap of the
 // expected size so the program still shows something.

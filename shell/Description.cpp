@@ -36,10 +36,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-const std::filesystem::path& DescriptionDir() {
-    static const std::filesystem::path executableDir = ExecutableDir();
-    return DirOverride() ? *DirOverride() : executableDir;
-}
+const std::filesystem::path& DescriptionDir() { return DirOverride() ? *DirOverride() : DataDir(); }
 
 void SetDescriptionDir(const std::filesystem::path& dir) {
     if (dir.empty()) {

@@ -1,4 +1,4 @@
-// The description texts: plain files beside the executable, read line by line.
+// The description texts: plain files in the data folder, read line by line.
 #pragma once
 
 #include <filesystem>
@@ -15,8 +15,8 @@ struct DescriptionText {
     std::string error;                // "Cannot open file <path>" when not ok
 };
 
-// The folder the texts are looked for in: the executable's own, unless a
-// front end or a test sets another (an empty path goes back to it).
+// The folder the texts are looked for in: the data folder (DataDir()), unless
+// a front end or a test sets another (an empty path goes back to it).
 const std::filesystem::path& DescriptionDir();
 void SetDescriptionDir(const std::filesystem::path& dir);
 

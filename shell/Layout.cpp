@@ -1,5 +1,7 @@
 #include "shell/Layout.h"
 
+#include <algorithm>
+
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
 #include "simulation/Controls.h"
@@ -18,6 +20,11 @@ void MoveBy(Box& b, int dx, int dy) {
 }
 
 }  // namespace
+
+ClientSize FitClientArea(int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
+    return {std::max(areaWidth - frameWidth, kMinimumClientWidth),
+            std::max(areaHeight - frameHeight, kMinimumClientHeight)};
+}
 
 WindowLayout DesignLayout() {
     WindowLayout l;
@@ -147,20 +154,23 @@ DisplayMetrics DisplayMetricsOf(const WindowLayout& l) {
     return m;
 }
 
-void SetUpLayout(WindowLayout& l, int screenWidth, int screenHeight) {
-    const int screenClass = ScreenClassFor(screenWidth);
+void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight) {
+    // The client area's width chooses the screen class: a window 800 pixels
+    // wide inside its frame gets the medium class even on a wider screen.
+    const int screenClass = ScreenClassFor(clientWidth);
     l.screenClass = screenClass;
-    l.smallScreen = SmallScreenFor(screenWidth);
+    l.smallScreen = SmallScreenFor(clientWidth);
 
-    // 3..5: the display takes a fixed share of the screen, the instruction
-    // area the rest of its column, the description the rest of the width.
-    l.PrikazPanel.width = RoundHalfEven(static_cast<Extended>(screenWidth) * 0.54L);
-    l.PrikazPanel.height = RoundHalfEven(static_cast<Extended>(screenHeight) * 0.45L);
+    // 3..5: the display takes a fixed share of the client area, the
+    // instruction area the rest of its column, the description the rest of
+    // the width.
+    l.PrikazPanel.width = RoundHalfEven(static_cast<Extended>(clientWidth) * 0.54L);
+    l.PrikazPanel.height = RoundHalfEven(static_cast<Extended>(clientHeight) * 0.45L);
     l.NalogaPanel.top = l.PrikazPanel.height + l.NaslovPanel.height;
     l.NalogaPanel.height = l.NavigatorPanel.top - l.NalogaPanel.top;
     l.NalogaPanel.width = l.PrikazPanel.width;
     l.OpisPanel.left = l.PrikazPanel.width;
-    l.OpisPanel.width = screenWidth - l.PrikazPanel.width;
+    l.OpisPanel.width = clientWidth - l.PrikazPanel.width;
     AlignPanels(l);
 
     // 6, 7: the buttons at the right ends of the two bars.
@@ -288,10 +298,10 @@ void PlaceLatticePanel(WindowLayout& l) {
     l.PlCKMGumb = B(2 * a + 15, buttonTop, a, buttonHeight);
 }
 
-WindowLayout LayoutForScreen(int screenWidth, int screenHeight) {
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
     WindowLayout l = DesignLayout();
-    FormCreateLayout(l, screenWidth, screenHeight);
-    SetUpLayout(l, screenWidth, screenHeight);
+    FormCreateLayout(l, clientWidth, clientHeight);
+    SetUpLayout(l, clientWidth, clientHeight);
     PlaceSubstanceButtons(l);
     PlaceLatticePanel(l);
     return l;

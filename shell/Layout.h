@@ -83,20 +83,42 @@ struct WindowLayout {
     int VolumeMaximum = 800;  // of the volume scroll bar; its minimum stays 300
 };
 
+// The smallest client area the layout is made for: the smallest screen
+// class's pages hold their controls from here on (its widest page needs an
+// instruction page 338 pixels wide, its tallest one 140 pixels high under the
+// 22-pixel header). A window never gets less, even where the screen is
+// smaller.
+inline constexpr int kMinimumClientWidth = 637;
+inline constexpr int kMinimumClientHeight = 434;
+
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(ClientSize, ClientSize) = default;
+};
+
+// The client area of a window whose frame (the window manager's border and
+// title bar) takes `frameWidth` x `frameHeight` in an area of the screen of
+// `areaWidth` x `areaHeight` (the screen less its panels): what the frame
+// leaves, but never less than the minimum.
+ClientSize FitClientArea(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
+
 // The design layout (the window laid out for a 640 x 480 screen).
 WindowLayout DesignLayout();
 
-// Window creation: the client area covers the screen; aligned panels follow.
+// Window creation and every later change of the client area: the panels
+// aligned to an edge follow the new size.
 void FormCreateLayout(WindowLayout& layout, int clientWidth, int clientHeight);
 
 // Re-derives the places of the panels aligned to an edge and of the controls
 // that fill their parent, after a size has changed.
 void AlignPanels(WindowLayout& layout);
 
-// Steps 3 to 12 of the one-time set-up for a screen of the given size:
-// the screen class, panels, navigation buttons, title-bar buttons, the
-// volume bar's range, fonts and the instruction pages.
-void SetUpLayout(WindowLayout& layout, int screenWidth, int screenHeight);
+// Steps 3 to 12 of the one-time set-up for a client area of the given size
+// (the window's inside, less the frame and the screen's panels): the screen
+// class, panels, navigation buttons, title-bar buttons, the volume bar's
+// range, fonts and the instruction pages.
+void SetUpLayout(WindowLayout& layout, int clientWidth, int clientHeight);
 
 // The display image's metrics in this layout: its size and the screen class.
 DisplayMetrics DisplayMetricsOf(const WindowLayout& layout);
@@ -111,7 +133,7 @@ void PlaceLatticePanel(WindowLayout& layout);
 // Window font size in points for a screen class.
 int WindowFontPoints(int screenClass);
 
-// The complete layout the window ends its set-up with.
-WindowLayout LayoutForScreen(int screenWidth, int screenHeight);
+// The complete layout the window ends its set-up with, for its client area.
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight);
 
 }  // namespace partivo

@@ -36,7 +36,8 @@ class World {
 
     const DisplayMetrics& Metrics() const { return metrics_; }
     // Every experiment and model draws from now on for `metrics`; they keep
-    // their state. The images keep their sizes: their owner resizes them.
+    // their state. The images keep their sizes: a caller that changes the
+    // display's size resizes Display as well.
     void SetMetrics(const DisplayMetrics& metrics);
     // The "3D" button: shaded sprites or flat circles everywhere.
     void SetLook3D(bool look3D);

@@ -62,7 +62,7 @@ int GravityFromText(std::string_view text) {
         value = IntMin(value * 10 + (c - '0'), 1000);
     }
     if (negative) return 0;
-    return IntMin(value, 10);
+    return IntMin(value, kGravityMaximum);
 }
 
 void SetGravity(TTekocinaSistem& e, int value) { e.Gravity = value; }

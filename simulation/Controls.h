@@ -30,8 +30,10 @@ std::string_view ToggleBarrier(TDifuzijaSistem& e);
 void AggregationWarmer(TTekocinaSistem& e);
 void AggregationColder(TTekocinaSistem& e);
 
-// The gravity spin edit's value from its text: an empty field, a lone sign or
-// anything that is not a whole number counts as 0; clamped to 0..10.
+// The gravity spin edit's range.
+inline constexpr int kGravityMaximum = 10;
+// Its value from its text: an empty field, a lone sign or anything that is
+// not a whole number counts as 0; clamped to 0..kGravityMaximum.
 int GravityFromText(std::string_view text);
 void SetGravity(TTekocinaSistem& e, int value);
 

@@ -506,7 +506,7 @@ void TBrownSistem::CreateParticles() {
 
 void TTekocinaSistem::BuildVessel() {
     TimeStep = 0.3;
-    Gravity = 10.0;
+    Gravity = kStartGravity;
     BuildStandardVessel();
 }
 

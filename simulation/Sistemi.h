@@ -75,13 +75,12 @@ class TSistem {
     TSistem(const TSistem&) = delete;
     TSistem& operator=(const TSistem&) = delete;
 
-    // Every experiment's limits but those that set their own.
-    static constexpr TemperatureLimits kTemperatureLimits{300.0, 5000.0, 2.0};
-
     const DisplayMetrics& Metrics() const { return metrics_; }
-    // Draws from now on for another display size or look. The particles,
-    // walls and temperature stay as they are; the thermometer moves to its
-    // place on the new display.
+    // Draws from now on for another display size or look. The particles
+    // (with their radii), walls and temperature stay as they are; the
+    // thermometer moves to its place on the new display. What else should
+    // follow a new size is the caller's choice: ParticleRadius and
+    // RightWallX give the values a fresh experiment would have.
     void SetMetrics(const DisplayMetrics& metrics);
 
     // One animation step: clear the display, bounce, move, collide, draw the
@@ -127,7 +126,7 @@ class TSistem {
     int WallCount = 0;                   // walls 1..WallCount act
     Real TimeStep = 0.0;                 // time of one motion sub-step
     Image* Display;
-    Real MaxTemperature = 0.0;  // from the class's kTemperatureLimits
+    Real MaxTemperature = 0.0;  // from the experiment class's kTemperatureLimits
     Real MinTemperature = 0.0;
     Real TemperatureStep = 0.0;
     Real SpeedLimit = 90.0;  // aggregation only: cap on each velocity component
@@ -165,6 +164,7 @@ class TSistem {
 class TOGibanjuMolekul : public TSistem {
   public:
     using TSistem::TSistem;
+    // Also those of the three experiments derived from it.
     static constexpr TemperatureLimits kTemperatureLimits{300.0, 5300.0, 2.0};
 
     void MoveParticles() override;
@@ -258,10 +258,13 @@ class TBrownSistem : public TOGibanjuMolekul {
 class TTekocinaSistem : public TSistem {
   public:
     using TSistem::TSistem;
+    // The limits every experiment starts from; its arrows move the speed cap instead.
+    static constexpr TemperatureLimits kTemperatureLimits{300.0, 5000.0, 2.0};
 
     void MoveParticles() override;
     void UpdateGauges() override;
 
+    static constexpr int kStartGravity = 10;
     Real Gravity = 0.0;  // added to the vertical force once per other molecule
 
   protected:

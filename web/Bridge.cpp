@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "shell/Description.h"
 #include "shell/Handlers.h"
 #include "shell/Layout.h"
-#include "shell/Links.h"
+#include "shell/About.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
@@ -62,6 +63,17 @@ std::string BoxJson(const Box& b) {
            std::to_string(b.width) + "," + std::to_string(b.height) + "]";
 }
 
+std::string LinkJson(const std::optional<AboutLink>& link) {
+    if (!link) return "null";
+    return "{\"text\":" + Quote(link->text) + ",\"target\":" + Quote(link->target) + "}";
+}
+
+// What the About box shows, as the desktop's dialog shows it.
+std::string AboutJson(const AboutContent& a) {
+    return "{\"version\":" + Quote(a.version) + ",\"supportCaption\":" + Quote(a.supportCaption) +
+           ",\"mail\":" + LinkJson(a.supportMail) + ",\"web\":" + LinkJson(a.webSite) + "}";
+}
+
 std::string FontJson(const FontStyle& f) {
     return "{\"face\":" + Quote(f.face) + ",\"px\":" + std::to_string(f.PixelSize()) +
            ",\"bold\":" + (f.bold || f.face == "System" ? "true" : "false") + "}";
@@ -74,8 +86,7 @@ class WebWindow : private ChapterScreen {
   public:
     void Start(int width, int height) {
         InitGlobals();
-        SetAssetDir("/assets");
-        SetDescriptionDir("/data");
+        SetDataDir("/data");  // embedded in the script: texts, and assets/ with pictures and fonts
         RandomizeFromClock();
         LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
@@ -141,7 +152,7 @@ class WebWindow : private ChapterScreen {
         s += ",\"screenClass\":" + std::to_string(l.screenClass);
         s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," +
              std::to_string(l.VolumeMaximum) + "]";
-        s += ",\"links\":{\"web\":" + Quote(kWebAddress) + ",\"mail\":" + Quote(kSupportMail) + "}";
+        s += ",\"about\":" + AboutJson(BuiltAboutContent());
         s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) +
              ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
              ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";

@@ -50,12 +50,18 @@ function applyLayout() {
   const volume = $('TlakVolumenSB');
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
-  const site = $('Label13');
-  site.href = layout.links.web;
-  site.textContent = layout.links.web.replace(/^https?:\/\//, '');
-  const mail = $('Label12');
-  mail.href = `mailto:${layout.links.mail}`;
-  mail.textContent = layout.links.mail;
+  // The About box, as the core words it; an address the build did not set gives no link.
+  const about = layout.about;
+  $('Label2').textContent = about.version;
+  $('SupportCaption').textContent = about.supportCaption;
+  for (const [id, link] of [['Label12', about.mail], ['Label13', about.web]]) {
+    const a = $(id);
+    a.hidden = !link;
+    if (link) {
+      a.href = link.target;
+      a.textContent = link.text;
+    }
+  }
 }
 
 function applyState(next) {

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 #include <QUrl>
+#include <utility>
 
-#include "shell/Links.h"
 #include "shell/qt/Asker.h"
 
 namespace partivo {
@@ -16,11 +16,10 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
 }
 
-TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(parent), asker_(asker) {
+TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent content)
+    : TFixedDialog(parent, QSize(462, 444)), asker_(asker), content_(std::move(content)) {
     setObjectName(QStringLiteral("OProgramuDialog"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(462, 444);
     ApplyFont(this, FontStyle{"System", 13, false, true});
 
     Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);
@@ -41,7 +40,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     Label1->setWordWrap(true);
     ApplyFont(Label1, navy19);
 
-    Label2 = new QLabel(QStringLiteral("ver.  2.4"), Panel1);
+    Label2 = new QLabel(ToQString(content_.version), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(80, 50, 169, 25);
     ApplyFont(Label2, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
@@ -57,21 +56,29 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     LabelPurpose->setWordWrap(true);
     ApplyFont(LabelPurpose, FontStyle{"MS Sans Serif", 13});
 
-    LabelSupport = new QLabel(QStringLiteral("Questions and support:"), Panel1);
+    // Without a mail address the caption alone says whom to ask, over the
+    // room the address would have taken.
+    LabelSupport = new QLabel(ToQString(content_.supportCaption), Panel1);
     LabelSupport->setObjectName(QStringLiteral("LabelSupport"));
-    LabelSupport->setGeometry(80, 144, 134, 17);
+    LabelSupport->setGeometry(content_.supportMail ? QRect(80, 144, 135, 17)
+                                                   : QRect(80, 144, 355, 34));
+    LabelSupport->setWordWrap(!content_.supportMail);
     ApplyFont(LabelSupport, FontStyle{"MS Sans Serif", 13});
 
-    Label12 = new TLinkLabel(ToQString(kSupportMail), Panel1);
+    Label12 = new TLinkLabel(
+        content_.supportMail ? ToQString(content_.supportMail->text) : QString(), Panel1);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setGeometry(216, 144, 185, 17);
+    Label12->setVisible(content_.supportMail.has_value());
     ApplyFont(Label12, FontStyle{"MS Sans Serif", 13, false, true, false, true, kBlue});
     connect(Label12, &TLinkLabel::Click, this, &TOProgramuDialog::Label12Click);
 
-    Label13 = new TLinkLabel(ToQString(kWebAddress), Panel1);
+    Label13 =
+        new TLinkLabel(content_.webSite ? ToQString(content_.webSite->text) : QString(), Panel1);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setGeometry(12, 176, 415, 33);
     Label13->setAlignment(Qt::AlignCenter);
+    Label13->setVisible(content_.webSite.has_value());
     ApplyFont(Label13, FontStyle{"MS Sans Serif", 19, false, true, false, true, kBlue});
     connect(Label13, &TLinkLabel::Click, this, &TOProgramuDialog::Label13Click);
 
@@ -83,10 +90,12 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker) : QDialog(par
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TOProgramuDialog::Label13Click() { asker_.OpenUrl(QUrl(ToQString(kWebAddress))); }
+void TOProgramuDialog::Label13Click() {
+    if (content_.webSite) asker_.OpenUrl(QUrl(ToQString(content_.webSite->target)));
+}
 
 void TOProgramuDialog::Label12Click() {
-    asker_.OpenUrl(QUrl(QStringLiteral("mailto:") + ToQString(kSupportMail)));
+    if (content_.supportMail) asker_.OpenUrl(QUrl(ToQString(content_.supportMail->target)));
 }
 
 }  // namespace partivo

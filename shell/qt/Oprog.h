@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/About.h"
 #include "shell/qt/Widgets.h"
 
 namespace partivo {
@@ -24,13 +25,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TOProgramuDialog : public QDialog {
+class TOProgramuDialog : public TFixedDialog {
     Q_OBJECT
 public:
-    TOProgramuDialog(QWidget* parent, TAsker& asker);
+    // The links are this build's unless a test gives others.
+    TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent content = BuiltAboutContent());
 
-    void Label13Click();  // the web site
-    void Label12Click();  // the support mail address
+    void Label13Click();  // the web site, when there is one
+    void Label12Click();  // the support mail address, when there is one
 
     TPanel* Panel1;
     QLabel* ProgramIcon;
@@ -44,6 +46,7 @@ public:
 
 private:
     TAsker& asker_;
+    AboutContent content_;
 };
 
 }  // namespace partivo

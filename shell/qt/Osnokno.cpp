@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QWindow>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -36,6 +37,134 @@ private:
     int height_;
 };
 
+// The instruction pages in the order of the page control.
+constexpr const char* kPageNames[] = {"Snovi", "OMolekulah", "OGibanjuBrown", "Temper",
+                                      "Tlak",  "Difuzija",   "Tekocina",      "KristalnaZgradba",
+                                      "NaCl",  "KubicneKZ"};
+
+// A placed control is named three times alike: its object name, the window's
+// member that holds it and its box in the layout.
+#define PARTIVO_PLACED(name) #name, &TGlavnoOkno::name, &WindowLayout::name
+
+template <class Widget>
+struct PageControl {
+    int page;
+    const char* name;
+    Widget* TGlavnoOkno::*field;
+    Box WindowLayout::*box;
+};
+
+struct PageLabel {
+    int page;
+    const char* name;
+    QLabel* TGlavnoOkno::*field;
+    Box WindowLayout::*box;
+    const char* text;
+    bool ownFont;  // MS Sans Serif 13 instead of the window's font
+};
+
+struct TemperatureSpin {
+    int page;
+    const char* name;
+    TSpinButton* TGlavnoOkno::*field;
+    Box WindowLayout::*box;
+    void (TGlavnoOkno::*up)();
+    void (TGlavnoOkno::*down)();
+};
+
+// A button that chooses something: its caption (or picture) and its handler.
+template <class Button>
+struct ChoiceOf {
+    const char* name;
+    Button* TGlavnoOkno::*field;
+    Box WindowLayout::*box;
+    const char* caption;
+    void (TGlavnoOkno::*handler)();
+};
+using Choice = ChoiceOf<QToolButton>;
+using PushChoice = ChoiceOf<QPushButton>;
+
+constexpr const char* kTemperatureText = "Increase/decrease temperature";
+constexpr const char* kDragCrystal =
+    "Press left mouse button and drag cursor across the displayed crystal structure.";
+
+constexpr PageControl<TBevel> kBevels[] = {
+    {2, PARTIVO_PLACED(BevelS3B1)}, {3, PARTIVO_PLACED(BevelS4B1)}, {4, PARTIVO_PLACED(BevelS5B1)},
+    {5, PARTIVO_PLACED(BevelS6B1)}, {6, PARTIVO_PLACED(BevelS7B1)}, {6, PARTIVO_PLACED(BevelS7B2)},
+};
+
+constexpr PageLabel kLabels[] = {
+    {0, PARTIVO_PLACED(LabelS1L1),
+     "See detailed descriptions (pressing the buttons above with the mouse) for particular "
+     "substances. ",
+     false},
+    {1, PARTIVO_PLACED(LabelS2L1),
+     "Press left mouse button and drag cursor across the displayed molecule.", false},
+    {2, PARTIVO_PLACED(LabelS3L1),
+     "Change temperature to observe the motion of molecules and dust particles.", false},
+    {2, PARTIVO_PLACED(LabelS3L2), kTemperatureText, false},
+    {3, PARTIVO_PLACED(LabelS4L1), "Change temperature to observe the motion of molecules.",
+     false},
+    {3, PARTIVO_PLACED(LabelS4L2), kTemperatureText, false},
+    {4, PARTIVO_PLACED(LabelS5L1), "Change temperature and volume to observe the simulation.",
+     false},
+    {4, PARTIVO_PLACED(LabelS5L2), kTemperatureText, false},
+    {4, PARTIVO_PLACED(LabelS5L3), "Volume:", false},
+    {5, PARTIVO_PLACED(LabelS6L1),
+     "Change temperature to observe intensity of diffusion at different temperatures.", false},
+    {5, PARTIVO_PLACED(LabelS6L2), kTemperatureText, true},
+    {6, PARTIVO_PLACED(LabelS7L1),
+     "Change temperature and gravity acceleration to observe crossings between different "
+     "aggregations.",
+     false},
+    {6, PARTIVO_PLACED(LabelS7L2), "Acceleration due to gravity", true},
+    {6, PARTIVO_PLACED(LabelS7L3), kTemperatureText, true},
+    {7, PARTIVO_PLACED(LabelS8L1),
+     "Press the button above to examine cubic crystal structure into detail.", false},
+    {8, PARTIVO_PLACED(LabelS9L1), kDragCrystal, false},
+    {9, PARTIVO_PLACED(LabelS10L1), kDragCrystal, false},
+};
+
+constexpr TemperatureSpin kTemperatureSpins[] = {
+    {2, PARTIVO_PLACED(BrownTemSpin), &TGlavnoOkno::BrownTemSpinUpClick,
+     &TGlavnoOkno::BrownTemSpinDownClick},
+    {3, PARTIVO_PLACED(OGMTemSpin), &TGlavnoOkno::OGMTemSpinUpClick,
+     &TGlavnoOkno::OGMTemSpinDownClick},
+    {4, PARTIVO_PLACED(TlakTemSpin), &TGlavnoOkno::TlakTemSpinUpClick,
+     &TGlavnoOkno::TlakTemSpinDownClick},
+    {5, PARTIVO_PLACED(DifuzijaTemSpin), &TGlavnoOkno::DifuzijaTemSpinUpClick,
+     &TGlavnoOkno::DifuzijaTemSpinDownClick},
+    {6, PARTIVO_PLACED(TekocinaTemSpin), &TGlavnoOkno::TekocinaTemSpinUpClick,
+     &TGlavnoOkno::TekocinaTemSpinDownClick},
+};
+
+constexpr Choice kMolecules[] = {
+    {PARTIVO_PLACED(VodaGumb), "Water", &TGlavnoOkno::VodaGumbClick},
+    {PARTIVO_PLACED(MetanGumb), "Methane", &TGlavnoOkno::MetanGumbClick},
+    {PARTIVO_PLACED(EtanGumb), "Ethane", &TGlavnoOkno::EtanGumbClick},
+    {PARTIVO_PLACED(BenzenGumb), "Benzene", &TGlavnoOkno::BenzenGumbClick},
+};
+
+// Chapter 1's class buttons, and chapter 8's lattice buttons with their pictures.
+constexpr PushChoice kClasses[] = {
+    {PARTIVO_PLACED(SnoviGumb), "SUBSTANCES", &TGlavnoOkno::SnoviGumbClick},
+    {PARTIVO_PLACED(TekocineGumb), "FLUIDS", &TGlavnoOkno::TekocineGumbClick},
+    {PARTIVO_PLACED(TrdnineGumb), "SOLIDS", &TGlavnoOkno::TrdnineGumbClick},
+    {PARTIVO_PLACED(KapljevineGumb), "LIQUIDS", &TGlavnoOkno::KapljevineGumbClick},
+    {PARTIVO_PLACED(PliniGumb), "GASES", &TGlavnoOkno::PliniGumbClick},
+};
+constexpr PushChoice kLattices[] = {
+    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick},
+    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick},
+    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick},
+};
+
+#undef PARTIVO_PLACED
+
+// A control held by the window's member of its own name, placed at the
+// layout's box of that name.
+#define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
+
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
     if (glyph.isNull()) return icon;
@@ -54,8 +183,8 @@ void SetIconFrom(QAbstractButton* button, const QString& asset) {
 
 }  // namespace
 
-TGlavnoOkno::TGlavnoOkno(QSize screenSize, TAsker& asker)
-    : QWidget(nullptr), screenSize_(screenSize), asker_(asker), layout_(DesignLayout()),
+TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
+    : QWidget(nullptr), area_(area), asker_(asker), layout_(DesignLayout()),
       world_(std::make_unique<World>()) {
     setObjectName(QStringLiteral("GlavnoOkno"));
     setWindowTitle(QStringLiteral("Partivo"));
@@ -102,46 +231,17 @@ TOProgramuDialog* TGlavnoOkno::OProgramuDialog() {
 
 // --- building -----------------------------------------------------------------
 
-QWidget* TGlavnoOkno::AddPage(const char* name) {
-    auto* page = new QWidget(NalogaNotebook);
-    page->setObjectName(QString::fromLatin1(name));
-    NalogaNotebook->addWidget(page);
-    return page;
-}
-
-QLabel* TGlavnoOkno::AddLabel(QWidget* parent, const char* name, const char* text, bool ownFont) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (ownFont) ApplyFont(label, kOwnLabelFont);
-    return label;
-}
-
-TSpinButton* TGlavnoOkno::AddSpin(QWidget* parent, const char* name) {
-    auto* spin = new TSpinButton(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    return spin;
-}
-
-TBevel* TGlavnoOkno::AddBevel(QWidget* parent, const char* name) {
-    auto* bevel = new TBevel(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    return bevel;
+void TGlavnoOkno::Place(QWidget* widget, const char* name, Box WindowLayout::*box) {
+    widget->setObjectName(QString::fromLatin1(name));
+    placed_.emplace_back(widget, box);
 }
 
 void TGlavnoOkno::BuildControls() {
-    using L = WindowLayout;
-    const auto place = [this](QWidget* w, const char* name, Box L::*box) {
-        w->setObjectName(QString::fromLatin1(name));
-        placed_.emplace_back(w, box);
-    };
-
     // Title bar.
     NaslovPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     NaslovPanel->SetAlignment(Qt::AlignLeft);
     ApplyFont(NaslovPanel, FontStyle{"MS Sans Serif", 19, false, false, false, false, kBlue});
-    place(NaslovPanel, "NaslovPanel", &L::NaslovPanel);
+    PARTIVO_PLACE(NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
     Izgled3DGumb->setText(QStringLiteral("3D"));
@@ -149,7 +249,7 @@ void TGlavnoOkno::BuildControls() {
     Izgled3DGumb->setChecked(true);
     Izgled3DGumb->setFocusPolicy(Qt::NoFocus);
     ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
-    place(Izgled3DGumb, "Izgled3DGumb", &L::Izgled3DGumb);
+    PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
     OProgramuGumb = new QToolButton(NaslovPanel);
@@ -163,48 +263,48 @@ void TGlavnoOkno::BuildControls() {
         OProgramuGumb->setIcon(about);
         OProgramuGumb->setIconSize(QSize(20, 20));
     }
-    place(OProgramuGumb, "OProgramuGumb", &L::OProgramuGumb);
+    PARTIVO_PLACE(OProgramuGumb);
     connect(OProgramuGumb, &QToolButton::clicked, this, &TGlavnoOkno::OProgramuGumbClick);
 
     // Navigation bar.
     NavigatorPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
-    place(NavigatorPanel, "NavigatorPanel", &L::NavigatorPanel);
+    PARTIVO_PLACE(NavigatorPanel);
 
     BitBtn1 = new QPushButton(QStringLiteral("Exit"), NavigatorPanel);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    place(BitBtn1, "BitBtn1", &L::BitBtn1);
+    PARTIVO_PLACE(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     Label3 = new QLabel(QStringLiteral("Chapter:"), NavigatorPanel);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    place(Label3, "Label3", &L::Label3);
+    PARTIVO_PLACE(Label3);
 
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
     SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
-    place(SekvencaCombo, "SekvencaCombo", &L::SekvencaCombo);
+    PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
 
     NazajGumb = new QPushButton(QStringLiteral("Back"), NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
-    place(NazajGumb, "NazajGumb", &L::NazajGumb);
+    PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
     NaprejGumb = new QPushButton(QStringLiteral("Forward"), NavigatorPanel);
     SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
-    place(NaprejGumb, "NaprejGumb", &L::NaprejGumb);
+    PARTIVO_PLACE(NaprejGumb);
     connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
 
     // Description area.
     OpisPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    place(OpisPanel, "OpisPanel", &L::OpisPanel);
+    PARTIVO_PLACE(OpisPanel);
     OpisLabelP = new TPanel(OpisPanel);
     OpisLabelP->SetCaption(QStringLiteral(" Description:"));
     OpisLabelP->SetAlignment(Qt::AlignLeft);
-    place(OpisLabelP, "OpisLabelP", &L::OpisLabelP);
+    PARTIVO_PLACE(OpisLabelP);
     OpisMemo = new QPlainTextEdit(OpisPanel);
     OpisMemo->setReadOnly(true);
     OpisMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -213,225 +313,151 @@ void TGlavnoOkno::BuildControls() {
         palette.setColor(QPalette::Base, QColor(255, 255, 0));
         OpisMemo->setPalette(palette);
     }
-    place(OpisMemo, "OpisMemo", &L::OpisMemo);
+    PARTIVO_PLACE(OpisMemo);
 
     // Display area.
     PrikazPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    place(PrikazPanel, "PrikazPanel", &L::PrikazPanel);
+    PARTIVO_PLACE(PrikazPanel);
     PrikazNotebook = new QStackedWidget(PrikazPanel);
-    place(PrikazNotebook, "PrikazNotebook", &L::PrikazNotebook);
+    PARTIVO_PLACE(PrikazNotebook);
     auto* prikazPage = new QWidget(PrikazNotebook);
     prikazPage->setObjectName(QStringLiteral("PRIKAZ"));
     PrikazNotebook->addWidget(prikazPage);
     PrikazImage = new TImageView(prikazPage, world_->Display);
-    place(PrikazImage, "PrikazImage", &L::PrikazImage);
+    PARTIVO_PLACE(PrikazImage);
     PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
     PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
 
-    const auto classButton = [&](QPushButton*& button, const char* name, const char* caption,
-                                 Box L::*box, void (TGlavnoOkno::*handler)()) {
-        button = new QPushButton(QString::fromLatin1(caption), PrikazImage);
+    for (const PushChoice& c : kClasses) {
+        auto* button = new QPushButton(QString::fromLatin1(c.caption), PrikazImage);
         ApplyFont(button, kClassButtonFont);
         button->hide();
-        place(button, name, box);
-        connect(button, &QPushButton::clicked, this, handler);
-    };
-    classButton(SnoviGumb, "SnoviGumb", "SUBSTANCES", &L::SnoviGumb, &TGlavnoOkno::SnoviGumbClick);
-    classButton(TekocineGumb, "TekocineGumb", "FLUIDS", &L::TekocineGumb, &TGlavnoOkno::TekocineGumbClick);
-    classButton(TrdnineGumb, "TrdnineGumb", "SOLIDS", &L::TrdnineGumb, &TGlavnoOkno::TrdnineGumbClick);
-    classButton(KapljevineGumb, "KapljevineGumb", "LIQUIDS", &L::KapljevineGumb,
-                &TGlavnoOkno::KapljevineGumbClick);
-    classButton(PliniGumb, "PliniGumb", "GASES", &L::PliniGumb, &TGlavnoOkno::PliniGumbClick);
+        this->*c.field = button;
+        Place(button, c.name, c.box);
+        connect(button, &QPushButton::clicked, this, c.handler);
+    }
 
     KMPanel = new TPanel(PrikazImage);
     KMPanel->hide();
-    place(KMPanel, "KMPanel", &L::KMPanel);
+    PARTIVO_PLACE(KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
     KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
     ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
-    place(KMNaslovPanel, "KMNaslovPanel", &L::KMNaslovPanel);
-    const auto latticeButton = [&](QPushButton*& button, const char* name, const char* picture,
-                                   Box L::*box, void (TGlavnoOkno::*handler)()) {
-        button = new QPushButton(KMPanel);
-        SetIconFrom(button, QString::fromLatin1(picture));
-        place(button, name, box);
-        connect(button, &QPushButton::clicked, this, handler);
-    };
-    latticeButton(EKMGumb, "EKMGumb", "lattice-simple.png", &L::EKMGumb, &TGlavnoOkno::EKMGumbClick);
-    latticeButton(PrCKMGumb, "PrCKMGumb", "lattice-body.png", &L::PrCKMGumb, &TGlavnoOkno::PrCKMGumbClick);
-    latticeButton(PlCKMGumb, "PlCKMGumb", "lattice-face.png", &L::PlCKMGumb, &TGlavnoOkno::PlCKMGumbClick);
+    PARTIVO_PLACE(KMNaslovPanel);
+    for (const PushChoice& c : kLattices) {
+        auto* button = new QPushButton(KMPanel);
+        SetIconFrom(button, QString::fromLatin1(c.caption));
+        this->*c.field = button;
+        Place(button, c.name, c.box);
+        connect(button, &QPushButton::clicked, this, c.handler);
+    }
 
     // Instruction area.
     NalogaPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    place(NalogaPanel, "NalogaPanel", &L::NalogaPanel);
+    PARTIVO_PLACE(NalogaPanel);
     NavodiloLabelP = new TPanel(NalogaPanel);
     NavodiloLabelP->SetCaption(QStringLiteral(" Instruction:"));
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
-    place(NavodiloLabelP, "NavodiloLabelP", &L::NavodiloLabelP);
+    PARTIVO_PLACE(NavodiloLabelP);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
-    place(NalogaNotebook, "NalogaNotebook", &L::NalogaNotebook);
+    PARTIVO_PLACE(NalogaNotebook);
     BuildPages();
 }
 
 void TGlavnoOkno::BuildPages() {
-    using L = WindowLayout;
-    const auto place = [this](QWidget* w, Box L::*box) { placed_.emplace_back(w, box); };
+    std::vector<QWidget*> pages;
+    for (const char* name : kPageNames) {
+        auto* page = new QWidget(NalogaNotebook);
+        page->setObjectName(QString::fromLatin1(name));
+        NalogaNotebook->addWidget(page);
+        pages.push_back(page);
+    }
+    // Frames first, so that they lie under the controls they frame.
+    for (const PageControl<TBevel>& b : kBevels) {
+        this->*b.field = new TBevel(pages[static_cast<std::size_t>(b.page)]);
+        Place(this->*b.field, b.name, b.box);
+    }
+    for (const PageLabel& l : kLabels) {
+        auto* label = new QLabel(QString::fromUtf8(l.text), pages[static_cast<std::size_t>(l.page)]);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (l.ownFont) ApplyFont(label, kOwnLabelFont);
+        this->*l.field = label;
+        Place(label, l.name, l.box);
+    }
+    for (const TemperatureSpin& t : kTemperatureSpins) {
+        auto* spin = new TSpinButton(pages[static_cast<std::size_t>(t.page)]);
+        this->*t.field = spin;
+        Place(spin, t.name, t.box);
+        connect(spin, &TSpinButton::UpClick, this, t.up);
+        connect(spin, &TSpinButton::DownClick, this, t.down);
+    }
 
-    QWidget* page = AddPage("Snovi");
-    LabelS1L1 = AddLabel(page, "LabelS1L1",
-                         "See detailed descriptions (pressing the buttons above with the mouse) for "
-                         "particular substances. ");
-    place(LabelS1L1, &L::LabelS1L1);
-
-    page = AddPage("OMolekulah");
-    LabelS2L1 = AddLabel(page, "LabelS2L1",
-                         "Press left mouse button and drag cursor across the displayed molecule.");
-    place(LabelS2L1, &L::LabelS2L1);
+    // Chapter 2: the molecule choice and its legend.
     MoleculeGroup = new QButtonGroup(this);
     MoleculeGroup->setExclusive(true);
-    const auto moleculeButton = [&](QToolButton*& button, const char* name, const char* caption,
-                                    Box L::*box, void (TGlavnoOkno::*handler)()) {
-        button = new QToolButton(page);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setText(QString::fromLatin1(caption));
+    for (const Choice& m : kMolecules) {
+        auto* button = new QToolButton(pages[1]);
+        button->setText(QString::fromLatin1(m.caption));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         MoleculeGroup->addButton(button);
-        place(button, box);
-        connect(button, &QToolButton::clicked, this, handler);
-    };
-    moleculeButton(VodaGumb, "VodaGumb", "Water", &L::VodaGumb, &TGlavnoOkno::VodaGumbClick);
-    moleculeButton(MetanGumb, "MetanGumb", "Methane", &L::MetanGumb, &TGlavnoOkno::MetanGumbClick);
-    moleculeButton(EtanGumb, "EtanGumb", "Ethane", &L::EtanGumb, &TGlavnoOkno::EtanGumbClick);
-    moleculeButton(BenzenGumb, "BenzenGumb", "Benzene", &L::BenzenGumb, &TGlavnoOkno::BenzenGumbClick);
+        this->*m.field = button;
+        Place(button, m.name, m.box);
+        connect(button, &QToolButton::clicked, this, m.handler);
+    }
     VodaGumb->setChecked(true);
-    LegendaMolPanel = new TPanel(page, BevelKind::Lowered, BevelKind::None, 2, 2);
-    LegendaMolPanel->setObjectName(QStringLiteral("LegendaMolPanel"));
-    place(LegendaMolPanel, &L::LegendaMolPanel);
-    LegendaMolImage = new TImageView(LegendaMolPanel, world_->LegendMol);
-    LegendaMolImage->setObjectName(QStringLiteral("LegendaMolImage"));
-    place(LegendaMolImage, &L::LegendaMolImage);
+    LegendaMolPanel = AddLegend(pages[1], LegendaMolImage, world_->LegendMol);
+    PARTIVO_PLACE(LegendaMolPanel);
+    PARTIVO_PLACE(LegendaMolImage);
 
-    const auto temperaturePage = [&](const char* pageName, const char* introName, const char* intro,
-                                     Box L::*introBox, TBevel*& bevel, const char* bevelName, Box L::*bevelBox,
-                                     QLabel*& label, const char* labelName, Box L::*labelBox, TSpinButton*& spin,
-                                     const char* spinName, Box L::*spinBox, QLabel*& introLabel) {
-        QWidget* p = AddPage(pageName);
-        introLabel = AddLabel(p, introName, intro);
-        place(introLabel, introBox);
-        bevel = AddBevel(p, bevelName);
-        place(bevel, bevelBox);
-        label = AddLabel(p, labelName, "Increase/decrease temperature");
-        place(label, labelBox);
-        spin = AddSpin(p, spinName);
-        place(spin, spinBox);
-        return p;
-    };
-    temperaturePage("OGibanjuBrown", "LabelS3L1",
-                    "Change temperature to observe the motion of molecules and dust particles.",
-                    &L::LabelS3L1, BevelS3B1, "BevelS3B1", &L::BevelS3B1, LabelS3L2, "LabelS3L2",
-                    &L::LabelS3L2, BrownTemSpin, "BrownTemSpin", &L::BrownTemSpin, LabelS3L1);
-    temperaturePage("Temper", "LabelS4L1", "Change temperature to observe the motion of molecules.",
-                    &L::LabelS4L1, BevelS4B1, "BevelS4B1", &L::BevelS4B1, LabelS4L2, "LabelS4L2",
-                    &L::LabelS4L2, OGMTemSpin, "OGMTemSpin", &L::OGMTemSpin, LabelS4L1);
-    page = temperaturePage("Tlak", "LabelS5L1", "Change temperature and volume to observe the simulation.",
-                           &L::LabelS5L1, BevelS5B1, "BevelS5B1", &L::BevelS5B1, LabelS5L2, "LabelS5L2",
-                           &L::LabelS5L2, TlakTemSpin, "TlakTemSpin", &L::TlakTemSpin, LabelS5L1);
-    LabelS5L3 = AddLabel(page, "LabelS5L3", "Volume:");
-    place(LabelS5L3, &L::LabelS5L3);
-    TlakVolumenSB = new QScrollBar(Qt::Horizontal, page);
-    TlakVolumenSB->setObjectName(QStringLiteral("TlakVolumenSB"));
+    // Chapter 5: the piston and the manometer.
+    TlakVolumenSB = new QScrollBar(Qt::Horizontal, pages[4]);
     TlakVolumenSB->setRange(kVolumeMinimum, layout_.VolumeMaximum);
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
-    place(TlakVolumenSB, &L::TlakVolumenSB);
+    PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
-    TlakTlakImage = new TImageView(page, world_->Manometer);
-    TlakTlakImage->setObjectName(QStringLiteral("TlakTlakImage"));
-    place(TlakTlakImage, &L::TlakTlakImage);
+    TlakTlakImage = new TImageView(pages[4], world_->Manometer);
+    PARTIVO_PLACE(TlakTlakImage);
 
-    page = AddPage("Difuzija");
-    LabelS6L1 = AddLabel(page, "LabelS6L1",
-                         "Change temperature to observe intensity of diffusion at different temperatures.");
-    place(LabelS6L1, &L::LabelS6L1);
-    BevelS6B1 = AddBevel(page, "BevelS6B1");
-    place(BevelS6B1, &L::BevelS6B1);
-    LabelS6L2 = AddLabel(page, "LabelS6L2", "Increase/decrease temperature", true);
-    place(LabelS6L2, &L::LabelS6L2);
-    DifuzijaTemSpin = AddSpin(page, "DifuzijaTemSpin");
-    place(DifuzijaTemSpin, &L::DifuzijaTemSpin);
-    DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), page);
-    DifuzijaStenaGumb->setObjectName(QStringLiteral("DifuzijaStenaGumb"));
+    // Chapter 6: the barrier.
+    DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), pages[5]);
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
-    place(DifuzijaStenaGumb, &L::DifuzijaStenaGumb);
+    PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
 
-    page = AddPage("Tekocina");
-    LabelS7L1 = AddLabel(page, "LabelS7L1",
-                         "Change temperature and gravity acceleration to observe crossings between "
-                         "different aggregations.");
-    place(LabelS7L1, &L::LabelS7L1);
-    BevelS7B1 = AddBevel(page, "BevelS7B1");
-    place(BevelS7B1, &L::BevelS7B1);
-    LabelS7L2 = AddLabel(page, "LabelS7L2", "Acceleration due to gravity", true);
-    place(LabelS7L2, &L::LabelS7L2);
-    GravitacijaSpin = new QSpinBox(page);
-    GravitacijaSpin->setObjectName(QStringLiteral("GravitacijaSpin"));
-    GravitacijaSpin->setRange(0, 10);
-    GravitacijaSpin->setValue(10);
+    // Chapter 7: gravity.
+    GravitacijaSpin = new QSpinBox(pages[6]);
+    GravitacijaSpin->setRange(0, kGravityMaximum);
+    GravitacijaSpin->setValue(TTekocinaSistem::kStartGravity);
     gravityText_ = GravitacijaSpin->text();
-    place(GravitacijaSpin, &L::GravitacijaSpin);
+    PARTIVO_PLACE(GravitacijaSpin);
     // The spin box reports acceptable values, typed or stepped; only its field
     // reports the text while it is empty or holds only a sign. A typed value
     // comes from both: the handler takes each text once.
     connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
     connect(GravitacijaSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &TGlavnoOkno::GravitacijaSpinChange);
-    BevelS7B2 = AddBevel(page, "BevelS7B2");
-    place(BevelS7B2, &L::BevelS7B2);
-    LabelS7L3 = AddLabel(page, "LabelS7L3", "Increase/decrease temperature", true);
-    place(LabelS7L3, &L::LabelS7L3);
-    TekocinaTemSpin = AddSpin(page, "TekocinaTemSpin");
-    place(TekocinaTemSpin, &L::TekocinaTemSpin);
 
-    page = AddPage("KristalnaZgradba");
-    LabelS8L1 = AddLabel(page, "LabelS8L1",
-                         "Press the button above to examine cubic crystal structure into detail.");
-    place(LabelS8L1, &L::LabelS8L1);
-
-    page = AddPage("NaCl");
-    LabelS9L1 = AddLabel(page, "LabelS9L1",
-                         "Press left mouse button and drag cursor across the displayed crystal structure.");
-    place(LabelS9L1, &L::LabelS9L1);
-    LegendaNaClPanel = new TPanel(page, BevelKind::Lowered, BevelKind::None, 2, 2);
-    LegendaNaClPanel->setObjectName(QStringLiteral("LegendaNaClPanel"));
-    place(LegendaNaClPanel, &L::LegendaNaClPanel);
-    LegendaNaClImage = new TImageView(LegendaNaClPanel, world_->LegendNaCl);
-    LegendaNaClImage->setObjectName(QStringLiteral("LegendaNaClImage"));
-    place(LegendaNaClImage, &L::LegendaNaClImage);
-
-    page = AddPage("KubicneKZ");
-    LabelS10L1 = AddLabel(page, "LabelS10L1",
-                          "Press left mouse button and drag cursor across the displayed crystal structure.");
-    place(LabelS10L1, &L::LabelS10L1);
-    NazajGumbKS = new QPushButton(QStringLiteral("Back to the crystal structure"), page);
-    NazajGumbKS->setObjectName(QStringLiteral("NazajGumbKS"));
-    place(NazajGumbKS, &L::NazajGumbKS);
+    // Chapter 9's legend; chapter 8's way back from a lattice.
+    LegendaNaClPanel = AddLegend(pages[8], LegendaNaClImage, world_->LegendNaCl);
+    PARTIVO_PLACE(LegendaNaClPanel);
+    PARTIVO_PLACE(LegendaNaClImage);
+    NazajGumbKS = new QPushButton(QStringLiteral("Back to the crystal structure"), pages[9]);
+    PARTIVO_PLACE(NazajGumbKS);
     connect(NazajGumbKS, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbKSClick);
-
-    connect(BrownTemSpin, &TSpinButton::UpClick, this, &TGlavnoOkno::BrownTemSpinUpClick);
-    connect(BrownTemSpin, &TSpinButton::DownClick, this, &TGlavnoOkno::BrownTemSpinDownClick);
-    connect(OGMTemSpin, &TSpinButton::UpClick, this, &TGlavnoOkno::OGMTemSpinUpClick);
-    connect(OGMTemSpin, &TSpinButton::DownClick, this, &TGlavnoOkno::OGMTemSpinDownClick);
-    connect(TlakTemSpin, &TSpinButton::UpClick, this, &TGlavnoOkno::TlakTemSpinUpClick);
-    connect(TlakTemSpin, &TSpinButton::DownClick, this, &TGlavnoOkno::TlakTemSpinDownClick);
-    connect(DifuzijaTemSpin, &TSpinButton::UpClick, this, &TGlavnoOkno::DifuzijaTemSpinUpClick);
-    connect(DifuzijaTemSpin, &TSpinButton::DownClick, this, &TGlavnoOkno::DifuzijaTemSpinDownClick);
-    connect(TekocinaTemSpin, &TSpinButton::UpClick, this, &TGlavnoOkno::TekocinaTemSpinUpClick);
-    connect(TekocinaTemSpin, &TSpinButton::DownClick, this, &TGlavnoOkno::TekocinaTemSpinDownClick);
 }
+
+TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& image) {
+    auto* panel = new TPanel(page, BevelKind::Lowered, BevelKind::None, 2, 2);
+    view = new TImageView(panel, image);
+    return panel;
+}
+
+#undef PARTIVO_PLACE
 
 void TGlavnoOkno::ApplyLayout() {
     for (auto& [widget, box] : placed_) ApplyBox(widget, layout_.*box);
@@ -440,12 +466,32 @@ void TGlavnoOkno::ApplyLayout() {
 // --- creation and set-up ------------------------------------------------------
 
 void TGlavnoOkno::FormCreate() {
-    setFixedSize(screenSize_);
-    move(0, 0);
+    // The frame is not known before the window is shown: until the set-up,
+    // the client area is taken to be the whole area.
+    setFixedSize(area_.size());
+    move(area_.topLeft());
     LayoutInProgress = true;
     SizePressureGaugeImage();
-    FormCreateLayout(layout_, screenSize_.width(), screenSize_.height());
+    FormCreateLayout(layout_, area_.width(), area_.height());
     ApplyLayout();
+}
+
+// Sizes the window so that it covers the area with its frame, and returns its
+// client size. Under a window manager the window has its frame once it is on
+// the screen, which is when the set-up runs.
+// FIXME: the layout is made once, for this size, and the window keeps it.
+// Resizing (maximising, another resolution or monitor) hooks in here: on a
+// resize event, FormCreateLayout and SetUpLayout for the new client size,
+// ApplyLayout, and World::SetMetrics(DisplayMetricsOf(layout_)); the window
+// then takes a minimum size (kMinimumClientWidth x kMinimumClientHeight)
+// instead of a fixed one.
+ClientSize TGlavnoOkno::FitToArea() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const ClientSize client = FitClientArea(area_.width(), area_.height(), frame.left() + frame.right(),
+                                            frame.top() + frame.bottom());
+    setFixedSize(client.width, client.height);
+    setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()), QSize(client.width, client.height)));
+    return client;
 }
 
 void TGlavnoOkno::SizePressureGaugeImage() {
@@ -457,11 +503,16 @@ void TGlavnoOkno::SizePressureGaugeImage() {
 void TGlavnoOkno::FormActivate() {
     if (setUpDone_) return;
     setUpDone_ = true;
+    if (windowHandle()) windowHandle()->removeEventFilter(this);
 
     setWindowTitle(QStringLiteral("Partivo"));
     RandomizeFromClock();
 
-    SetUpLayout(layout_, screenSize_.width(), screenSize_.height());
+    // The layout, and everything sized by the screen class, is made for the
+    // client area the window really has.
+    const ClientSize client = FitToArea();
+    FormCreateLayout(layout_, client.width, client.height);
+    SetUpLayout(layout_, client.width, client.height);
     ApplyLayout();
     TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
@@ -481,6 +532,8 @@ void TGlavnoOkno::FormActivate() {
 
     for (int c = 1; c <= 9; ++c) SekvencaCombo->addItem(ToQString(ChapterTitles[c]));
     SekvencaCombo->setCurrentIndex(0);
+    // The keyboard starts on Forward: Space then Enter must not quit.
+    NaprejGumb->setFocus();
 
     LayoutInProgress = false;
 }
@@ -508,9 +561,17 @@ bool TGlavnoOkno::event(QEvent* event) {
 void TGlavnoOkno::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     activateWindow();
-    // Where no window manager activates the window, the set-up still runs
-    // once it is on the screen.
-    if (!setUpDone_) QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
+    if (!setUpDone_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+// Where no window manager activates the window, the set-up still runs once
+// the window is on the screen; a window manager has framed it by then.
+bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !setUpDone_ &&
+        windowHandle()->isExposed()) {
+        QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- the chapter switch -------------------------------------------------------
@@ -706,7 +767,8 @@ bool TGlavnoOkno::FormCloseQuery() {
     } catch (...) {
         yes = true;  // a failing question lets the window close
     }
-    if (!yes) StartTimers();
+    // On No the animation goes on where there is one.
+    if (!yes && DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice).timersRunning) StartTimers();
     return yes;
 }
 

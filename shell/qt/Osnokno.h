@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QSize>
 #include <QSpinBox>
@@ -33,8 +34,10 @@ class TOProgramuDialog;
 class TGlavnoOkno : public QWidget, private ChapterScreen {
     Q_OBJECT
 public:
-    // `screenSize` in logical pixels; `asker` answers the questions and boxes.
-    TGlavnoOkno(QSize screenSize, TAsker& asker);
+    // `area`: the part of the screen the window may cover with its frame (the
+    // screen less its panels), in logical pixels; `asker` answers the
+    // questions and boxes.
+    TGlavnoOkno(QRect area, TAsker& asker);
     ~TGlavnoOkno() override;
 
     // The two dialogs, created hidden (the program's entry creates them after
@@ -148,6 +151,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -168,18 +172,19 @@ private:
     void DrawLegend(LegendImage image, int legend) override;
     void Set3DButtonVisible(bool visible) override;
 
+    // Names a control and puts it at its box of the layout.
+    void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
     void BuildControls();
     void BuildPages();
     void ApplyLayout();
-    QWidget* AddPage(const char* name);
-    QLabel* AddLabel(QWidget* parent, const char* name, const char* text, bool ownFont = false);
-    TSpinButton* AddSpin(QWidget* parent, const char* name);
-    TBevel* AddBevel(QWidget* parent, const char* name);
+    ClientSize FitToArea();
+    // A legend's bevelled panel on `page` with `view` showing `image` in it.
+    TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
 
-    QSize screenSize_;
+    QRect area_;
     TAsker& asker_;
     WindowLayout layout_;
     std::unique_ptr<World> world_;

@@ -2,11 +2,9 @@
 
 namespace partivo {
 
-TSnoviDialog::TSnoviDialog(QWidget* parent) : QDialog(parent) {
+TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 343)) {
     setObjectName(QStringLiteral("SnoviDialog"));
     setWindowTitle(QStringLiteral("Substance Classification"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(536, 343);
     ApplyFont(this, FontStyle{"MS Sans Serif", 11, false, true});
 
     SnoviPanel = new TPanel(this);

@@ -9,7 +9,7 @@
 
 namespace partivo {
 
-class TSnoviDialog : public QDialog {
+class TSnoviDialog : public TFixedDialog {
     Q_OBJECT
 public:
     explicit TSnoviDialog(QWidget* parent);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QStringList>
 
 #include "platform/Assets.h"
@@ -65,9 +67,12 @@ void ApplyFont(QWidget* widget, const FontStyle& style) {
     widget->setFont(ToQFont(style));
     QPalette palette = widget->palette();
     const QColor color = ToQColor(style.color);
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::Text, color);
+    // A disabled control keeps the style's grey text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(group, role, color);
+        }
+    }
     widget->setPalette(palette);
 }
 
@@ -185,6 +190,35 @@ void TSpinButton::resizeEvent(QResizeEvent*) {
     const int upHeight = height() / 2;
     up_->setGeometry(0, 0, width(), upHeight);
     down_->setGeometry(0, upHeight, width(), height() - upHeight);
+}
+
+// --- TFixedDialog ------------------------------------------------------------
+
+TFixedDialog::TFixedDialog(QWidget* parent, QSize clientSize) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientSize);
+}
+
+void TFixedDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window is not on the screen yet, so its own frame is not known
+    // (the dialog's guess of it is 10 x 40 pixels): the window manager frames
+    // it as it framed the main window.
+    const QWindow* frameOf = windowHandle();
+    if (frameOf && frameOf->frameMargins().isNull() && parentWidget()) {
+        frameOf = parentWidget()->window()->windowHandle();
+    }
+    const QMargins frame = frameOf ? frameOf->frameMargins() : QMargins();
+    const QScreen* on = parentWidget() ? parentWidget()->window()->screen() : screen();
+    if (!on) return;
+    const QRect screenArea = on->geometry();
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameCorner = screenArea.topLeft() + QPoint((screenArea.width() - outer.width()) / 2,
+                                                             (screenArea.height() - outer.height()) / 2);
+    // The client's place: a window on the way to the screen is placed by
+    // its inside.
+    setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
 }
 
 // --- TImageView ---------------------------------------------------------------

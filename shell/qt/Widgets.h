@@ -2,6 +2,7 @@
 // up/down spin button, and the view that shows a core image one to one.
 #pragma once
 
+#include <QDialog>
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
@@ -78,6 +79,17 @@ protected:
 private:
     QToolButton* up_;
     QToolButton* down_;
+};
+
+// A dialog of one fixed size with a close box only, centred on the screen
+// (frame included) every time it is shown.
+class TFixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    TFixedDialog(QWidget* parent, QSize clientSize);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // Shows a core image one to one, straight from its pixels, and hands the

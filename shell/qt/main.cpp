@@ -6,10 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
-#include "platform/Assets.h"
 #include "base/Globali.h"
+#include "platform/BuildInfo.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
@@ -21,16 +22,26 @@ constexpr double kSplashSeconds = 1.728;  // 2e-5 of a day
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before any window exists, so it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("partivo %.*s\n", static_cast<int>(partivo::kVersion.size()),
+                    partivo::kVersion.data());
+        return 0;
+    }
     const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
-    partivo::SetAssetDir(partivo::FindAssetDir(partivo::ExecutableDir()));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
+    // The launcher's name, so a desktop can tie the window to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.partivo.Partivo"));
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
     partivo::InitGlobals();
 
+    // The window covers the screen less its panels and task bars, frame included.
     partivo::TDesktopAsker asker;
-    partivo::TGlavnoOkno glavnoOkno(screenSize, asker);
+    partivo::TGlavnoOkno glavnoOkno(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenSize), asker);
     glavnoOkno.CreateDialogs();
 
     auto prvaStran = std::make_unique<partivo::TPrvaStran>();
@@ -41,7 +52,7 @@ int main(int argc, char* argv[]) {
     partivo::HoldFor(kSplashSeconds);
     prvaStran.reset();
 
-    glavnoOkno.showMaximized();
+    glavnoOkno.show();
     if (std::getenv("PARTIVO_REPORT_STARTUP")) {
         // Reported once the main window has been set up and painted.
         QTimer::singleShot(0, &glavnoOkno, [&] {

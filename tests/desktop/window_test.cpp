@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,13 +16,16 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
+#include "desktop/FakeAsker.h"
+#include "drawing/Pomozno.h"
 #include "shell/Description.h"
 #include "base/Globali.h"
 #include "shell/qt/Asker.h"
@@ -31,26 +36,6 @@
 
 namespace partivo {
 namespace {
-
-// Answers the window's questions the way a test says and remembers them.
-class FakeAsker : public TAsker {
-public:
-    bool exitAnswer = false;
-    bool throwOnExit = false;
-    int exitQuestions = 0;
-    QStringList errors;
-    QList<QDialog*> modals;
-    QList<QUrl> urls;
-
-    bool AskExit(QWidget*) override {
-        ++exitQuestions;
-        if (throwOnExit) throw std::runtime_error("no answer");
-        return exitAnswer;
-    }
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
-    void RunModal(QDialog* dialog) override { modals << dialog; }
-    void OpenUrl(const QUrl& url) override { urls << url; }
-};
 
 const char* const kDescriptionFiles[] = {"DES1",  "DES2",  "DES3",  "DES4",  "DES5",  "DES6",
                                          "DES7",  "DES8",  "DES9",  "DES81", "DES82", "DES83",
@@ -64,9 +49,27 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // The window set up for a screen, with a description folder whose files
+    // The frame the platform puts around a window (the offscreen platform
+    // draws none but reserves two pixels on every side).
+    static QSize FrameSize() {
+        static const QSize frame = [] {
+            QWidget probe;
+            probe.resize(100, 100);
+            probe.show();
+            if (!QTest::qWaitForWindowExposed(&probe)) return QSize();
+            return probe.frameGeometry().size() - probe.size();
+        }();
+        return frame;
+    }
+
+    // The window set up for a client area of width x height (it is given
+    // that and room for its frame), with a description folder whose files
     // say their own names.
     void Open(int width, int height, const char* missing = nullptr) {
+        OpenInArea(QRect(QPoint(0, 0), QSize(width, height) + FrameSize()), missing);
+    }
+
+    void OpenInArea(QRect area, const char* missing = nullptr) {
         dir_ = std::filesystem::temp_directory_path() /
                ("partivo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
@@ -78,7 +81,7 @@ protected:
         if (missing) std::filesystem::remove(dir_ / missing);
         SetDescriptionDir(dir_);
         InitGlobals();
-        window_ = std::make_unique<TGlavnoOkno>(QSize(width, height), asker_);
+        window_ = std::make_unique<TGlavnoOkno>(area, asker_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QTRY_VERIFY(window_->SetUpDone());
@@ -217,6 +220,49 @@ TEST_F(Window, SmallestScreenHeadersUseTheBoldSystemFace) {
     EXPECT_FALSE(Find<QWidget>("LabelS7L2")->font().bold());
 }
 
+struct AreaCase {
+    const char* name;
+    QRect area;       // the screen less its panels
+    QSize client;     // what the window gets inside its frame
+    int screenClass;  // chosen by the client's width
+    friend void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WindowInArea : public Window, public ::testing::WithParamInterface<AreaCase> {};
+
+// The window covers its area with its frame and lays itself out for what the
+// frame leaves: a window given the screen as its inside pushes the
+// navigation bar off the bottom. The clients below are the areas less the
+// offscreen platform's two-pixel frame, or the 637 x 434 minimum.
+TEST_P(WindowInArea, FrameCoversTheAreaAndTheLayoutTheClient) {
+    ASSERT_EQ(FrameSize(), QSize(4, 4)) << "the cases assume the offscreen platform's frame";
+    const AreaCase& c = GetParam();
+    OpenInArea(c.area);
+    EXPECT_EQ(window_->size(), c.client);
+    EXPECT_EQ(window_->minimumSize(), c.client);
+    // Where the client is not held at the minimum, this is the area itself.
+    EXPECT_EQ(window_->frameGeometry(), QRect(c.area.topLeft(), c.client + QSize(4, 4)));
+    const DisplayMetrics& metrics = window_->GetWorld().Metrics();
+    EXPECT_EQ(metrics.screenClass, c.screenClass);
+    EXPECT_EQ(metrics.smallScreen, c.screenClass != 0);
+    const QRect inside(QPoint(0, 0), c.client);
+    EXPECT_EQ(window_->NavigatorPanel->geometry().bottom(), inside.bottom());
+    EXPECT_EQ(window_->NaprejGumb->mapTo(window_.get(), QPoint(window_->NaprejGumb->width(), 0)).x(),
+              c.client.width() - 8);
+    EXPECT_EQ(window_->OpisPanel->geometry().right(), inside.right());
+    EXPECT_EQ(metrics.width, RoundHalfEven(c.client.width() * 0.54L) - 6);
+    EXPECT_EQ(metrics.height, RoundHalfEven(c.client.height() * 0.45L) - 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, WindowInArea,
+    ::testing::Values(AreaCase{"FullHdLessPanel", QRect(0, 0, 1920, 1050), QSize(1916, 1046), 0},
+                      AreaCase{"PanelOnTop", QRect(0, 30, 1366, 738), QSize(1362, 734), 0},
+                      // 804 pixels of screen leave an 800-pixel client: the medium class.
+                      AreaCase{"JustWiderThanMedium", QRect(0, 0, 804, 600), QSize(800, 596), 1},
+                      AreaCase{"SmallerThanTheMinimum", QRect(0, 0, 600, 400), QSize(637, 434), 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Coming back to the window after a dialog must not lay it out again or
 // fill the chapter list twice.
 TEST_F(Window, SetUpRunsOnlyOnce) {
@@ -228,6 +274,68 @@ TEST_F(Window, SetUpRunsOnlyOnce) {
     window_->FormActivate();
     EXPECT_EQ(window_->SekvencaCombo->count(), 9);
     EXPECT_EQ(Find<QWidget>("TlakVolumenSB")->geometry(), before);
+}
+
+// The keyboard starts on Forward, so Space moves on; on Exit, Space and
+// Enter quit the program.
+TEST_F(Window, KeyboardStartsOnForward) {
+    Open(800, 600);
+    ASSERT_EQ(window_->focusWidget(), window_->NaprejGumb)
+        << (window_->focusWidget() ? window_->focusWidget()->objectName().toStdString() : "nothing");
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(CurrentChapter, 2);
+    QTest::keyClick(window_->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(asker_.exitQuestions, 0);
+}
+
+// Darkest pixel of a widget as it is drawn, as the sum of its channels.
+int Darkest(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int darkest = 3 * 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            darkest = std::min(darkest, c.red() + c.green() + c.blue());
+        }
+    return darkest;
+}
+
+// A disabled Back or Forward is greyed all over: its caption too, not only
+// the arrow. The enabled one keeps its black caption.
+TEST_F(Window, DisabledNavigationButtonsAreGreyed) {
+    Open(800, 600);
+    constexpr int kBlackish = 3 * 60;
+    EXPECT_FALSE(window_->NazajGumb->isEnabled());
+    EXPECT_GT(Darkest(window_->NazajGumb), kBlackish) << "Back in chapter 1";
+    EXPECT_LT(Darkest(window_->NaprejGumb), kBlackish) << "Forward in chapter 1";
+    GoToChapter(9);
+    EXPECT_GT(Darkest(window_->NaprejGumb), kBlackish) << "Forward in chapter 9";
+    EXPECT_LT(Darkest(window_->NazajGumb), kBlackish) << "Back in chapter 9";
+}
+
+// Both dialogs open in the middle of the screen, frame included (Qt's own
+// guess puts them 10 pixels left and up to 40 pixels high), every time, and
+// ask for a close box only.
+TEST_F(Window, DialogsCentredOnTheScreenWithACloseBoxOnly) {
+    Open(800, 600);
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
+                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        for (int time = 0; time < 2; ++time) {
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            const QRect screen = dialog->screen()->geometry();
+            const QRect frame = dialog->frameGeometry();
+            EXPECT_NE(frame, dialog->geometry()) << "the platform frames the dialog";
+            EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+            dialog->hide();
+        }
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    }
 }
 
 // --- navigation ---------------------------------------------------------------
@@ -502,12 +610,30 @@ TEST_F(Window, ExitQuestionAnsweredNoKeepsTheWindowAndItsTimers) {
     EXPECT_TRUE(window_->isVisible());
 }
 
-// In chapter 1 the timers start again on No, and their ticks change nothing.
+// On No the animation goes on in the experiment chapters only: elsewhere
+// three timers would tick a hundred times a second for nothing.
+TEST_F(Window, ExitQuestionAnsweredNoRestartsTimersOnlyWhereAnExperimentRuns) {
+    Open(800, 600);
+    for (int c = 1; c <= 9; ++c) {
+        SCOPED_TRACE(c);
+        GoToChapter(c);
+        window_->close();
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_EQ(window_->TimersRunning(), c >= 3 && c <= 7);
+        EXPECT_EQ(window_->Timer(0)->isActive(), c >= 3 && c <= 7);
+    }
+    GoToChapter(8);
+    Click(window_->PlCKMGumb);
+    window_->close();
+    EXPECT_FALSE(window_->Timer(0)->isActive()) << "a lattice has no experiment";
+    EXPECT_EQ(asker_.exitQuestions, 10);
+}
+
+// Answering No in chapter 1 leaves the class tree as it was.
 TEST_F(Window, ExitQuestionAnsweredNoInChapterOne) {
     Open(800, 600);
     const auto tree = DisplayPixels();
     window_->close();
-    EXPECT_TRUE(window_->TimersRunning());
     QTest::qWait(80);
     EXPECT_EQ(DisplayPixels(), tree);
 }
@@ -589,7 +715,7 @@ TEST_F(Window, MissingFirstDescriptionAtSetUp) {
     EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
 }
 
-TEST_F(Window, AboutDialogAndItsLinks) {
+TEST_F(Window, AboutDialogShowsThisBuildsVersion) {
     Open(800, 600);
     GoToChapter(4);
     Click(window_->OProgramuGumb);
@@ -598,15 +724,68 @@ TEST_F(Window, AboutDialogAndItsLinks) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About");
     EXPECT_EQ(about->Label1->text(), "Partivo");
-    EXPECT_EQ(about->Label2->text(), "ver.  2.4");
+    EXPECT_EQ(about->Label2->text(), QStringLiteral("ver.  ") + PARTIVO_PROJECT_VERSION);
     EXPECT_TRUE(window_->TimersRunning()) << "the experiment keeps moving behind the dialog";
-    QTest::mouseClick(about->Label13, Qt::LeftButton);
-    QTest::mouseClick(about->Label12, Qt::LeftButton);
-    ASSERT_EQ(asker_.urls.size(), 2);
-    EXPECT_EQ(asker_.urls[0].scheme(), "https");
-    EXPECT_EQ(asker_.urls[0].toString(), about->Label13->text());
-    EXPECT_EQ(asker_.urls[1].toString(), "mailto:" + about->Label12->text());
 }
+
+// Each link is shown and opens its address only when the build set one.
+struct AboutCase {
+    const char* name;
+    const char* web;
+    const char* mail;
+    friend void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AboutLinks : public ::testing::TestWithParam<AboutCase> {};
+
+TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
+    const AboutCase& c = GetParam();
+    FakeAsker asker;
+    TOProgramuDialog about(nullptr, asker, MakeAboutContent("9.8.7", c.web, c.mail));
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    EXPECT_EQ(about.Label2->text(), "ver.  9.8.7");
+
+    const bool web = *c.web != 0;
+    const bool mail = *c.mail != 0;
+    EXPECT_EQ(about.Label13->isVisible(), web);
+    EXPECT_EQ(about.Label12->isVisible(), mail);
+    ASSERT_TRUE(about.LabelSupport->isVisible());
+    EXPECT_EQ(about.LabelSupport->text().contains("ask whoever"), !mail)
+        << about.LabelSupport->text().toStdString();
+    // The caption fits its room: nothing of it is cut off.
+    if (about.LabelSupport->wordWrap()) {
+        EXPECT_LE(about.LabelSupport->heightForWidth(about.LabelSupport->width()),
+                  about.LabelSupport->height());
+    } else {
+        EXPECT_LE(about.LabelSupport->sizeHint().width(), about.LabelSupport->width());
+    }
+
+    QList<QUrl> expected;
+    if (web) {
+        EXPECT_EQ(about.Label13->text(), c.web);
+        QTest::mouseClick(about.Label13, Qt::LeftButton);
+        expected << QUrl(c.web);
+    } else {
+        about.Label13Click();
+    }
+    if (mail) {
+        EXPECT_EQ(about.Label12->text(), c.mail);
+        QTest::mouseClick(about.Label12, Qt::LeftButton);
+        expected << QUrl(QStringLiteral("mailto:") + c.mail);
+    } else {
+        about.Label12Click();
+    }
+    EXPECT_EQ(asker.urls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, AboutLinks,
+    ::testing::Values(AboutCase{"both", "https://school.example/partivo", "help@school.example"},
+                      AboutCase{"none", "", ""},
+                      AboutCase{"webOnly", "https://school.example/partivo", ""},
+                      AboutCase{"mailOnly", "", "help@school.example"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Splash, ShowsTheTitlePictureBorderless) {
     TPrvaStran splash;

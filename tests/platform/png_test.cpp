@@ -51,9 +51,28 @@ TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSize) {
     EXPECT_EQ(b.Height(), 7);
 }
 
-TEST(Assets, FontsAreFoundBesideTheExecutableOrInTheSourceTree) {
-    const auto dir = FindAssetDir(ExecutableDir());
-    EXPECT_TRUE(std::filesystem::exists(dir / "fonts" / "LiberationSans-Regular.ttf")) << dir;
+// The build tree is laid out as an install: the tests find the data the
+// programs will, from their own folder and nowhere else.
+TEST(Assets, DataIsFoundFromTheExecutablesFolder) {
+    EXPECT_EQ(DataDir(), DataDirOf(ExecutableDir()));
+    EXPECT_TRUE(std::filesystem::exists(AssetDir() / "fonts" / "LiberationSans-Regular.ttf"))
+        << AssetDir();
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "DES1.QDT")) << DataDir();
+}
+
+#if defined(__linux__)
+TEST(Assets, AnInstallFindsItsDataBesideItsBinFolder) {
+    EXPECT_EQ(DataDirOf("/opt/school/bin"), std::filesystem::path("/opt/school/share/partivo"));
+    EXPECT_EQ(DataDirOf("/usr/bin/"), std::filesystem::path("/usr/share/partivo"));
+}
+#endif
+
+TEST(Assets, ATestCanPointTheDataElsewhereAndBack) {
+    const std::filesystem::path installed = DataDir();
+    SetDataDir("/nowhere");
+    EXPECT_EQ(AssetDir(), std::filesystem::path("/nowhere/assets"));
+    SetDataDir({});
+    EXPECT_EQ(DataDir(), installed);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/Image.h"
 #include "base/Globali.h"
+#include "shell/Layout.h"
 #include "simulation/Sistemi.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
@@ -147,8 +148,9 @@ TEST(RenderScene, BuildsTheProgramsExperimentsFromTheSeed) {
     scene->WriteJson(json);
 
     PrepareWorld(options);
-    // The display image of a 1920 x 1080 screen: 54 % and 45 % of it, less the frames.
-    const DisplayMetrics m = MetricsFor(1920, 1037 - 6, 486 - 6);
+    // The display of the window laid out for the renderer's screen.
+    const DisplayMetrics m =
+        DisplayMetricsOf(LayoutForScreen(options.screenWidth, options.screenHeight));
     Image display(m.width, m.height), sheet(289, 556), face(43, 163), dial(100, 89),
         gauge(100, 89);
     const GaugeFaces faces{&face, &dial, &gauge};

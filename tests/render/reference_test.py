@@ -14,6 +14,7 @@ import argparse
 import concurrent.futures
 import hashlib
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -75,7 +76,7 @@ def digest(path):
 def run_case(renderer, work, name, args):
     png = os.path.join(work, name + ".png")
     js = os.path.join(work, name + ".json")
-    done = subprocess.run([renderer, *args, "--png", png, "--json", js], capture_output=True, text=True)
+    done = subprocess.run([*renderer, *args, "--png", png, "--json", js], capture_output=True, text=True)
     if done.returncode != 0:
         return f"exit {done.returncode}: {done.stderr.strip()}"
     fields = [digest(js), digest(png)]
@@ -87,13 +88,16 @@ def run_case(renderer, work, name, args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--renderer", required=True)
+    parser.add_argument("--renderer", required=True,
+                        help="the renderer's command line, e.g. build/bin/partivo-render or "
+                             "'node build-web/partivo-render.js'")
     parser.add_argument("--update", action="store_true", help="rewrite the reference file")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="partivo-reference-") as work:
         with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-            runs = {name: (args, pool.submit(run_case, options.renderer, work, name, args))
+            renderer = shlex.split(options.renderer)
+            runs = {name: (args, pool.submit(run_case, renderer, work, name, args))
                     for name, args in cases()}
             results = {name: (args, future.result()) for name, (args, future) in runs.items()}
 

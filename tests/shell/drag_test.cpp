@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ constexpr ModelId kAllModels[] = {ModelId::Water,       ModelId::Methane,     Mo
                                   ModelId::Benzene,     ModelId::SimpleCubic, ModelId::BodyCentred,
                                   ModelId::FaceCentred, ModelId::NaCl};
 
+template <class T>
+std::unique_ptr<TMolekula> Make(World& w) {
+    return TMolekula::Create<T>(w.Display, w.Sheet, w.Formulas, w.Metrics());
+}
+
+// The class of each model, in ModelId order, written out independently of the set-up's table.
+constexpr std::unique_ptr<TMolekula> (*kTwins[])(World&) = {
+    Make<TMolekulaVoda>, Make<TMolekulaMetan>,  Make<TMolekulaEtan>,   Make<TMolekulaBenzen>,
+    Make<TStrukturaEKM>, Make<TStrukturaPrCKM>, Make<TStrukturaPlCKM>, Make<TMolekulaNaCl>};
+
 class Drag : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,29 +55,8 @@ class Drag : public ::testing::Test {
     }
     // A fresh model of the class the set-up builds for `id`: the same history.
     std::unique_ptr<TMolekula> Twin(ModelId id) {
-        Image& d = world.Display;
-        const DisplayMetrics& m = world.Metrics();
-        switch (id) {
-            case ModelId::Water:
-                return TMolekula::Create<TMolekulaVoda>(d, world.Sheet, world.Formulas, m);
-            case ModelId::Methane:
-                return TMolekula::Create<TMolekulaMetan>(d, world.Sheet, world.Formulas, m);
-            case ModelId::Ethane:
-                return TMolekula::Create<TMolekulaEtan>(d, world.Sheet, world.Formulas, m);
-            case ModelId::Benzene:
-                return TMolekula::Create<TMolekulaBenzen>(d, world.Sheet, world.Formulas, m);
-            case ModelId::SimpleCubic:
-                return TMolekula::Create<TStrukturaEKM>(d, world.Sheet, world.Formulas, m);
-            case ModelId::BodyCentred:
-                return TMolekula::Create<TStrukturaPrCKM>(d, world.Sheet, world.Formulas, m);
-            case ModelId::FaceCentred:
-                return TMolekula::Create<TStrukturaPlCKM>(d, world.Sheet, world.Formulas, m);
-            case ModelId::NaCl:
-                return TMolekula::Create<TMolekulaNaCl>(d, world.Sheet, world.Formulas, m);
-            case ModelId::None:
-                break;
-        }
-        return nullptr;
+        if (id == ModelId::None) return nullptr;
+        return kTwins[static_cast<std::size_t>(Index(id))](world);
     }
     static void ExpectSame(const Coordinates& got, const Coordinates& want) {
         ASSERT_EQ(got.size(), want.size());
@@ -83,6 +73,7 @@ struct DragCase {
     ModelId model;        // the one that must turn, None for none
     int dx, dy;           // mouse travel in pixels (y grows downward)
     Real aboutZ, aboutX;  // the turn it must give
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DragTurn : public Drag, public ::testing::WithParamInterface<DragCase> {};

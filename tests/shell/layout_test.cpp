@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "base/Globali.h"
 #include "shell/Layout.h"
@@ -182,6 +184,105 @@ TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {
     EXPECT_EQ(SetUpFor(1920, 1080).VolumeMaximum, 980 - 68);  // 70 px of 1031 = 67.9 units
     EXPECT_EQ(SetUpFor(800, 600).VolumeMaximum, 980 - 164);   // 70 px of 426 = 164.3 units
 }
+
+
+// Every control of the instruction pages, each placed on its page.
+struct PageControl {
+    const char* name;
+    Box WindowLayout::*box;
+};
+
+constexpr PageControl kPageControls[] = {
+    {"LabelS1L1", &WindowLayout::LabelS1L1},
+    {"LabelS2L1", &WindowLayout::LabelS2L1},
+    {"VodaGumb", &WindowLayout::VodaGumb},
+    {"MetanGumb", &WindowLayout::MetanGumb},
+    {"EtanGumb", &WindowLayout::EtanGumb},
+    {"BenzenGumb", &WindowLayout::BenzenGumb},
+    {"LegendaMolPanel", &WindowLayout::LegendaMolPanel},
+    {"LabelS3L1", &WindowLayout::LabelS3L1},
+    {"BevelS3B1", &WindowLayout::BevelS3B1},
+    {"LabelS3L2", &WindowLayout::LabelS3L2},
+    {"BrownTemSpin", &WindowLayout::BrownTemSpin},
+    {"LabelS4L1", &WindowLayout::LabelS4L1},
+    {"BevelS4B1", &WindowLayout::BevelS4B1},
+    {"LabelS4L2", &WindowLayout::LabelS4L2},
+    {"OGMTemSpin", &WindowLayout::OGMTemSpin},
+    {"LabelS5L1", &WindowLayout::LabelS5L1},
+    {"BevelS5B1", &WindowLayout::BevelS5B1},
+    {"LabelS5L2", &WindowLayout::LabelS5L2},
+    {"TlakTemSpin", &WindowLayout::TlakTemSpin},
+    {"LabelS5L3", &WindowLayout::LabelS5L3},
+    {"TlakVolumenSB", &WindowLayout::TlakVolumenSB},
+    {"TlakTlakImage", &WindowLayout::TlakTlakImage},
+    {"LabelS6L1", &WindowLayout::LabelS6L1},
+    {"BevelS6B1", &WindowLayout::BevelS6B1},
+    {"LabelS6L2", &WindowLayout::LabelS6L2},
+    {"DifuzijaTemSpin", &WindowLayout::DifuzijaTemSpin},
+    {"DifuzijaStenaGumb", &WindowLayout::DifuzijaStenaGumb},
+    {"LabelS7L1", &WindowLayout::LabelS7L1},
+    {"BevelS7B1", &WindowLayout::BevelS7B1},
+    {"LabelS7L2", &WindowLayout::LabelS7L2},
+    {"GravitacijaSpin", &WindowLayout::GravitacijaSpin},
+    {"BevelS7B2", &WindowLayout::BevelS7B2},
+    {"LabelS7L3", &WindowLayout::LabelS7L3},
+    {"TekocinaTemSpin", &WindowLayout::TekocinaTemSpin},
+    {"LabelS8L1", &WindowLayout::LabelS8L1},
+    {"LabelS9L1", &WindowLayout::LabelS9L1},
+    {"LegendaNaClPanel", &WindowLayout::LegendaNaClPanel},
+    {"LabelS10L1", &WindowLayout::LabelS10L1},
+    {"NazajGumbKS", &WindowLayout::NazajGumbKS},
+};
+
+// The names of the page controls that stick out of their page.
+std::vector<std::string> OutsideTheirPage(const WindowLayout& l) {
+    std::vector<std::string> outside;
+    for (const PageControl& c : kPageControls) {
+        const Box b = l.*c.box;
+        if (b.left < 0 || b.top < 0 || b.left + b.width > l.NalogaNotebook.width ||
+            b.Bottom() > l.NalogaNotebook.height) {
+            outside.push_back(c.name);
+        }
+    }
+    return outside;
+}
+
+// The smallest screen class's pages hold every control from the minimum
+// client area on, and only from there: at one pixel less the legend of
+// chapter 2 (202 + 136 = 338 pixels wide) or the two frames of chapter 7
+// (84 + 56 = 140 high) stick out of a page round(0.54 W) - 6 wide and
+// H - 34 - round(0.45 H) - 37 - 6 - 22 high.
+TEST(MinimumClientArea, SmallestClassFitsFromThereOn) {
+    ASSERT_EQ(ScreenClassFor(kMinimumClientWidth), 2);
+    EXPECT_EQ(OutsideTheirPage(SetUpFor(kMinimumClientWidth, kMinimumClientHeight)), std::vector<std::string>{});
+    EXPECT_EQ(OutsideTheirPage(SetUpFor(kMinimumClientWidth - 1, kMinimumClientHeight)),
+              std::vector<std::string>{"LegendaMolPanel"});
+    EXPECT_EQ(OutsideTheirPage(SetUpFor(kMinimumClientWidth, kMinimumClientHeight - 1)),
+              (std::vector<std::string>{"BevelS7B1", "BevelS7B2"}));
+}
+
+struct FitCase {
+    const char* name;
+    int areaWidth, areaHeight, frameWidth, frameHeight;
+    ClientSize client;
+};
+
+class FitClientAreaTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitClientAreaTest, FrameComesOffTheAreaDownToTheMinimum) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(FitClientArea(c.areaWidth, c.areaHeight, c.frameWidth, c.frameHeight), c.client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, FitClientAreaTest,
+    ::testing::Values(FitCase{"NoFrame", 1024, 768, 0, 0, {1024, 768}},
+                      FitCase{"OpenboxAt800x600WithPanel", 800, 570, 2, 21, {798, 549}},
+                      FitCase{"WideFrame", 1920, 1040, 8, 31, {1912, 1009}},
+                      FitCase{"TooNarrow", 640, 480, 8, 31, {637, 449}},
+                      FitCase{"TooLow", 800, 450, 2, 21, {798, 434}},
+                      FitCase{"TooSmall", 320, 200, 0, 0, {637, 434}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace partivo

@@ -7,6 +7,11 @@ gauges, lattice, glyphs, splash, icons). The output is byte-identical from run
 to run: every random choice comes from a fixed seed and no PNG carries a
 timestamp.
 
+The sprite sheet, the formula strip and the gauge faces are also drawn for
+high-DPI screens, 2 and 3 times as large (name@2x.png, name@3x.png): the same
+geometry scaled exactly, so every position and size there is k times the
+one of the plain picture, drawn at that resolution, not enlarged.
+
 Only the Python standard library and PIL are needed.
 """
 
@@ -59,6 +64,14 @@ def normalize(v):
 
 def font(size, bold=False):
     return ImageFont.truetype(FONT_BOLD if bold else FONT_REGULAR, size)
+
+
+SCALES = (1, 2, 3)  # the plain pictures and their high-DPI versions
+
+
+def scaled(name, k):
+    """File name of a picture drawn k times as large."""
+    return name if k == 1 else name.replace(".png", "@%dx.png" % k)
 
 
 def save(img, name):
@@ -256,8 +269,9 @@ def shade_ball(base, nx, ny):
     return col
 
 
-def render_ball(base, d):
-    """Returns (colours, inside) for a d x d disc, rows of pixels."""
+def render_ball(base, d, k=1):
+    """Returns (colours, inside) for a d x d disc, rows of pixels; k is the
+    picture's scale (the rim is k pixels thick)."""
     r = d / 2.0
     n = SS
     colours = []
@@ -283,7 +297,7 @@ def render_ball(base, d):
                 x = px + 0.5 - r
                 y = py + 0.5 - r
                 edge = r - math.sqrt(x * x + y * y)
-                rim = clamp(1.0 - edge / 1.15)
+                rim = clamp(1.0 - edge / (1.15 * k))
                 side = 0.55 + 0.45 * clamp((x + y) / (1.4 * r) + 0.5)
                 light_rim = mix(base, WHITE, 0.62)
                 c = mix(c, light_rim, 0.55 * rim * side)
@@ -345,8 +359,10 @@ def grain_shape(rng, room, radii, rag):
     return lookup
 
 
-def render_grain(kind, w, hgt, half, size_index):
-    """Colours and coverage of one grain in its w x hgt copy rectangle."""
+def render_grain(kind, w, hgt, half, size_index, k=1):
+    """Colours and coverage of one grain in its w x hgt copy rectangle, drawn
+    k times as large (k w x k hgt pixels). Everything is reckoned in the
+    plain picture's units; only the sampling is k times finer."""
     rng = random.Random(1000 + 10 * kind + size_index)
     # The grain is drawn with its rectangle's corner at centre - half, so its
     # collision circle is centred at (half, half). The largest size has less
@@ -396,19 +412,19 @@ def render_grain(kind, w, hgt, half, size_index):
             depth = 1.4
         return dome + lump + crease * depth, q, n
 
-    step = 1.0 / SS
+    step = 1.0 / (SS * k)
     cols = []
     covs = []
-    for py in range(hgt):
+    for py in range(hgt * k):
         crow = []
         vrow = []
-        for px in range(w):
+        for px in range(w * k):
             acc = [0.0, 0.0, 0.0]
             cov = 0
             for sy in range(2):
                 for sx in range(2):
-                    x = px + (sx + 0.5) / 2
-                    y = py + (sy + 0.5) / 2
+                    x = (px + (sx + 0.5) / 2) / k
+                    y = (py + (sy + 0.5) / 2) / k
                     h0, q, n = height(x, y)
                     hx, _, _ = height(x + step, y)
                     hy, _, _ = height(x, y + step)
@@ -432,8 +448,8 @@ def render_grain(kind, w, hgt, half, size_index):
                         acc[i] += c[i]
             for sy in range(SS):
                 for sx in range(SS):
-                    x = px + (sx + 0.5) / SS - cx
-                    y = py + (sy + 0.5) / SS - cy
+                    x = (px + (sx + 0.5) / SS) / k - cx
+                    y = (py + (sy + 0.5) / SS) / k - cy
                     if x * x + y * y <= radius(math.atan2(y, x)) ** 2:
                         cov += 1
             c = tuple(a / 4 for a in acc)
@@ -445,8 +461,9 @@ def render_grain(kind, w, hgt, half, size_index):
     return cols, covs
 
 
-def render_tile():
-    """37 x 37 pale marble that repeats seamlessly: all waves fit the period."""
+def render_tile(k=1):
+    """37 x 37 pale marble that repeats seamlessly: all waves fit the period.
+    Drawn k times as large (37k x 37k pixels)."""
     n = 37
     rng = random.Random(4242)
     waves = []
@@ -475,14 +492,14 @@ def render_tile():
             t += a * math.sin(2 * math.pi * (kx * x + ky * y) / n + ph)
         return math.sin(2 * math.pi * (x + y) / n + 2.2 * t), t
 
-    img = Image.new("RGB", (n, n))
+    img = Image.new("RGB", (n * k, n * k))
     px = img.load()
-    for y in range(n):
-        for x in range(n):
+    for y in range(n * k):
+        for x in range(n * k):
             acc = [0.0, 0.0, 0.0]
             for sy in range(SS):
                 for sx in range(SS):
-                    v, t = value(x + (sx + 0.5) / SS, y + (sy + 0.5) / SS)
+                    v, t = value((x + (sx + 0.5) / SS) / k, (y + (sy + 0.5) / SS) / k)
                     # pink and lilac clouds, crossed by thin light veins
                     c = mix(lilac, pink, smoothstep(-0.9, 0.9, math.sin(1.7 * t + 0.6 * v)))
                     c = mix(c, cream, 0.75 * math.exp(-((v - 0.55) / 0.16) ** 2))
@@ -493,11 +510,13 @@ def render_tile():
     return img
 
 
-def make_sprites():
-    sheet = Image.new("RGB", (SHEET_W, SHEET_H), BLACK)
+def make_sprites(k=1):
+    """The sheet, or its version k times as large: every rectangle, disc and
+    line at k times its place and size."""
+    sheet = Image.new("RGB", (SHEET_W * k, SHEET_H * k), BLACK)
     d = ImageDraw.Draw(sheet)
     # the mask half is white
-    d.rectangle([MASK_DX, 0, SHEET_W - 1, SHEET_H - 1], fill=WHITE)
+    d.rectangle([MASK_DX * k, 0, SHEET_W * k - 1, SHEET_H * k - 1], fill=WHITE)
     groups = {"blue": [], "red": [], "fuchsia": [], "grain0": [], "grain1": [], "tile": []}
     names = ["blue", "red", "fuchsia"]
     px = sheet.load()
@@ -505,37 +524,39 @@ def make_sprites():
     # balls and their masks
     for s in range(9):
         t0, hgt, half, dia, r, _ = ball_geometry(s)
+        t0, hgt, dia = t0 * k, hgt * k, dia * k
         for c in range(3):
-            cols, inside = render_ball(BALL_COLOURS[c], dia)
-            x0 = BALL_X[c]
+            cols, inside = render_ball(BALL_COLOURS[c], dia, k)
+            x0 = BALL_X[c] * k
             for yy in range(min(dia, hgt)):
-                for xx in range(min(dia, BALL_W)):
+                for xx in range(min(dia, BALL_W * k)):
                     if inside[yy][xx]:
                         px[x0 + xx, t0 + yy] = cols[yy][xx]
                         groups[names[c]].append((x0 + xx, t0 + yy))
-                        px[x0 + MASK_DX + xx, t0 + yy] = BLACK
+                        px[x0 + MASK_DX * k + xx, t0 + yy] = BLACK
 
     # dust grains and their masks
     for g in range(3):
         t0 = GRAIN_Y[g]
         hgt = GRAIN_Y[g + 1] - t0 - 2
         half = (GRAIN_Y[g + 1] - t0) // 2
-        for k in range(2):
-            cols, covs = render_grain(k, GRAIN_W, hgt, half, g)
-            x0 = GRAIN_X[k]
-            for yy in range(hgt):
-                for xx in range(GRAIN_W):
+        for kind in range(2):
+            cols, covs = render_grain(kind, GRAIN_W, hgt, half, g, k)
+            x0 = GRAIN_X[kind] * k
+            for yy in range(hgt * k):
+                for xx in range(GRAIN_W * k):
                     if covs[yy][xx]:
-                        px[x0 + xx, t0 + yy] = cols[yy][xx]
-                        groups["grain%d" % k].append((x0 + xx, t0 + yy))
-                        px[x0 + MASK_DX + xx, t0 + yy] = BLACK
+                        px[x0 + xx, t0 * k + yy] = cols[yy][xx]
+                        groups["grain%d" % kind].append((x0 + xx, t0 * k + yy))
+                        px[x0 + MASK_DX * k + xx, t0 * k + yy] = BLACK
 
-    # grid lines, all outside the copy rectangles
+    # grid lines, all outside the copy rectangles: a line through the plain
+    # sheet's pixels x0..x1 (or y0..y1) covers k rows (columns) here
     def hline(y, x0, x1, col):
-        d.line([(x0, y), (x1, y)], fill=col)
+        d.rectangle([x0 * k, y * k, (x1 + 1) * k - 1, (y + 1) * k - 1], fill=col)
 
     def vline(x, y0, y1, col):
-        d.line([(x, y0), (x, y1)], fill=col)
+        d.rectangle([x * k, y0 * k, (x + 1) * k - 1, (y1 + 1) * k - 1], fill=col)
 
     for side, col in ((0, GRID_DARK_SIDE), (MASK_DX, GRID_LIGHT_SIDE)):
         right = side + BALL_X[2] + BALL_W  # 134 / 279
@@ -549,24 +570,27 @@ def make_sprites():
         for g in range(3):
             hline(GRAIN_Y[g] - 1, side, gright, col)
         hline(GRAIN_Y[3] - 1, side, gright, col)
-        for k in range(2):
-            vline(side + GRAIN_X[k] - 1, GRAIN_Y[0] - 1, GRAIN_Y[3] - 1, col)
+        for kind in range(2):
+            vline(side + GRAIN_X[kind] - 1, GRAIN_Y[0] - 1, GRAIN_Y[3] - 1, col)
         if side + GRAIN_X[1] + GRAIN_W < SHEET_W:
             vline(side + GRAIN_X[1] + GRAIN_W, GRAIN_Y[0] - 1, GRAIN_Y[3] - 1, col)
 
     # background tile with a frame around it
     tx, ty, tn = TILE
-    d.rectangle([tx - 1, ty - 1, tx + tn, ty + tn], outline=GRID_DARK_SIDE)
-    tile = render_tile()
-    sheet.paste(tile, (tx, ty))
-    groups["tile"] = [(tx + x, ty + y) for y in range(tn) for x in range(tn)]
+    hline(ty - 1, tx - 1, tx + tn, GRID_DARK_SIDE)
+    hline(ty + tn, tx - 1, tx + tn, GRID_DARK_SIDE)
+    vline(tx - 1, ty - 1, ty + tn, GRID_DARK_SIDE)
+    vline(tx + tn, ty - 1, ty + tn, GRID_DARK_SIDE)
+    tile = render_tile(k)
+    sheet.paste(tile, (tx * k, ty * k))
+    groups["tile"] = [(tx * k + x, ty * k + y) for y in range(tn * k) for x in range(tn * k)]
 
     fixed = [BLACK, WHITE, GRID_DARK_SIDE, GRID_LIGHT_SIDE]
     budget = [("blue", 56), ("red", 56), ("fuchsia", 56), ("grain0", 34),
               ("grain1", 34), ("tile", 12)]
-    out, n = build_palette_image(sheet, [(groups[k], c) for k, c in budget], fixed)
+    out, n = build_palette_image(sheet, [(groups[g], c) for g, c in budget], fixed)
     # the palette is padded to 256 entries, so the file is an 8-bit one
-    save(out, "sprites.png")
+    save(out, scaled("sprites.png", k))
     return out
 
 
@@ -574,16 +598,19 @@ def make_sprites():
 
 
 class Big:
-    """A drawing at SS times the final size, in final-pixel coordinates."""
+    """A drawing at SS times the final size, in final-pixel coordinates. With
+    k > 1 the final picture is k times as large, drawn in the same
+    coordinates (those of the plain picture)."""
 
-    def __init__(self, w, h, bg):
-        self.w, self.h = w, h
-        self.img = Image.new("RGB", (w * SS, h * SS), bg)
+    def __init__(self, w, h, bg, k=1):
+        self.w, self.h, self.k = w, h, k
+        self.s = SS * k  # pixels of the drawing per unit
+        self.img = Image.new("RGB", (w * self.s, h * self.s), bg)
         self.d = ImageDraw.Draw(self.img)
 
     def box(self, x0, y0, x1, y1):
         # continuous box [x0, x1) x [y0, y1) in final pixels
-        return [x0 * SS, y0 * SS, x1 * SS - 1, y1 * SS - 1]
+        return [x0 * self.s, y0 * self.s, x1 * self.s - 1, y1 * self.s - 1]
 
     def rect(self, x0, y0, x1, y1, fill):
         self.d.rectangle(self.box(x0, y0, x1, y1), fill=fill)
@@ -595,28 +622,40 @@ class Big:
         self.ellipse(cx, cy, r, r, fill)
 
     def line(self, pts, fill, width):
-        self.d.line([(x * SS, y * SS) for x, y in pts], fill=fill, width=max(1, int(round(width * SS))))
+        self.d.line([(x * self.s, y * self.s) for x, y in pts], fill=fill,
+                    width=max(1, int(round(width * self.s))))
 
     def polygon(self, pts, fill=None, outline=None):
-        self.d.polygon([(x * SS, y * SS) for x, y in pts], fill=fill, outline=outline)
+        self.d.polygon([(x * self.s, y * self.s) for x, y in pts], fill=fill, outline=outline)
 
     def text(self, x, y, s, size, fill, bold=False, anchor="la"):
-        self.d.text((x * SS, y * SS), s, font=font(size * SS, bold), fill=fill, anchor=anchor)
+        self.d.text((x * self.s, y * self.s), s, font=font(size * self.s, bold), fill=fill, anchor=anchor)
 
     def down(self):
-        return self.img.resize((self.w, self.h), Image.BOX)
+        return self.img.resize((self.w * self.k, self.h * self.k), Image.BOX)
 
 
-def text_1x(img, x, y, s, size, fill, bold=False, anchor="la"):
-    """Lettering drawn at the final size, hinted: crisper than downscaled."""
-    ImageDraw.Draw(img).text((x, y), s, font=font(size, bold), fill=fill, anchor=anchor)
+def text_1x(img, x, y, s, size, fill, bold=False, anchor="la", k=1):
+    """Lettering drawn at the final size, hinted: crisper than downscaled.
+    (x, y) and size are in the plain picture's units, k its scale."""
+    ImageDraw.Draw(img).text((x * k, y * k), s, font=font(size * k, bold), fill=fill, anchor=anchor)
 
 
-def make_thermometer():
+def block(px, x, y, k):
+    """The k x k pixels that stand for the plain picture's pixel (x, y)."""
+    return [(x * k + i, y * k + j) for j in range(k) for i in range(k)]
+
+
+def put(px, x, y, colour, k):
+    for p in block(px, x, y, k):
+        px[p] = colour
+
+
+def make_thermometer(k=1):
     w, h = 43, 163
     ink = BLACK
     glass = (228, 240, 248)
-    b = Big(w, h, WHITE)
+    b = Big(w, h, WHITE, k)
     cx = 22.0
     # tube: glass inside x 14..29, outline one pixel each side, round top
     # whose outline passes y = 3 on the axis
@@ -646,21 +685,22 @@ def make_thermometer():
     for x in range(14, 30):
         for y in range(16, 128):
             if x not in (16, 17):
-                px[x, y] = glass
+                put(px, x, y, glass, k)
     for y in range(12, 128):
-        px[13, y] = ink
-        px[30, y] = ink
-    px[22, 3] = ink
-    px[21, 3] = ink
+        put(px, 13, y, ink, k)
+        put(px, 30, y, ink, k)
+    put(px, 22, 3, ink, k)
+    put(px, 21, 3, ink, k)
     for y in range(4, 12):
-        px[22, y] = glass if px[22, y] != ink else ink
+        for p in block(px, 22, y, k):
+            px[p] = glass if px[p] != ink else ink
     for y in range(133, 152):
-        px[22, y] = (255, 0, 0)
+        put(px, 22, y, (255, 0, 0), k)
     snap_ink(img)
     pal = [WHITE, BLACK, (255, 0, 0), glass, (250, 253, 255), (190, 0, 0),
            (255, 150, 150), (64, 64, 64), (128, 128, 128), (192, 192, 192),
            (150, 158, 165), (225, 120, 120), (120, 70, 72), (236, 246, 252)]
-    save(map_to_palette(img, pal), "thermometer.png")
+    save(map_to_palette(img, pal), scaled("thermometer.png", k))
 
 
 def snap_ink(img, limit=0.55):
@@ -675,23 +715,25 @@ def snap_ink(img, limit=0.55):
                 px[x, y] = BLACK
 
 
-def bevel(img, x0, y0, x1, y1, raised=True, depth=1):
-    """Bevelled edge of a box given by inclusive corners."""
+def bevel(img, x0, y0, x1, y1, raised=True, depth=1, k=1):
+    """Bevelled edge of a box given by inclusive corners, in the plain
+    picture's pixels; k times as deep in a picture k times as large."""
     d = ImageDraw.Draw(img)
     hi, lo = (WHITE, (128, 128, 128)) if raised else ((128, 128, 128), WHITE)
-    for i in range(depth):
+    x0, y0, x1, y1 = x0 * k, y0 * k, x1 * k + k - 1, y1 * k + k - 1
+    for i in range(depth * k):
         d.line([(x0 + i, y1 - i), (x0 + i, y0 + i), (x1 - i, y0 + i)], fill=hi)
         d.line([(x0 + i, y1 - i), (x1 - i, y1 - i), (x1 - i, y0 + i)], fill=lo)
 
 
-def make_manometer():
+def make_manometer(k=1):
     w, h = 100, 89
     grey = (192, 192, 192)
     yellow = (255, 236, 64)
     px0, py0 = 48, 51  # pivot
     R = 42
     span = 1.23
-    b = Big(w, h, grey)
+    b = Big(w, h, grey, k)
     # fan: a sector a little wider than the needle's sweep
     edge = span + 0.12
     pts = [(px0 + 0.5, py0 + 0.5)]
@@ -717,20 +759,20 @@ def make_manometer():
     img = b.down()
     d = ImageDraw.Draw(img)
     # panel edges and the divider under the dial
-    bevel(img, 0, 0, w - 1, h - 1, raised=True, depth=2)
-    d.line([(6, 61), (w - 7, 61)], fill=(128, 128, 128))
-    d.line([(6, 62), (w - 7, 62)], fill=WHITE)
-    text_1x(img, 4, 55, "MIN", 9, BLACK, bold=True, anchor="ls")
-    text_1x(img, w - 4, 55, "MAX", 9, BLACK, bold=True, anchor="rs")
-    text_1x(img, w // 2, 76, "PRESSURE", 11, (0, 0, 255), bold=True, anchor="mm")
+    bevel(img, 0, 0, w - 1, h - 1, raised=True, depth=2, k=k)
+    d.rectangle([6 * k, 61 * k, (w - 6) * k - 1, 62 * k - 1], fill=(128, 128, 128))
+    d.rectangle([6 * k, 62 * k, (w - 6) * k - 1, 63 * k - 1], fill=WHITE)
+    text_1x(img, 4, 55, "MIN", 9, BLACK, bold=True, anchor="ls", k=k)
+    text_1x(img, w - 4, 55, "MAX", 9, BLACK, bold=True, anchor="rs", k=k)
+    text_1x(img, w // 2, 76, "PRESSURE", 11, (0, 0, 255), bold=True, anchor="mm", k=k)
     p = img.load()
-    p[px0, py0] = BLACK
-    p[px0, py0 - R] = BLACK
+    put(p, px0, py0, BLACK, k)
+    put(p, px0, py0 - R, BLACK, k)
     pal = [grey, BLACK, WHITE, (128, 128, 128), yellow, (0, 0, 255),
            (64, 64, 64), (96, 96, 96), (160, 160, 160), (224, 224, 224),
            (191, 177, 48), (128, 118, 32), (64, 59, 16), (96, 96, 216),
            (144, 144, 204), (110, 110, 110)]
-    save(map_to_palette(img, pal), "manometer.png")
+    save(map_to_palette(img, pal), scaled("manometer.png", k))
 
 
 # ------------------------------------------------------- formula strip
@@ -745,17 +787,17 @@ STRIP_PALETTE = [WHITE, BLACK, (64, 64, 64), (112, 112, 112), (160, 160, 160),
                  (255, 170, 255), (235, 150, 235), (120, 60, 125)]
 
 
-def draw_formula(img, cx, y, parts, size=13, sub=9):
+def draw_formula(img, cx, y, parts, size=13, sub=9, k=1):
     """Writes a formula like C6H6 with real subscripts, centred on cx; y is
-    the baseline."""
-    big = font(size, True)
-    small = font(sub, True)
+    the baseline (in the plain picture's units; k is the picture's scale)."""
+    big = font(size * k, True)
+    small = font(sub * k, True)
     width = sum((small if s else big).getlength(t) for t, s in parts)
-    x = cx - width / 2.0
+    x = cx * k - width / 2.0
     d = ImageDraw.Draw(img)
     for t, s in parts:
         f = small if s else big
-        d.text((round(x), y + (3 if s else 0)), t, font=f, fill=BLACK, anchor="ls")
+        d.text((round(x), y * k + (3 * k if s else 0)), t, font=f, fill=BLACK, anchor="ls")
         x += f.getlength(t)
 
 
@@ -763,16 +805,17 @@ def parse_formula(text):
     return [(ch, ch.isdigit()) for ch in text]
 
 
-def caption(img, cx, y, text, size=10):
-    ImageDraw.Draw(img).text((cx, y), text, font=font(size, True), fill=BLACK, anchor="ms")
+def caption(img, cx, y, text, size=10, k=1):
+    ImageDraw.Draw(img).text((cx * k, y * k), text, font=font(size * k, True), fill=BLACK, anchor="ms")
 
 
 class Structure:
     """A flat structural formula: atoms are letters, bonds are lines that
     stop short of the letters."""
 
-    def __init__(self, w, h):
-        self.big = Big(w, h, WHITE)
+    def __init__(self, w, h, k=1):
+        self.big = Big(w, h, WHITE, k)
+        self.k = k
         self.atoms = []
 
     def atom(self, x, y, sym):
@@ -807,14 +850,15 @@ class Structure:
     def render(self, size=11):
         img = self.big.down()
         d = ImageDraw.Draw(img)
-        f = font(size, True)
+        k = self.k
+        f = font(size * k, True)
         for x, y, sym in self.atoms:
-            d.text((round(x), round(y)), sym, font=f, fill=BLACK, anchor="mm")
+            d.text((round(x * k), round(y * k)), sym, font=f, fill=BLACK, anchor="mm")
         return img
 
 
-def benzene(w):
-    st = Structure(w, FORMULA_H)
+def benzene(w, k=1):
+    st = Structure(w, FORMULA_H, k)
     cx, cy, rc, rh = w / 2.0, 50.0, 19.5, 33.0
     cs, hs = [], []
     for i in range(6):
@@ -826,13 +870,13 @@ def benzene(w):
                 gap_a=4.4, gap_b=4.4)
         st.bond(cs[i], hs[i], gap_a=4.4, gap_b=4.2)
     img = st.render(size=10)
-    draw_formula(img, w / 2.0, 106, parse_formula("C6H6"))
-    caption(img, w / 2.0, 123, "BENZENE")
+    draw_formula(img, w / 2.0, 106, parse_formula("C6H6"), k=k)
+    caption(img, w / 2.0, 123, "BENZENE", k=k)
     return img
 
 
-def ethane(w):
-    st = Structure(w, FORMULA_H)
+def ethane(w, k=1):
+    st = Structure(w, FORMULA_H, k)
     cx, cy = w / 2.0, 50.0
     c1 = st.atom(cx - 12.5, cy, "C")
     c2 = st.atom(cx + 12.5, cy, "C")
@@ -842,13 +886,13 @@ def ethane(w):
             h = st.atom(hx, hy, "H")
             st.bond(c, h, gap_b=4.8)
     img = st.render()
-    draw_formula(img, w / 2.0, 106, parse_formula("C2H6"))
-    caption(img, w / 2.0, 123, "ETHANE")
+    draw_formula(img, w / 2.0, 106, parse_formula("C2H6"), k=k)
+    caption(img, w / 2.0, 123, "ETHANE", k=k)
     return img
 
 
-def water(w):
-    st = Structure(w, FORMULA_H)
+def water(w, k=1):
+    st = Structure(w, FORMULA_H, k)
     cx, cy = w / 2.0, 40.0
     o = st.atom(cx, cy, "O")
     half = math.radians(104.5 / 2)
@@ -857,21 +901,21 @@ def water(w):
         h = st.atom(cx + sx * L * math.sin(half), cy + L * math.cos(half), "H")
         st.bond(o, h, gap_a=5.6, gap_b=4.8)
     img = st.render()
-    draw_formula(img, w / 2.0, 106, parse_formula("H2O"))
-    caption(img, w / 2.0, 123, "WATER")
+    draw_formula(img, w / 2.0, 106, parse_formula("H2O"), k=k)
+    caption(img, w / 2.0, 123, "WATER", k=k)
     return img
 
 
-def methane(w):
-    st = Structure(w, FORMULA_H)
+def methane(w, k=1):
+    st = Structure(w, FORMULA_H, k)
     cx, cy = w / 2.0, 50.0
     c = st.atom(cx, cy, "C")
     for dx, dy in ((0, -20), (0, 20), (-20, 0), (20, 0)):
         h = st.atom(cx + dx, cy + dy, "H")
         st.bond(c, h, gap_b=4.8)
     img = st.render()
-    draw_formula(img, w / 2.0, 106, parse_formula("CH4"))
-    caption(img, w / 2.0, 123, "METHANE")
+    draw_formula(img, w / 2.0, 106, parse_formula("CH4"), k=k)
+    caption(img, w / 2.0, 123, "METHANE", k=k)
     return img
 
 
@@ -881,14 +925,15 @@ def shaded_ball(big, cx, cy, r, ramp=None):
     ramp = ramp or FUCHSIA_RAMP
     img = big.img
     px = img.load()
-    x0 = int((cx - r - 1) * SS)
-    x1 = int((cx + r + 1) * SS) + 1
-    y0 = int((cy - r - 1) * SS)
-    y1 = int((cy + r + 1) * SS) + 1
+    n = big.s
+    x0 = int((cx - r - 1) * n)
+    x1 = int((cx + r + 1) * n) + 1
+    y0 = int((cy - r - 1) * n)
+    y1 = int((cy + r + 1) * n) + 1
     for y in range(max(0, y0), min(img.height, y1)):
         for x in range(max(0, x0), min(img.width, x1)):
-            dx = (x + 0.5) / SS - cx
-            dy = (y + 0.5) / SS - cy
+            dx = (x + 0.5) / n - cx
+            dy = (y + 0.5) / n - cy
             if dx * dx + dy * dy > r * r:
                 continue
             if dx * dx + dy * dy > (r - 0.9) ** 2:
@@ -919,10 +964,10 @@ def dashed(big, p0, p1, colour, width=1.0, on=3.0, off=2.0, phase=0.0):
         t += on + off
 
 
-def unit_cell(w, h, kind, edge, top, ball_r, bg=WHITE, depth_ink=(128, 128, 128)):
+def unit_cell(w, h, kind, edge, top, ball_r, bg=WHITE, depth_ink=(128, 128, 128), k=1):
     """Cubic unit cell in oblique (cabinet) view on a Big drawing, its front
     face `edge` wide, its highest point near `top`."""
-    b = Big(w, h, bg)
+    b = Big(w, h, bg, k)
     a = float(edge)
     k = 0.42  # receding edges at 40 degrees, shortened
     dxz, dyz = a * k * math.cos(math.radians(40)), -a * k * math.sin(math.radians(40))
@@ -971,27 +1016,27 @@ def unit_cell(w, h, kind, edge, top, ball_r, bg=WHITE, depth_ink=(128, 128, 128)
     return b
 
 
-def formula_cell(w, kind, label):
-    img = unit_cell(w, FORMULA_H, kind, 78, 6, 8.2).down()
-    caption(img, w / 2.0, 133, label, size=9)
+def formula_cell(w, kind, label, k=1):
+    img = unit_cell(w, FORMULA_H, kind, 78, 6, 8.2, k=k).down()
+    caption(img, w / 2.0, 133, label, size=9, k=k)
     return img
 
 
-def make_formulas():
-    strip = Image.new("RGB", (721, 149), WHITE)
+def make_formulas(k=1):
+    strip = Image.new("RGB", (721 * k, 149 * k), WHITE)
     # each picture keeps out of the columns its slice shares with a neighbour
     pics = [
-        (0, 78, benzene(78)),
-        (78, 82, ethane(82)),
-        (160, 55, water(55)),
-        (215, 60, methane(60)),
-        (278, 146, formula_cell(146, "simple", "SIMPLE CUBIC")),
-        (424, 146, formula_cell(146, "body", "BODY CENTRED CUBIC")),
-        (570, 149, formula_cell(149, "face", "FACE CENTRED CUBIC")),
+        (0, 78, benzene(78, k)),
+        (78, 82, ethane(82, k)),
+        (160, 55, water(55, k)),
+        (215, 60, methane(60, k)),
+        (278, 146, formula_cell(146, "simple", "SIMPLE CUBIC", k)),
+        (424, 146, formula_cell(146, "body", "BODY CENTRED CUBIC", k)),
+        (570, 149, formula_cell(149, "face", "FACE CENTRED CUBIC", k)),
     ]
     for x, w, img in pics:
-        strip.paste(img.crop((0, 0, w, FORMULA_H)), (x, 0))
-    save(map_to_palette(strip, STRIP_PALETTE), "formulas.png")
+        strip.paste(img.crop((0, 0, w * k, FORMULA_H * k)), (x * k, 0))
+    save(map_to_palette(strip, STRIP_PALETTE), scaled("formulas.png", k))
 
 
 # ------------------------------------------------------ lattice buttons
@@ -1263,13 +1308,13 @@ def make_icons():
 # ------------------------------------------------------------------- main
 
 JOBS = {
-    "sprites": make_sprites,
-    "formulas": make_formulas,
+    "sprites": lambda: [make_sprites(k) for k in SCALES],
+    "formulas": lambda: [make_formulas(k) for k in SCALES],
     "lattice": make_lattice_buttons,
     "glyphs": make_glyphs,
     "splash": make_splash,
     "icons": make_icons,
-    "gauges": lambda: (make_thermometer(), make_manometer()),
+    "gauges": lambda: [(make_thermometer(k), make_manometer(k)) for k in SCALES],
 }
 
 

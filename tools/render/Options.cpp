@@ -50,6 +50,7 @@ std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
            "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--png FILE] [--json FILE|-]\n"
+           "       partivo-render --version | --help\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
            "                           press:X:Y move:X:Y release flat 3d\n";
 }
@@ -71,6 +72,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (arg == "--help" || arg == "-h") {
             error = "help";
+            return std::nullopt;
+        } else if (arg == "--version") {
+            error = "version";
             return std::nullopt;
         } else if (arg == "--screen") {
             if (!value(v)) return std::nullopt;

@@ -26,7 +26,8 @@ struct Options {
     std::string jsonFile;  // empty: none; "-": standard output
 };
 
-// Parses argv; on failure returns nullopt and a one-line message naming the argument.
+// Parses argv; on failure returns nullopt and a one-line message naming the
+// argument, or the message "help" or "version" when that was asked for.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 // "steps:200,up:10" -> actions; false and a message on a malformed list.

@@ -1,11 +1,13 @@
 // partivo-render: draws a chapter's experiment or model without a window and
 // writes the picture as PNG and the state as JSON.
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
+#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
-#include "base/Globali.h"
+#include "platform/BuildInfo.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
@@ -29,10 +31,19 @@ int main(int argc, char** argv) {
             std::cout << UsageText();
             return 0;
         }
+        if (error == "version") {
+            std::cout << "partivo-render " << kVersion << "\n";
+            return 0;
+        }
         return Fail(error);
     }
 
-    SetAssetDir(FindAssetDir(ExecutableDir()));
+    // Without its pictures and fonts a render would be magenta boxes: say where
+    // they were looked for instead.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(AssetDir(), ec)) {
+        return Fail("cannot find the pictures and fonts: no folder " + AssetDir().string());
+    }
     PrepareWorld(*options);
     const bool experiment = options->chapter >= 3 && options->chapter <= 7;
     auto scene = experiment ? MakeExperimentScene(*options, error) : MakeModelScene(*options, error);

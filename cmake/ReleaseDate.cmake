@@ -1,0 +1,26 @@
+# From PARTIVO_RELEASE_DATE (YYYY-MM-DD): the changelog's date line
+# ("Fri, 18 Dec 2026 12:00:00 +0000") and the manual pages' ("December 2026").
+string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" date_ok "${PARTIVO_RELEASE_DATE}")
+if(NOT date_ok)
+  message(FATAL_ERROR "PARTIVO_RELEASE_DATE must be YYYY-MM-DD, got ${PARTIVO_RELEASE_DATE}")
+endif()
+math(EXPR year "${CMAKE_MATCH_1}")
+math(EXPR month "${CMAKE_MATCH_2}")
+math(EXPR day "${CMAKE_MATCH_3}")
+# Zeller's congruence, with January and February counted as months 13 and 14
+# of the year before; 0 is a Saturday.
+set(y ${year})
+set(m ${month})
+if(m LESS 3)
+  math(EXPR m "${m} + 12")
+  math(EXPR y "${y} - 1")
+endif()
+math(EXPR weekday "(${day} + (13 * (${m} + 1)) / 5 + ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400) % 7")
+set(weekdays Sat Sun Mon Tue Wed Thu Fri)
+list(GET weekdays ${weekday} weekday)
+math(EXPR month "${month} - 1")
+set(months January February March April May June July August September October November December)
+list(GET months ${month} monthname)
+string(SUBSTRING ${monthname} 0 3 shortmonth)
+set(PARTIVO_CHANGELOG_DATE "${weekday}, ${day} ${shortmonth} ${year} 12:00:00 +0000")
+set(PARTIVO_MAN_DATE "${monthname} ${year}")

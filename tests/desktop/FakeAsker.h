@@ -1,0 +1,34 @@
+// The window's questions and boxes, answered for tests.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+#include <stdexcept>
+
+#include "shell/qt/Asker.h"
+
+namespace partivo {
+
+// Answers the window's questions the way a test says and remembers them.
+class FakeAsker : public TAsker {
+public:
+    bool exitAnswer = false;
+    bool throwOnExit = false;
+    int exitQuestions = 0;
+    QStringList errors;
+    QList<QDialog*> modals;
+    QList<QUrl> urls;
+
+    bool AskExit(QWidget*) override {
+        ++exitQuestions;
+        if (throwOnExit) throw std::runtime_error("no answer");
+        return exitAnswer;
+    }
+    void ShowError(QWidget*, const QString& message) override { errors << message; }
+    void RunModal(QDialog* dialog) override { modals << dialog; }
+    void OpenUrl(const QUrl& url) override { urls << url; }
+};
+
+}  // namespace partivo

@@ -1,0 +1,220 @@
+// The real main window on a desktop with a window manager (openbox) and a
+// bottom panel, as scripts/wm-session gives it: the window must fit the
+// usable area frame and all, every control must lie inside its parent, and
+// the dialogs must sit in the middle of the screen. Geometry on the screen
+// comes from the X server (xwininfo, xprop), not from Qt's own idea of it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/FakeAsker.h"
+#include "base/Globali.h"
+#include "shell/qt/Oprog.h"
+#include "shell/qt/Osnokno.h"
+#include "shell/qt/Snovid.h"
+
+namespace partivo {
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(5000)) return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString Hex(WId id) { return QStringLiteral("0x") + QString::number(id, 16); }
+
+// The values of a window property, as xprop prints them after " = ".
+QStringList Property(WId id, const char* name) {
+    const QString out = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(id), QString::fromLatin1(name)});
+    const qsizetype at = out.indexOf(QStringLiteral(" = "));
+    if (at < 0) return {};
+    QStringList values = out.mid(at + 3).trimmed().split(QStringLiteral(", "));
+    for (QString& v : values) v = v.trimmed();
+    return values;
+}
+
+// Where the window's inside is on the screen.
+QRect ClientOnScreen(WId id) {
+    const QString out = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(id)});
+    const auto field = [&](const char* label) {
+        const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        const QRegularExpressionMatch m = re.match(out);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+// The frame the window manager puts around the window.
+QMargins FrameExtents(WId id) {
+    const QStringList v = Property(id, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    if (v.size() != 4) return {};
+    return QMargins(v[0].toInt(), v[2].toInt(), v[1].toInt(), v[3].toInt());
+}
+
+QRect FrameOnScreen(WId id) { return ClientOnScreen(id).marginsAdded(FrameExtents(id)); }
+
+QString Describe(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The desktop scripts/wm-session made: the screen less the panel at its bottom.
+QRect UsableArea() {
+    const QString screen = QString::fromLocal8Bit(std::getenv("PARTIVO_WM_SCREEN"));
+    const int panel = QString::fromLocal8Bit(std::getenv("PARTIVO_WM_PANEL")).toInt();
+    const QStringList size = screen.split(QLatin1Char('x'));
+    return QRect(0, 0, size.value(0).toInt(), size.value(1).toInt() - panel);
+}
+
+// The controls (ours, not the inner parts of Qt's own widgets) shown in
+// `parent` that stick out of the widget they are placed in, which clips them.
+void CollectOutside(const QWidget* parent, const QWidget* window, QStringList& outside) {
+    for (const QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || !w->isVisibleTo(window) || w->objectName().startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        if (!QRect(QPoint(0, 0), parent->size()).contains(w->geometry())) {
+            outside << QStringLiteral("%1 %2 outside %3 (%4x%5)")
+                           .arg(w->objectName(), Describe(w->geometry()), parent->objectName())
+                           .arg(parent->width())
+                           .arg(parent->height());
+        }
+        CollectOutside(w, window, outside);
+    }
+}
+
+class UnderWindowManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        usable_ = UsableArea();
+        // The desktop reserves the panel; Qt must see it so (else the test, not the window, is wrong).
+        QTRY_COMPARE(screen->availableGeometry(), usable_);
+        // As the program's entry does it.
+        InitGlobals();
+        window_ = std::make_unique<TGlavnoOkno>(screen->availableGeometry(), asker_);
+        window_->CreateDialogs();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(window_->SetUpDone(), 10000);
+        id_ = window_->winId();
+        // The window manager frames the window and takes the new size and place.
+        const QMargins frame = FrameExtents(id_);
+        expectedClient_ = usable_.marginsRemoved(frame);
+        QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_), expectedClient_, 5000);
+    }
+
+    void TearDown() override { window_.reset(); }
+
+    void ShowView(int chapter, int lattice) {
+        window_->SekvencaCombo->setCurrentIndex(chapter - 1);
+        emit window_->SekvencaCombo->activated(chapter - 1);
+        if (chapter == 8 && lattice == 1) window_->EKMGumbClick();
+        if (chapter == 8 && lattice == 0 && SelectedLattice != 0) window_->NazajGumbKSClick();
+        QApplication::processEvents();
+    }
+
+    FakeAsker asker_;
+    std::unique_ptr<TGlavnoOkno> window_;
+    QRect usable_;
+    QRect expectedClient_;
+    WId id_ = 0;
+};
+
+// With the frame, the window covers the usable area exactly: nothing under
+// the panel, nothing off the screen, the navigation bar's bottom edge
+// inside.
+TEST_F(UnderWindowManager, WindowFitsTheUsableArea) {
+    const QRect frame = FrameOnScreen(id_);
+    EXPECT_FALSE(FrameExtents(id_).isNull()) << "openbox frames the window";
+    EXPECT_EQ(frame, usable_) << "frame " << Describe(frame).toStdString() << ", usable area "
+                              << Describe(usable_).toStdString();
+    const QRect client = ClientOnScreen(id_);
+    EXPECT_EQ(window_->size(), client.size()) << "laid out for the client area it really has";
+    QWidget* bar = window_->NavigatorPanel;
+    const int barBottom = client.top() + bar->geometry().bottom();
+    EXPECT_LE(barBottom, usable_.bottom()) << "the navigation bar ends at y = " << barBottom
+                                           << ", the usable area at y = " << usable_.bottom();
+    EXPECT_EQ(bar->geometry().bottom(), window_->height() - 1);
+}
+
+// Every control of every view lies inside the widget it is placed in, and so
+// inside the window: a control that sticks out is cut off, or not seen at
+// all.
+TEST_F(UnderWindowManager, EveryControlOfEveryViewInsideItsParent) {
+    struct View {
+        int chapter, lattice;
+    };
+    const View views[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {8, 1}, {9, 0}};
+    for (const View& v : views) {
+        ShowView(v.chapter, v.lattice);
+        QStringList outside;
+        CollectOutside(window_.get(), window_.get(), outside);
+        if (!outside.isEmpty()) ADD_FAILURE() << "chapter " << v.chapter << (v.lattice ? " with a lattice" : "")
+                                       << " (instruction page " << window_->NalogaNotebook->currentIndex()
+                                       << ", client " << window_->width() << "x" << window_->height()
+                                       << ", screen class " << window_->Layout().screenClass << "):\n  "
+                                       << outside.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// The window manager gives the keyboard to the window at start-up: it goes to
+// Forward, so Space takes the pupil on and never to the exit question.
+TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {
+    QTRY_VERIFY(window_->isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), window_->NaprejGumb)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+}
+
+// The dialogs sit in the middle of the screen, frame included, and ask the
+// window manager for a close box only: no maximising, no resizing, no
+// minimise or maximise box in their Motif hints. (openbox still offers to
+// minimise every dialog, together with the window it belongs to; it reads
+// no hint that says otherwise.)
+TEST_F(UnderWindowManager, DialogsCentredWithOnlyACloseBox) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
+                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const WId id = dialog->winId();
+        QTRY_VERIFY(!FrameExtents(id).isNull());
+        const QRect frame = FrameOnScreen(id);
+        const QPoint offCentre = frame.center() - screen.center();
+        EXPECT_LE(std::abs(offCentre.x()), 1) << "frame " << Describe(frame).toStdString();
+        EXPECT_LE(std::abs(offCentre.y()), 1) << "frame " << Describe(frame).toStdString();
+
+        const QStringList actions = Property(id, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.join(' ').toStdString();
+        for (const char* forbidden :
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}) {
+            EXPECT_FALSE(actions.contains(QString::fromLatin1(forbidden))) << forbidden;
+        }
+        // flags, functions, decorations: functions 8 minimise, 16 maximise, 32
+        // close; decorations 32 minimise, 64 maximise.
+        const QStringList motif = Property(id, "_MOTIF_WM_HINTS");
+        ASSERT_GE(motif.size(), 3) << motif.join(' ').toStdString();
+        const unsigned functions = motif[1].toUInt(nullptr, 16);
+        const unsigned decorations = motif[2].toUInt(nullptr, 16);
+        EXPECT_EQ(functions & (8u | 16u | 32u), 32u) << std::hex << functions;
+        EXPECT_EQ(decorations & (32u | 64u), 0u) << std::hex << decorations;
+        dialog->hide();
+    }
+}
+
+}  // namespace
+}  // namespace partivo
