@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
@@ -90,6 +91,23 @@ void DrawBackground(Image& image, const Image& sheet) {
     }
 }
 
+namespace {
+
+// A name vertically centred on its ball at x = 40. One that is wider than the
+// image (many a translation is) takes the largest smaller size that fits,
+// down to kMinLegendPixels.
+void WriteLegendName(Canvas& canvas, int imageWidth, int centreY, std::string_view name, const Font& font) {
+    canvas.font = font;
+    while (canvas.font.pixelHeight > kMinLegendPixels &&
+           40 + MeasureText(canvas.font, name).width > imageWidth - 1) {
+        --canvas.font.pixelHeight;
+    }
+    canvas.TextOut(40, centreY - canvas.TextHeight("V") / 2, name);
+    canvas.font = font;
+}
+
+}  // namespace
+
 void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D) {
     ClearImage(image);
     Canvas& canvas = image.GetCanvas();
@@ -97,9 +115,8 @@ void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, 
     DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet, look3D);
     DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet, look3D);
     canvas.brush.color = kWhite;
-    const int th = canvas.TextHeight("V");
-    canvas.TextOut(40, 18 - th / 2, LegendNameA[legend]);
-    canvas.TextOut(40, 48 - th / 2, LegendNameB[legend]);
+    WriteLegendName(canvas, image.Width(), 18, Translate(LegendNameA[legend]), font);
+    WriteLegendName(canvas, image.Width(), 48, Translate(LegendNameB[legend]), font);
 }
 
 void ClearImage(Image& image) { image.GetCanvas().FillWhite({0, 0, image.Width(), image.Height()}); }

@@ -41,8 +41,10 @@ void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, con
 // Covers the whole image with the 37 x 37 tile of the sheet.
 void DrawBackground(Image& image, const Image& sheet);
 // Legend 0 water, 1 hydrocarbons, 2 NaCl, in the given font (the instruction
-// pages' font) on white.
+// pages' font) on white, the names in the current language. A name too wide
+// for the image is drawn smaller, down to kMinLegendPixels.
 void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D);
+inline constexpr int kMinLegendPixels = 13;
 // Where the balls of an experiment or a model go: the display's canvas, the
 // sprite sheet, the display's metrics and the pixel origin added to every
 // scaled position. Made for one frame; the balls themselves keep none of it.

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "i18n/Catalogue.h"
+#include "i18n/Language.h"
 #include "platform/Assets.h"
 #include "platform/Font.h"
 
@@ -59,7 +61,7 @@ DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
     result.path = file;
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file)) {
-        result.error = "Cannot open file " + file.string();
+        result.error = FormatMessage(Translate("Cannot open file %s"), {file.string()});
         return result;
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -78,9 +80,16 @@ DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
     return result;
 }
 
-DescriptionText ReadDescription(std::string_view name) {
-    return ReadDescriptionFile(DescriptionDir() / std::filesystem::path(name));
+std::filesystem::path DescriptionPath(std::string_view name) {
+    const std::filesystem::path english = DescriptionDir() / std::filesystem::path(name);
+    const std::string& language = Tr().Language();
+    if (language == kEnglish.code) return english;
+    std::filesystem::path translated = DescriptionDir() / language / std::filesystem::path(name);
+    std::error_code ec;
+    return std::filesystem::exists(translated, ec) ? translated : english;
 }
+
+DescriptionText ReadDescription(std::string_view name) { return ReadDescriptionFile(DescriptionPath(name)); }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;

@@ -63,7 +63,7 @@ TEST(Po, CommentsFlagsAndReferencesBelongToTheEntryBelow) {
         "# a translator's note\n"
         "#. Title bar: one line of 574 px.\n"
         "#. Keep it short.\n"
-        "#: shell/Globali.h\n"
+        "#: base/Globali.h\n"
         "#, fuzzy, c-format\n"
         "msgid \"Cannot open file %s\"\n"
         "msgstr \"Datoteke %s ni mogo\xC4\x8D"
@@ -76,7 +76,7 @@ TEST(Po, CommentsFlagsAndReferencesBelongToTheEntryBelow) {
     const PoEntry& first = po.entries[0];
     EXPECT_EQ(first.comments,
               (std::vector<std::string>{"Title bar: one line of 574 px.", "Keep it short."}));
-    EXPECT_EQ(first.references, std::vector<std::string>{"shell/Globali.h"});
+    EXPECT_EQ(first.references, std::vector<std::string>{"base/Globali.h"});
     EXPECT_TRUE(first.HasFlag("fuzzy"));
     EXPECT_TRUE(first.HasFlag("c-format"));
     EXPECT_EQ(first.line, 6);
