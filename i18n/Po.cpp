@@ -256,7 +256,9 @@ class Parser {
             if (field_ == Field::String) return Error("a second msgstr");
         } else {
             if (!plural) return Error("msgstr[] in an entry without msgid_plural");
-            const std::string expected = "[" + std::to_string(entry_.strings.size()) + "]";
+            std::string expected(1, '[');
+            expected += std::to_string(entry_.strings.size());
+            expected += ']';
             if (index != expected) return Error("msgstr" + std::string(index) + " out of order");
         }
         entry_.strings.emplace_back();
