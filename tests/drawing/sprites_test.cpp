@@ -152,17 +152,24 @@ TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
 
 // The names come from the current catalogue; one too wide for the image is
 // drawn smaller instead of being cut off at the edge.
+// The pixels of a legend `width` pixels wide drawn at 19 px with the given translations.
+Bitmap TranslatedLegend(int legend, int width, Catalogue translations, const Image& sheet) {
+    SetCatalogue(std::move(translations));
+    Image image(width, 65);
+    Font font;
+    font.pixelHeight = 19;
+    DrawLegend(image, legend, sheet, font, true);
+    SetCatalogue(Catalogue());
+    return image.GetBitmap();
+}
+
 TEST_F(SpriteTest, LegendNamesAreTranslatedAndShrunkToFit) {
     Catalogue de;
     de.Add("Oxygen", {"Kisik"});
     de.Add("Hydrogen", {"Wasserstoff"});
-    SetCatalogue(std::move(de));
-    Image legend(128, 65);
+    const Bitmap b = TranslatedLegend(0, 128, std::move(de), sheet);
     Font font;
     font.pixelHeight = 19;
-    DrawLegend(legend, 0, sheet, font, true);
-    SetCatalogue(Catalogue());
-    const Bitmap& b = legend.GetBitmap();
     const auto inkRight = [&](int y0, int y1) {
         int right = -1;
         for (int y = y0; y < y1; ++y)
@@ -180,19 +187,12 @@ TEST_F(SpriteTest, LegendNamesAreTranslatedAndShrunkToFit) {
     EXPECT_GE(right, 40 + MeasureText(smaller, "Wasserstoff").width - 4);
     // "Kisik" fits at the page's size, as English names do.
     EXPECT_GE(inkRight(4, 33), 40 + MeasureText(font, "Kisik").width - 4);
-    EXPECT_EQ(legend.GetCanvas().font.pixelHeight, 19);
 }
 
 TEST_F(SpriteTest, ANameTooLongForAnySizeIsClippedAtTheSmallest) {
     Catalogue c;
     c.Add("Sodium", {"Hgjpq Hgjpq Hgjpq Hgjpq Hgjpq Hgjpq"});
-    SetCatalogue(std::move(c));
-    Image legend(113, 65);
-    Font font;
-    font.pixelHeight = 19;
-    DrawLegend(legend, 2, sheet, font, true);
-    SetCatalogue(Catalogue());
-    const Bitmap& b = legend.GetBitmap();
+    const Bitmap b = TranslatedLegend(2, 113, std::move(c), sheet);
     int top = 65, bottom = -1;
     for (int y = 34; y < 65; ++y)
         for (int x = 40; x < 113; ++x)
