@@ -56,7 +56,10 @@ TextRoom LookButton(const WindowLayout& l, int) {
 }
 TextRoom ExitButton(const WindowLayout& l, int) { return Button(l.BitBtn1, kNavigatorFont, 16); }
 TextRoom ChapterLabel(const WindowLayout& l, int) {
-    return Line(l.Label3.width, l.Label3.height, kNavigatorFont);
+    // Right-aligned; its left end lies under the "Exit" button, so the text
+    // has only what is right of that button.
+    const int right = l.Label3.left + l.Label3.width;
+    return Line(right - (l.BitBtn1.left + l.BitBtn1.width) - kGap, l.Label3.height, kNavigatorFont);
 }
 TextRoom BackButton(const WindowLayout& l, int) { return Button(l.NazajGumb, kNavigatorFont, 20); }
 TextRoom ForwardButton(const WindowLayout& l, int) { return Button(l.NaprejGumb, kNavigatorFont, 20); }
@@ -154,7 +157,7 @@ std::vector<UiText> BuildTexts() {
                   {"OProgramuDialog", "The About box's window title"}}});
     t.push_back({"Exit", kWindow, {{"BitBtn1", "Navigation bar: the button that ends the program", ExitButton}}});
     t.push_back({"Chapter:", kWindow,
-                 {{"Label3", "Navigation bar: the label before the chapter list, right-aligned", ChapterLabel}}});
+                 {{"Label3", "Navigation bar: the label before the chapter list, right-aligned up to the list", ChapterLabel}}});
     t.push_back({"Back", kWindow,
                  {{"NazajGumb", "Navigation bar: to the chapter before, with an arrow", BackButton}}});
     t.push_back({"Forward", kWindow,
