@@ -102,7 +102,9 @@ constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, FontStyle{"MS Sa
 
 TextRoom AboutVersion(const WindowLayout&, int) { return Line(169, 25, kVersionFont); }
 TextRoom AboutPurpose(const WindowLayout&, int) { return Wrapped(Box{80, 82, 355, 50}, kAboutTextFont); }
-TextRoom AboutSupport(const WindowLayout&, int) { return Line(134, 17, kAboutTextFont); }
+TextRoom AboutSupport(const WindowLayout&, int) { return Line(135, 17, kAboutTextFont); }
+// Without a mail address the caption takes the address's room too, in two lines.
+TextRoom AboutSupportAlone(const WindowLayout&, int) { return Wrapped(Box{80, 144, 355, 34}, kAboutTextFont); }
 TextRoom AboutOk(const WindowLayout&, int) { return Button(Box{189, 410, 88, 27}, kAboutButtonFont); }
 
 // A label of an instruction page, in the page's font or in its own.
@@ -264,15 +266,18 @@ std::vector<UiText> BuildTexts() {
                  {{"SnoviOKGumb", "Substance dialog: the button that closes it", SubstanceClose}}});
 
     // The About box.
-    t.push_back({"ver.  %s", "shell/qt/Oprog.cpp",
+    t.push_back({"ver.  %s", "shell/About.cpp",
                  {{"Label2", "About box: the version, under the program's name", AboutVersion}},
                  "%s is the version number."});
     t.push_back({"An interactive teaching program about molecules, atoms, crystals and the states of "
                  "matter.",
                  "shell/qt/Oprog.cpp",
                  {{"LabelPurpose", "About box: what the program is", AboutPurpose}}});
-    t.push_back({"Questions and support:", "shell/qt/Oprog.cpp",
+    t.push_back({"Questions and support:", "shell/About.cpp",
                  {{"LabelSupport", "About box: before the support mail address", AboutSupport}}});
+    t.push_back({"For questions and help, ask whoever looks after Partivo on this computer.", "shell/About.cpp",
+                 {{"LabelSupport", "About box: in place of the support mail address where the build sets none",
+                   AboutSupportAlone}}});
     t.push_back({"&OK", "shell/qt/Oprog.cpp",
                  {{"OKButton", "About box: the button that closes it; & marks the access key", AboutOk},
                   {"ShowError", "Error box: its only button"}},

@@ -22,7 +22,7 @@
 #include "base/Globali.h"
 #include "platform/Font.h"
 #include "shell/Description.h"
-#include "shell/Links.h"
+#include "platform/BuildInfo.h"
 #include "shell/Texts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
@@ -171,7 +171,8 @@ TEST_P(Rooms, AreTheRoomsOfTheRealWidgets) {
             // Labels wrap in their whole box; buttons keep only a frame or a
             // picture for themselves. (A panel's caption may end at a button
             // laid over it.)
-            if (qobject_cast<QLabel*>(w) != nullptr && room.fit == Fit::Wrapped) {
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label != nullptr && room.fit == Fit::Wrapped && label->text().toStdString() == t.msgid) {
                 EXPECT_EQ(room.width, w->width()) << where;
                 EXPECT_EQ(room.height, w->height()) << where;
             } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {

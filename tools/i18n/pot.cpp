@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/Assets.h"
 #include "shell/Texts.h"
 
 int main(int argc, char* argv[]) {
@@ -12,8 +11,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: partivo-pot [FILE]\n");
         return 2;
     }
-    // The room of a wrapped text is told in lines of the shipped font.
-    partivo::SetAssetDir(partivo::FindAssetDir(partivo::ExecutableDir()));
+    // The room of a wrapped text is told in lines of the shipped font, which
+    // comes from the data folder found from this executable.
     const std::string pot = partivo::MakeTemplate();
     if (argc == 1) {
         std::cout << pot;
