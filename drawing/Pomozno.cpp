@@ -42,15 +42,16 @@ Real Sign(Real x) {
 }
 
 Real Power(Real base, Real exponent) {
-    return static_cast<Real>(std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base))));
+    return static_cast<Real>(
+        std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base))));
 }
 
 int IntMax(int a, int b) { return a > b ? a : b; }
 int IntMin(int a, int b) { return a < b ? a : b; }
 Point MakePoint(int x, int y) { return {x, y}; }
 
-void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft, int spriteTop,
-                int width, int height, int maskLeft, int maskTop) {
+void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
+                int spriteTop, int width, int height, int maskLeft, int maskTop) {
     // One pass of AND-with-mask then XOR-with-sprite per pixel: the same result
     // as the two raster copies, at half the memory traffic.
     canvas.CopyMasked({destX, destY, destX + width, destY + height}, sheet.GetCanvas(),
@@ -96,7 +97,8 @@ namespace {
 // A name vertically centred on its ball at x = 40. One that is wider than the
 // image (many a translation is) takes the largest smaller size that fits,
 // down to kMinLegendPixels.
-void WriteLegendName(Canvas& canvas, int imageWidth, int centreY, std::string_view name, const Font& font) {
+void WriteLegendName(Canvas& canvas, int imageWidth, int centreY, std::string_view name,
+                     const Font& font) {
     canvas.font = font;
     while (canvas.font.pixelHeight > kMinLegendPixels &&
            40 + MeasureText(canvas.font, name).width > imageWidth - 1) {
@@ -119,6 +121,8 @@ void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, 
     WriteLegendName(canvas, image.Width(), 48, Translate(LegendNameB[legend]), font);
 }
 
-void ClearImage(Image& image) { image.GetCanvas().FillWhite({0, 0, image.Width(), image.Height()}); }
+void ClearImage(Image& image) {
+    image.GetCanvas().FillWhite({0, 0, image.Width(), image.Height()});
+}
 
 }  // namespace partivo

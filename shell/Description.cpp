@@ -71,7 +71,8 @@ DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos) end = bytes.size();
         result.lines.push_back(ValidUtf8(std::string_view(bytes).substr(start, end - start)));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+            bytes[end + 1] == '\n') {
             ++end;
         }
         start = end + 1;
@@ -89,7 +90,9 @@ std::filesystem::path DescriptionPath(std::string_view name) {
     return std::filesystem::exists(translated, ec) ? translated : english;
 }
 
-DescriptionText ReadDescription(std::string_view name) { return ReadDescriptionFile(DescriptionPath(name)); }
+DescriptionText ReadDescription(std::string_view name) {
+    return ReadDescriptionFile(DescriptionPath(name));
+}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;

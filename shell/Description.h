@@ -10,9 +10,9 @@ namespace partivo {
 
 struct DescriptionText {
     bool ok = false;
-    std::filesystem::path path;       // the full path that was tried
-    std::vector<std::string> lines;   // valid UTF-8, without line ends
-    std::string error;                // "Cannot open file <path>", translated, when not ok
+    std::filesystem::path path;      // the full path that was tried
+    std::vector<std::string> lines;  // valid UTF-8, without line ends
+    std::string error;               // "Cannot open file <path>", translated, when not ok
 };
 
 // The folder the texts are looked for in: the data folder (DataDir()), unless

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
-#include "base/Globali.h"
 #include "shell/World.h"
 
 namespace partivo {
@@ -34,12 +34,15 @@ constexpr int kComboInset = 25;      // the frame and the drop-down arrow
 constexpr int kPanelInset = 2;       // a panel's raised bevel
 constexpr int kGap = 2;              // air before the control that ends the room
 
-TextRoom Line(int width, int height, const FontStyle& font) { return {width, height, font, Fit::Line}; }
+TextRoom Line(int width, int height, const FontStyle& font) {
+    return {width, height, font, Fit::Line};
+}
 TextRoom Wrapped(const Box& box, const FontStyle& font) {
     return {box.width, box.height, font, Fit::Wrapped};
 }
 TextRoom Button(const Box& box, const FontStyle& font, int icon = 0) {
-    return Line(box.width - kPushButtonInset - (icon > 0 ? icon + kIconSpacing : 0), box.height, font);
+    return Line(box.width - kPushButtonInset - (icon > 0 ? icon + kIconSpacing : 0), box.height,
+                font);
 }
 
 // --- rooms in the main window ---------------------------------------------------
@@ -62,16 +65,23 @@ TextRoom ChapterLabel(const WindowLayout& l, int) {
     return Line(right - (l.BitBtn1.left + l.BitBtn1.width) - kGap, l.Label3.height, kNavigatorFont);
 }
 TextRoom BackButton(const WindowLayout& l, int) { return Button(l.NazajGumb, kNavigatorFont, 20); }
-TextRoom ForwardButton(const WindowLayout& l, int) { return Button(l.NaprejGumb, kNavigatorFont, 20); }
+TextRoom ForwardButton(const WindowLayout& l, int) {
+    return Button(l.NaprejGumb, kNavigatorFont, 20);
+}
 TextRoom DescriptionHeader(const WindowLayout& l, int) {
     return Line(l.OpisLabelP.width - kPanelInset, l.OpisLabelP.height, l.OpisLabelPFont);
 }
 TextRoom InstructionHeader(const WindowLayout& l, int) {
-    return Line(l.NavodiloLabelP.width - kPanelInset, l.NavodiloLabelP.height, l.NavodiloLabelPFont);
+    return Line(l.NavodiloLabelP.width - kPanelInset, l.NavodiloLabelP.height,
+                l.NavodiloLabelPFont);
 }
-TextRoom SubstancesButton(const WindowLayout& l, int) { return Button(l.SnoviGumb, kClassButtonFont); }
+TextRoom SubstancesButton(const WindowLayout& l, int) {
+    return Button(l.SnoviGumb, kClassButtonFont);
+}
 // The four class buttons below share one size.
-TextRoom ClassButton(const WindowLayout& l, int) { return Button(l.TekocineGumb, kClassButtonFont); }
+TextRoom ClassButton(const WindowLayout& l, int) {
+    return Button(l.TekocineGumb, kClassButtonFont);
+}
 TextRoom LatticeTitle(const WindowLayout& l, int) {
     return Line(l.KMNaslovPanel.width - kPanelInset, l.KMNaslovPanel.height, kLatticeTitleFont);
 }
@@ -83,9 +93,15 @@ TextRoom MoleculeButton(const WindowLayout& l, int) {
 TextRoom Legend(const Box& image, const FontStyle& font) {
     return {image.width - 40 - 1, 30, font, Fit::Line, true, kMinLegendPixels};
 }
-TextRoom MoleculeLegend(const WindowLayout& l, int) { return Legend(l.LegendaMolImage, l.NalogaNotebookFont); }
-TextRoom NaClLegend(const WindowLayout& l, int) { return Legend(l.LegendaNaClImage, l.NalogaNotebookFont); }
-TextRoom BarrierButton(const WindowLayout& l, int) { return Button(l.DifuzijaStenaGumb, kBarrierFont); }
+TextRoom MoleculeLegend(const WindowLayout& l, int) {
+    return Legend(l.LegendaMolImage, l.NalogaNotebookFont);
+}
+TextRoom NaClLegend(const WindowLayout& l, int) {
+    return Legend(l.LegendaNaClImage, l.NalogaNotebookFont);
+}
+TextRoom BarrierButton(const WindowLayout& l, int) {
+    return Button(l.DifuzijaStenaGumb, kBarrierFont);
+}
 TextRoom LatticeBackButton(const WindowLayout& l, int) {
     return Button(l.NazajGumbKS, l.NalogaNotebookFont);
 }
@@ -96,16 +112,25 @@ TextRoom SubstanceHeader(const WindowLayout&, int) {
     // From the panel's bevel to the "Close" button at x = 402.
     return Line(402 - kPanelInset / 2 - kGap, 37, kDialogHeaderFont);
 }
-TextRoom SubstanceClose(const WindowLayout&, int) { return Button(Box{402, 5, 95, 27}, kDialogButtonFont); }
+TextRoom SubstanceClose(const WindowLayout&, int) {
+    return Button(Box{402, 5, 95, 27}, kDialogButtonFont);
+}
 // The dialog's 536 x 306 text area, less its frame, the text's margin of 4 and the cursor.
-constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, FontStyle{"MS Sans Serif", 16}, Fit::Wrapped};
+constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, FontStyle{"MS Sans Serif", 16},
+                                  Fit::Wrapped};
 
 TextRoom AboutVersion(const WindowLayout&, int) { return Line(169, 25, kVersionFont); }
-TextRoom AboutPurpose(const WindowLayout&, int) { return Wrapped(Box{80, 82, 355, 50}, kAboutTextFont); }
+TextRoom AboutPurpose(const WindowLayout&, int) {
+    return Wrapped(Box{80, 82, 355, 50}, kAboutTextFont);
+}
 TextRoom AboutSupport(const WindowLayout&, int) { return Line(135, 17, kAboutTextFont); }
 // Without a mail address the caption takes the address's room too, in two lines.
-TextRoom AboutSupportAlone(const WindowLayout&, int) { return Wrapped(Box{80, 144, 355, 34}, kAboutTextFont); }
-TextRoom AboutOk(const WindowLayout&, int) { return Button(Box{189, 410, 88, 27}, kAboutButtonFont); }
+TextRoom AboutSupportAlone(const WindowLayout&, int) {
+    return Wrapped(Box{80, 144, 355, 34}, kAboutTextFont);
+}
+TextRoom AboutOk(const WindowLayout&, int) {
+    return Button(Box{189, 410, 88, 27}, kAboutButtonFont);
+}
 
 // A label of an instruction page, in the page's font or in its own.
 template <Box WindowLayout::*box>
@@ -123,210 +148,337 @@ constexpr std::string_view kArtwork = "tools/assets/gen_assets.py";
 
 constexpr std::string_view kTitleWhere = "Title bar: the chapter's title";
 constexpr std::string_view kListWhere = "Chapter list of the navigation bar (an item)";
-constexpr std::string_view kTitleNote =
-    "The leading blank is drawn: keep it.";
+constexpr std::string_view kTitleNote = "The leading blank is drawn: keep it.";
 
 std::vector<UiText> BuildTexts() {
     std::vector<UiText> t;
     const auto chapter = [&](int c, std::string_view note = kTitleNote) {
-        t.push_back({ChapterTitles[c], kGlobali,
-                     {{"NaslovPanel", kTitleWhere, TitleBar}, {"SekvencaCombo", kListWhere, ChapterList}},
-                     note});
+        t.push_back(
+            {ChapterTitles[c],
+             kGlobali,
+             {{"NaslovPanel", kTitleWhere, TitleBar}, {"SekvencaCombo", kListWhere, ChapterList}},
+             note});
     };
 
     // Title bar and navigation bar.
     chapter(1);
-    chapter(2,
-            "The leading blank is drawn. In the title bar a molecule's subtitle "
-            "(\"- Water Molecule\"...) follows directly: keep the trailing blank that separates them.");
+    chapter(
+        2,
+        "The leading blank is drawn. In the title bar a molecule's subtitle "
+        "(\"- Water Molecule\"...) follows directly: keep the trailing blank that separates them.");
     for (int m = 1; m <= 4; ++m) {
-        t.push_back({MoleculeSubtitles[m], kGlobali,
-                     {{"NaslovPanel", "Title bar: follows chapter 2's title, for the molecule on show",
-                       TitleBar, ChapterTitles[2]}}});
+        t.push_back(
+            {MoleculeSubtitles[m],
+             kGlobali,
+             {{"NaslovPanel", "Title bar: follows chapter 2's title, for the molecule on show",
+               TitleBar, ChapterTitles[2]}}});
     }
     for (int c = 3; c <= 9; ++c) chapter(c);
     for (int lattice = 1; lattice <= 3; ++lattice) {
-        t.push_back({LatticeSubtitles[lattice], kGlobali,
-                     {{"NaslovPanel", "Title bar: chapter 8's title while a lattice is shown", TitleBar}},
-                     kTitleNote});
+        t.push_back(
+            {LatticeSubtitles[lattice],
+             kGlobali,
+             {{"NaslovPanel", "Title bar: chapter 8's title while a lattice is shown", TitleBar}},
+             kTitleNote});
     }
-    t.push_back({"3D", kWindow,
-                 {{"Izgled3DGumb", "Title bar: the button that switches between shaded and flat balls",
-                   LookButton}},
-                 "Usually kept as it is."});
-    t.push_back({"About", kWindow,
+    t.push_back(
+        {"3D",
+         kWindow,
+         {{"Izgled3DGumb", "Title bar: the button that switches between shaded and flat balls",
+           LookButton}},
+         "Usually kept as it is."});
+    t.push_back({"About",
+                 kWindow,
                  {{"OProgramuGumb", "Title bar: tooltip of the button that opens the About box"},
                   {"OProgramuDialog", "The About box's window title"}}});
-    t.push_back({"Exit", kWindow, {{"BitBtn1", "Navigation bar: the button that ends the program", ExitButton}}});
-    t.push_back({"Chapter:", kWindow,
-                 {{"Label3", "Navigation bar: the label before the chapter list, right-aligned up to the list", ChapterLabel}}});
-    t.push_back({"Back", kWindow,
-                 {{"NazajGumb", "Navigation bar: to the chapter before, with an arrow", BackButton}}});
-    t.push_back({"Forward", kWindow,
-                 {{"NaprejGumb", "Navigation bar: to the next chapter, with an arrow", ForwardButton}}});
+    t.push_back({"Exit",
+                 kWindow,
+                 {{"BitBtn1", "Navigation bar: the button that ends the program", ExitButton}}});
+    t.push_back(
+        {"Chapter:",
+         kWindow,
+         {{"Label3",
+           "Navigation bar: the label before the chapter list, right-aligned up to the list",
+           ChapterLabel}}});
+    t.push_back(
+        {"Back",
+         kWindow,
+         {{"NazajGumb", "Navigation bar: to the chapter before, with an arrow", BackButton}}});
+    t.push_back(
+        {"Forward",
+         kWindow,
+         {{"NaprejGumb", "Navigation bar: to the next chapter, with an arrow", ForwardButton}}});
 
     // Panel headers.
-    t.push_back({" Description:", kWindow,
-                 {{"OpisLabelP", "Header of the description panel on the right", DescriptionHeader}},
-                 kTitleNote});
-    t.push_back({" Instruction:", kWindow,
-                 {{"NavodiloLabelP", "Header of the instruction panel under the display", InstructionHeader}},
+    t.push_back(
+        {" Description:",
+         kWindow,
+         {{"OpisLabelP", "Header of the description panel on the right", DescriptionHeader}},
+         kTitleNote});
+    t.push_back({" Instruction:",
+                 kWindow,
+                 {{"NavodiloLabelP", "Header of the instruction panel under the display",
+                   InstructionHeader}},
                  kTitleNote});
 
     // Chapter 1: the class tree on the display.
-    t.push_back({"SUBSTANCES", kWindow,
-                 {{"SnoviGumb", "Chapter 1: the top button of the tree of substance classes", SubstancesButton}},
+    t.push_back({"SUBSTANCES",
+                 kWindow,
+                 {{"SnoviGumb", "Chapter 1: the top button of the tree of substance classes",
+                   SubstancesButton}},
                  "Capitals, as on the other four class buttons."});
-    t.push_back({"SOLIDS", kWindow,
-                 {{"TrdnineGumb", "Chapter 1: class button under \"SUBSTANCES\", right", ClassButton}}});
-    t.push_back({"FLUIDS", kWindow,
-                 {{"TekocineGumb", "Chapter 1: class button under \"SUBSTANCES\", left", ClassButton}},
-                 "Liquids and gases together: substances that flow."});
-    t.push_back({"LIQUIDS", kWindow,
-                 {{"KapljevineGumb", "Chapter 1: class button under \"FLUIDS\", left", ClassButton}}});
-    t.push_back({"GASES", kWindow,
+    t.push_back(
+        {"SOLIDS",
+         kWindow,
+         {{"TrdnineGumb", "Chapter 1: class button under \"SUBSTANCES\", right", ClassButton}}});
+    t.push_back(
+        {"FLUIDS",
+         kWindow,
+         {{"TekocineGumb", "Chapter 1: class button under \"SUBSTANCES\", left", ClassButton}},
+         "Liquids and gases together: substances that flow."});
+    t.push_back(
+        {"LIQUIDS",
+         kWindow,
+         {{"KapljevineGumb", "Chapter 1: class button under \"FLUIDS\", left", ClassButton}}});
+    t.push_back({"GASES",
+                 kWindow,
                  {{"PliniGumb", "Chapter 1: class button under \"FLUIDS\", right", ClassButton}}});
-    t.push_back({"See detailed descriptions (pressing the buttons above with the mouse) for particular "
-                 "substances. ",
-                 kWindow, {{"LabelS1L1", "Chapter 1: the instruction", PageLabel<&WindowLayout::LabelS1L1>}}});
+    t.push_back(
+        {"See detailed descriptions (pressing the buttons above with the mouse) for particular "
+         "substances. ",
+         kWindow,
+         {{"LabelS1L1", "Chapter 1: the instruction", PageLabel<&WindowLayout::LabelS1L1>}}});
 
     // Chapter 2.
-    t.push_back({"Press left mouse button and drag cursor across the displayed molecule.", kWindow,
-                 {{"LabelS2L1", "Chapter 2: the instruction", PageLabel<&WindowLayout::LabelS2L1>}}});
+    t.push_back(
+        {"Press left mouse button and drag cursor across the displayed molecule.",
+         kWindow,
+         {{"LabelS2L1", "Chapter 2: the instruction", PageLabel<&WindowLayout::LabelS2L1>}}});
     t.push_back({"Water", kWindow, {{"VodaGumb", "Chapter 2: molecule button", MoleculeButton}}});
-    t.push_back({"Methane", kWindow, {{"MetanGumb", "Chapter 2: molecule button", MoleculeButton}}});
+    t.push_back(
+        {"Methane", kWindow, {{"MetanGumb", "Chapter 2: molecule button", MoleculeButton}}});
     t.push_back({"Ethane", kWindow, {{"EtanGumb", "Chapter 2: molecule button", MoleculeButton}}});
-    t.push_back({"Benzene", kWindow, {{"BenzenGumb", "Chapter 2: molecule button", MoleculeButton}}});
-    t.push_back({LegendNameA[0], kGlobali,
+    t.push_back(
+        {"Benzene", kWindow, {{"BenzenGumb", "Chapter 2: molecule button", MoleculeButton}}});
+    t.push_back({LegendNameA[0],
+                 kGlobali,
                  {{"LegendaMolImage", "Chapter 2: legend beside the red ball of the water molecule",
                    MoleculeLegend}}});
-    t.push_back({LegendNameA[1], kGlobali,
-                 {{"LegendaMolImage", "Chapter 2: legend beside the fuchsia ball of the hydrocarbons",
-                   MoleculeLegend}}});
-    t.push_back({LegendNameB[0], kGlobali,
-                 {{"LegendaMolImage", "Chapter 2: legend beside the small blue ball", MoleculeLegend}}});
+    t.push_back(
+        {LegendNameA[1],
+         kGlobali,
+         {{"LegendaMolImage", "Chapter 2: legend beside the fuchsia ball of the hydrocarbons",
+           MoleculeLegend}}});
+    t.push_back(
+        {LegendNameB[0],
+         kGlobali,
+         {{"LegendaMolImage", "Chapter 2: legend beside the small blue ball", MoleculeLegend}}});
 
     // Chapters 3 to 7.
-    t.push_back({"Change temperature to observe the motion of molecules and dust particles.", kWindow,
-                 {{"LabelS3L1", "Chapter 3: the instruction", PageLabel<&WindowLayout::LabelS3L1>}}});
-    t.push_back({"Increase/decrease temperature", kWindow,
-                 {{"LabelS3L2", "Chapter 3: label beside the temperature arrows", PageLabel<&WindowLayout::LabelS3L2>},
-                  {"LabelS4L2", "Chapter 4: label beside the temperature arrows", PageLabel<&WindowLayout::LabelS4L2>},
-                  {"LabelS5L2", "Chapter 5: label beside the temperature arrows", PageLabel<&WindowLayout::LabelS5L2>},
-                  {"LabelS6L2", "Chapter 6: label beside the temperature arrows", OwnFontLabel<&WindowLayout::LabelS6L2>},
-                  {"LabelS7L3", "Chapter 7: label beside the temperature arrows", OwnFontLabel<&WindowLayout::LabelS7L3>}},
+    t.push_back(
+        {"Change temperature to observe the motion of molecules and dust particles.",
+         kWindow,
+         {{"LabelS3L1", "Chapter 3: the instruction", PageLabel<&WindowLayout::LabelS3L1>}}});
+    t.push_back({"Increase/decrease temperature",
+                 kWindow,
+                 {{"LabelS3L2", "Chapter 3: label beside the temperature arrows",
+                   PageLabel<&WindowLayout::LabelS3L2>},
+                  {"LabelS4L2", "Chapter 4: label beside the temperature arrows",
+                   PageLabel<&WindowLayout::LabelS4L2>},
+                  {"LabelS5L2", "Chapter 5: label beside the temperature arrows",
+                   PageLabel<&WindowLayout::LabelS5L2>},
+                  {"LabelS6L2", "Chapter 6: label beside the temperature arrows",
+                   OwnFontLabel<&WindowLayout::LabelS6L2>},
+                  {"LabelS7L3", "Chapter 7: label beside the temperature arrows",
+                   OwnFontLabel<&WindowLayout::LabelS7L3>}},
                  "Beside a pair of up and down arrows."});
-    t.push_back({"Change temperature to observe the motion of molecules.", kWindow,
-                 {{"LabelS4L1", "Chapter 4: the instruction", PageLabel<&WindowLayout::LabelS4L1>}}});
-    t.push_back({"Change temperature and volume to observe the simulation.", kWindow,
-                 {{"LabelS5L1", "Chapter 5: the instruction", PageLabel<&WindowLayout::LabelS5L1>}}});
-    t.push_back({"Volume:", kWindow,
-                 {{"LabelS5L3", "Chapter 5: label above the scroll bar that moves the piston", PageLabel<&WindowLayout::LabelS5L3>}}});
-    t.push_back({"Change temperature to observe intensity of diffusion at different temperatures.", kWindow,
-                 {{"LabelS6L1", "Chapter 6: the instruction", PageLabel<&WindowLayout::LabelS6L1>}}});
-    t.push_back({"Remove the barrier", "simulation/Controls.cpp",
-                 {{"DifuzijaStenaGumb", "Chapter 6: button while the barrier stands", BarrierButton}}});
-    t.push_back({"Repeat the experiment", "simulation/Controls.cpp",
-                 {{"DifuzijaStenaGumb", "Chapter 6: the same button once the barrier is gone", BarrierButton}}});
-    t.push_back({"Change temperature and gravity acceleration to observe crossings between different "
-                 "aggregations.",
-                 kWindow, {{"LabelS7L1", "Chapter 7: the instruction", PageLabel<&WindowLayout::LabelS7L1>}}});
-    t.push_back({"Acceleration due to gravity", kWindow,
-                 {{"LabelS7L2", "Chapter 7: label beside the gravity field (0 to 10)", OwnFontLabel<&WindowLayout::LabelS7L2>}}});
-    t.push_back({"x2", "simulation/Merila.cpp",
-                 {{"TermometerImage", "Chapters 3 to 7: drawn under the thermometer when its scale is doubled"},
+    t.push_back(
+        {"Change temperature to observe the motion of molecules.",
+         kWindow,
+         {{"LabelS4L1", "Chapter 4: the instruction", PageLabel<&WindowLayout::LabelS4L1>}}});
+    t.push_back(
+        {"Change temperature and volume to observe the simulation.",
+         kWindow,
+         {{"LabelS5L1", "Chapter 5: the instruction", PageLabel<&WindowLayout::LabelS5L1>}}});
+    t.push_back({"Volume:",
+                 kWindow,
+                 {{"LabelS5L3", "Chapter 5: label above the scroll bar that moves the piston",
+                   PageLabel<&WindowLayout::LabelS5L3>}}});
+    t.push_back(
+        {"Change temperature to observe intensity of diffusion at different temperatures.",
+         kWindow,
+         {{"LabelS6L1", "Chapter 6: the instruction", PageLabel<&WindowLayout::LabelS6L1>}}});
+    t.push_back(
+        {"Remove the barrier",
+         "simulation/Controls.cpp",
+         {{"DifuzijaStenaGumb", "Chapter 6: button while the barrier stands", BarrierButton}}});
+    t.push_back({"Repeat the experiment",
+                 "simulation/Controls.cpp",
+                 {{"DifuzijaStenaGumb", "Chapter 6: the same button once the barrier is gone",
+                   BarrierButton}}});
+    t.push_back(
+        {"Change temperature and gravity acceleration to observe crossings between different "
+         "aggregations.",
+         kWindow,
+         {{"LabelS7L1", "Chapter 7: the instruction", PageLabel<&WindowLayout::LabelS7L1>}}});
+    t.push_back({"Acceleration due to gravity",
+                 kWindow,
+                 {{"LabelS7L2", "Chapter 7: label beside the gravity field (0 to 10)",
+                   OwnFontLabel<&WindowLayout::LabelS7L2>}}});
+    t.push_back({"x2",
+                 "simulation/Merila.cpp",
+                 {{"TermometerImage",
+                   "Chapters 3 to 7: drawn under the thermometer when its scale is doubled"},
                   {"TlakTlakImage", "Chapter 5: drawn on the manometer when its scale is doubled"}},
                  "Read as \"times two\"; keep it as short."});
 
     // Chapters 8 and 9.
-    t.push_back({"Cubic Crystal Structures", kWindow,
-                 {{"KMNaslovPanel", "Chapter 8: heading above the three lattice buttons", LatticeTitle}}});
-    t.push_back({"Press the button above to examine cubic crystal structure into detail.", kWindow,
-                 {{"LabelS8L1", "Chapter 8: the instruction", PageLabel<&WindowLayout::LabelS8L1>}}});
-    t.push_back({"Press left mouse button and drag cursor across the displayed crystal structure.", kWindow,
+    t.push_back(
+        {"Cubic Crystal Structures",
+         kWindow,
+         {{"KMNaslovPanel", "Chapter 8: heading above the three lattice buttons", LatticeTitle}}});
+    t.push_back(
+        {"Press the button above to examine cubic crystal structure into detail.",
+         kWindow,
+         {{"LabelS8L1", "Chapter 8: the instruction", PageLabel<&WindowLayout::LabelS8L1>}}});
+    t.push_back({"Press left mouse button and drag cursor across the displayed crystal structure.",
+                 kWindow,
                  {{"LabelS9L1", "Chapter 9: the instruction", PageLabel<&WindowLayout::LabelS9L1>},
-                  {"LabelS10L1", "Chapter 8, a lattice shown: the instruction", PageLabel<&WindowLayout::LabelS10L1>}}});
-    t.push_back({"Back to the crystal structure", kWindow,
-                 {{"NazajGumbKS", "Chapter 8, a lattice shown: back to the three lattices", LatticeBackButton}}});
-    t.push_back({LegendNameA[2], kGlobali,
-                 {{"LegendaNaClImage", "Chapter 9: legend beside the large fuchsia ball", NaClLegend}}});
-    t.push_back({LegendNameB[2], kGlobali,
-                 {{"LegendaNaClImage", "Chapter 9: legend beside the small red ball", NaClLegend}}});
+                  {"LabelS10L1", "Chapter 8, a lattice shown: the instruction",
+                   PageLabel<&WindowLayout::LabelS10L1>}}});
+    t.push_back({"Back to the crystal structure",
+                 kWindow,
+                 {{"NazajGumbKS", "Chapter 8, a lattice shown: back to the three lattices",
+                   LatticeBackButton}}});
+    t.push_back(
+        {LegendNameA[2],
+         kGlobali,
+         {{"LegendaNaClImage", "Chapter 9: legend beside the large fuchsia ball", NaClLegend}}});
+    t.push_back(
+        {LegendNameB[2],
+         kGlobali,
+         {{"LegendaNaClImage", "Chapter 9: legend beside the small red ball", NaClLegend}}});
 
     // The substance dialog of chapter 1.
-    t.push_back({"Substance Classification", "shell/qt/Snovid.cpp",
-                 {{"SnoviDialog", "Window title of the dialog that chapter 1's class buttons open"}}});
+    t.push_back(
+        {"Substance Classification",
+         "shell/qt/Snovid.cpp",
+         {{"SnoviDialog", "Window title of the dialog that chapter 1's class buttons open"}}});
     for (std::string_view caption : SubstanceCaptions) {
-        t.push_back({caption, kGlobali,
+        t.push_back({caption,
+                     kGlobali,
                      {{"SnoviPanel", "Substance dialog: header above the class's description",
                        SubstanceHeader}},
                      kTitleNote});
     }
-    t.push_back({"Close", "shell/qt/Snovid.cpp",
+    t.push_back({"Close",
+                 "shell/qt/Snovid.cpp",
                  {{"SnoviOKGumb", "Substance dialog: the button that closes it", SubstanceClose}}});
 
     // The About box.
-    t.push_back({"ver.  %s", "shell/About.cpp",
+    t.push_back({"ver.  %s",
+                 "shell/About.cpp",
                  {{"Label2", "About box: the version, under the program's name", AboutVersion}},
                  "%s is the version number."});
-    t.push_back({"An interactive teaching program about molecules, atoms, crystals and the states of "
-                 "matter.",
-                 "shell/qt/Oprog.cpp",
-                 {{"LabelPurpose", "About box: what the program is", AboutPurpose}}});
-    t.push_back({"Questions and support:", "shell/About.cpp",
+    t.push_back(
+        {"An interactive teaching program about molecules, atoms, crystals and the states of "
+         "matter.",
+         "shell/qt/Oprog.cpp",
+         {{"LabelPurpose", "About box: what the program is", AboutPurpose}}});
+    t.push_back({"Questions and support:",
+                 "shell/About.cpp",
                  {{"LabelSupport", "About box: before the support mail address", AboutSupport}}});
-    t.push_back({"For questions and help, ask whoever looks after Partivo on this computer.", "shell/About.cpp",
-                 {{"LabelSupport", "About box: in place of the support mail address where the build sets none",
+    t.push_back({"For questions and help, ask whoever looks after Partivo on this computer.",
+                 "shell/About.cpp",
+                 {{"LabelSupport",
+                   "About box: in place of the support mail address where the build sets none",
                    AboutSupportAlone}}});
-    t.push_back({"&OK", "shell/qt/Oprog.cpp",
-                 {{"OKButton", "About box: the button that closes it; & marks the access key", AboutOk},
-                  {"ShowError", "Error box: its only button"}},
-                 "Put the & before the letter to press with Alt."});
+    t.push_back(
+        {"&OK",
+         "shell/qt/Oprog.cpp",
+         {{"OKButton", "About box: the button that closes it; & marks the access key", AboutOk},
+          {"ShowError", "Error box: its only button"}},
+         "Put the & before the letter to press with Alt."});
 
     // Messages.
-    t.push_back({"Do you want to exit?", "shell/qt/Asker.cpp",
-                 {{"AskExit", "The question asked before the program closes (buttons Yes and No)"}}});
-    t.push_back({"&Yes", "shell/qt/Asker.cpp",
+    t.push_back(
+        {"Do you want to exit?",
+         "shell/qt/Asker.cpp",
+         {{"AskExit", "The question asked before the program closes (buttons Yes and No)"}}});
+    t.push_back({"&Yes",
+                 "shell/qt/Asker.cpp",
                  {{"AskExit", "Button of the exit question: the program closes"}},
                  "& marks the access key."});
-    t.push_back({"&No", "shell/qt/Asker.cpp",
+    t.push_back({"&No",
+                 "shell/qt/Asker.cpp",
                  {{"AskExit", "Button of the exit question: the program goes on"}},
                  "& marks the access key."});
-    t.push_back({"Cannot open file %s", "shell/Description.cpp",
+    t.push_back({"Cannot open file %s",
+                 "shell/Description.cpp",
                  {{"ShowError", "Error box when a description text cannot be read"}},
                  "%s is the file's full path."});
 
     // Texts in the pictures, drawn by the artwork generator.
-    t.push_back({"Molecules \u00b7 Atoms \u00b7 Crystals", kArtwork,
-                 {{"splash.png", "Splash picture at start: under the program's name, bold 15 px, about 400 px"}}});
-    t.push_back({"An interactive look at the particles of matter", kArtwork,
+    t.push_back(
+        {"Molecules \u00b7 Atoms \u00b7 Crystals",
+         kArtwork,
+         {{"splash.png",
+           "Splash picture at start: under the program's name, bold 15 px, about 400 px"}}});
+    t.push_back({"An interactive look at the particles of matter",
+                 kArtwork,
                  {{"splash.png", "Splash picture at start: the last line, 10 px, about 400 px"}}});
-    t.push_back({"PRESSURE", kArtwork,
-                 {{"manometer.png", "Chapter 5: on the manometer's face under the dial, bold 11 px, 90 px"}}});
-    t.push_back({"MIN", kArtwork,
-                 {{"manometer.png", "Chapter 5: the manometer's dial, left end, bold 9 px, 25 px"}}});
-    t.push_back({"MAX", kArtwork,
-                 {{"manometer.png", "Chapter 5: the manometer's dial, right end, bold 9 px, 25 px"}}});
-    t.push_back({"WATER", kArtwork,
-                 {{"formulas.png", "Chapter 2: caption under the formula of water, bold 10 px, 55 px"}}});
-    t.push_back({"METHANE", kArtwork,
-                 {{"formulas.png", "Chapter 2: caption under the formula of methane, bold 10 px, 63 px"}}});
-    t.push_back({"ETHANE", kArtwork,
-                 {{"formulas.png", "Chapter 2: caption under the formula of ethane, bold 10 px, 82 px"}}});
-    t.push_back({"BENZENE", kArtwork,
-                 {{"formulas.png", "Chapter 2: caption under the formula of benzene, bold 10 px, 78 px"}}});
-    t.push_back({"SIMPLE CUBIC", kArtwork,
-                 {{"formulas.png", "Chapter 8: caption under the simple cubic cell, bold 9 px, 146 px"}}});
-    t.push_back({"BODY CENTRED CUBIC", kArtwork,
-                 {{"formulas.png", "Chapter 8: caption under the body-centred cubic cell, bold 9 px, 146 px"}}});
-    t.push_back({"FACE CENTRED CUBIC", kArtwork,
-                 {{"formulas.png", "Chapter 8: caption under the face-centred cubic cell, bold 9 px, 149 px"}}});
-    t.push_back({"SIMPLE\nCUBIC", kArtwork,
-                 {{"lattice-simple.png", "Chapter 8: lattice button, two lines, bold 10 px, 80 px each"}}});
-    t.push_back({"BODY CENTRED\nCUBIC", kArtwork,
-                 {{"lattice-body.png", "Chapter 8: lattice button, two lines, bold 10 px, 86 px each"}}});
-    t.push_back({"FACE CENTRED\nCUBIC", kArtwork,
-                 {{"lattice-face.png", "Chapter 8: lattice button, two lines, bold 10 px, 90 px each"}}});
+    t.push_back({"PRESSURE",
+                 kArtwork,
+                 {{"manometer.png",
+                   "Chapter 5: on the manometer's face under the dial, bold 11 px, 90 px"}}});
+    t.push_back(
+        {"MIN",
+         kArtwork,
+         {{"manometer.png", "Chapter 5: the manometer's dial, left end, bold 9 px, 25 px"}}});
+    t.push_back(
+        {"MAX",
+         kArtwork,
+         {{"manometer.png", "Chapter 5: the manometer's dial, right end, bold 9 px, 25 px"}}});
+    t.push_back(
+        {"WATER",
+         kArtwork,
+         {{"formulas.png", "Chapter 2: caption under the formula of water, bold 10 px, 55 px"}}});
+    t.push_back(
+        {"METHANE",
+         kArtwork,
+         {{"formulas.png", "Chapter 2: caption under the formula of methane, bold 10 px, 63 px"}}});
+    t.push_back(
+        {"ETHANE",
+         kArtwork,
+         {{"formulas.png", "Chapter 2: caption under the formula of ethane, bold 10 px, 82 px"}}});
+    t.push_back(
+        {"BENZENE",
+         kArtwork,
+         {{"formulas.png", "Chapter 2: caption under the formula of benzene, bold 10 px, 78 px"}}});
+    t.push_back(
+        {"SIMPLE CUBIC",
+         kArtwork,
+         {{"formulas.png", "Chapter 8: caption under the simple cubic cell, bold 9 px, 146 px"}}});
+    t.push_back({"BODY CENTRED CUBIC",
+                 kArtwork,
+                 {{"formulas.png",
+                   "Chapter 8: caption under the body-centred cubic cell, bold 9 px, 146 px"}}});
+    t.push_back({"FACE CENTRED CUBIC",
+                 kArtwork,
+                 {{"formulas.png",
+                   "Chapter 8: caption under the face-centred cubic cell, bold 9 px, 149 px"}}});
+    t.push_back(
+        {"SIMPLE\nCUBIC",
+         kArtwork,
+         {{"lattice-simple.png", "Chapter 8: lattice button, two lines, bold 10 px, 80 px each"}}});
+    t.push_back(
+        {"BODY CENTRED\nCUBIC",
+         kArtwork,
+         {{"lattice-body.png", "Chapter 8: lattice button, two lines, bold 10 px, 86 px each"}}});
+    t.push_back(
+        {"FACE CENTRED\nCUBIC",
+         kArtwork,
+         {{"lattice-face.png", "Chapter 8: lattice button, two lines, bold 10 px, 90 px each"}}});
     return t;
 }
 
@@ -357,7 +509,9 @@ std::string SizeText(const TextRoom& r) {
 // "room 527 x 49 px (2 lines) at 1024x768, ...; 19 px font", one size when all are alike.
 std::string RoomsText(const TextPlace& place) {
     const TextRoom rooms[3] = {RoomAt(place, 0), RoomAt(place, 1), RoomAt(place, 2)};
-    const auto same = [&](auto part) { return part(rooms[0]) == part(rooms[1]) && part(rooms[1]) == part(rooms[2]); };
+    const auto same = [&](auto part) {
+        return part(rooms[0]) == part(rooms[1]) && part(rooms[1]) == part(rooms[2]);
+    };
     const auto font = [](const TextRoom& r) { return FontName(r.font) + " font"; };
     std::string text = rooms[0].fit == Fit::Clipped ? "cut off beyond " : "room ";
     if (!place.after.empty()) text += "with the text before it ";
@@ -367,8 +521,8 @@ std::string RoomsText(const TextPlace& place) {
         text += SizeText(rooms[0]) + ", in ";
         for (int c = 0; c < 3; ++c) {
             const ScreenSize s = kRoomScreens[static_cast<std::size_t>(c)];
-            text += (c == 0 ? "" : ", ") + FontName(rooms[c].font) + " at " + std::to_string(s.width) + "x" +
-                    std::to_string(s.height);
+            text += (c == 0 ? "" : ", ") + FontName(rooms[c].font) + " at " +
+                    std::to_string(s.width) + "x" + std::to_string(s.height);
         }
         return text;
     }
@@ -385,11 +539,20 @@ std::string Quoted(std::string_view s) {
     std::string out = "\"";
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -426,7 +589,8 @@ const UiText* FindUiText(std::string_view msgid, std::string_view context) {
 
 TextRoom RoomAt(const TextPlace& place, int screenClass) {
     if (place.room == nullptr) return {};
-    static const std::array<WindowLayout, 3> layouts = {RoomLayout(0), RoomLayout(1), RoomLayout(2)};
+    static const std::array<WindowLayout, 3> layouts = {RoomLayout(0), RoomLayout(1),
+                                                        RoomLayout(2)};
     return place.room(layouts[static_cast<std::size_t>(screenClass)], screenClass);
 }
 
@@ -467,7 +631,8 @@ TextFit FitAtSize(const TextRoom& room, std::string_view text, int pixels) {
     fit.pixels = pixels;
     const std::string drawn = WithoutAccessKeys(text);
     const auto width = [&](std::string_view s) {
-        return room.drawnByCore ? MeasureText(font, TrimEnd(s)).width : ToolkitTextWidth(font, TrimEnd(s));
+        return room.drawnByCore ? MeasureText(font, TrimEnd(s)).width
+                                : ToolkitTextWidth(font, TrimEnd(s));
     };
     const auto addLine = [&](std::string_view line) {
         fit.width = std::max(fit.width, width(line));
@@ -521,7 +686,8 @@ TextFit FitAtSize(const TextRoom& room, std::string_view text, int pixels) {
 TextFit FitText(const TextRoom& room, std::string_view text) {
     const int nominal = room.font.PixelSize();
     TextFit fit = FitAtSize(room, text, nominal);
-    for (int pixels = nominal - 1; !fit.fits && pixels >= room.minPixels && room.minPixels > 0; --pixels) {
+    for (int pixels = nominal - 1; !fit.fits && pixels >= room.minPixels && room.minPixels > 0;
+         --pixels) {
         fit = FitAtSize(room, text, pixels);
     }
     return fit;
@@ -548,7 +714,8 @@ std::string MakeTemplate() {
             std::string line = "#. " + std::string(place.where);
             if (place.room != nullptr) line += "; " + RoomsText(place);
             if (const int smallest = RoomAt(place, 0).minPixels; smallest > 0) {
-                line += "; a longer text is drawn smaller, down to " + std::to_string(smallest) + " px";
+                line +=
+                    "; a longer text is drawn smaller, down to " + std::to_string(smallest) + " px";
             }
             out += line + ".\n";
         }

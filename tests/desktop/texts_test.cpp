@@ -1,6 +1,8 @@
 // The desktop window against the list of texts: every text it shows has a
 // template entry, every room in the list is the room the widget really
 // gives, and the core measures text as Qt does.
+#include "shell/Texts.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -20,10 +22,9 @@
 #include <string>
 
 #include "base/Globali.h"
+#include "platform/BuildInfo.h"
 #include "platform/Font.h"
 #include "shell/Description.h"
-#include "platform/BuildInfo.h"
-#include "shell/Texts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Widgets.h"
@@ -32,7 +33,7 @@ namespace partivo {
 namespace {
 
 class RecordingAsker : public TAsker {
-public:
+  public:
     QStringList errors;
     bool AskExit(QWidget*) override { return false; }
     void ShowError(QWidget*, const QString& message) override { errors << message; }
@@ -43,15 +44,16 @@ public:
 // A main window set up for one screen, its descriptions from a folder in
 // which DES5.QDT is missing (so that the error box is shown once).
 class ShownTexts : public ::testing::Test {
-protected:
+  protected:
     void Open(int width, int height) {
         dir_ = std::filesystem::temp_directory_path() /
                ("partivo-texts-" + std::to_string(width) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        for (const char* name : {"DES1", "DES2", "DES3", "DES4", "DES6", "DES7", "DES8", "DES9", "DES81", "DES82",
-                                 "DES83", "DES11", "DES12", "DES13", "DES14", "DES15"}) {
+        for (const char* name :
+             {"DES1", "DES2", "DES3", "DES4", "DES6", "DES7", "DES8", "DES9", "DES81", "DES82",
+              "DES83", "DES11", "DES12", "DES13", "DES14", "DES15"}) {
             std::ofstream(dir_ / (std::string(name) + ".QDT"), std::ios::binary) << name << "\n";
         }
         SetDescriptionDir(dir_);
@@ -102,7 +104,8 @@ bool Listed(const std::string& shown) {
         const QRegularExpression exact(QRegularExpression::anchoredPattern(pattern));
         if (exact.match(QString::fromStdString(shown)).hasMatch()) return true;
         for (const TextPlace& place : t.places) {
-            if (!place.after.empty() && shown == std::string(place.after) + std::string(t.msgid)) return true;
+            if (!place.after.empty() && shown == std::string(place.after) + std::string(t.msgid))
+                return true;
         }
     }
     return false;
@@ -131,7 +134,8 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
     ASSERT_FALSE(asker_.errors.isEmpty());  // chapter 5's text is missing
 
     // Names and addresses are not translated.
-    const std::set<std::string> untranslated = {"Partivo", std::string(kWebAddress), std::string(kSupportMail)};
+    const std::set<std::string> untranslated = {"Partivo", std::string(kWebAddress),
+                                                std::string(kSupportMail)};
     int listed = 0;
     for (const std::string& text : texts) {
         if (untranslated.count(text)) continue;
@@ -143,7 +147,8 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
 
 // The widget a place names, in the window or one of its dialogs.
 QWidget* ControlOf(QWidget* window, std::string_view name) {
-    return window->findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    return window->findChild<QWidget*>(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 class Rooms : public ShownTexts, public ::testing::WithParamInterface<int> {};
@@ -160,7 +165,8 @@ TEST_P(Rooms, AreTheRoomsOfTheRealWidgets) {
             if (room.fit == Fit::Free) continue;
             QWidget* w = ControlOf(window_.get(), place.control);
             ASSERT_NE(w, nullptr) << place.control;
-            const std::string where = std::string(place.control) + " for \"" + std::string(t.msgid) + "\"";
+            const std::string where =
+                std::string(place.control) + " for \"" + std::string(t.msgid) + "\"";
             if (!room.drawnByCore) {
                 const QFontInfo font(w->font());
                 EXPECT_EQ(font.pixelSize(), room.font.PixelSize()) << where;
@@ -172,7 +178,8 @@ TEST_P(Rooms, AreTheRoomsOfTheRealWidgets) {
             // picture for themselves. (A panel's caption may end at a button
             // laid over it.)
             auto* label = qobject_cast<QLabel*>(w);
-            if (label != nullptr && room.fit == Fit::Wrapped && label->text().toStdString() == t.msgid) {
+            if (label != nullptr && room.fit == Fit::Wrapped &&
+                label->text().toStdString() == t.msgid) {
                 EXPECT_EQ(room.width, w->width()) << where;
                 EXPECT_EQ(room.height, w->height()) << where;
             } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {
@@ -197,7 +204,8 @@ TEST_F(ShownTexts, TheSubstanceTextRoomIsTheDialogsTextArea) {
     memo->ensurePolished();
     const TextRoom room = SubstanceDescriptionRoom();
     const int margin = static_cast<int>(memo->document()->documentMargin());
-    EXPECT_EQ(room.width, memo->width() - 2 * memo->frameWidth() - 2 * margin - memo->cursorWidth());
+    EXPECT_EQ(room.width,
+              memo->width() - 2 * memo->frameWidth() - 2 * margin - memo->cursorWidth());
     EXPECT_EQ(room.height, memo->height() - 2 * memo->frameWidth() - 2 * margin);
     EXPECT_EQ(QFontInfo(memo->font()).pixelSize(), room.font.PixelSize());
 }
@@ -212,7 +220,8 @@ TEST(CoreMetrics, AgreeWithTheToolkit) {
             Font core;
             core.pixelHeight = pixels;
             core.bold = bold;
-            EXPECT_EQ(MeasureText(core, "V").lineSpacing, qt.lineSpacing()) << pixels << (bold ? " bold" : "");
+            EXPECT_EQ(MeasureText(core, "V").lineSpacing, qt.lineSpacing())
+                << pixels << (bold ? " bold" : "");
             EXPECT_EQ(LinesFitting(style, 55), (55 - qt.height()) / qt.lineSpacing() + 1) << pixels;
             for (const UiText& t : UiTexts()) {
                 if (t.msgid.find('\n') != std::string_view::npos) continue;

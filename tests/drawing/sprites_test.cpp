@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/Globali.h"
 #include "drawing/PalFunc.h"
 #include "drawing/Pomozno.h"
 #include "i18n/Catalogue.h"
 #include "platform/Font.h"
-#include "base/Globali.h"
 #include "support/SyntheticSheet.h"
 
 using namespace partivo;

@@ -1,25 +1,26 @@
-#include <gtest/gtest.h>
+#include "shell/Description.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
-#include "shell/Description.h"
 #include "shell/Translation.h"
 
 namespace partivo {
 namespace {
 
 class DescriptionFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("partivo-desc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("partivo-desc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         SetDescriptionDir(dir_);
     }
@@ -53,14 +54,18 @@ TEST_P(LineEnds, SplitIntoLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LineEnds,
-    ::testing::Values(LineCase{"lf", "one\ntwo\n", {"one", "two"}},
-                      LineCase{"crlf", "one\r\ntwo\r\n", {"one", "two"}},
-                      LineCase{"lone_cr", "one\rtwo", {"one", "two"}},
-                      LineCase{"empty_lines_kept", "a\r\n\r\nb", {"a", "", "b"}},
-                      LineCase{"empty_file", "", {}},
-                      LineCase{"bom", "\xEF\xBB\xBFtitle\n", {"title"}},
-                      LineCase{"invalid_utf8", "a\xFF" "b\xC3", {"a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}},
-                      LineCase{"valid_utf8_kept", "\xC5\xA1ola \xE2\x86\x92", {"\xC5\xA1ola \xE2\x86\x92"}}),
+    ::testing::Values(
+        LineCase{"lf", "one\ntwo\n", {"one", "two"}},
+        LineCase{"crlf", "one\r\ntwo\r\n", {"one", "two"}},
+        LineCase{"lone_cr", "one\rtwo", {"one", "two"}},
+        LineCase{"empty_lines_kept", "a\r\n\r\nb", {"a", "", "b"}}, LineCase{"empty_file", "", {}},
+        LineCase{"bom", "\xEF\xBB\xBFtitle\n", {"title"}},
+        LineCase{"invalid_utf8",
+                 "a\xFF"
+                 "b\xC3",
+                 {"a\xEF\xBF\xBD"
+                  "b\xEF\xBF\xBD"}},
+        LineCase{"valid_utf8_kept", "\xC5\xA1ola \xE2\x86\x92", {"\xC5\xA1ola \xE2\x86\x92"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A missing file is an error value naming the full path, never an exception.
@@ -90,7 +95,7 @@ TEST_F(DescriptionFiles, VeryLongFileIsReadWhole) {
 // --- languages ------------------------------------------------------------------
 
 class LanguageFiles : public DescriptionFiles {
-protected:
+  protected:
     void TearDown() override {
         SetCatalogue(Catalogue());
         DescriptionFiles::TearDown();
@@ -119,11 +124,14 @@ TEST_F(LanguageFiles, ATextOfTheLanguageComesFromItsFolderAndTheRestIsEnglish) {
 }
 
 TEST_F(LanguageFiles, AMissingTextIsReportedWithTheEnglishPathInTheLanguage) {
-    WriteIn("po", "de.po", "msgid \"Cannot open file %s\"\nmsgstr \"Die Datei %s l\303\244sst sich nicht \303\266ffnen\"\n");
+    WriteIn("po", "de.po",
+            "msgid \"Cannot open file %s\"\nmsgstr \"Die Datei %s l\303\244sst sich nicht "
+            "\303\266ffnen\"\n");
     EXPECT_TRUE(UseLanguage(Lang("de")).empty());
     const DescriptionText text = ReadDescription("DES7.QDT");
     EXPECT_FALSE(text.ok);
-    EXPECT_EQ(text.error, "Die Datei " + (dir_ / "DES7.QDT").string() + " l\u00e4sst sich nicht \u00f6ffnen");
+    EXPECT_EQ(text.error,
+              "Die Datei " + (dir_ / "DES7.QDT").string() + " l\u00e4sst sich nicht \u00f6ffnen");
 }
 
 TEST_F(LanguageFiles, AMissingOrBrokenCatalogueLeavesEnglishTextsAndSaysWhy) {

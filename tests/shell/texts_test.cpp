@@ -1,3 +1,5 @@
+#include "shell/Texts.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +9,11 @@
 #include <string>
 #include <tuple>
 
+#include "base/Globali.h"
 #include "i18n/Catalogue.h"
 #include "platform/Font.h"
 #include "platform/Random.h"
 #include "shell/Description.h"
-#include "base/Globali.h"
-#include "shell/Texts.h"
 #include "shell/World.h"
 
 namespace partivo {
@@ -27,7 +28,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 TEST(Texts, TheTemplateIsUpToDate) {
     EXPECT_TRUE(ReadFile(kSource / "data/po/partivo.pot") == MakeTemplate())
-        << "data/po/partivo.pot differs from the list of texts in shell/Texts.cpp: run scripts/update-po";
+        << "data/po/partivo.pot differs from the list of texts in shell/Texts.cpp: run "
+           "scripts/update-po";
 }
 
 TEST(Texts, EachTextIsListedOnce) {
@@ -63,12 +65,14 @@ TEST(Texts, TheBarrierButtonsCaptionsHaveEntries) {
 
 TEST(Texts, AMissingDescriptionIsReportedInTheCurrentLanguage) {
     ASSERT_NE(FindUiText("Cannot open file %s"), nullptr);
-    const std::filesystem::path missing = std::filesystem::temp_directory_path() / "partivo-no-such" / "DES1.QDT";
+    const std::filesystem::path missing =
+        std::filesystem::temp_directory_path() / "partivo-no-such" / "DES1.QDT";
     EXPECT_EQ(ReadDescriptionFile(missing).error, "Cannot open file " + missing.string());
     Catalogue sl;
     sl.Add("Cannot open file %s", {"Datoteke %s ni mogo\u010de odpreti"});
     SetCatalogue(std::move(sl));
-    EXPECT_EQ(ReadDescriptionFile(missing).error, "Datoteke " + missing.string() + " ni mogo\u010de odpreti");
+    EXPECT_EQ(ReadDescriptionFile(missing).error,
+              "Datoteke " + missing.string() + " ni mogo\u010de odpreti");
     SetCatalogue(Catalogue());
 }
 
@@ -134,14 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
         // 640 x 480: the "3D" button's left is 640 - 25 - 10 - 25 - 3 = 577; the caption
         // starts after the 3-pixel frame and keeps 2 pixels off the button.
         RoomCase{" Diffusion", 0, 2, 572, 31, 19, 0},
-        // 800 x 600: the instruction pages are nearest(800 x 0.54) - 6 = 426 wide, the labels 20 less.
-        RoomCase{"See detailed descriptions (pressing the buttons above with the mouse) for particular "
-                 "substances. ",
-                 0, 1, 406, 49, 16, 2},
+        // 800 x 600: the instruction pages are nearest(800 x 0.54) - 6 = 426 wide, the labels 20
+        // less.
+        RoomCase{
+            "See detailed descriptions (pressing the buttons above with the mouse) for particular "
+            "substances. ",
+            0, 1, 406, 49, 16, 2},
         // 640 x 480: System 10 points, bold 13 px: three lines of 15 px in 49.
-        RoomCase{"See detailed descriptions (pressing the buttons above with the mouse) for particular "
-                 "substances. ",
-                 0, 2, 320, 49, 13, 3},
+        RoomCase{
+            "See detailed descriptions (pressing the buttons above with the mouse) for particular "
+            "substances. ",
+            0, 2, 320, 49, 13, 3},
         // Large screens: chapter 5's temperature group copies page 3's 161 x 55.
         RoomCase{"Increase/decrease temperature", 2, 0, 161, 55, 19, 2},
         RoomCase{"Increase/decrease temperature", 2, 1, 155, 43, 16, 2},
@@ -157,9 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 class Fitting : public ::testing::Test {
-protected:
+  protected:
     static int W(std::string_view s) { return ToolkitTextWidth(Font{"MS Sans Serif", 16}, s); }
-    static TextRoom Box(int width, int height, Fit fit) { return {width, height, FontStyle{"MS Sans Serif", 16}, fit}; }
+    static TextRoom Box(int width, int height, Fit fit) {
+        return {width, height, FontStyle{"MS Sans Serif", 16}, fit};
+    }
 };
 
 // The wrapping is checked against widths of the words alone.
@@ -170,12 +179,14 @@ TEST_F(Fitting, WrapsAtBlanksLikeTheLabel) {
     EXPECT_EQ(fit.width, two);
     EXPECT_EQ(fit.linesAllowed, 2);  // 17 + 18 <= 40 < 17 + 2 * 18
     EXPECT_TRUE(fit.fits);
-    EXPECT_FALSE(FitText(Box(two, 34, Fit::Wrapped), "aaa aaa aaa").fits);  // room for one line only
+    EXPECT_FALSE(
+        FitText(Box(two, 34, Fit::Wrapped), "aaa aaa aaa").fits);  // room for one line only
     EXPECT_EQ(FitText(Box(two - 1, 100, Fit::Wrapped), "aaa aaa aaa").lines, 3);
 }
 
 TEST_F(Fitting, AWordWiderThanTheRoomDoesNotFit) {
-    const TextFit fit = FitText(Box(W("temperature") - 1, 200, Fit::Wrapped), "Increase temperature");
+    const TextFit fit =
+        FitText(Box(W("temperature") - 1, 200, Fit::Wrapped), "Increase temperature");
     EXPECT_FALSE(fit.fits);
     EXPECT_EQ(fit.width, W("temperature"));
 }
@@ -199,9 +210,10 @@ TEST(Texts, TheEnglishFitsEveryRoom) {
                 if (room.fit != Fit::Line && room.fit != Fit::Wrapped) continue;
                 const std::string text = std::string(place.after) + std::string(t.msgid);
                 const TextFit fit = FitText(room, text);
-                EXPECT_TRUE(fit.fits) << place.control << " at class " << c << ": \"" << text << "\" is "
-                                      << fit.width << " px in " << fit.lines << " lines; room " << room.width
-                                      << " px, " << fit.linesAllowed << " lines";
+                EXPECT_TRUE(fit.fits)
+                    << place.control << " at class " << c << ": \"" << text << "\" is " << fit.width
+                    << " px in " << fit.lines << " lines; room " << room.width << " px, "
+                    << fit.linesAllowed << " lines";
             }
         }
     }

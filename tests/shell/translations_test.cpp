@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Globali.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
 #include "i18n/Po.h"
 #include "platform/Font.h"
 #include "shell/Description.h"
-#include "base/Globali.h"
 #include "shell/Navigation.h"
 #include "shell/Texts.h"
 
@@ -45,7 +45,9 @@ std::vector<std::string> Directives(std::string_view s) {
     return out;
 }
 
-std::size_t Count(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+std::size_t Count(std::string_view s, char c) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
+}
 
 std::size_t LeadingBlanks(std::string_view s) {
     const std::size_t n = s.find_first_not_of(' ');
@@ -53,7 +55,7 @@ std::size_t LeadingBlanks(std::string_view s) {
 }
 
 class Translation : public ::testing::TestWithParam<Language> {
-protected:
+  protected:
     void SetUp() override {
         po_ = ReadPoFile(kData / "po" / (std::string(GetParam().code) + ".po"));
         pot_ = ReadPoFile(kData / "po" / "partivo.pot");
@@ -70,8 +72,10 @@ TEST_P(Translation, ReadsWithoutErrorsAndNamesItsLanguage) {
     const auto rule = PluralRule::Parse(po_.HeaderField("Plural-Forms"));
     ASSERT_TRUE(rule.has_value()) << po_.HeaderField("Plural-Forms");
     // Slovenian has a dual and a form for 3 and 4; the others one form for 1 (French also for 0).
-    const std::map<std::string_view, std::vector<int>> forms = {
-        {"sl", {3, 0, 1, 2, 2, 3}}, {"de", {1, 0, 1, 1, 1, 1}}, {"es", {1, 0, 1, 1, 1, 1}}, {"fr", {0, 0, 1, 1, 1, 1}}};
+    const std::map<std::string_view, std::vector<int>> forms = {{"sl", {3, 0, 1, 2, 2, 3}},
+                                                                {"de", {1, 0, 1, 1, 1, 1}},
+                                                                {"es", {1, 0, 1, 1, 1, 1}},
+                                                                {"fr", {0, 0, 1, 1, 1, 1}}};
     const std::vector<int>& expected = forms.at(GetParam().code);
     for (unsigned long n = 0; n < expected.size(); ++n) EXPECT_EQ(rule->Index(n), expected[n]) << n;
 }
@@ -83,14 +87,17 @@ TEST_P(Translation, TranslatesEveryTextOfTheTemplateAndNoOther) {
     for (const PoEntry& t : pot_.entries) {
         const auto it = entries.find(Key(t));
         if (it == entries.end()) {
-            ADD_FAILURE() << "\"" << t.id << "\" is missing: run scripts/update-po and translate it";
+            ADD_FAILURE() << "\"" << t.id
+                          << "\" is missing: run scripts/update-po and translate it";
             continue;
         }
         EXPECT_FALSE(it->second->HasFlag("fuzzy")) << "\"" << t.id << "\" is fuzzy";
-        for (const std::string& s : it->second->strings) EXPECT_FALSE(s.empty()) << "\"" << t.id << "\" is empty";
+        for (const std::string& s : it->second->strings)
+            EXPECT_FALSE(s.empty()) << "\"" << t.id << "\" is empty";
         entries.erase(it);
     }
-    for (const auto& [key, e] : entries) ADD_FAILURE() << "\"" << e->id << "\" is not in the template";
+    for (const auto& [key, e] : entries)
+        ADD_FAILURE() << "\"" << e->id << "\" is not in the template";
 }
 
 // What the layout and the code rely on: the leading blank the layout draws,
@@ -110,18 +117,20 @@ TEST_P(Translation, KeepsTheShapeOfTheEnglish) {
 
 TEST_P(Translation, EveryTextFitsItsRoomAtEveryScreenClass) {
     for (const UiText& t : UiTexts()) {
-        const std::string_view text = t.context.empty() ? catalogue_.Translate(t.msgid)
-                                                        : catalogue_.TranslateContext(t.context, t.msgid);
+        const std::string_view text = t.context.empty()
+                                          ? catalogue_.Translate(t.msgid)
+                                          : catalogue_.TranslateContext(t.context, t.msgid);
         for (const TextPlace& place : t.places) {
-            const std::string shown = std::string(catalogue_.Translate(place.after)) + std::string(text);
+            const std::string shown =
+                std::string(catalogue_.Translate(place.after)) + std::string(text);
             for (int c = 0; c < 3; ++c) {
                 const TextRoom room = RoomAt(place, c);
                 if (room.fit != Fit::Line && room.fit != Fit::Wrapped) continue;
                 const TextFit fit = FitText(room, shown);
                 EXPECT_TRUE(fit.fits) << place.control << " at " << kRoomScreens[c].width << "x"
-                                      << kRoomScreens[c].height << ": \"" << shown << "\" is " << fit.width
-                                      << " px in " << fit.lines << " lines; room " << room.width << " px, "
-                                      << fit.linesAllowed << " lines";
+                                      << kRoomScreens[c].height << ": \"" << shown << "\" is "
+                                      << fit.width << " px in " << fit.lines << " lines; room "
+                                      << room.width << " px, " << fit.linesAllowed << " lines";
             }
         }
     }
@@ -134,7 +143,8 @@ TEST_P(Translation, HasEveryDescriptionText) {
         const std::string joined = JoinLines(text.lines);
         EXPECT_EQ(ValidUtf8(joined), joined) << name;
         EXPECT_GT(joined.size(), 300u) << name;
-        EXPECT_NE(joined, JoinLines(ReadDescriptionFile(kData / name).lines)) << name << " is the English";
+        EXPECT_NE(joined, JoinLines(ReadDescriptionFile(kData / name).lines))
+            << name << " is the English";
     }
 }
 
@@ -145,8 +155,8 @@ TEST_P(Translation, SubstanceTextsFitTheirDialog) {
         const DescriptionText text = ReadDescriptionFile(kData / GetParam().code / name);
         ASSERT_TRUE(text.ok) << text.error;
         const TextFit fit = FitText(SubstanceDescriptionRoom(), JoinLines(text.lines));
-        EXPECT_TRUE(fit.fits) << name << ": " << fit.lines << " lines of " << fit.linesAllowed << ", widest "
-                              << fit.width << " px";
+        EXPECT_TRUE(fit.fits) << name << ": " << fit.lines << " lines of " << fit.linesAllowed
+                              << ", widest " << fit.width << " px";
     }
 }
 
