@@ -588,10 +588,13 @@ const UiText* FindUiText(std::string_view msgid, std::string_view context) {
 }
 
 TextRoom RoomAt(const TextPlace& place, int screenClass) {
-    if (place.room == nullptr) return {};
     static const std::array<WindowLayout, 3> layouts = {RoomLayout(0), RoomLayout(1),
                                                         RoomLayout(2)};
-    return place.room(layouts[static_cast<std::size_t>(screenClass)], screenClass);
+    return RoomIn(place, layouts[static_cast<std::size_t>(screenClass)]);
+}
+
+TextRoom RoomIn(const TextPlace& place, const WindowLayout& layout) {
+    return place.room == nullptr ? TextRoom{} : place.room(layout, layout.screenClass);
 }
 
 TextRoom SubstanceDescriptionRoom() { return kSubstanceText; }

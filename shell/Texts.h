@@ -65,6 +65,8 @@ inline constexpr std::array<ScreenSize, 3> kRoomScreens = {{{1024, 768}, {800, 6
 
 // The room of a place on the screen of class `screenClass` (kRoomScreens).
 TextRoom RoomAt(const TextPlace& place, int screenClass);
+// The room of a place in any layout.
+TextRoom RoomIn(const TextPlace& place, const WindowLayout& layout);
 
 // How many lines of the font fit into `height` pixels.
 int LinesFitting(const FontStyle& font, int height);

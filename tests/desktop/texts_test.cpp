@@ -58,7 +58,7 @@ class ShownTexts : public ::testing::Test {
         }
         SetDescriptionDir(dir_);
         InitGlobals();
-        window_ = std::make_unique<TGlavnoOkno>(QSize(width, height), asker_);
+        window_ = std::make_unique<TGlavnoOkno>(QRect(0, 0, width, height), asker_);
         window_->CreateDialogs();
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -158,10 +158,13 @@ class Rooms : public ShownTexts, public ::testing::WithParamInterface<int> {};
 TEST_P(Rooms, AreTheRoomsOfTheRealWidgets) {
     const int c = GetParam();
     Open(kRoomScreens[c].width, kRoomScreens[c].height);
+    // The rooms of the window's own layout, for the client area its frame leaves.
+    const WindowLayout& layout = window_->Layout();
+    ASSERT_EQ(layout.screenClass, c);
     int checked = 0;
     for (const UiText& t : UiTexts()) {
         for (const TextPlace& place : t.places) {
-            const TextRoom room = RoomAt(place, c);
+            const TextRoom room = RoomIn(place, layout);
             if (room.fit == Fit::Free) continue;
             QWidget* w = ControlOf(window_.get(), place.control);
             ASSERT_NE(w, nullptr) << place.control;
