@@ -47,45 +47,39 @@ TextRoom Button(const Box& box, const FontStyle& font, int icon = 0) {
 
 // --- rooms in the main window ---------------------------------------------------
 
-TextRoom TitleBar(const WindowLayout& l, int) {
+TextRoom TitleBar(const WindowLayout& l) {
     // The caption runs from the frame to the "3D" button.
     return Line(l.Izgled3DGumb.left - kFrame - kGap, l.NaslovPanel.height - 2 * kFrame, kTitleFont);
 }
-TextRoom ChapterList(const WindowLayout& l, int) {
+TextRoom ChapterList(const WindowLayout& l) {
     return {l.SekvencaCombo.width - kComboInset, l.SekvencaCombo.height, kComboFont, Fit::Clipped};
 }
-TextRoom LookButton(const WindowLayout& l, int) {
+TextRoom LookButton(const WindowLayout& l) {
     return Line(l.Izgled3DGumb.width, l.Izgled3DGumb.height, k3DFont);
 }
-TextRoom ExitButton(const WindowLayout& l, int) { return Button(l.BitBtn1, kNavigatorFont, 16); }
-TextRoom ChapterLabel(const WindowLayout& l, int) {
+TextRoom ExitButton(const WindowLayout& l) { return Button(l.BitBtn1, kNavigatorFont, 16); }
+TextRoom ChapterLabel(const WindowLayout& l) {
     // Right-aligned; its left end lies under the "Exit" button, so the text
     // has only what is right of that button.
     const int right = l.Label3.left + l.Label3.width;
     return Line(right - (l.BitBtn1.left + l.BitBtn1.width) - kGap, l.Label3.height, kNavigatorFont);
 }
-TextRoom BackButton(const WindowLayout& l, int) { return Button(l.NazajGumb, kNavigatorFont, 20); }
-TextRoom ForwardButton(const WindowLayout& l, int) {
-    return Button(l.NaprejGumb, kNavigatorFont, 20);
-}
-TextRoom DescriptionHeader(const WindowLayout& l, int) {
+TextRoom BackButton(const WindowLayout& l) { return Button(l.NazajGumb, kNavigatorFont, 20); }
+TextRoom ForwardButton(const WindowLayout& l) { return Button(l.NaprejGumb, kNavigatorFont, 20); }
+TextRoom DescriptionHeader(const WindowLayout& l) {
     return Line(l.OpisLabelP.width - kPanelInset, l.OpisLabelP.height, l.OpisLabelPFont);
 }
-TextRoom InstructionHeader(const WindowLayout& l, int) {
+TextRoom InstructionHeader(const WindowLayout& l) {
     return Line(l.NavodiloLabelP.width - kPanelInset, l.NavodiloLabelP.height,
                 l.NavodiloLabelPFont);
 }
-TextRoom SubstancesButton(const WindowLayout& l, int) {
-    return Button(l.SnoviGumb, kClassButtonFont);
-}
+TextRoom SubstancesButton(const WindowLayout& l) { return Button(l.SnoviGumb, kClassButtonFont); }
 // The four class buttons below share one size.
-TextRoom ClassButton(const WindowLayout& l, int) {
-    return Button(l.TekocineGumb, kClassButtonFont);
-}
-TextRoom LatticeTitle(const WindowLayout& l, int) {
+TextRoom ClassButton(const WindowLayout& l) { return Button(l.TekocineGumb, kClassButtonFont); }
+TextRoom LatticeTitle(const WindowLayout& l) {
     return Line(l.KMNaslovPanel.width - kPanelInset, l.KMNaslovPanel.height, kLatticeTitleFont);
 }
-TextRoom MoleculeButton(const WindowLayout& l, int) {
+TextRoom MoleculeButton(const WindowLayout& l) {
     // Tool buttons draw their text over their whole face.
     return Line(l.VodaGumb.width, l.VodaGumb.height, l.NalogaNotebookFont);
 }
@@ -93,52 +87,46 @@ TextRoom MoleculeButton(const WindowLayout& l, int) {
 TextRoom Legend(const Box& image, const FontStyle& font) {
     return {image.width - 40 - 1, 30, font, Fit::Line, true, kMinLegendPixels};
 }
-TextRoom MoleculeLegend(const WindowLayout& l, int) {
+TextRoom MoleculeLegend(const WindowLayout& l) {
     return Legend(l.LegendaMolImage, l.NalogaNotebookFont);
 }
-TextRoom NaClLegend(const WindowLayout& l, int) {
+TextRoom NaClLegend(const WindowLayout& l) {
     return Legend(l.LegendaNaClImage, l.NalogaNotebookFont);
 }
-TextRoom BarrierButton(const WindowLayout& l, int) {
-    return Button(l.DifuzijaStenaGumb, kBarrierFont);
-}
-TextRoom LatticeBackButton(const WindowLayout& l, int) {
+TextRoom BarrierButton(const WindowLayout& l) { return Button(l.DifuzijaStenaGumb, kBarrierFont); }
+TextRoom LatticeBackButton(const WindowLayout& l) {
     return Button(l.NazajGumbKS, l.NalogaNotebookFont);
 }
 
 // --- rooms in the dialogs, which keep their size on every screen -------------
 
-TextRoom SubstanceHeader(const WindowLayout&, int) {
+TextRoom SubstanceHeader(const WindowLayout&) {
     // From the panel's bevel to the "Close" button at x = 402.
     return Line(402 - kPanelInset / 2 - kGap, 37, kDialogHeaderFont);
 }
-TextRoom SubstanceClose(const WindowLayout&, int) {
+TextRoom SubstanceClose(const WindowLayout&) {
     return Button(Box{402, 5, 95, 27}, kDialogButtonFont);
 }
 // The dialog's 536 x 306 text area, less its frame, the text's margin of 4 and the cursor.
 constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, FontStyle{"MS Sans Serif", 16},
                                   Fit::Wrapped};
 
-TextRoom AboutVersion(const WindowLayout&, int) { return Line(169, 25, kVersionFont); }
-TextRoom AboutPurpose(const WindowLayout&, int) {
-    return Wrapped(Box{80, 82, 355, 50}, kAboutTextFont);
-}
-TextRoom AboutSupport(const WindowLayout&, int) { return Line(135, 17, kAboutTextFont); }
+TextRoom AboutVersion(const WindowLayout&) { return Line(169, 25, kVersionFont); }
+TextRoom AboutPurpose(const WindowLayout&) { return Wrapped(Box{80, 82, 355, 50}, kAboutTextFont); }
+TextRoom AboutSupport(const WindowLayout&) { return Line(135, 17, kAboutTextFont); }
 // Without a mail address the caption takes the address's room too, in two lines.
-TextRoom AboutSupportAlone(const WindowLayout&, int) {
+TextRoom AboutSupportAlone(const WindowLayout&) {
     return Wrapped(Box{80, 144, 355, 34}, kAboutTextFont);
 }
-TextRoom AboutOk(const WindowLayout&, int) {
-    return Button(Box{189, 410, 88, 27}, kAboutButtonFont);
-}
+TextRoom AboutOk(const WindowLayout&) { return Button(Box{189, 410, 88, 27}, kAboutButtonFont); }
 
 // A label of an instruction page, in the page's font or in its own.
 template <Box WindowLayout::*box>
-TextRoom PageLabel(const WindowLayout& l, int) {
+TextRoom PageLabel(const WindowLayout& l) {
     return Wrapped(l.*box, l.NalogaNotebookFont);
 }
 template <Box WindowLayout::*box>
-TextRoom OwnFontLabel(const WindowLayout& l, int) {
+TextRoom OwnFontLabel(const WindowLayout& l) {
     return Wrapped(l.*box, kOwnLabelFont);
 }
 
@@ -594,7 +582,7 @@ TextRoom RoomAt(const TextPlace& place, int screenClass) {
 }
 
 TextRoom RoomIn(const TextPlace& place, const WindowLayout& layout) {
-    return place.room == nullptr ? TextRoom{} : place.room(layout, layout.screenClass);
+    return place.room == nullptr ? TextRoom{} : place.room(layout);
 }
 
 TextRoom SubstanceDescriptionRoom() { return kSubstanceText; }

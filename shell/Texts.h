@@ -30,7 +30,7 @@ struct TextRoom {
     int minPixels = 0;         // the size a text too wide is drawn smaller down to; 0: it is not
 };
 
-using RoomRule = TextRoom (*)(const WindowLayout& layout, int screenClass);
+using RoomRule = TextRoom (*)(const WindowLayout& layout);
 
 // One place a text is shown.
 struct TextPlace {
