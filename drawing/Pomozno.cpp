@@ -1,13 +1,23 @@
 #include "drawing/Pomozno.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/Globali.h"
 #include "i18n/Catalogue.h"
 
 namespace partivo {
 
-int RoundHalfEven(long double v) { return static_cast<int>(std::nearbyintl(v)); }
+int RoundHalfEven(long double v) {
+    // A display of size 0 makes the unscaling factor infinite; converting an
+    // infinity or NaN to int is undefined, so such values saturate instead.
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(v)) return 0;
+    const long double r = std::nearbyintl(v);
+    if (r >= static_cast<long double>(Limits::max())) return Limits::max();
+    if (r <= static_cast<long double>(Limits::min())) return Limits::min();
+    return static_cast<int>(r);
+}
 
 // The factor is formed first in extended precision, then multiplied: the
 // extended 0.001 and 1/620 lie a hair below the exact fractions, and that

@@ -12,7 +12,8 @@
 
 namespace partivo {
 
-// Round to nearest, halves to the even neighbour.
+// Round to nearest, halves to the even neighbour. Values beyond the int range
+// saturate to its ends; NaN gives 0.
 int RoundHalfEven(long double v);
 
 int ScaleX(const DisplayMetrics& m, Real v);
