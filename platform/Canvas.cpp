@@ -262,7 +262,8 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
         Color* d = target_->Row(y);
         const Color* s = from.Row(cs.sy + (y - cs.dy));
         const Color* m = from.Row(cm.sy + (y - cm.dy));
-        for (int x = dx; x < right; ++x) d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
+        for (int x = dx; x < right; ++x)
+            d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
     }
     copyMode = CopyMode::SrcCopy;
 }

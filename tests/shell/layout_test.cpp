@@ -153,6 +153,42 @@ TEST(ArrangeInstructionPages, LargeScreenRearrangesEveryPage) {
     EXPECT_EQ(l.NazajGumbKS, (Box{w / 2 - 250, 150, 500, 40}));
 }
 
+// Chapter 2's page on every screen: the four molecule buttons and the legend
+// panel, from the design places and the large screen's moves (65 down, the
+// legend 65 right as well).
+struct MoleculePageCase {
+    const char* name;
+    int width, height;
+    int labelTop;
+    Box voda, metan, etan, benzen, legend;
+    friend void PrintTo(const MoleculePageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MoleculePage : public ::testing::TestWithParam<MoleculePageCase> {};
+
+TEST_P(MoleculePage, ButtonsAndLegendStandInTheirPlaces) {
+    const MoleculePageCase& c = GetParam();
+    const WindowLayout l = SetUpFor(c.width, c.height);
+    EXPECT_EQ(l.LabelS2L1.top, c.labelTop);
+    EXPECT_EQ(l.LabelS2L1.height, 61);
+    EXPECT_EQ(l.VodaGumb, c.voda);
+    EXPECT_EQ(l.MetanGumb, c.metan);
+    EXPECT_EQ(l.EtanGumb, c.etan);
+    EXPECT_EQ(l.BenzenGumb, c.benzen);
+    EXPECT_EQ(l.LegendaMolPanel, c.legend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MoleculePage,
+    ::testing::Values(
+        MoleculePageCase{"s640x480", 640, 480, 6, {6, 78, 97, 25}, {6, 102, 97, 25}, {102, 78, 97, 25},
+                         {102, 102, 97, 25}, {202, 66, 136, 73}},
+        MoleculePageCase{"s800x600", 800, 600, 6, {6, 78, 97, 25}, {6, 102, 97, 25}, {102, 78, 97, 25},
+                         {102, 102, 97, 25}, {202, 66, 136, 73}},
+        MoleculePageCase{"s1920x1080", 1920, 1080, 26, {6, 143, 97, 25}, {6, 167, 97, 25},
+                         {102, 143, 97, 25}, {102, 167, 97, 25}, {267, 131, 136, 73}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Integer halves truncate: an odd display width must not drift the buttons.
 TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
     const WindowLayout l = SetUpFor(1920, 1080);  // display 1031 x 480
@@ -163,21 +199,40 @@ TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
     EXPECT_EQ(l.PliniGumb, (Box{198, 480 - 37 - 20, 139, 37}));
 }
 
-TEST(PlaceLatticePanel, ThreeEqualButtonsInACentredPanel) {
-    const WindowLayout l = SetUpFor(800, 600);  // display 426 x 264
-    const Box& p = l.KMPanel;
-    EXPECT_EQ(p.left, (426 - p.width) / 2);
-    EXPECT_EQ(p.top, (264 - p.height) / 2);
-    EXPECT_NEAR(p.width, 426 * 0.97, 1);
-    EXPECT_NEAR(p.height, 264 * 600 / 620.0, 1);
-    EXPECT_EQ(l.KMNaslovPanel, (Box{5, 5, p.width - 10, l.KMNaslovPanel.height}));
-    const int a = (p.width - 20) / 3;
-    const int top = l.KMNaslovPanel.height + 10;
-    const int height = p.height - l.KMNaslovPanel.height - 15;
-    EXPECT_EQ(l.EKMGumb, (Box{5, top, a, height}));
-    EXPECT_EQ(l.PrCKMGumb, (Box{a + 10, top, a, height}));
-    EXPECT_EQ(l.PlCKMGumb, (Box{2 * a + 15, top, a, height}));
+// KMPanel is ScaleX(970) x ScaleY(600), centred; the three buttons share its
+// width less 20 pixels of gaps and stand under the 25-pixel caption panel.
+struct LatticePanelCase {
+    const char* name;
+    int width, height;
+    Box panel, caption, simple, bodyCentred, faceCentred;
+    friend void PrintTo(const LatticePanelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PlaceLatticePanel : public ::testing::TestWithParam<LatticePanelCase> {};
+
+TEST_P(PlaceLatticePanel, ThreeEqualButtonsInACentredPanel) {
+    const LatticePanelCase& c = GetParam();
+    const WindowLayout l = SetUpFor(c.width, c.height);
+    EXPECT_EQ(l.KMPanel, c.panel);
+    EXPECT_EQ(l.KMNaslovPanel, c.caption);
+    EXPECT_EQ(l.EKMGumb, c.simple);
+    EXPECT_EQ(l.PrCKMGumb, c.bodyCentred);
+    EXPECT_EQ(l.PlCKMGumb, c.faceCentred);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlaceLatticePanel,
+    ::testing::Values(
+        // Display 340 x 210: 329.8 -> 330 wide, 203.2 -> 203 high; a = 310 div 3 = 103.
+        LatticePanelCase{"s640x480", 640, 480, {5, 3, 330, 203}, {5, 5, 320, 25}, {5, 35, 103, 163},
+                         {113, 35, 103, 163}, {221, 35, 103, 163}},
+        // Display 426 x 264: 413.22 -> 413, 255.48 -> 255; a = 131.
+        LatticePanelCase{"s800x600", 800, 600, {6, 4, 413, 255}, {5, 5, 403, 25}, {5, 35, 131, 215},
+                         {141, 35, 131, 215}, {277, 35, 131, 215}},
+        // Display 1031 x 480: 1000.07 -> 1000, 464.52 -> 465; a = 326.
+        LatticePanelCase{"s1920x1080", 1920, 1080, {15, 7, 1000, 465}, {5, 5, 990, 25}, {5, 35, 326, 425},
+                         {336, 35, 326, 425}, {667, 35, 326, 425}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The volume bar's maximum keeps the piston 70 pixels short of the vessel's end.
 TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {
