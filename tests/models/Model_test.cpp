@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,7 @@ struct FormulaCase {
     int stripX, width;
     Point origin;
     Point picture;  // top-left on the display
+    friend void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormulaTest : public ::testing::TestWithParam<FormulaCase> {

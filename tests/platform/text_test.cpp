@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/Canvas.h"
@@ -86,6 +87,7 @@ struct Utf8Case {
     const char* name;
     std::string bytes;
     std::u32string decoded;
+    friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "SimTest.h"
@@ -257,6 +258,7 @@ struct CapCase {
     Real vx, vy;  // out of the forces
     Real x, y;    // after the move from (300, 300)
     Real cappedX, cappedY;
+    friend void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AggregationCap : public Wide, public ::testing::WithParamInterface<CapCase> {};
