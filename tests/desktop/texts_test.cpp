@@ -28,6 +28,7 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Widgets.h"
+#include "support/TempPath.h"
 
 namespace partivo {
 namespace {
@@ -46,9 +47,8 @@ class RecordingAsker : public TAsker {
 class ShownTexts : public ::testing::Test {
   protected:
     void Open(int width, int height) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("partivo-texts-" + std::to_string(width) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = testing::TempPath("texts-" + std::to_string(width) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         for (const char* name :

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/TempPath.h"
+
 namespace partivo {
 namespace {
 
@@ -211,9 +213,8 @@ TEST(Po, EmptyAndCommentOnlyTextsHoldNothing) {
 class PoFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("partivo-po-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = testing::TempPath(std::string("po-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

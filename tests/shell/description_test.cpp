@@ -10,6 +10,7 @@
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
 #include "shell/Translation.h"
+#include "support/TempPath.h"
 
 namespace partivo {
 namespace {
@@ -17,10 +18,8 @@ namespace {
 class DescriptionFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("partivo-desc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = testing::TempPath(std::string("desc-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         SetDescriptionDir(dir_);
     }

@@ -153,42 +153,6 @@ TEST(ArrangeInstructionPages, LargeScreenRearrangesEveryPage) {
     EXPECT_EQ(l.NazajGumbKS, (Box{w / 2 - 250, 150, 500, 40}));
 }
 
-// Chapter 2's page on every screen: the four molecule buttons and the legend
-// panel, from the design places and the large screen's moves (65 down, the
-// legend 65 right as well).
-struct MoleculePageCase {
-    const char* name;
-    int width, height;
-    int labelTop;
-    Box voda, metan, etan, benzen, legend;
-    friend void PrintTo(const MoleculePageCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class MoleculePage : public ::testing::TestWithParam<MoleculePageCase> {};
-
-TEST_P(MoleculePage, ButtonsAndLegendStandInTheirPlaces) {
-    const MoleculePageCase& c = GetParam();
-    const WindowLayout l = SetUpFor(c.width, c.height);
-    EXPECT_EQ(l.LabelS2L1.top, c.labelTop);
-    EXPECT_EQ(l.LabelS2L1.height, 61);
-    EXPECT_EQ(l.VodaGumb, c.voda);
-    EXPECT_EQ(l.MetanGumb, c.metan);
-    EXPECT_EQ(l.EtanGumb, c.etan);
-    EXPECT_EQ(l.BenzenGumb, c.benzen);
-    EXPECT_EQ(l.LegendaMolPanel, c.legend);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, MoleculePage,
-    ::testing::Values(
-        MoleculePageCase{"s640x480", 640, 480, 6, {6, 78, 97, 25}, {6, 102, 97, 25}, {102, 78, 97, 25},
-                         {102, 102, 97, 25}, {202, 66, 136, 73}},
-        MoleculePageCase{"s800x600", 800, 600, 6, {6, 78, 97, 25}, {6, 102, 97, 25}, {102, 78, 97, 25},
-                         {102, 102, 97, 25}, {202, 66, 136, 73}},
-        MoleculePageCase{"s1920x1080", 1920, 1080, 26, {6, 143, 97, 25}, {6, 167, 97, 25},
-                         {102, 143, 97, 25}, {102, 167, 97, 25}, {267, 131, 136, 73}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // Integer halves truncate: an odd display width must not drift the buttons.
 TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
     const WindowLayout l = SetUpFor(1920, 1080);  // display 1031 x 480
@@ -199,40 +163,77 @@ TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
     EXPECT_EQ(l.PliniGumb, (Box{198, 480 - 37 - 20, 139, 37}));
 }
 
-// KMPanel is ScaleX(970) x ScaleY(600), centred; the three buttons share its
-// width less 20 pixels of gaps and stand under the 25-pixel caption panel.
-struct LatticePanelCase {
-    const char* name;
+// Controls placed at set-up, one row a control and screen. Chapter 2's page
+// keeps its design places on small and medium screens and moves 65 down on
+// large ones (the legend 65 right as well), its label spanning the page less
+// 20 pixels. The lattice panel is ScaleX(970) x ScaleY(600), centred, its three
+// buttons sharing its width less 20 pixels of gaps under the 25-pixel caption.
+struct PlaceCase {
+    std::string name;
     int width, height;
-    Box panel, caption, simple, bodyCentred, faceCentred;
-    friend void PrintTo(const LatticePanelCase& c, std::ostream* os) { *os << c.name; }
+    Box WindowLayout::*control;
+    Box expected;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PlaceLatticePanel : public ::testing::TestWithParam<LatticePanelCase> {};
+class ControlPlaces : public ::testing::TestWithParam<PlaceCase> {};
 
-TEST_P(PlaceLatticePanel, ThreeEqualButtonsInACentredPanel) {
-    const LatticePanelCase& c = GetParam();
-    const WindowLayout l = SetUpFor(c.width, c.height);
-    EXPECT_EQ(l.KMPanel, c.panel);
-    EXPECT_EQ(l.KMNaslovPanel, c.caption);
-    EXPECT_EQ(l.EKMGumb, c.simple);
-    EXPECT_EQ(l.PrCKMGumb, c.bodyCentred);
-    EXPECT_EQ(l.PlCKMGumb, c.faceCentred);
+TEST_P(ControlPlaces, FollowTheScreen) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(SetUpFor(c.width, c.height).*c.control, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PlaceLatticePanel,
-    ::testing::Values(
-        // Display 340 x 210: 329.8 -> 330 wide, 203.2 -> 203 high; a = 310 div 3 = 103.
-        LatticePanelCase{"s640x480", 640, 480, {5, 3, 330, 203}, {5, 5, 320, 25}, {5, 35, 103, 163},
-                         {113, 35, 103, 163}, {221, 35, 103, 163}},
-        // Display 426 x 264: 413.22 -> 413, 255.48 -> 255; a = 131.
-        LatticePanelCase{"s800x600", 800, 600, {6, 4, 413, 255}, {5, 5, 403, 25}, {5, 35, 131, 215},
-                         {141, 35, 131, 215}, {277, 35, 131, 215}},
-        // Display 1031 x 480: 1000.07 -> 1000, 464.52 -> 465; a = 326.
-        LatticePanelCase{"s1920x1080", 1920, 1080, {15, 7, 1000, 465}, {5, 5, 990, 25}, {5, 35, 326, 425},
-                         {336, 35, 326, 425}, {667, 35, 326, 425}}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<PlaceCase> Places() {
+    using L = WindowLayout;
+    struct Screen {
+        const char* name;
+        int width, height;
+    };
+    const Screen small{"s640x480", 640, 480}, medium{"s800x600", 800, 600},
+        large{"s1920x1080", 1920, 1080};
+    std::vector<PlaceCase> rows;
+    const auto add = [&rows](const Screen& s, const char* control, Box L::*member, Box expected) {
+        rows.push_back({std::string(s.name) + "_" + control, s.width, s.height, member, expected});
+    };
+    for (const Screen& s : {small, medium}) {
+        add(s, "VodaGumb", &L::VodaGumb, {6, 78, 97, 25});
+        add(s, "MetanGumb", &L::MetanGumb, {6, 102, 97, 25});
+        add(s, "EtanGumb", &L::EtanGumb, {102, 78, 97, 25});
+        add(s, "BenzenGumb", &L::BenzenGumb, {102, 102, 97, 25});
+        add(s, "LegendaMolPanel", &L::LegendaMolPanel, {202, 66, 136, 73});
+    }
+    add(large, "VodaGumb", &L::VodaGumb, {6, 143, 97, 25});
+    add(large, "MetanGumb", &L::MetanGumb, {6, 167, 97, 25});
+    add(large, "EtanGumb", &L::EtanGumb, {102, 143, 97, 25});
+    add(large, "BenzenGumb", &L::BenzenGumb, {102, 167, 97, 25});
+    add(large, "LegendaMolPanel", &L::LegendaMolPanel, {267, 131, 136, 73});
+    // Pages 340, 426 and 1031 pixels wide.
+    add(small, "LabelS2L1", &L::LabelS2L1, {6, 6, 320, 61});
+    add(medium, "LabelS2L1", &L::LabelS2L1, {6, 6, 406, 61});
+    add(large, "LabelS2L1", &L::LabelS2L1, {6, 26, 1011, 61});
+    // Display 340 x 210: 329.8 -> 330 wide, 203.2 -> 203 high; a = 310 div 3 = 103.
+    add(small, "KMPanel", &L::KMPanel, {5, 3, 330, 203});
+    add(small, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 320, 25});
+    add(small, "EKMGumb", &L::EKMGumb, {5, 35, 103, 163});
+    add(small, "PrCKMGumb", &L::PrCKMGumb, {113, 35, 103, 163});
+    add(small, "PlCKMGumb", &L::PlCKMGumb, {221, 35, 103, 163});
+    // Display 426 x 264: 413.22 -> 413, 255.48 -> 255; a = 131.
+    add(medium, "KMPanel", &L::KMPanel, {6, 4, 413, 255});
+    add(medium, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 403, 25});
+    add(medium, "EKMGumb", &L::EKMGumb, {5, 35, 131, 215});
+    add(medium, "PrCKMGumb", &L::PrCKMGumb, {141, 35, 131, 215});
+    add(medium, "PlCKMGumb", &L::PlCKMGumb, {277, 35, 131, 215});
+    // Display 1031 x 480: 1000.07 -> 1000, 464.52 -> 465; a = 326.
+    add(large, "KMPanel", &L::KMPanel, {15, 7, 1000, 465});
+    add(large, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 990, 25});
+    add(large, "EKMGumb", &L::EKMGumb, {5, 35, 326, 425});
+    add(large, "PrCKMGumb", &L::PrCKMGumb, {336, 35, 326, 425});
+    add(large, "PlCKMGumb", &L::PlCKMGumb, {667, 35, 326, 425});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControlPlaces, ::testing::ValuesIn(Places()),
+                         [](const auto& info) { return info.param.name; });
 
 // The volume bar's maximum keeps the piston 70 pixels short of the vessel's end.
 TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {
