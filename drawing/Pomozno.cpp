@@ -1,11 +1,22 @@
 #include "drawing/Pomozno.h"
 
-#include "base/Globali.h"
+#include <limits>
+
 #include "base/ExtendedMath.h"
+#include "base/Globali.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
-int RoundHalfEven(Extended v) { return static_cast<int>(NearestInteger(v)); }
+int RoundHalfEven(Extended v) {
+    // A display of size 0 makes the unscaling factor infinite; converting an
+    // infinity or NaN to int is undefined, so such values saturate instead.
+    using Limits = std::numeric_limits<int>;
+    if (v != v) return 0;
+    if (v >= static_cast<Extended>(Limits::max())) return Limits::max();
+    if (v <= static_cast<Extended>(Limits::min())) return Limits::min();
+    return static_cast<int>(NearestInteger(v));
+}
 
 // The factor is formed first in extended precision, then multiplied: the
 // extended 0.001 and 1/620 lie a hair below the exact fractions, and that
@@ -40,15 +51,16 @@ Real Sign(Real x) {
 }
 
 Real Power(Real base, Real exponent) {
-    return static_cast<Real>(Exp(static_cast<Extended>(exponent) * Log(static_cast<Extended>(base))));
+    return static_cast<Real>(
+        Exp(static_cast<Extended>(exponent) * Log(static_cast<Extended>(base))));
 }
 
 int IntMax(int a, int b) { return a > b ? a : b; }
 int IntMin(int a, int b) { return a < b ? a : b; }
 Point MakePoint(int x, int y) { return {x, y}; }
 
-void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft, int spriteTop,
-                int width, int height, int maskLeft, int maskTop) {
+void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
+                int spriteTop, int width, int height, int maskLeft, int maskTop) {
     // One pass of AND-with-mask then XOR-with-sprite per pixel: the same result
     // as the two raster copies, at half the memory traffic.
     canvas.CopyMasked({destX, destY, destX + width, destY + height}, sheet.GetCanvas(),
@@ -89,6 +101,24 @@ void DrawBackground(Image& image, const Image& sheet) {
     }
 }
 
+namespace {
+
+// A name vertically centred on its ball at x = 40. One that is wider than the
+// image (many a translation is) takes the largest smaller size that fits,
+// down to kMinLegendPixels.
+void WriteLegendName(Canvas& canvas, int imageWidth, int centreY, std::string_view name,
+                     const Font& font) {
+    canvas.font = font;
+    while (canvas.font.pixelHeight > kMinLegendPixels &&
+           40 + MeasureText(canvas.font, name).width > imageWidth - 1) {
+        --canvas.font.pixelHeight;
+    }
+    canvas.TextOut(40, centreY - canvas.TextHeight("V") / 2, name);
+    canvas.font = font;
+}
+
+}  // namespace
+
 void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D) {
     ClearImage(image);
     Canvas& canvas = image.GetCanvas();
@@ -96,11 +126,12 @@ void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, 
     DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet, look3D);
     DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet, look3D);
     canvas.brush.color = kWhite;
-    const int th = canvas.TextHeight("V");
-    canvas.TextOut(40, 18 - th / 2, LegendNameA[legend]);
-    canvas.TextOut(40, 48 - th / 2, LegendNameB[legend]);
+    WriteLegendName(canvas, image.Width(), 18, Translate(LegendNameA[legend]), font);
+    WriteLegendName(canvas, image.Width(), 48, Translate(LegendNameB[legend]), font);
 }
 
-void ClearImage(Image& image) { image.GetCanvas().FillWhite({0, 0, image.Width(), image.Height()}); }
+void ClearImage(Image& image) {
+    image.GetCanvas().FillWhite({0, 0, image.Width(), image.Height()});
+}
 
 }  // namespace partivo

@@ -13,7 +13,8 @@
 
 namespace partivo {
 
-// Round to nearest, halves to the even neighbour.
+// Round to nearest, halves to the even neighbour. Values beyond the int range
+// saturate to its ends; NaN gives 0.
 int RoundHalfEven(Extended v);
 
 int ScaleX(const DisplayMetrics& m, Real v);
@@ -42,8 +43,10 @@ void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, con
 // Covers the whole image with the 37 x 37 tile of the sheet.
 void DrawBackground(Image& image, const Image& sheet);
 // Legend 0 water, 1 hydrocarbons, 2 NaCl, in the given font (the instruction
-// pages' font) on white.
+// pages' font) on white, the names in the current language. A name too wide
+// for the image is drawn smaller, down to kMinLegendPixels.
 void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D);
+inline constexpr int kMinLegendPixels = 13;
 // Where the balls of an experiment or a model go: the display's canvas, the
 // sprite sheet, the display's metrics and the pixel origin added to every
 // scaled position. Made for one frame; the balls themselves keep none of it.

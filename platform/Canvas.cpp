@@ -257,11 +257,15 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
     // Only the part where both copies reach is the same in one pass and in two.
     const int dx = std::max(cs.dx, cm.dx), dy = std::max(cs.dy, cm.dy);
     const int right = std::min(cs.dx + cs.w, cm.dx + cm.w), bottom = std::min(cs.dy + cs.h, cm.dy + cm.h);
+    // Offsets from a destination column to its source columns; a pointer moved
+    // by them could lie before the sheet's first pixel, so they index instead.
+    const int sprite0 = cs.sx - cs.dx, mask0 = cm.sx - cm.dx;
     for (int y = dy; y < bottom; ++y) {
         Color* d = target_->Row(y);
-        const Color* s = from.Row(cs.sy + (y - cs.dy)) + cs.sx - cs.dx;
-        const Color* m = from.Row(cm.sy + (y - cm.dy)) + cm.sx - cm.dx;
-        for (int x = dx; x < right; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
+        const Color* s = from.Row(cs.sy + (y - cs.dy));
+        const Color* m = from.Row(cm.sy + (y - cm.dy));
+        for (int x = dx; x < right; ++x)
+            d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
     }
     copyMode = CopyMode::SrcCopy;
 }

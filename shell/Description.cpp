@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "i18n/Catalogue.h"
+#include "i18n/Language.h"
 #include "platform/Assets.h"
 #include "platform/Font.h"
 
@@ -59,7 +61,7 @@ DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
     result.path = file;
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file)) {
-        result.error = "Cannot open file " + file.string();
+        result.error = FormatMessage(Translate("Cannot open file %s"), {file.string()});
         return result;
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -69,7 +71,8 @@ DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos) end = bytes.size();
         result.lines.push_back(ValidUtf8(std::string_view(bytes).substr(start, end - start)));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+            bytes[end + 1] == '\n') {
             ++end;
         }
         start = end + 1;
@@ -78,8 +81,17 @@ DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
     return result;
 }
 
+std::filesystem::path DescriptionPath(std::string_view name) {
+    const std::filesystem::path english = DescriptionDir() / std::filesystem::path(name);
+    const std::string& language = Tr().Language();
+    if (language == kEnglish.code) return english;
+    std::filesystem::path translated = DescriptionDir() / language / std::filesystem::path(name);
+    std::error_code ec;
+    return std::filesystem::exists(translated, ec) ? translated : english;
+}
+
 DescriptionText ReadDescription(std::string_view name) {
-    return ReadDescriptionFile(DescriptionDir() / std::filesystem::path(name));
+    return ReadDescriptionFile(DescriptionPath(name));
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

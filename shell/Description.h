@@ -10,9 +10,9 @@ namespace partivo {
 
 struct DescriptionText {
     bool ok = false;
-    std::filesystem::path path;       // the full path that was tried
-    std::vector<std::string> lines;   // valid UTF-8, without line ends
-    std::string error;                // "Cannot open file <path>" when not ok
+    std::filesystem::path path;      // the full path that was tried
+    std::vector<std::string> lines;  // valid UTF-8, without line ends
+    std::string error;               // "Cannot open file <path>", translated, when not ok
 };
 
 // The folder the texts are looked for in: the data folder (DataDir()), unless
@@ -20,8 +20,13 @@ struct DescriptionText {
 const std::filesystem::path& DescriptionDir();
 void SetDescriptionDir(const std::filesystem::path& dir);
 
-// Reads `name` from DescriptionDir(). Lines end at LF, CR LF or a lone CR;
-// bytes that are not valid UTF-8 become U+FFFD.
+// Where the text `name` of the current language is: in the language's own
+// folder of DescriptionDir() (DescriptionDir()/de/DES1.QDT), or, where the
+// language has none, the English one beside it (DescriptionDir()/DES1.QDT).
+std::filesystem::path DescriptionPath(std::string_view name);
+
+// Reads DescriptionPath(name). Lines end at LF, CR LF or a lone CR; bytes
+// that are not valid UTF-8 become U+FFFD.
 DescriptionText ReadDescription(std::string_view name);
 DescriptionText ReadDescriptionFile(const std::filesystem::path& file);
 

@@ -33,6 +33,7 @@
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
 #include "shell/qt/Snovid.h"
+#include "support/TempPath.h"
 
 namespace partivo {
 namespace {
@@ -70,8 +71,8 @@ protected:
     }
 
     void OpenInArea(QRect area, const char* missing = nullptr) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("partivo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testing::TempPath(std::string("window-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         for (const char* name : kDescriptionFiles) {

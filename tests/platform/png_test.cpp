@@ -5,14 +5,14 @@
 
 #include "platform/Assets.h"
 #include "platform/Png.h"
+#include "support/TempPath.h"
 
 using namespace partivo;
 
 namespace {
 
 std::filesystem::path TempFile(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("partivo-") + name + "-" +
-                                                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    return partivo::testing::TempPath(name);
 }
 
 TEST(Png, RoundTripKeepsEveryPixel) {

@@ -16,6 +16,7 @@
 #include "simulation/Sistemi.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
+#include "support/TempPath.h"
 
 namespace partivo::render {
 namespace {
@@ -31,9 +32,8 @@ std::string Slurp(const fs::path& file) {
 class RenderRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir = fs::temp_directory_path() / ("partivo-render-test-" + name);
+        dir = partivo::testing::TempPath(std::string("render-test-") +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

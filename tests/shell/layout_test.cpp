@@ -163,21 +163,77 @@ TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
     EXPECT_EQ(l.PliniGumb, (Box{198, 480 - 37 - 20, 139, 37}));
 }
 
-TEST(PlaceLatticePanel, ThreeEqualButtonsInACentredPanel) {
-    const WindowLayout l = SetUpFor(800, 600);  // display 426 x 264
-    const Box& p = l.KMPanel;
-    EXPECT_EQ(p.left, (426 - p.width) / 2);
-    EXPECT_EQ(p.top, (264 - p.height) / 2);
-    EXPECT_NEAR(p.width, 426 * 0.97, 1);
-    EXPECT_NEAR(p.height, 264 * 600 / 620.0, 1);
-    EXPECT_EQ(l.KMNaslovPanel, (Box{5, 5, p.width - 10, l.KMNaslovPanel.height}));
-    const int a = (p.width - 20) / 3;
-    const int top = l.KMNaslovPanel.height + 10;
-    const int height = p.height - l.KMNaslovPanel.height - 15;
-    EXPECT_EQ(l.EKMGumb, (Box{5, top, a, height}));
-    EXPECT_EQ(l.PrCKMGumb, (Box{a + 10, top, a, height}));
-    EXPECT_EQ(l.PlCKMGumb, (Box{2 * a + 15, top, a, height}));
+// Controls placed at set-up, one row a control and screen. Chapter 2's page
+// keeps its design places on small and medium screens and moves 65 down on
+// large ones (the legend 65 right as well), its label spanning the page less
+// 20 pixels. The lattice panel is ScaleX(970) x ScaleY(600), centred, its three
+// buttons sharing its width less 20 pixels of gaps under the 25-pixel caption.
+struct PlaceCase {
+    std::string name;
+    int width, height;
+    Box WindowLayout::*control;
+    Box expected;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ControlPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ControlPlaces, FollowTheScreen) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(SetUpFor(c.width, c.height).*c.control, c.expected);
 }
+
+std::vector<PlaceCase> Places() {
+    using L = WindowLayout;
+    struct Screen {
+        const char* name;
+        int width, height;
+    };
+    const Screen small{"s640x480", 640, 480}, medium{"s800x600", 800, 600},
+        large{"s1920x1080", 1920, 1080};
+    std::vector<PlaceCase> rows;
+    const auto add = [&rows](const Screen& s, const char* control, Box L::*member, Box expected) {
+        rows.push_back({std::string(s.name) + "_" + control, s.width, s.height, member, expected});
+    };
+    for (const Screen& s : {small, medium}) {
+        add(s, "VodaGumb", &L::VodaGumb, {6, 78, 97, 25});
+        add(s, "MetanGumb", &L::MetanGumb, {6, 102, 97, 25});
+        add(s, "EtanGumb", &L::EtanGumb, {102, 78, 97, 25});
+        add(s, "BenzenGumb", &L::BenzenGumb, {102, 102, 97, 25});
+        add(s, "LegendaMolPanel", &L::LegendaMolPanel, {202, 66, 136, 73});
+    }
+    add(large, "VodaGumb", &L::VodaGumb, {6, 143, 97, 25});
+    add(large, "MetanGumb", &L::MetanGumb, {6, 167, 97, 25});
+    add(large, "EtanGumb", &L::EtanGumb, {102, 143, 97, 25});
+    add(large, "BenzenGumb", &L::BenzenGumb, {102, 167, 97, 25});
+    add(large, "LegendaMolPanel", &L::LegendaMolPanel, {267, 131, 136, 73});
+    // Pages 340, 426 and 1031 pixels wide.
+    add(small, "LabelS2L1", &L::LabelS2L1, {6, 6, 320, 61});
+    add(medium, "LabelS2L1", &L::LabelS2L1, {6, 6, 406, 61});
+    add(large, "LabelS2L1", &L::LabelS2L1, {6, 26, 1011, 61});
+    // Display 340 x 210: 329.8 -> 330 wide, 203.2 -> 203 high; a = 310 div 3 = 103.
+    add(small, "KMPanel", &L::KMPanel, {5, 3, 330, 203});
+    add(small, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 320, 25});
+    add(small, "EKMGumb", &L::EKMGumb, {5, 35, 103, 163});
+    add(small, "PrCKMGumb", &L::PrCKMGumb, {113, 35, 103, 163});
+    add(small, "PlCKMGumb", &L::PlCKMGumb, {221, 35, 103, 163});
+    // Display 426 x 264: 413.22 -> 413, 255.48 -> 255; a = 131.
+    add(medium, "KMPanel", &L::KMPanel, {6, 4, 413, 255});
+    add(medium, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 403, 25});
+    add(medium, "EKMGumb", &L::EKMGumb, {5, 35, 131, 215});
+    add(medium, "PrCKMGumb", &L::PrCKMGumb, {141, 35, 131, 215});
+    add(medium, "PlCKMGumb", &L::PlCKMGumb, {277, 35, 131, 215});
+    // Display 1031 x 480: 1000.07 -> 1000, 464.52 -> 465; a = 326.
+    add(large, "KMPanel", &L::KMPanel, {15, 7, 1000, 465});
+    add(large, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 990, 25});
+    add(large, "EKMGumb", &L::EKMGumb, {5, 35, 326, 425});
+    add(large, "PrCKMGumb", &L::PrCKMGumb, {336, 35, 326, 425});
+    add(large, "PlCKMGumb", &L::PlCKMGumb, {667, 35, 326, 425});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControlPlaces, ::testing::ValuesIn(Places()),
+                         [](const auto& info) { return info.param.name; });
 
 // The volume bar's maximum keeps the piston 70 pixels short of the vessel's end.
 TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {

@@ -1,5 +1,8 @@
+#include "shell/World.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -8,7 +11,6 @@
 #include "platform/Random.h"
 #include "base/Globali.h"
 #include "shell/Layout.h"
-#include "shell/World.h"
 
 namespace partivo {
 namespace {
@@ -62,31 +64,62 @@ TEST_F(WorldTest, SetUpSizesTheImagesAndLeavesTheDisplayWhite) {
     EXPECT_EQ(world_.Experiment(ExperimentId::Motion).Metrics(), expected);
 }
 
-// Ticks step the chapter's experiment and nothing in the other chapters.
+// Where every particle of every experiment is.
+std::vector<std::vector<Real>> Positions(const World& w) {
+    std::vector<std::vector<Real>> all;
+    for (const TSistem* e : {static_cast<const TSistem*>(w.BrownianExperiment.get()),
+                             static_cast<const TSistem*>(w.MotionExperiment.get()),
+                             static_cast<const TSistem*>(w.PressureExperiment.get()),
+                             static_cast<const TSistem*>(w.DiffusionExperiment.get()),
+                             static_cast<const TSistem*>(w.AggregationExperiment.get())}) {
+        std::vector<Real> xy;
+        for (const auto& p : e->Particles) xy.insert(xy.end(), {p->X, p->Y});
+        all.push_back(xy);
+    }
+    return all;
+}
+
+// A tick steps the chapter's own experiment and no other: chapter 3 Brownian,
+// 4 motion, 5 pressure, 6 diffusion, 7 aggregation; nothing elsewhere.
 TEST_F(WorldTest, TickDispatchByChapter) {
     for (int c : {1, 2, 8, 9}) {
         const Bitmap before = world_.Display.GetBitmap();
+        const auto positions = Positions(world_);
         EXPECT_FALSE(world_.Tick(c)) << c;
         EXPECT_EQ(world_.Display.GetBitmap(), before) << c;
+        EXPECT_EQ(Positions(world_), positions) << c;
     }
     for (int c = 3; c <= 7; ++c) {
+        const std::size_t stepped = static_cast<std::size_t>(c - 3);  // the order of Positions
         ClearImage(world_.Display);
+        const auto before = Positions(world_);
         EXPECT_TRUE(world_.Tick(c)) << c;
+        const auto after = Positions(world_);
+        for (std::size_t k = 0; k < before.size(); ++k) {
+            if (k == stepped) {
+                EXPECT_NE(after[k], before[k]) << "chapter " << c << " did not step its experiment";
+            } else {
+                EXPECT_EQ(after[k], before[k]) << "chapter " << c << " stepped experiment " << k;
+            }
+        }
         EXPECT_FALSE(AllWhite(world_.Display.GetBitmap())) << c;
     }
 }
 
+// The 1024 x 768 screen's display is 547 x 340: SUBSTANCES at (200, 12),
+// FLUIDS at (67, 152), SOLIDS at (341, 152), LIQUIDS at (12, 283) and GASES at
+// (198, 283); the middles lie 73 and 69 pixels in.
 TEST_F(WorldTest, TreeLinesJoinButtonEdgeMiddles) {
-    const auto lines = SubstanceTreeLines(layout_);
-    const Box& s = layout_.SnoviGumb;
-    const Box& f = layout_.TekocineGumb;
-    EXPECT_EQ(lines[0].from, (Point{s.left + s.width / 2, s.Bottom()}));
-    EXPECT_EQ(lines[0].to, (Point{f.left + f.width / 2, f.top}));
-    EXPECT_EQ(lines[1].from, (Point{f.left + f.width / 2, f.Bottom()}));
-    EXPECT_EQ(lines[3].to.y, layout_.TrdnineGumb.top);
+    const std::array<TreeLine, 4> expected = {{
+        {{273, 55}, {136, 152}},   // SUBSTANCES to FLUIDS
+        {{136, 189}, {81, 283}},   // FLUIDS to LIQUIDS
+        {{136, 189}, {267, 283}},  // FLUIDS to GASES
+        {{273, 55}, {410, 152}},   // SUBSTANCES to SOLIDS
+    }};
+    EXPECT_EQ(SubstanceTreeLines(layout_), expected);
     world_.DrawSubstanceTree(layout_);
     // The middle of each line is navy on the tiled background.
-    for (const TreeLine& line : lines) {
+    for (const TreeLine& line : expected) {
         const int x = (line.from.x + line.to.x) / 2;
         const int y = (line.from.y + line.to.y) / 2;
         bool navy = false;
@@ -172,7 +205,7 @@ TEST_F(WorldTest, BarrierAndGravity) {
 TEST(ToCanvasFont, SystemFaceIsBoldAndPointsBecomePixels) {
     const Font f = ToCanvasFont(FontStyle{"System", 10, true});
     EXPECT_TRUE(f.bold);
-    EXPECT_EQ(f.pixelHeight, PointsToPixels(10));
+    EXPECT_EQ(f.pixelHeight, 13);  // 10 points at 96 dpi: 13.3 pixels
     EXPECT_EQ(ToCanvasFont(FontStyle{"MS Sans Serif", 13}).pixelHeight, 13);
 }
 

@@ -33,12 +33,19 @@ class Base : public ::testing::Test {
         p.VY = vy;
         return p;
     }
-    // The factor and prediction of one temperature step, worked as the program does.
-    Real Prediction(Real direction) {
-        const Real s = e->ReducedMeanSpeed();
-        const Real q =
-            static_cast<Real>((static_cast<long double>(s) + direction * e->TemperatureStep) / s);
-        return e->TemperatureIfScaled(static_cast<Real>(std::sqrt(static_cast<long double>(q))));
+    // One molecule at speed 50, (30, 40): the mean speed less one is 49, and a
+    // step scales the velocity by sqrt((49 +- 2) / 49), quotient and root each
+    // rounded to a Real. The predicted temperature is that of the scaled speed.
+    static constexpr Real kVX = 30.0, kVY = 40.0;
+    void KeepOneAtFifty() {
+        Keep(1);
+        Set(0, 100, 100, kVX, kVY);
+    }
+    static Real Prediction(int direction) {
+        const Real q = static_cast<Real>((49.0L + 2.0L * direction) / 49.0L);
+        const long double f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+        const long double vx = kVX * f, vy = kVY * f;
+        return static_cast<Real>(20.0L * (vx * vx + vy * vy) * kC * 0.75L);
     }
 
     test::Stage stage{1000, 620};
@@ -64,27 +71,31 @@ TEST_F(Base, RaiseTemperatureAddsOneStepToTheMeanSpeed) {
 }
 
 TEST_F(Base, RaiseIsAcceptedAtTheLimitAndRefusedJustAbove) {
+    KeepOneAtFifty();
     const Real predicted = Prediction(+1);
-    const Real vx = e->Particles[3]->VX;
+    // 0.75 x 20 x 2500 x 51 / 49 x c, about 4697.
+    EXPECT_NEAR(predicted, 0.75 * 20 * 2500 * 51 / 49 * static_cast<double>(kC), 1e-9);
     e->MaxTemperature = std::nextafter(predicted, 0.0);
     e->Temperature = -1.0;
     e->RaiseTemperature();
-    EXPECT_EQ(e->Particles[3]->VX, vx) << "refused step changed a velocity";
-    EXPECT_DOUBLE_EQ(e->Temperature, e->MeasureTemperature()) << "refusal must still measure";
+    EXPECT_EQ(e->Particles[0]->VX, kVX) << "refused step changed a velocity";
+    EXPECT_EQ(e->Temperature, static_cast<Real>(20.0L * 2500 * kC * 0.75L))
+        << "refusal must still measure";
     e->MaxTemperature = predicted;
     e->RaiseTemperature();
-    EXPECT_GT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
+    EXPECT_NEAR(e->Particles[0]->VX, kVX * std::sqrt(51.0 / 49.0), 1e-12);
 }
 
 TEST_F(Base, LowerIsAcceptedAtTheLimitAndRefusedJustBelow) {
+    KeepOneAtFifty();
     const Real predicted = Prediction(-1);
-    const Real vx = e->Particles[3]->VX;
+    EXPECT_NEAR(predicted, 0.75 * 20 * 2500 * 47 / 49 * static_cast<double>(kC), 1e-9);
     e->MinTemperature = std::nextafter(predicted, 1e9);
     e->LowerTemperature();
-    EXPECT_EQ(e->Particles[3]->VX, vx);
+    EXPECT_EQ(e->Particles[0]->VX, kVX);
     e->MinTemperature = predicted;
     e->LowerTemperature();
-    EXPECT_LT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
+    EXPECT_NEAR(e->Particles[0]->VY, kVY * std::sqrt(47.0 / 49.0), 1e-12);
 }
 
 // A gas far slower than the limits allow, every molecule at the same speed

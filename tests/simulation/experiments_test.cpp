@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "SimTest.h"
@@ -249,21 +250,45 @@ TEST_F(Wide, MolecularForcePullsAndGravityJoinsOncePerOtherMolecule) {
     EXPECT_NEAR(a->Particles[0]->VX, b->Particles[0]->VX, 1e-12);
 }
 
-TEST_F(Wide, CapActsAfterTheMove) {
+// The cap acts after the move, on each component by itself, both ways: the
+// molecule moves by the velocity it came out of the forces with (times 0.3)
+// and keeps at most SpeedLimit 90 of it.
+struct CapCase {
+    const char* name;
+    Real vx, vy;  // out of the forces
+    Real x, y;    // after the move from (300, 300)
+    Real cappedX, cappedY;
+    friend void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AggregationCap : public Wide, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(AggregationCap, ActsAfterTheMoveOnEachComponent) {
+    const CapCase& c = GetParam();
     auto e = stage.Make<TTekocinaSistem>(25);
     e->Particles.resize(1);  // alone: no force, and no gravity either
     TDelec& p = *e->Particles[0];
     p.X = 300.0;
     p.Y = 300.0;
-    p.VX = 120.0;
-    p.VY = -30.0;
+    p.VX = c.vx;
+    p.VY = c.vy;
     e->SpeedLimit = 90.0;
     e->MoveParticles();
-    EXPECT_NEAR(p.X, 336.0, 1e-12);
-    EXPECT_NEAR(p.Y, 291.0, 1e-12);
-    EXPECT_EQ(p.VX, 90.0);
-    EXPECT_EQ(p.VY, -30.0);
+    EXPECT_NEAR(p.X, c.x, 1e-12);
+    EXPECT_NEAR(p.Y, c.y, 1e-12);
+    EXPECT_EQ(p.VX, c.cappedX);
+    EXPECT_EQ(p.VY, c.cappedY);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AggregationCap,
+    ::testing::Values(CapCase{"Right", 120.0, -30.0, 336.0, 291.0, 90.0, -30.0},
+                      CapCase{"Left", -150.0, 20.0, 255.0, 306.0, -90.0, 20.0},
+                      CapCase{"Down", -30.0, 120.0, 291.0, 336.0, -30.0, 90.0},
+                      CapCase{"Up", 20.0, -150.0, 306.0, 255.0, 20.0, -90.0},
+                      CapCase{"Both", -95.0, 95.0, 271.5, 328.5, -90.0, 90.0},
+                      CapCase{"AtTheCapStays", 90.0, -90.0, 327.0, 273.0, 90.0, -90.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wide, CoincidentMoleculesStayFinite) {
     auto e = stage.Make<TTekocinaSistem>(26);

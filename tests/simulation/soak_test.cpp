@@ -21,11 +21,7 @@ int SoakSteps() {
 // An action the user might take; returns true when it may change the energy.
 using Act = std::function<void(std::minstd_rand&)>;
 
-struct Worst {
-    double penetration = 0;  // deepest a particle's edge went past a vessel wall
-};
-
-void Soak(TSistem& e, std::uint32_t seed, const Act& act, bool energyKept, Worst& worst) {
+void Soak(TSistem& e, std::uint32_t seed, const Act& act, bool energyKept) {
     std::minstd_rand user(seed);  // the user's choices, apart from the program's generator
     const int steps = SoakSteps();
     const bool diffusion = dynamic_cast<TDifuzijaSistem*>(&e) != nullptr;
@@ -47,16 +43,18 @@ void Soak(TSistem& e, std::uint32_t seed, const Act& act, bool energyKept, Worst
             ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.VX) &&
                         std::isfinite(p.VY))
                 << "particle " << i << " at step " << s;
-            ASSERT_TRUE(p.X >= 20 && p.X <= right && p.Y >= 20 && p.Y <= 600)
-                << "particle " << i << " left the vessel at step " << s << ": " << p.X << ", "
-                << p.Y;
-            worst.penetration =
-                std::max({worst.penetration, 20 - (p.X - p.Radius), p.X + p.Radius - right,
-                          20 - (p.Y - p.Radius), p.Y + p.Radius - 600});
+            // The wall correction stops a leading edge exactly on the wall line
+            // and a moved piston puts the molecules against it, so no edge ever
+            // passes a wall, not even by a rounding (100000 steps of every seed
+            // reach 0 exactly, the edges touching).
+            const double depth = std::max({20 - (p.X - p.Radius), p.X + p.Radius - right,
+                                           20 - (p.Y - p.Radius), p.Y + p.Radius - 600});
+            ASSERT_LE(depth, 0.0) << "particle " << i << " sank into a wall at step " << s << ": "
+                                  << p.X << ", " << p.Y << ", radius " << p.Radius;
             if (diffusion && e.WallCount == 5) {
                 const int barrier = e.Walls[5].X1;
-                ASSERT_TRUE(i < 8 ? p.X <= barrier : p.X >= barrier)
-                    << "molecule " << i << " crossed the barrier at step " << s;
+                ASSERT_TRUE(i < 8 ? p.X + p.Radius <= barrier : p.X - p.Radius >= barrier)
+                    << "molecule " << i << " reached into the barrier at step " << s;
             }
         }
     }
@@ -72,18 +70,14 @@ void Presses(TSistem& e, std::minstd_rand& user) {
 class Soaking : public ::testing::TestWithParam<std::uint32_t> {
   protected:
     void SetUp() override { InitGlobals(); }
-    void TearDown() override {
-        RecordProperty("worst_penetration", std::to_string(worst.penetration));
-    }
     // Drawing is clipped away on a 1 x 1 display; the physics is the same.
     test::Stage stage{1031, 480, 1, 1};
-    Worst worst;
 };
 
 TEST_P(Soaking, Motion) {
     auto e = stage.Make<TOGibanjuMolekul>(GetParam());
     Soak(
-        *e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true, worst);
+        *e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true);
 }
 
 TEST_P(Soaking, Pressure) {
@@ -104,7 +98,7 @@ TEST_P(Soaking, Pressure) {
                                                                               kVolumeMinimum + 1)));
             }
         },
-        true, worst);
+        true);
 }
 
 TEST_P(Soaking, Diffusion) {
@@ -118,13 +112,13 @@ TEST_P(Soaking, Diffusion) {
                 Presses(*e, u);
             }
         },
-        true, worst);
+        true);
 }
 
 TEST_P(Soaking, Brownian) {
     auto e = stage.Make<TBrownSistem>(GetParam());
     Soak(
-        *e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true, worst);
+        *e, GetParam(), [&](std::minstd_rand& u) { Presses(*e, u); }, true);
 }
 
 TEST_P(Soaking, Aggregation) {
@@ -143,7 +137,7 @@ TEST_P(Soaking, Aggregation) {
                     for (int i = static_cast<int>(u() % 120); i > 0; --i) AggregationColder(*e);
             }
         },
-        false, worst);
+        false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soaking, ::testing::Values(1u, 2026u, 4242u, 987654321u));

@@ -1,0 +1,27 @@
+#include "shell/Translation.h"
+
+#include <string>
+
+#include "i18n/Catalogue.h"
+#include "shell/Description.h"
+
+namespace partivo {
+
+std::filesystem::path CatalogueDir() { return DescriptionDir() / "po"; }
+
+std::vector<PoError> UseLanguage(const Language& language) {
+    if (language == kEnglish) {
+        SetCatalogue(Catalogue());
+        return {};
+    }
+    if (language == kPseudo) {
+        const PoFile pot = ReadPoFile(CatalogueDir() / "partivo.pot");
+        SetCatalogue(PseudoCatalogue(pot));
+        return pot.errors;
+    }
+    const PoFile po = ReadPoFile(CatalogueDir() / (std::string(language.code) + ".po"));
+    SetCatalogue(Catalogue::FromPo(po, std::string(language.code)));
+    return po.errors;
+}
+
+}  // namespace partivo
