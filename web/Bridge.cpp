@@ -120,6 +120,7 @@ class WebWindow : private ChapterScreen {
     const WindowLayout& Layout() const { return layout_; }
     bool TimersRunning() const { return timers_; }
     void MarkDirty() { dirty_ = true; }
+    void CountSteps(int made) { steps_ += made; }
 
     // The page's state after the last action, as JSON.
     std::string StateJson() const {
@@ -141,6 +142,7 @@ class WebWindow : private ChapterScreen {
         s += ",\"show3d\":" + std::string(show3D_ ? "true" : "false");
         s += ",\"barrier\":" + Quote(world_ ? world_->BarrierCaption() : "");
         s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
+        s += ",\"steps\":" + std::to_string(steps_);
         if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
         return s + "}";
     }
@@ -317,6 +319,7 @@ class WebWindow : private ChapterScreen {
     bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
          show3D_ = false, dirty_ = true;
     int page_ = 0, comboIndex_ = 0;
+    long long steps_ = 0;  // made since the start, for tests of the clock
 };
 
 WebWindow& Window() {
@@ -426,6 +429,7 @@ EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
     int made = 0;
     for (int i = 0; i < steps; ++i) made += w.GetWorld().Tick(CurrentChapter) ? 1 : 0;
     if (made > 0) w.MarkDirty();
+    w.CountSteps(made);
     return made;
 }
 

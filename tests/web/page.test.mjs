@@ -252,6 +252,36 @@ for (const origin of ['http', 'file']) {
   });
 }
 
+describe('the clock', () => {
+  test('about 100 steps a second; a hidden page makes none and does not catch up', async () => {
+    const { page, context, errors } = await open('http');
+    await chooseChapter(page, 4);
+    await page.waitForTimeout(300);
+    const steps = async () => (await state(page)).steps;
+    const t0 = await page.evaluate(() => performance.now());
+    const s0 = await steps();
+    await page.waitForTimeout(2000);
+    const rate = ((await steps()) - s0) / (((await page.evaluate(() => performance.now())) - t0) / 1000);
+    assert.ok(rate > 70 && rate < 110, `${rate.toFixed(1)} steps a second`);
+    // The tab hidden for two seconds, then shown again.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(100);
+    const hiddenFrom = await steps();
+    await page.waitForTimeout(2000);
+    assert.equal(await steps(), hiddenFrom);
+    await setHidden(false);
+    await page.waitForTimeout(100);
+    const burst = (await steps()) - hiddenFrom;
+    assert.ok(burst <= 20, `${burst} steps in the first tenth of a second after showing`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
 describe('resizing', () => {
   test('a new page size lays the window out again and the experiment goes on', async () => {
     const { page, context, errors } = await open('http', { viewport: { width: 1920, height: 1080 } });
