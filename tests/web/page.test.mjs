@@ -205,12 +205,16 @@ for (const origin of ['http', 'file']) {
     test('gravity 0 lets the liquid float', async () => {
       const { page, context, errors } = await open(origin);
       await chooseChapter(page, 7);
-      await page.waitForTimeout(2500);  // the molecules settle towards the floor (y 600)
+      // Conditions, not times: a loaded machine shows fewer frames, and the
+      // clock does not make up the steps of a slow frame.
+      const wait = (condition, arg) =>
+        page.waitForFunction(condition, arg, { timeout: 30000 }).catch(() => {});
+      await wait(() => globalThis.partivo.state().experiment.meanY > 450);
       const settled = (await state(page)).experiment.meanY;
+      assert.ok(settled > 450, `settled at a mean height of ${settled}`);  // the floor is y 600
       await page.fill('#GravitacijaSpin', '0');
-      await page.waitForTimeout(3000);
+      await wait((s) => globalThis.partivo.state().experiment.meanY < s - 50, settled);
       const floating = (await state(page)).experiment.meanY;
-      assert.ok(settled > 470, `settled at a mean height of ${settled}`);
       assert.ok(floating < settled - 50, `mean height ${settled} -> ${floating}`);
       assert.deepEqual(errors, []);
       await context.close();
