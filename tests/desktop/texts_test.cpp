@@ -22,6 +22,7 @@
 #include <string>
 
 #include "base/Globali.h"
+#include "desktop/Wait.h"
 #include "platform/BuildInfo.h"
 #include "platform/Font.h"
 #include "shell/Description.h"
@@ -61,8 +62,8 @@ class ShownTexts : public ::testing::Test {
         window_ = std::make_unique<TGlavnoOkno>(QRect(0, 0, width, height), asker_);
         window_->CreateDialogs();
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY(window_->SetUpDone());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
+        ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
     }
     void TearDown() override {
         window_.reset();

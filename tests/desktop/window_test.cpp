@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "desktop/FakeAsker.h"
+#include "desktop/Wait.h"
 #include "drawing/Pomozno.h"
 #include "shell/Description.h"
 #include "base/Globali.h"
@@ -57,7 +58,7 @@ protected:
             QWidget probe;
             probe.resize(100, 100);
             probe.show();
-            if (!QTest::qWaitForWindowExposed(&probe)) return QSize();
+            if (!QTest::qWaitForWindowExposed(&probe, kPatienceMs)) return QSize();
             return probe.frameGeometry().size() - probe.size();
         }();
         return frame;
@@ -67,6 +68,7 @@ protected:
     // that and room for its frame), with a description folder whose files
     // say their own names.
     void Open(int width, int height, const char* missing = nullptr) {
+        ASSERT_TRUE(FrameSize().isValid()) << "the probe window never came on the screen";
         OpenInArea(QRect(QPoint(0, 0), QSize(width, height) + FrameSize()), missing);
     }
 
@@ -84,8 +86,8 @@ protected:
         InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(area, asker_);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY(window_->SetUpDone());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
+        ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
         ASSERT_FALSE(LayoutInProgress);
     }
 
@@ -324,7 +326,7 @@ TEST_F(Window, DialogsCentredOnTheScreenWithACloseBoxOnly) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         for (int time = 0; time < 2; ++time) {
             dialog->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
             const QRect screen = dialog->screen()->geometry();
             const QRect frame = dialog->frameGeometry();
             EXPECT_NE(frame, dialog->geometry()) << "the platform frames the dialog";
@@ -479,8 +481,7 @@ TEST_F(Window, TicksStepOnlyTheCurrentExperiment) {
     // Real ticks arrive while an experiment chapter is shown.
     GoToChapter(3);
     const auto brownian = DisplayPixels();
-    QTest::qWait(100);
-    EXPECT_NE(DisplayPixels(), brownian);
+    EXPECT_TRUE(WaitUntil([&] { return DisplayPixels() != brownian; })) << "no tick came";
 }
 
 // The set-up moves the bar to its maximum while the layout is in progress;
@@ -744,7 +745,7 @@ TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
     FakeAsker asker;
     TOProgramuDialog about(nullptr, asker, MakeAboutContent("9.8.7", c.web, c.mail));
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, kPatienceMs));
     EXPECT_EQ(about.Label2->text(), "ver.  9.8.7");
 
     const bool web = *c.web != 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop/FakeAsker.h"
+#include "desktop/Wait.h"
 #include "base/Globali.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
@@ -30,7 +31,7 @@ namespace {
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(5000)) return QString();
+    if (!process.waitForFinished(kPatienceMs)) return QString();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -102,19 +103,23 @@ protected:
         ASSERT_NE(screen, nullptr);
         usable_ = UsableArea();
         // The desktop reserves the panel; Qt must see it so (else the test, not the window, is wrong).
-        QTRY_COMPARE(screen->availableGeometry(), usable_);
+        ASSERT_TRUE(WaitUntil([&] { return screen->availableGeometry() == usable_; }))
+            << "Qt sees " << Describe(screen->availableGeometry()).toStdString() << ", the desktop "
+            << Describe(usable_).toStdString();
         // As the program's entry does it.
         InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(screen->availableGeometry(), asker_);
         window_->CreateDialogs();
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(window_->SetUpDone(), 10000);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
+        ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
         id_ = window_->winId();
         // The window manager frames the window and takes the new size and place.
         const QMargins frame = FrameExtents(id_);
         expectedClient_ = usable_.marginsRemoved(frame);
-        QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_), expectedClient_, 5000);
+        ASSERT_TRUE(WaitUntil([&] { return ClientOnScreen(id_) == expectedClient_; }))
+            << "client " << Describe(ClientOnScreen(id_)).toStdString() << ", expected "
+            << Describe(expectedClient_).toStdString();
     }
 
     void TearDown() override { window_.reset(); }
@@ -174,7 +179,8 @@ TEST_F(UnderWindowManager, EveryControlOfEveryViewInsideItsParent) {
 // The window manager gives the keyboard to the window at start-up: it goes to
 // Forward, so Space takes the pupil on and never to the exit question.
 TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {
-    QTRY_VERIFY(window_->isActiveWindow());
+    ASSERT_TRUE(WaitUntil([&] { return window_->isActiveWindow(); }))
+        << "the window never became active";
     EXPECT_EQ(QApplication::focusWidget(), window_->NaprejGumb)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
@@ -190,9 +196,10 @@ TEST_F(UnderWindowManager, DialogsCentredWithOnlyACloseBox) {
                             static_cast<QDialog*>(window_->OProgramuDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
         const WId id = dialog->winId();
-        QTRY_VERIFY(!FrameExtents(id).isNull());
+        ASSERT_TRUE(WaitUntil([&] { return !FrameExtents(id).isNull(); }))
+            << "openbox never framed it";
         const QRect frame = FrameOnScreen(id);
         const QPoint offCentre = frame.center() - screen.center();
         EXPECT_LE(std::abs(offCentre.x()), 1) << "frame " << Describe(frame).toStdString();
