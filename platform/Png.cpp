@@ -45,6 +45,21 @@ std::vector<Color> ReadPalette(std::string_view text) {
     return palette;
 }
 
+// Whether every chunk up to IEND lies inside the file. stb_image reserves
+// what a chunk's length claims before it looks at the file's end, so 69
+// bytes can make it ask for 2 GB.
+bool ChunksFit(std::string_view text) {
+    const auto* png = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t pos = 8;
+    while (pos + 8 <= text.size()) {
+        const std::size_t length = BigEndian32(&png[pos]);
+        if (length > text.size() || pos + 12 + length > text.size()) return false;
+        if (std::memcmp(&png[pos + 4], "IEND", 4) == 0) return true;
+        pos += 12 + length;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Bitmap> LoadPng(const std::filesystem::path& file, std::string* error) {
@@ -63,19 +78,25 @@ std::optional<Bitmap> DecodePng(std::string_view png, std::string* error) {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
+    // stb_image does not give a reason for every failure.
+    const auto stbFailure = [] {
+        const char* why = stbi_failure_reason();
+        return std::string(why && *why ? why : "damaged or unsupported PNG data");
+    };
     if (png.empty()) return fail("empty file");
     if (png.size() > kMaxPngBytes) return fail("larger than " + std::to_string(kMaxPngBytes >> 20) + " MB");
     const auto* data = reinterpret_cast<const unsigned char*>(png.data());
     const int size = static_cast<int>(png.size());
     // Refused before decoding: the header alone can ask for gigabytes.
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &w, &h, &channels)) return fail(stbi_failure_reason());
+    if (!stbi_info_from_memory(data, size, &w, &h, &channels)) return fail(stbFailure());
+    if (!ChunksFit(png)) return fail("damaged PNG: a chunk runs past the end of the file");
     if (w <= 0 || h <= 0 || w > kMaxPngSide || h > kMaxPngSide) {
         return fail(std::to_string(w) + " x " + std::to_string(h) + " pixels is more than " +
                     std::to_string(kMaxPngSide) + " each way");
     }
     unsigned char* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
-    if (!pixels) return fail(stbi_failure_reason());
+    if (!pixels) return fail(stbFailure());
     Bitmap bmp(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
