@@ -5,6 +5,8 @@
 #include <system_error>
 
 #if defined(_WIN32)
+#include <process.h>
+
 #include <fstream>
 #else
 #include <fcntl.h>
@@ -56,12 +58,20 @@ bool FollowLinks(fs::path& file, std::string& reason) {
 fs::path TemporaryBeside(const fs::path& file, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
 #if defined(_WIN32)
-    const unsigned long id = 0;
+    const auto id = static_cast<unsigned long>(::_getpid());
 #else
     const auto id = static_cast<unsigned long>(::getpid());
 #endif
-    return file.parent_path() / ("." + file.filename().string() + "." + std::to_string(id) + "-" +
-                                 std::to_string(counter++) + "-" + std::to_string(attempt) + ".tmp");
+    std::string name = ".";
+    name += file.filename().string();
+    name += '.';
+    name += std::to_string(id);
+    name += '-';
+    name += std::to_string(counter++);
+    name += '-';
+    name += std::to_string(attempt);
+    name += ".tmp";
+    return file.parent_path() / name;
 }
 
 }  // namespace
