@@ -21,7 +21,8 @@ namespace {
 
 std::string Phrase(int error) {
     std::string text = std::generic_category().message(error);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
     return text;
 }
 
@@ -151,10 +152,12 @@ FileBytes ReadWholeFile(const fs::path& file, std::size_t limit) {
     // Look before opening: opening a device can have effects of its own.
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
-        return fail(errno == EACCES ? ReadProblem::Unreadable : ReadProblem::Missing, Phrase(errno));
+        return fail(errno == EACCES ? ReadProblem::Unreadable : ReadProblem::Missing,
+                    Phrase(errno));
     }
     if (!S_ISREG(st.st_mode)) return fail(ReadProblem::NotRegular, "it is not an ordinary file");
-    if (static_cast<unsigned long long>(st.st_size) > limit) return fail(ReadProblem::TooLarge, "it is too large");
+    if (static_cast<unsigned long long>(st.st_size) > limit)
+        return fail(ReadProblem::TooLarge, "it is too large");
 
     // Without waiting, in case a pipe took the file's place since the look;
     // and checked again on what was opened.

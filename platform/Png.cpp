@@ -19,7 +19,8 @@ namespace partivo {
 namespace {
 
 std::uint32_t BigEndian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
 }
 
 // The PLTE chunk of a PNG, if any: stb_image expands indexed pixels but does
@@ -84,7 +85,8 @@ std::optional<Bitmap> DecodePng(std::string_view png, std::string* error) {
         return std::string(why && *why ? why : "damaged or unsupported PNG data");
     };
     if (png.empty()) return fail("empty file");
-    if (png.size() > kMaxPngBytes) return fail("larger than " + std::to_string(kMaxPngBytes >> 20) + " MB");
+    if (png.size() > kMaxPngBytes)
+        return fail("larger than " + std::to_string(kMaxPngBytes >> 20) + " MB");
     const auto* data = reinterpret_cast<const unsigned char*>(png.data());
     const int size = static_cast<int>(png.size());
     // Refused before decoding: the header alone can ask for gigabytes.
@@ -123,9 +125,11 @@ std::string EncodePng(const Bitmap& bitmap) {
     }
     std::string png;
     const auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
     };
-    stbi_write_png_to_func(append, &png, bitmap.Width(), bitmap.Height(), 3, rgb.data(), bitmap.Width() * 3);
+    stbi_write_png_to_func(append, &png, bitmap.Width(), bitmap.Height(), 3, rgb.data(),
+                           bitmap.Width() * 3);
     return png;
 }
 

@@ -102,7 +102,8 @@ std::vector<std::string> DescriptionLines(std::string_view bytes) {
         std::size_t from = 0;
         while (line.size() - from > kMaxDescriptionLineBytes) {
             std::size_t cut = from + kMaxDescriptionLineBytes;
-            while ((static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+            while ((static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                --cut;  // not inside a character
             lines.push_back(line.substr(from, cut - from));
             from = cut;
         }

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // U+FFFD (3 bytes) for each bad byte or UTF-16 unit is the most it grows.
     if (total > 3 * size + 3) std::abort();
-    if (partivo::JoinLines(lines).size() != total + (lines.empty() ? 0 : lines.size() - 1)) std::abort();
+    if (partivo::JoinLines(lines).size() != total + (lines.empty() ? 0 : lines.size() - 1))
+        std::abort();
     return 0;
 }

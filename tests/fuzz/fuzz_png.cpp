@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (bitmap->Width() <= 0 || bitmap->Height() <= 0) std::abort();
-    if (bitmap->Width() > partivo::kMaxPngSide || bitmap->Height() > partivo::kMaxPngSide) std::abort();
+    if (bitmap->Width() > partivo::kMaxPngSide || bitmap->Height() > partivo::kMaxPngSide)
+        std::abort();
     if (bitmap->Palette().size() > 256) std::abort();
     // Every pixel is opaque, as the program shows bitmaps.
     if ((bitmap->At(bitmap->Width() - 1, bitmap->Height() - 1) >> 24) != 0xFF) std::abort();

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         o.lattice > 3) {
         std::abort();
     }
-    if (o.screenWidth < 320 || o.screenHeight < 240 || o.screenWidth > 16384 || o.screenHeight > 16384) {
+    if (o.screenWidth < 320 || o.screenHeight < 240 || o.screenWidth > 16384 ||
+        o.screenHeight > 16384) {
         std::abort();
     }
     if (TotalSteps(o.actions) > kMaxStepsPerRun) std::abort();

@@ -1,5 +1,7 @@
 // Whole-file reads and writes against what a path can name: regular files,
 // links, pipes, devices, folders, missing folders.
+#include "platform/Files.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -11,34 +13,19 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
 #include <string>
 #include <thread>
 
-#include "platform/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace partivo {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Slurp;
 
-class Files : public ::testing::Test {
+class Files : public test::ScratchFolder {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("partivo-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     void Put(const fs::path& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
@@ -48,8 +35,6 @@ class Files : public ::testing::Test {
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
         return n;
     }
-
-    fs::path dir;
 };
 
 TEST_F(Files, NewFileIsWrittenWithNothingLeftBeside) {

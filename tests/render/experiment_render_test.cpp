@@ -18,31 +18,18 @@
 #include "base/Globali.h"
 #include "shell/Layout.h"
 #include "simulation/Sistemi.h"
+#include "support/ScratchFolder.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
-#include "support/TempPath.h"
 
 namespace partivo::render {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Slurp;
 
-class RenderRun : public ::testing::Test {
+class RenderRun : public test::ScratchFolder {
   protected:
-    void SetUp() override {
-        dir = partivo::testing::TempPath(std::string("render-test-") +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs the renderer with `args`; returns its exit status.
     int Run(const std::string& args) {
         const std::string cmd = std::string("\"") + PARTIVO_RENDER_EXE + "\" " + args + " >\"" +
@@ -62,8 +49,6 @@ class RenderRun : public ::testing::Test {
         }
         return n;
     }
-
-    fs::path dir;
 };
 
 struct BadCase {
@@ -119,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HugeStepCount", "--chapter 4 --do steps:99999999999999999999", "steps"},
         BadCase{"PressesAboveCap", "--chapter 4 --do up:1000000,down:1", "presses"},
         // Options that do not fit the chapter, or come twice.
-        BadCase{"LatticeWithExperiment", "--chapter 3 --lattice 2", "--lattice: only for chapter 8"},
+        BadCase{"LatticeWithExperiment", "--chapter 3 --lattice 2",
+                "--lattice: only for chapter 8"},
         BadCase{"MoleculeWithNaCl", "--chapter 9 --molecule 2", "--molecule: only for chapter 2"},
         BadCase{"StepsWithModel", "--chapter 2 --steps 5", "--steps: only for the experiments"},
         BadCase{"ChapterTwice", "--chapter 3 --chapter 5", "--chapter: given twice"},

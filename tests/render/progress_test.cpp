@@ -1,10 +1,10 @@
 // The progress report of long renderer runs, on a clock the test moves.
+#include "tools/render/Progress.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-
-#include "tools/render/Progress.h"
 
 namespace partivo::render {
 namespace {

@@ -1,13 +1,13 @@
 // Long runs of every experiment with the user's actions mixed in. Short by
 // default; PARTIVO_SOAK_STEPS=100000 runs the long version, and tests/soak/
 // the million-step one.
+#include "support/Soak.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <tuple>
-
-#include "support/Soak.h"
 
 namespace partivo {
 namespace {
@@ -39,14 +39,13 @@ TEST_P(Soaking, StaysInsideAndKeepsItsEnergy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, Soaking,
-    ::testing::Combine(::testing::ValuesIn(soak::kExperiments),
-                       ::testing::Values(1u, 2026u, 4242u, 987654321u)),
-    [](const auto& info) {
-        return std::string(soak::Name(std::get<0>(info.param))) + "_" +
-               std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Seeds, Soaking,
+                         ::testing::Combine(::testing::ValuesIn(soak::kExperiments),
+                                            ::testing::Values(1u, 2026u, 4242u, 987654321u)),
+                         [](const auto& info) {
+                             return std::string(soak::Name(std::get<0>(info.param))) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace partivo

@@ -19,8 +19,9 @@ namespace {
 constexpr double kStepDriftLimit = 1e-9;
 
 int Usage() {
-    std::fprintf(stderr, "usage: partivo-soak [--steps N] [--seeds A,B,...] [--experiment "
-                         "motion|pressure|diffusion|brownian|aggregation]\n");
+    std::fprintf(stderr,
+                 "usage: partivo-soak [--steps N] [--seeds A,B,...] [--experiment "
+                 "motion|pressure|diffusion|brownian|aggregation]\n");
     return 2;
 }
 
@@ -29,7 +30,8 @@ int Usage() {
 int main(int argc, char** argv) {
     long steps = 1000000;
     std::vector<std::uint32_t> seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    std::vector<soak::Experiment> experiments(std::begin(soak::kExperiments), std::end(soak::kExperiments));
+    std::vector<soak::Experiment> experiments(std::begin(soak::kExperiments),
+                                              std::end(soak::kExperiments));
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         const std::string value = argv[i + 1];
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
             for (std::size_t at = 0; at <= value.size();) {
                 std::size_t comma = value.find(',', at);
                 if (comma == std::string::npos) comma = value.size();
-                seeds.push_back(static_cast<std::uint32_t>(std::strtoul(value.substr(at, comma - at).c_str(), nullptr, 10)));
+                seeds.push_back(static_cast<std::uint32_t>(
+                    std::strtoul(value.substr(at, comma - at).c_str(), nullptr, 10)));
                 at = comma + 1;
             }
         } else if (option == "--experiment") {
@@ -60,18 +63,21 @@ int main(int argc, char** argv) {
         for (std::uint32_t seed : seeds) {
             const auto start = std::chrono::steady_clock::now();
             const soak::Report r = soak::Run(e, seed, steps);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             clean = clean && r.Clean(kStepDriftLimit);
-            std::printf("%-11s seed %-10u steps %ld actions %ld escapes %ld overlaps %ld not-finite %ld "
-                        "barrier %ld penetration %.3g ",
-                        std::string(soak::Name(e)).c_str(), seed, r.steps, r.actions, r.escapes,
-                        r.wallOverlaps, r.notFinite, r.barrierCrossings, r.worstPenetration);
+            std::printf(
+                "%-11s seed %-10u steps %ld actions %ld escapes %ld overlaps %ld not-finite %ld "
+                "barrier %ld penetration %.3g ",
+                std::string(soak::Name(e)).c_str(), seed, r.steps, r.actions, r.escapes,
+                r.wallOverlaps, r.notFinite, r.barrierCrossings, r.worstPenetration);
             if (r.energyKept) {
                 std::printf("step-drift %.3g total-drift %.3g ", r.worstStepDrift, r.totalDrift);
             } else {
                 std::printf("step-drift - total-drift - ");
             }
-            std::printf("%.1f s%s%s\n", seconds, r.firstFault.empty() ? "" : " first: ", r.firstFault.c_str());
+            std::printf("%.1f s%s%s\n", seconds,
+                        r.firstFault.empty() ? "" : " first: ", r.firstFault.c_str());
             std::fflush(stdout);
         }
     }

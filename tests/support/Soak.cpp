@@ -32,7 +32,8 @@ void PressureAction(TTlakSistem& e, const DisplayMetrics& metrics, User& user) {
             ChangeVolume(e, e.Walls[2].X1 > 600 ? kVolumeMinimum : VolumeMaximum(metrics));
             break;
         default:
-            ChangeVolume(e, kVolumeMinimum + static_cast<int>(user() % (VolumeMaximum(metrics) - kVolumeMinimum + 1)));
+            ChangeVolume(e, kVolumeMinimum + static_cast<int>(user() % (VolumeMaximum(metrics) -
+                                                                        kVolumeMinimum + 1)));
     }
 }
 
@@ -80,12 +81,14 @@ void Soak(TSistem& e, std::uint32_t seed, long steps, const std::function<void(U
         if (r.energyKept && !acted && before > 0) {
             const long double ratio = after / before;
             drift *= ratio;
-            r.worstStepDrift = std::max(r.worstStepDrift, static_cast<double>(std::fabs(ratio - 1)));
+            r.worstStepDrift =
+                std::max(r.worstStepDrift, static_cast<double>(std::fabs(ratio - 1)));
         }
         const int right = e.Walls[2].X1;
         for (std::size_t i = 0; i < e.Particles.size(); ++i) {
             const TDelec& p = *e.Particles[i];
-            if (!(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.VX) && std::isfinite(p.VY))) {
+            if (!(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.VX) &&
+                  std::isfinite(p.VY))) {
                 ++r.notFinite;
                 Fault(r, s, "particle " + std::to_string(i) + " not finite");
                 continue;
@@ -118,11 +121,16 @@ void Soak(TSistem& e, std::uint32_t seed, long steps, const std::function<void(U
 
 std::string_view Name(Experiment e) {
     switch (e) {
-        case Experiment::Motion: return "motion";
-        case Experiment::Pressure: return "pressure";
-        case Experiment::Diffusion: return "diffusion";
-        case Experiment::Brownian: return "brownian";
-        case Experiment::Aggregation: return "aggregation";
+        case Experiment::Motion:
+            return "motion";
+        case Experiment::Pressure:
+            return "pressure";
+        case Experiment::Diffusion:
+            return "diffusion";
+        case Experiment::Brownian:
+            return "brownian";
+        case Experiment::Aggregation:
+            return "aggregation";
     }
     return "?";
 }
@@ -139,27 +147,32 @@ Report Run(Experiment experiment, std::uint32_t seed, long steps) {
     switch (experiment) {
         case Experiment::Motion: {
             auto e = stage.Make<TOGibanjuMolekul>(seed);
-            Soak(*e, seed, steps, [&](User& u) { Presses(*e, u); }, r);
+            Soak(
+                *e, seed, steps, [&](User& u) { Presses(*e, u); }, r);
             break;
         }
         case Experiment::Pressure: {
             auto e = stage.Make<TTlakSistem>(seed);
-            Soak(*e, seed, steps, [&](User& u) { PressureAction(*e, stage.metrics, u); }, r);
+            Soak(
+                *e, seed, steps, [&](User& u) { PressureAction(*e, stage.metrics, u); }, r);
             break;
         }
         case Experiment::Diffusion: {
             auto e = stage.Make<TDifuzijaSistem>(seed);
-            Soak(*e, seed, steps, [&](User& u) { DiffusionAction(*e, u); }, r);
+            Soak(
+                *e, seed, steps, [&](User& u) { DiffusionAction(*e, u); }, r);
             break;
         }
         case Experiment::Brownian: {
             auto e = stage.Make<TBrownSistem>(seed);
-            Soak(*e, seed, steps, [&](User& u) { Presses(*e, u); }, r);
+            Soak(
+                *e, seed, steps, [&](User& u) { Presses(*e, u); }, r);
             break;
         }
         case Experiment::Aggregation: {
             auto e = stage.Make<TTekocinaSistem>(seed);
-            Soak(*e, seed, steps, [&](User& u) { AggregationAction(*e, u); }, r);
+            Soak(
+                *e, seed, steps, [&](User& u) { AggregationAction(*e, u); }, r);
             break;
         }
     }

@@ -18,12 +18,12 @@ std::string_view Name(Experiment e);
 
 struct Report {
     long steps = 0;
-    long actions = 0;           // steps before which the user did something
-    long escapes = 0;           // particle-steps with the centre outside the vessel
-    long wallOverlaps = 0;      // particle-steps with an edge past a wall (the
-                                // wall correction stops an edge exactly on it)
-    long notFinite = 0;         // particle-steps with a position or velocity not finite
-    long barrierCrossings = 0;  // molecule-steps reaching past the standing barrier
+    long actions = 0;             // steps before which the user did something
+    long escapes = 0;             // particle-steps with the centre outside the vessel
+    long wallOverlaps = 0;        // particle-steps with an edge past a wall (the
+                                  // wall correction stops an edge exactly on it)
+    long notFinite = 0;           // particle-steps with a position or velocity not finite
+    long barrierCrossings = 0;    // molecule-steps reaching past the standing barrier
     double worstPenetration = 0;  // design units a particle's edge went past a wall
     bool energyKept = false;      // whether the experiment keeps its energy between actions
     double worstStepDrift = 0;    // largest |E after / E before - 1| of a step without an action

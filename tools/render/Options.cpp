@@ -121,7 +121,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const auto x = v.find('x');
             auto w = x == std::string::npos ? std::nullopt : ParseInt(v.substr(0, x), 320, 16384);
             auto h = x == std::string::npos ? std::nullopt : ParseInt(v.substr(x + 1), 240, 16384);
-            if (!w || !h) return fail("--screen: expected WxH (at least 320x240), got \"" + v + "\"");
+            if (!w || !h)
+                return fail("--screen: expected WxH (at least 320x240), got \"" + v + "\"");
             o.screenWidth = static_cast<int>(*w);
             o.screenHeight = static_cast<int>(*h);
         } else if (arg == "--seed") {
@@ -158,8 +159,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                             " steps (almost three hours of the window's animation), got " + v);
             }
             if (!steps) {
-                return fail("--steps: expected a whole number 0.." + std::to_string(kMaxStepsPerRun) +
-                            ", got \"" + v + "\"");
+                return fail("--steps: expected a whole number 0.." +
+                            std::to_string(kMaxStepsPerRun) + ", got \"" + v + "\"");
             }
         } else if (arg == "--png") {
             if (!value(o.pngFile)) return std::nullopt;
@@ -171,7 +172,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.quiet = true;
         } else if (arg.empty()) {
             return fail("an empty argument; --help lists the options");
-        } else if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+        } else if (const auto eq = arg.find('=');
+                   arg.rfind("--", 0) == 0 && eq != std::string::npos) {
             return fail("unknown argument \"" + arg + "\"; give the value after a space: " +
                         arg.substr(0, eq) + " " + arg.substr(eq + 1));
         } else {
@@ -187,7 +189,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return fail("--lattice: only for chapter 8, the cubic lattices; " + chapter + " has none");
     }
     if (steps && !IsExperimentChapter(o.chapter)) {
-        return fail("--steps: only for the experiments, chapters 3..7; " + chapter + " does not move");
+        return fail("--steps: only for the experiments, chapters 3..7; " + chapter +
+                    " does not move");
     }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
     if (TotalSteps(o.actions) > kMaxStepsPerRun) {

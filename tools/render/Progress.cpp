@@ -6,7 +6,8 @@
 namespace partivo::render {
 
 double Progress::SteadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Progress::Progress(std::int64_t totalSteps, std::ostream* out, Clock clock)
@@ -33,7 +34,8 @@ void Progress::Line(const char* what) {
     *out_ << "partivo-render: " << done_ << " of " << total_ << " steps" << what << ", "
           << std::lround(elapsed) << " s";
     if (done_ > 0 && done_ < total_) {
-        const double left = elapsed * static_cast<double>(total_ - done_) / static_cast<double>(done_);
+        const double left =
+            elapsed * static_cast<double>(total_ - done_) / static_cast<double>(done_);
         *out_ << ", about " << std::lround(left) << " s left";
     }
     *out_ << "\n" << std::flush;

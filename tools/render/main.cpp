@@ -50,7 +50,8 @@ std::string Run(Scene& scene, const Action& action, Progress& progress) {
     }
     for (std::int64_t done = 0; done < count;) {
         const std::int64_t slice = std::min(kSlice, count - done);
-        if (std::string problem = scene.Apply({"steps", {std::to_string(slice)}}); !problem.empty()) {
+        if (std::string problem = scene.Apply({"steps", {std::to_string(slice)}});
+            !problem.empty()) {
             return problem;
         }
         done += slice;
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     progress.Finish();
 
     if (!options->pngFile.empty()) {
-        if (!WritePngFile(options->pngFile, scene->Display(), error)) return Fail("--png: " + error);
+        if (!WritePngFile(options->pngFile, scene->Display(), error))
+            return Fail("--png: " + error);
         for (const auto& [suffix, image] : scene->ExtraImages()) {
             if (!WritePngFile(SiblingPath(options->pngFile, suffix), *image, error)) {
                 return Fail("--png: " + error);
