@@ -150,8 +150,12 @@ class Monkey:
         if not g:
             g = (0, 0, self.screen.width, self.screen.height)
         x, y, w, h = g
-        if dialog is None and 0.75 <= r < 0.85:
-            y, h = y + h - 40, 40  # the navigation bar along the bottom
+        # The bars hold most of the buttons: the navigation bar along the
+        # bottom, the title bar with "3D" and "About" along the top.
+        if dialog is None and 0.72 <= r < 0.80:
+            y, h = y + h - 40, 40
+        elif dialog is None and 0.80 <= r < 0.85:
+            h = 40
         px = min(max(x + self.rng.randrange(max(w, 1)), 0), self.screen.width - 1)
         py = min(max(y + self.rng.randrange(max(h, 1)), 0), self.screen.height - 1)
         return px, py
