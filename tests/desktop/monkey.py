@@ -8,8 +8,9 @@ Every run's exit status and standard error are checked: a crash, a hang, a
 sanitizer report or an unexpected status fails the monkey.
 
 Run it through scripts/monkey, which builds the program and starts Xvfb and
-openbox; or by hand inside scripts/xsession:
-    tests/desktop/monkey.py --program build-asan/bin/partivo --actions 3000 --seed 1
+openbox; or by hand inside scripts/wm-session:
+    scripts/wm-session --openbox-config tests/desktop/monkey-openbox.xml -- \
+        tests/desktop/monkey.py --program build-asan/bin/partivo --actions 3000 --seed 1
 """
 
 import argparse
@@ -74,6 +75,8 @@ class Monkey:
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
         env["PATH"] = self.bindir + os.pathsep + env.get("PATH", "")
+        # No session bus: without this each start would leave a D-Bus daemon behind.
+        env.setdefault("DBUS_SESSION_BUS_ADDRESS", "disabled:")
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:handle_abort=1")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
         supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")

@@ -1,7 +1,7 @@
 """The X side of the desktop tests: the window manager's list of windows,
 pings that show whether a program still answers, and fake input (XTEST).
 
-Needs python3-xlib and a running window manager (scripts/xsession)."""
+Needs python3-xlib and a running window manager (scripts/wm-session)."""
 
 import select
 import time
