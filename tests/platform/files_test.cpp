@@ -84,6 +84,7 @@ TEST_F(Files, DanglingSymlinkCreatesItsTarget) {
 }
 
 TEST_F(Files, SymlinkLoopIsAnError) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     fs::create_symlink("b", dir / "a");
     fs::create_symlink("a", dir / "b");
     std::string reason;
@@ -93,6 +94,7 @@ TEST_F(Files, SymlinkLoopIsAnError) {
 
 // A pipe is written through and is still a pipe afterwards.
 TEST_F(Files, PipeIsWrittenThroughNotReplaced) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     const fs::path fifo = dir / "out.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
@@ -111,8 +113,9 @@ TEST_F(Files, PipeIsWrittenThroughNotReplaced) {
 // A device node (a copy of /dev/null, which only root may make) stays a
 // device: writing to it must not turn it into a regular file.
 TEST_F(Files, DeviceIsWrittenThroughNotReplaced) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     const fs::path node = dir / "fakenull";
-    if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         GTEST_SKIP() << "making a device node needs root";
     }
     std::string reason;
@@ -170,6 +173,7 @@ TEST_F(Files, MissingFileAndFolderAreRefused) {
 
 // A link to an endless device is refused without reading from it.
 TEST_F(Files, LinkToDevZeroIsRefused) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     fs::create_symlink("/dev/zero", dir / "zero");
     const FileBytes f = ReadWholeFile(dir / "zero", 1 << 20);
     EXPECT_EQ(f.problem, ReadProblem::NotRegular);
@@ -179,6 +183,7 @@ TEST_F(Files, LinkToDevZeroIsRefused) {
 // A pipe nobody writes to: the read comes back at once instead of waiting for
 // ever. If it does wait, the test opens the writing end to free it and fails.
 TEST_F(Files, PipeWithoutWriterDoesNotBlock) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     const fs::path fifo = dir / "DES1.QDT";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto read = std::async(std::launch::async, [&] { return ReadWholeFile(fifo, 1 << 20); });

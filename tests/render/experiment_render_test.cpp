@@ -153,7 +153,7 @@ TEST_F(RenderRun, UnwritablePngSaysWhy) {
 // regular file (it wrote FILE.tmp and renamed it over FILE).
 TEST_F(RenderRun, JsonToADeviceLeavesTheDevice) {
     const fs::path node = dir / "fakenull";
-    if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         GTEST_SKIP() << "making a device node needs root";
     }
     ASSERT_EQ(Run("--seed 1 --chapter 3 --json " + node.string()), 0) << Err();

@@ -15,6 +15,7 @@
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
 #include "shell/Translation.h"
+#include "support/ScratchFolder.h"
 #include "support/TempPath.h"
 
 namespace partivo {
@@ -124,6 +125,7 @@ TEST_F(DescriptionFiles, FileOverTheLimitIsRefusedWithAReason) {
 }
 
 TEST_F(DescriptionFiles, LinkToDevZeroIsRefusedAtOnce) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     std::filesystem::create_symlink("/dev/zero", dir_ / "DES1.QDT");
     const DescriptionText text = ReadDescription("DES1.QDT");
     EXPECT_FALSE(text.ok);
@@ -134,6 +136,7 @@ TEST_F(DescriptionFiles, LinkToDevZeroIsRefusedAtOnce) {
 // A pipe with nobody writing once blocked the window for ever. If the read
 // waits, the test frees it by opening the writing end, and fails.
 TEST_F(DescriptionFiles, PipeWithoutWriterIsRefusedWithoutWaiting) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "no pipes, devices or link loops here";
     const auto fifo = dir_ / "DES6.QDT";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto read = std::async(std::launch::async, [] { return ReadDescription("DES6.QDT"); });

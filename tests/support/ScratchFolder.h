@@ -12,6 +12,15 @@
 
 namespace partivo::test {
 
+// Named pipes, device nodes and link loops behave only on a native file
+// system: the WebAssembly build runs its tests on node's, and the page reads
+// no such files.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kSpecialFiles = false;
+#else
+inline constexpr bool kSpecialFiles = true;
+#endif
+
 inline std::string Slurp(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;
