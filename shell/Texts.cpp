@@ -405,6 +405,14 @@ std::vector<UiText> BuildTexts() {
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description text cannot be read"}},
                  "%s is the file's full path."});
+    t.push_back({"Cannot open file %s: it is not a text file",
+                 "shell/Description.cpp",
+                 {{"ShowError", "Error box when a description's name is a folder, a device or a pipe"}},
+                 "%s is the file's full path."});
+    t.push_back({"Cannot open file %s: it is larger than 1 MB, far more than a description",
+                 "shell/Description.cpp",
+                 {{"ShowError", "Error box when a description file is too large to show"}},
+                 "%s is the file's full path; a description is a few pages of text."});
 
     // Texts in the pictures, drawn by the artwork generator.
     t.push_back(

@@ -19,6 +19,33 @@ namespace {
 
 constexpr double kSplashSeconds = 1.728;  // 2e-5 of a day
 
+// The exit status when there is no screen to show the window on, so that a
+// script can do something else (scripts/run renders the tour).
+constexpr int kNoDisplayStatus = 3;
+
+QtMessageHandler qtHandler = nullptr;
+bool displayRefused = false;
+
+// Qt ends a program that finds no display with abort() and advice to
+// reinstall it. Say what is wrong instead, and end normally.
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("could not connect to display"))) {
+        displayRefused = true;
+        return;
+    }
+    if (displayRefused && type != QtFatalMsg && message.contains(QLatin1String("platform plugin"))) return;
+    if (displayRefused && type == QtFatalMsg) {
+        const char* name = std::getenv("DISPLAY");
+        std::fprintf(stderr,
+                     "partivo: cannot show the window: no X server answers on the display \"%s\" "
+                     "(DISPLAY names one that is not running, or this user may not use it)\n",
+                     name ? name : "");
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    qtHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,6 +56,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     const auto started = std::chrono::steady_clock::now();
+    qtHandler = qInstallMessageHandler(OnQtMessage);
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(
         QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));

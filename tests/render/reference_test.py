@@ -34,7 +34,7 @@ EXPERIMENT_ACTIONS = {
         "volume:420,volume:600,volume:420,steps:30", "flat,steps:20"],
     6: ["steps:150", "barrier,steps:200", "barrier,steps:80,barrier,steps:30", "up:20,down:5,steps:40"],
     7: ["steps:200", "gravity:0,steps:200", "up:25,steps:80", "down:40,steps:80",
-        "gravity:3,up:5,steps:60,gravity:-,steps:20", "flat,steps:30"],
+        "gravity:3,up:5,steps:60,gravity:0,steps:20", "flat,steps:30"],
 }
 
 DRAGS = [

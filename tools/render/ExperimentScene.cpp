@@ -15,7 +15,7 @@
 namespace partivo::render {
 namespace {
 
-constexpr std::int64_t kMaxCount = 100000000;
+constexpr std::int64_t kMaxCount = kMaxStepsPerRun;
 
 class ExperimentScene : public Scene {
   public:
@@ -60,9 +60,11 @@ class ExperimentScene : public Scene {
         }
         if (name == "gravity") {
             if (chapter_ != 7) return "gravity: only in chapter 7";
-            if (action.args.size() != 1) return "gravity: expected one value 0..10";
-            // The spin edit's rule: an empty field or a lone sign counts as 0.
-            world_.GravityText(action.args[0]);
+            // Checked like volume: the window's field has its own, forgiving rule.
+            if (action.args.size() != 1) return "gravity: expected one value, a whole number 0..10";
+            const auto g = ParseInt(action.args[0], 0, 10);
+            if (!g) return "gravity: expected a whole number 0..10, got \"" + action.args[0] + "\"";
+            world_.GravityText(std::to_string(*g));
             return {};
         }
         if (name == "press" || name == "move" || name == "release") {

@@ -14,6 +14,12 @@ struct Action {
     std::vector<std::string> args;
 };
 
+// One run makes at most this many steps, and at most this many presses of the
+// temperature arrows: 10^6 steps are almost three hours of the window's
+// animation (about 100 steps a second) and a minute or two of rendering.
+inline constexpr std::int64_t kMaxStepsPerRun = 1000000;
+inline constexpr std::int64_t kMaxPressesPerRun = 1000000;
+
 struct Options {
     int screenWidth = 1920;
     int screenHeight = 1080;
@@ -24,6 +30,7 @@ struct Options {
     std::vector<Action> actions;
     std::string pngFile;   // empty: none
     std::string jsonFile;  // empty: none; "-": standard output
+    bool quiet = false;    // no progress report
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the
@@ -35,6 +42,9 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 
 // Whole number in [lo, hi], or nullopt. 64 bits wide: `long` has 32 in WebAssembly.
 std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi);
+
+// The steps ("steps:K") of a list of actions, in all.
+std::int64_t TotalSteps(const std::vector<Action>& actions);
 
 std::string UsageText();
 

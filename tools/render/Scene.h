@@ -38,6 +38,8 @@ void PrepareWorld(const Options& options);
 // options' screen.
 void CreateWorld(World& world, const Options& options);
 
+// Chapter 1, the substance classes.
+std::unique_ptr<Scene> MakeSubstanceScene(const Options& options, std::string& error);
 // Chapters 3..7.
 std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error);
 // Chapters 2, 8 (lattice 1..3) and 9.
