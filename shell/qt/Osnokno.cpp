@@ -512,7 +512,7 @@ void TGlavnoOkno::FormActivate() {
     // client area the window really has.
     const ClientSize client = FitToArea();
     FormCreateLayout(layout_, client.width, client.height);
-    SetUpLayout(layout_, client.width, client.height);
+    SetUpLayout(layout_, client.width, client.height, ScreenClassForClient(client.width, client.height));
     ApplyLayout();
     TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
