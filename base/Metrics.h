@@ -24,6 +24,9 @@ struct DisplayMetrics {
     // scaling is worked in.
     Extended XScale() const { return static_cast<Extended>(width) * 0.001L; }
     Extended YScale() const { return static_cast<Extended>(height) * (1.0L / 620.0L); }
+    // One scale for both axes, for pictures that must keep their proportions
+    // (the models): the smaller of the two, so that what fits one way fits both.
+    Extended UniformScale() const { return XScale() < YScale() ? XScale() : YScale(); }
 
     friend bool operator==(const DisplayMetrics&, const DisplayMetrics&) = default;
 };

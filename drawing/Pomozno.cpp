@@ -29,6 +29,10 @@ int ScaleY(const DisplayMetrics& m, Real v) {
     return RoundHalfEven(static_cast<Extended>(v) * m.YScale());
 }
 
+int ScaleUniform(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<Extended>(v) * m.UniformScale());
+}
+
 int UnscaleX(const DisplayMetrics& m, Real p) {
     const Extended factor = 1000.0L / static_cast<Extended>(m.width);
     return RoundHalfEven(static_cast<Extended>(p) * factor);

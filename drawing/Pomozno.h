@@ -21,6 +21,8 @@ int ScaleX(const DisplayMetrics& m, Real v);
 int ScaleY(const DisplayMetrics& m, Real v);
 int UnscaleX(const DisplayMetrics& m, Real p);
 int UnscaleY(const DisplayMetrics& m, Real p);
+// Design units to pixels at the same scale on both axes (UniformScale).
+int ScaleUniform(const DisplayMetrics& m, Real v);
 
 Real Distance(Real x1, Real y1, Real x2, Real y2);
 Real Sign(Real x);

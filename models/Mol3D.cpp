@@ -62,7 +62,8 @@ void TAtom::Rotate(Real angleAboutZ, Real angleAboutX) {
 Point TAtom::PixelCentre(const DisplayMetrics& m, Point origin) const {
     const Real dx = static_cast<Real>(static_cast<Extended>(ProjectionScaleX) * X);
     const Real dy = static_cast<Real>(static_cast<Extended>(ProjectionScaleZ) * Z);
-    return {ScaleX(m, dx) + origin.x, ScaleY(m, dy) + origin.y};
+    // One scale for both axes: a cube stays square on any display.
+    return {ScaleUniform(m, dx) + origin.x, ScaleUniform(m, dy) + origin.y};
 }
 
 int TAtom::SizeClass(const DisplayMetrics& m, Real maxRadius) const {

@@ -4,7 +4,8 @@
 // whole frame with its formula picture, and the eight molecules and lattices.
 //
 // Model coordinates: +X to the viewer's left, +Y toward the viewer (depth),
-// +Z up; the model centre is the origin. One model unit is 1.3 design units.
+// +Z up; the model centre is the origin. One model unit is 1.3 design units,
+// on both axes at the display's smaller scale, so models keep their shapes.
 #pragma once
 
 #include <cstddef>

@@ -64,10 +64,44 @@ void TSistem::CreateGauges() {
 }
 
 void TSistem::SetMetrics(const DisplayMetrics& metrics) {
+    const bool resized = metrics.width != metrics_.width || metrics.height != metrics_.height ||
+                         metrics.screenClass != metrics_.screenClass ||
+                         metrics.smallScreen != metrics_.smallScreen;
     metrics_ = metrics;
     const Point place = ThermometerPlace(metrics_);
     Thermometer->Left = place.x;
     Thermometer->Top = place.y;
+    if (!resized) return;
+    // The particles are drawn in another size: their radii follow, and the
+    // vessel's right end keeps the thermometer's strip free.
+    for (auto& p : Particles) p->FitTo(metrics_);
+    FitVessel();
+    KeepOffWalls();
+}
+
+void TSistem::FitVessel() {
+    const int r = RightWallX();
+    Walls[3].X2 = r;
+    Walls[4].X2 = r;
+    MoveWall(2, r);
+}
+
+void TSistem::KeepOffWalls() {
+    for (auto& particle : Particles) {
+        TDelec& p = *particle;
+        for (int w = 1; w <= WallCount; ++w) {
+            const WallSegment& wall = Walls[w];
+            // Back to the side of the line it is on, as near as it may come.
+            if (wall.X1 == wall.X2 && std::fabs(p.X - wall.X1) < p.WallRadiusX &&
+                IntMin(wall.Y1, wall.Y2) <= p.Y + p.WallRadiusY &&
+                IntMax(wall.Y1, wall.Y2) >= p.Y - p.WallRadiusY) {
+                p.X = p.X < wall.X1 ? wall.X1 - p.WallRadiusX : wall.X1 + p.WallRadiusX;
+            }
+            if (wall.Y1 == wall.Y2 && std::fabs(p.Y - wall.Y1) < p.WallRadiusY) {
+                p.Y = p.Y < wall.Y1 ? wall.Y1 - p.WallRadiusY : wall.Y1 + p.WallRadiusY;
+            }
+        }
+    }
 }
 
 BallTarget TSistem::Balls() const {
@@ -90,11 +124,15 @@ void TSistem::BuildStandardVessel() {
 }
 
 void TSistem::Step() {
-    ClearImage(*Display);
     WallImpulse = 0.0;
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
+    DrawFrame();
+}
+
+void TSistem::DrawFrame() {
+    ClearImage(*Display);
     const BallTarget balls = Balls();
     for (const auto& p : Particles) p->Draw(balls);
     DrawWalls();
@@ -138,12 +176,15 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
     for (int i = first; i <= last; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
         const int r = p.Radius;
+        // Inside the rectangle by as much as the particle keeps from a wall.
+        const int rx = p.WallRadiusX;
+        const int ry = p.WallRadiusY;
         bool placed = false;
         for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
             const int x = xMin + RandomInt(xMax - xMin + 1);
             const int y = yMin + RandomInt(yMax - yMin + 1);
             bool free =
-                xMin + r + 1 < x && x < xMax - r - 1 && yMin + r + 1 < y && y < yMax - r - 1;
+                xMin + rx + 1 < x && x < xMax - rx - 1 && yMin + ry + 1 < y && y < yMax - ry - 1;
             for (int j = first; j < i && free; ++j) {
                 const TDelec& q = *Particles[static_cast<std::size_t>(j)];
                 free = Distance(x, y, q.X, q.Y) >= q.Radius + r + 10;
@@ -169,10 +210,11 @@ void TSistem::ConstrainToWalls(int index) {
     };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
-        // The leading edge is the centre offset by the radius in the direction of travel.
-        const Real sx = Sign(p.X - p.PrevX) * p.Radius;
+        // The leading edge is the centre offset by the wall radius of each
+        // axis in the direction of travel.
+        const Real sx = Sign(p.X - p.PrevX) * p.WallRadiusX;
         if (between(p.PrevX + sx, p.X + sx, wall.X1) && wall.X1 == wall.X2) p.X = wall.X1 - sx;
-        const Real sy = Sign(p.Y - p.PrevY) * p.Radius;
+        const Real sy = Sign(p.Y - p.PrevY) * p.WallRadiusY;
         if (between(p.PrevY + sy, p.Y + sy, wall.Y1) && wall.Y1 == wall.Y2) p.Y = wall.Y1 - sy;
     }
 }
@@ -189,15 +231,15 @@ void TSistem::BounceOffWalls() {
             TDelec& p = *particle;
             if (wall.X1 == wall.X2) {
                 const Real d = std::fabs(wall.X1 - (p.X + Sign(p.VX)));
-                if (d < p.Radius && IntMin(wall.Y1, wall.Y2) <= p.Y + p.Radius &&
-                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.Radius) {
+                if (d < p.WallRadiusX && IntMin(wall.Y1, wall.Y2) <= p.Y + p.WallRadiusY &&
+                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.WallRadiusY) {
                     WallImpulse += knock(p, p.VX, p.X, wall.X1);
                     p.VX = -p.VX;
                 }
             }
             if (wall.Y1 == wall.Y2) {
                 const Real d = std::fabs(wall.Y1 - (p.Y + Sign(p.VY)));
-                if (d < p.Radius) {
+                if (d < p.WallRadiusY) {
                     WallImpulse += knock(p, p.VY, p.Y, wall.Y1);
                     p.VY = -p.VY;
                 }
@@ -323,8 +365,8 @@ void TSistem::MoveWall(int wallIndex, int newX) {
     Walls[static_cast<std::size_t>(wallIndex)].X2 = newX;
     for (auto& particle : Particles) {
         TDelec& p = *particle;
-        if (p.X > newX - p.Radius - 1) {
-            p.X = newX - p.Radius;
+        if (p.X > newX - p.WallRadiusX - 1) {
+            p.X = newX - p.WallRadiusX;
             if (Sign(p.VX) == 1.0) p.VX = -p.VX;
         }
     }
@@ -414,6 +456,12 @@ Real TTlakSistem::Pressure() const {
 Real TTlakSistem::ManometerReading() const {
     // 2.0 is the end of the "x2" range.
     return std::min(Pressure(), 2.0);
+}
+
+void TTlakSistem::FitVessel() {
+    // The piston stays where the volume bar put it.
+    Walls[3].X2 = RightWallX();
+    Walls[4].X2 = RightWallX();
 }
 
 Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }
