@@ -452,10 +452,15 @@ bool FitPage(WindowLayout& l, int page) {
                 !Overlap(label.top, label.Bottom(), other.top, other.Bottom())) {
                 continue;
             }
-            if (other.top > label.top) {
-                label.height = other.top - label.top;
-            } else if (other.left > label.left) {
-                label.width = other.left - label.left;
+            // Of a control below and one on the right, whichever end keeps
+            // more of the label.
+            const int height = other.top > label.top ? other.top - label.top : 0;
+            const int width = other.left > label.left ? other.left - label.left : 0;
+            if (height == 0 && width == 0) continue;  // the frame round it
+            if (height * label.width >= width * label.height) {
+                label.height = height;
+            } else {
+                label.width = width;
             }
         }
     }

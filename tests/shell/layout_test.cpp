@@ -174,10 +174,11 @@ TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
 }
 
 // Controls placed at set-up, one row a control and screen. Chapter 2's page
-// keeps its design places on small and medium screens and moves 65 down on
-// large ones (the legend 65 right as well), its label spanning the page less
-// 20 pixels. The lattice panel is ScaleX(970) x ScaleY(600), centred, its three
-// buttons sharing its width less 20 pixels of gaps under the 25-pixel caption.
+// keeps its design places on small and medium screens (the molecule buttons
+// a pixel apart, so that they meet edge to edge) and moves 65 down on large
+// ones (the legend 65 right as well), its label spanning the page less 20
+// pixels and ending above the legend. The lattice panel is ScaleX(970) x ScaleY(600), centred, its
+// three buttons sharing its width less 20 pixels of gaps under the 25-pixel caption.
 struct PlaceCase {
     std::string name;
     int width, height;
@@ -207,19 +208,19 @@ std::vector<PlaceCase> Places() {
     };
     for (const Screen& s : {small, medium}) {
         add(s, "VodaGumb", &L::VodaGumb, {6, 78, 97, 25});
-        add(s, "MetanGumb", &L::MetanGumb, {6, 102, 97, 25});
-        add(s, "EtanGumb", &L::EtanGumb, {102, 78, 97, 25});
-        add(s, "BenzenGumb", &L::BenzenGumb, {102, 102, 97, 25});
+        add(s, "MetanGumb", &L::MetanGumb, {6, 103, 97, 25});
+        add(s, "EtanGumb", &L::EtanGumb, {103, 78, 97, 25});
+        add(s, "BenzenGumb", &L::BenzenGumb, {103, 103, 97, 25});
         add(s, "LegendaMolPanel", &L::LegendaMolPanel, {202, 66, 136, 73});
     }
     add(large, "VodaGumb", &L::VodaGumb, {6, 143, 97, 25});
-    add(large, "MetanGumb", &L::MetanGumb, {6, 167, 97, 25});
-    add(large, "EtanGumb", &L::EtanGumb, {102, 143, 97, 25});
-    add(large, "BenzenGumb", &L::BenzenGumb, {102, 167, 97, 25});
+    add(large, "MetanGumb", &L::MetanGumb, {6, 168, 97, 25});
+    add(large, "EtanGumb", &L::EtanGumb, {103, 143, 97, 25});
+    add(large, "BenzenGumb", &L::BenzenGumb, {103, 168, 97, 25});
     add(large, "LegendaMolPanel", &L::LegendaMolPanel, {267, 131, 136, 73});
     // Pages 340, 426 and 1031 pixels wide.
-    add(small, "LabelS2L1", &L::LabelS2L1, {6, 6, 320, 61});
-    add(medium, "LabelS2L1", &L::LabelS2L1, {6, 6, 406, 61});
+    add(small, "LabelS2L1", &L::LabelS2L1, {6, 6, 320, 60});
+    add(medium, "LabelS2L1", &L::LabelS2L1, {6, 6, 406, 60});
     add(large, "LabelS2L1", &L::LabelS2L1, {6, 26, 1011, 61});
     // Display 340 x 210: 329.8 -> 330 wide, 203.2 -> 203 high; a = 310 div 3 = 103.
     add(small, "KMPanel", &L::KMPanel, {5, 3, 330, 203});
