@@ -87,6 +87,37 @@ void World::SetMetrics(const DisplayMetrics& metrics) {
     for (const auto& model : models_) model->SetMetrics(metrics_);
 }
 
+void World::Resize(const WindowLayout& layout) {
+    PARTIVO_ASSERT(Created());
+    DisplayMetrics metrics = DisplayMetricsOf(layout);
+    metrics.look3D = metrics_.look3D;
+    Display.SetSize(layout.PrikazImage.width, layout.PrikazImage.height);
+    SetMetrics(metrics);
+    RedrawView(layout);
+}
+
+void World::RedrawView(const WindowLayout& layout) {
+    PARTIVO_ASSERT(Created());
+    const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    switch (view.display) {
+        case DisplayContent::SubstanceTree:
+            DrawSubstanceTree(layout);
+            break;
+        case DisplayContent::LatticeOverview:
+            DrawLatticeOverview();
+            break;
+        case DisplayContent::Model:
+            DrawModel(view.model);
+            break;
+        case DisplayContent::Experiment:
+            Experiment(view.experiment).DrawFrame();
+            break;
+    }
+    if (view.legendImage != LegendImage::None) {
+        DrawLegend(view.legendImage, view.legend, ToCanvasFont(layout.NalogaNotebookFont));
+    }
+}
+
 void World::SetLook3D(bool look3D) {
     DisplayMetrics metrics = metrics_;
     metrics.look3D = look3D;

@@ -37,8 +37,18 @@ class World {
     const DisplayMetrics& Metrics() const { return metrics_; }
     // Every experiment and model draws from now on for `metrics`; they keep
     // their state. The images keep their sizes: a caller that changes the
-    // display's size resizes Display as well.
+    // display's size resizes Display as well (Resize does both).
     void SetMetrics(const DisplayMetrics& metrics);
+    // The window was laid out again (resized, maximised, another screen): the
+    // display image takes its new size, the experiments and models the new
+    // metrics (keeping their state; the piston keeps within the volume bar's
+    // new range), and the view on show is drawn again at once (RedrawView),
+    // so nothing is shown blank. After the set-up.
+    void Resize(const WindowLayout& layout);
+    // Draws the display and the legend of the view on show (CurrentChapter,
+    // SelectedMolecule, SelectedLattice) as the chapter switch left them; an
+    // experiment's picture as it stands, without a step.
+    void RedrawView(const WindowLayout& layout);
     // The "3D" button: shaded sprites or flat circles everywhere.
     void SetLook3D(bool look3D);
 

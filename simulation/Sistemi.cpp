@@ -74,12 +74,13 @@ void TSistem::SetMetrics(const DisplayMetrics& metrics) {
     if (!resized) return;
     // The particles are drawn in another size: their radii follow, and the
     // vessel's right end keeps the thermometer's strip free.
+    const int oldEnd = Walls[3].X2;
     for (auto& p : Particles) p->FitTo(metrics_);
-    FitVessel();
+    FitVessel(oldEnd);
     KeepOffWalls();
 }
 
-void TSistem::FitVessel() {
+void TSistem::FitVessel(int) {
     const int r = RightWallX();
     Walls[3].X2 = r;
     Walls[4].X2 = r;
@@ -458,10 +459,19 @@ Real TTlakSistem::ManometerReading() const {
     return std::min(Pressure(), 2.0);
 }
 
-void TTlakSistem::FitVessel() {
-    // The piston stays where the volume bar put it.
-    Walls[3].X2 = RightWallX();
-    Walls[4].X2 = RightWallX();
+void TTlakSistem::FitVessel(int oldEnd) {
+    const int r = RightWallX();
+    const bool atTheEnd = Walls[2].X1 == oldEnd;
+    Walls[3].X2 = r;
+    Walls[4].X2 = r;
+    // A piston still at the vessel's end stays there; one the volume bar
+    // moved stays where it is, within the bar's range. The temperature
+    // stays as it is: a new display size is no compression.
+    if (atTheEnd) {
+        MoveWall(2, r);
+    } else if (Walls[2].X1 > r - 20) {
+        MoveWall(2, r - 20);
+    }
 }
 
 Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }

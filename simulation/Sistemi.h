@@ -82,7 +82,7 @@ class TSistem {
     // display. For another size the particles' radii are those of the new
     // sprites, the vessel ends where the thermometer's strip begins
     // (FitVessel), and a particle that would now cover a wall line is put
-    // back against it.
+    // back against it (turned round if it was moving out).
     void SetMetrics(const DisplayMetrics& metrics);
 
     // One animation step: bounce, move, collide, then DrawFrame.
@@ -152,9 +152,10 @@ class TSistem {
     int RightWallX() const { return partivo::RightWallX(metrics_); }
     // Where this experiment's balls are drawn.
     BallTarget Balls() const;
-    // For a new display size: the right wall and the ends of the top and
-    // bottom walls move to RightWallX, the particles beyond it come back.
-    virtual void FitVessel();
+    // For a new display size, the vessel having ended at `oldEnd`: the right
+    // wall and the ends of the top and bottom walls move to RightWallX, the
+    // particles beyond it come back.
+    virtual void FitVessel(int oldEnd);
 
     GaugeFaces Faces;
 
@@ -219,8 +220,9 @@ class TTlakSistem : public TOGibanjuMolekul {
 
   protected:
     void CreateGauges() override;
-    // The piston stays; only the top and bottom walls follow the display.
-    void FitVessel() override;
+    // The top and bottom walls follow the display; the piston follows only
+    // from the vessel's end, and elsewhere keeps within the volume bar's range.
+    void FitVessel(int oldEnd) override;
 
   private:
     // The vessel is the rectangle between wall 1, the piston, and walls 4 and 3.

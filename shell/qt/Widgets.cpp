@@ -203,13 +203,31 @@ TFixedDialog::TFixedDialog(QWidget* parent, QSize clientSize) : QDialog(parent) 
 void TFixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window is not on the screen yet, so its own frame is not known
-    // (the dialog's guess of it is 10 x 40 pixels): the window manager frames
-    // it as it framed the main window.
+    // (the dialog's guess of it is 10 x 40 pixels): the window manager
+    // frames it much as it framed the main window, and once its own frame
+    // is known it is centred for that if it differs (a resizable main window
+    // may have a grip at its bottom that a dialog has not).
     const QWindow* frameOf = windowHandle();
     if (frameOf && frameOf->frameMargins().isNull() && parentWidget()) {
         frameOf = parentWidget()->window()->windowHandle();
     }
-    const QMargins frame = frameOf ? frameOf->frameMargins() : QMargins();
+    Centre(frameOf ? frameOf->frameMargins() : QMargins());
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool TFixedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            windowHandle()->removeEventFilter(this);
+            if (frame != guessed_) Centre(frame);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFixedDialog::Centre(const QMargins& frame) {
+    guessed_ = frame;
     const QScreen* on = parentWidget() ? parentWidget()->window()->screen() : screen();
     if (!on) return;
     const QRect screenArea = on->geometry();

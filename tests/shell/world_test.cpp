@@ -243,6 +243,38 @@ TEST_F(WorldTest, NewMetricsReachEveryExperimentAndModel) {
     EXPECT_EQ(world_.Model(ModelId::Water).Metrics().width, 700);
 }
 
+// A resize draws the view on show at once, for the new size, without a
+// step: the display is never left blank until the next tick.
+TEST_F(WorldTest, ResizeDrawsTheViewOnShowAtOnce) {
+    const WindowLayout smaller = LayoutForScreen(800, 600);
+    CurrentChapter = 1;
+    world_.Resize(smaller);
+    EXPECT_EQ(world_.Display.Width(), smaller.PrikazImage.width);
+    EXPECT_EQ(world_.Display.Height(), smaller.PrikazImage.height);
+    for (const TreeLine& line : SubstanceTreeLines(smaller)) {
+        const int x = (line.from.x + line.to.x) / 2;
+        const int y = (line.from.y + line.to.y) / 2;
+        bool navy = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            navy = navy || world_.Display.GetBitmap().At(x + dx, y) == kNavy;
+        EXPECT_TRUE(navy) << x << "," << y;
+    }
+
+    CurrentChapter = 4;
+    const auto positions = Positions(world_);
+    world_.Resize(layout_);
+    EXPECT_EQ(world_.Display.Width(), layout_.PrikazImage.width);
+    // The motion experiment's frame as it stands: walls drawn, nobody moved.
+    const DisplayMetrics m = DisplayMetricsOf(layout_);
+    EXPECT_EQ(world_.Display.GetBitmap().At(ScaleX(m, 20), world_.Display.Height() / 2), kNavy);
+    EXPECT_EQ(Positions(world_)[1], positions[1]);
+    // Laying out for the same size again changes nothing.
+    const Bitmap frame = world_.Display.GetBitmap();
+    world_.Resize(layout_);
+    EXPECT_EQ(Positions(world_), positions);
+    EXPECT_EQ(world_.Display.GetBitmap(), frame);
+}
+
 struct AssertFailure {};
 [[noreturn]] void ThrowAssert(const char*, const char*, int) { throw AssertFailure{}; }
 

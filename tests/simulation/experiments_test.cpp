@@ -386,6 +386,25 @@ TEST_F(Wide, NarrowerDisplayBringsTheRightWallIn) {
     EXPECT_EQ(p.X, 881 - 23);
 }
 
+// The piston at the vessel's end stays at its end on another display; one
+// moved by the volume bar keeps its place within the bar's new range (the
+// vessel's end less 20). The temperature stays.
+TEST_F(Wide, ThePistonFollowsTheEndOnlyFromTheEnd) {
+    auto e = stage.Make<TTlakSistem>(31);
+    ASSERT_EQ(e->Walls[2].X1, 932);
+    const Real temperature = e->Temperature;
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    EXPECT_EQ(e->Walls[2].X1, 881);
+    EXPECT_EQ(e->Temperature, temperature);
+    ChangeVolume(*e, 870);
+    e->SetMetrics(stage.metrics);
+    EXPECT_EQ(e->Walls[2].X1, 870) << "moved by the bar: it stays";
+    ChangeVolume(*e, 900);
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    EXPECT_EQ(e->Walls[2].X1, 861) << "within the bar's new range";
+    for (const auto& p : e->Particles) EXPECT_LE(p->X, 861 - p->WallRadiusX);
+}
+
 // A look of its own changes nothing but the drawing.
 TEST_F(Wide, AnotherLookKeepsEveryParticleWhereItIs) {
     auto e = stage.Make<TOGibanjuMolekul>(30);
