@@ -104,7 +104,7 @@ class TMolekula {
     // to its place on the new display; the orientation stays. Draws nothing.
     void SetMetrics(const DisplayMetrics& metrics);
 
-    int OriginX = 0;  // pixels: the model centre on the display
+    int OriginX = 0;  // pixels of the display image: the model centre on it
     int OriginY = 0;
     Real MaxRadius = 0;    // model units: largest atom distance from the centre
     int FormulaIndex = 0;  // 0..7, the picture of the formula strip

@@ -59,13 +59,14 @@ void TDelec::FitTo(const DisplayMetrics& m) {
 }
 
 void TDelec::Draw(const BallTarget& t) const {
-    const int px = ScaleX(t.metrics, X) + t.origin.x;
-    const int py = ScaleY(t.metrics, Y) + t.origin.y;
+    const int px = ImageX(t.metrics, X) + t.origin.x;
+    const int py = ImageY(t.metrics, Y) + t.origin.y;
+    const int k = t.metrics.pixelScale;
     if (IsMolecule(Style)) {
         DrawBall(t.canvas, px, py, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
-                 t.sheet, t.metrics.look3D);
+                 t.sheet, t.metrics.look3D, k);
     } else {
-        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet);
+        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet, k);
     }
 }
 

@@ -28,7 +28,7 @@ constexpr int kGasSubSteps = 4;
 Point ThermometerPlace(const DisplayMetrics& m) {
     const int xt = RightWallX(m) + UnscaleX(m, 43) / 2;
     const int yt = (620 - UnscaleY(m, 163)) / 2;
-    return {ScaleX(m, xt), ScaleY(m, yt)};
+    return {ImageX(m, xt), ImageY(m, yt)};
 }
 
 }  // namespace
@@ -61,6 +61,14 @@ void TSistem::Build(const TemperatureLimits& limits) {
 void TSistem::CreateGauges() {
     const Point place = ThermometerPlace(metrics_);
     Thermometer = std::make_unique<TTermometer>(*Display, place.x, place.y, *Faces.Thermometer);
+    PlaceGauges();
+}
+
+void TSistem::PlaceGauges() {
+    const Point place = ThermometerPlace(metrics_);
+    Thermometer->Left = place.x;
+    Thermometer->Top = place.y;
+    Thermometer->Scale = metrics_.pixelScale;
 }
 
 void TSistem::SetMetrics(const DisplayMetrics& metrics) {
@@ -68,9 +76,7 @@ void TSistem::SetMetrics(const DisplayMetrics& metrics) {
                          metrics.screenClass != metrics_.screenClass ||
                          metrics.smallScreen != metrics_.smallScreen;
     metrics_ = metrics;
-    const Point place = ThermometerPlace(metrics_);
-    Thermometer->Left = place.x;
-    Thermometer->Top = place.y;
+    PlaceGauges();
     if (!resized) return;
     // The particles are drawn in another size: their radii follow, and the
     // vessel's right end keeps the thermometer's strip free.
@@ -144,11 +150,11 @@ void TSistem::DrawWalls() {
     Canvas& canvas = Display->GetCanvas();
     canvas.pen.color = kNavy;
     canvas.pen.style = PenStyle::Solid;
-    canvas.pen.width = 2;
+    canvas.pen.width = 2 * metrics_.pixelScale;
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& s = Walls[w];
-        canvas.MoveTo(ScaleX(metrics_, s.X1) + OriginX, ScaleY(metrics_, s.Y1) + OriginY);
-        canvas.LineTo(ScaleX(metrics_, s.X2) + OriginX, ScaleY(metrics_, s.Y2) + OriginY);
+        canvas.MoveTo(ImageX(metrics_, s.X1) + OriginX, ImageY(metrics_, s.Y1) + OriginY);
+        canvas.LineTo(ImageX(metrics_, s.X2) + OriginX, ImageY(metrics_, s.Y2) + OriginY);
     }
 }
 
@@ -419,8 +425,8 @@ void TTlakSistem::DrawWalls() {
     canvas.brush.color = kGrey;
     const WallSegment& piston = Walls[2];
     const DisplayMetrics& m = Metrics();
-    canvas.Rectangle(ScaleX(m, piston.X1), ScaleY(m, piston.Y1), ScaleX(m, piston.X1 + 20),
-                     ScaleY(m, piston.Y2) + 1);
+    canvas.Rectangle(ImageX(m, piston.X1), ImageY(m, piston.Y1), ImageX(m, piston.X1 + 20),
+                     ImageY(m, piston.Y2) + m.pixelScale);
 }
 
 void TTlakSistem::Step() {
@@ -457,6 +463,12 @@ Real TTlakSistem::Pressure() const {
 Real TTlakSistem::ManometerReading() const {
     // 2.0 is the end of the "x2" range.
     return std::min(Pressure(), 2.0);
+}
+
+void TTlakSistem::PlaceGauges() {
+    TOGibanjuMolekul::PlaceGauges();
+    // Its own image, of the display's pixel scale.
+    if (Manometer) Manometer->Scale = Metrics().pixelScale;
 }
 
 void TTlakSistem::FitVessel(int oldEnd) {
@@ -496,6 +508,7 @@ void TTlakSistem::UpdateGauges() {
 void TTlakSistem::CreateGauges() {
     TOGibanjuMolekul::CreateGauges();
     Manometer = std::make_unique<TTlakomer>(*Faces.Manometer, 0, 0, *Faces.ManometerFace);
+    Manometer->Scale = Metrics().pixelScale;
     StoreReference();
     // The gauge's scale: an ideal gas in the starting vessel at 1500. Until
     // the first second of knocks is in, it shows that of the gas as it is.

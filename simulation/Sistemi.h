@@ -144,6 +144,8 @@ class TSistem {
     virtual void CreateParticles() = 0;
     // The thermometer beside the vessel; an experiment with more gauges adds them.
     virtual void CreateGauges();
+    // The gauges' places and pixel scale for the display.
+    virtual void PlaceGauges();
 
     // Appends `count` particles at a provisional place moving right at 1.0.
     void AppendParticles(int count, Real x, Real y, Real mass, BallStyle style);
@@ -220,6 +222,7 @@ class TTlakSistem : public TOGibanjuMolekul {
 
   protected:
     void CreateGauges() override;
+    void PlaceGauges() override;
     // The top and bottom walls follow the display; the piston follows only
     // from the vessel's end, and elsewhere keeps within the volume bar's range.
     void FitVessel(int oldEnd) override;

@@ -506,19 +506,37 @@ void TGlavnoOkno::LayOut(ClientSize client) {
 
 void TGlavnoOkno::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!world_->Created() || (width() == layout_.clientWidth && height() == layout_.clientHeight))
-        return;
+    if (!world_->Created()) return;
     // The window no longer fills its area once the user has made it smaller.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     fillsArea_ = size().grownBy(frame) == area_.size();
+    Relayout();
+}
+
+int TGlavnoOkno::PixelScale() const { return PixelScaleFor(devicePixelRatioF()); }
+
+void TGlavnoOkno::Relayout() {
+    const int scale = PixelScale();
+    if (width() == layout_.clientWidth && height() == layout_.clientHeight &&
+        scale == world_->Metrics().pixelScale) {
+        return;
+    }
     // All at once, before the next paint: the controls, the display image
     // and what it shows.
     LayoutInProgress = true;
     LayOut({width(), height()});
-    world_->Resize(layout_);
+    world_->Resize(layout_, scale);
+    ScaleImageViews();
     TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
     LayoutInProgress = false;
     DisplayChanged();
+}
+
+void TGlavnoOkno::ScaleImageViews() {
+    const int scale = world_->Metrics().pixelScale;
+    for (TImageView* view : {PrikazImage, LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
+        view->SetScale(scale);
+    }
 }
 
 void TGlavnoOkno::WatchScreen(QScreen* screen) {
@@ -564,11 +582,14 @@ void TGlavnoOkno::FormActivate() {
         connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
             WatchScreen(screen);
             if (screen) AreaChanged(screen->availableGeometry());
+            // A screen of another device pixel ratio: the images at its pixels.
+            Relayout();
         });
     }
     WatchScreen(screen());
 
-    world_->CreateObjects(layout_);
+    world_->CreateObjects(layout_, PixelScale());
+    ScaleImageViews();
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();

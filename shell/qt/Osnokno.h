@@ -184,6 +184,13 @@ protected:
     ClientSize FitToArea();
     // The layout for a client area of this size, applied to the controls and fonts.
     void LayOut(ClientSize client);
+    // The layout and the world for the client area and the device pixel
+    // ratio the window has now, when either changed.
+    void Relayout();
+    // The display image's pixels per pixel of the layout on this screen.
+    int PixelScale() const;
+    // The image views show their images at the world's pixel scale.
+    void ScaleImageViews();
     // The screen's usable area changed, or the window went to another screen.
     void AreaChanged(const QRect& area);
     // Follows the usable area of the screen the window is on.

@@ -246,6 +246,11 @@ TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), i
     setMouseTracking(true);
 }
 
+void TImageView::SetScale(int scale) {
+    scale_ = scale;
+    update();
+}
+
 void TImageView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();
@@ -253,13 +258,20 @@ void TImageView::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), Qt::white);
         return;
     }
-    // The core's pixels are 0xFFRRGGBB, which is this format: no copy.
-    const QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                        static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-    p.drawImage(event->rect().topLeft(), pixels, event->rect());
-    if (bitmap.Width() < width() || bitmap.Height() < height()) {
-        const QRegion rest = QRegion(rect()) - QRegion(0, 0, bitmap.Width(), bitmap.Height());
-        for (const QRect& r : rest) p.fillRect(r, Qt::white);
+    // The core's pixels are 0xFFRRGGBB, which is this format: no copy. At
+    // the screen's own ratio the image's pixels are the screen's; at a
+    // fractional one (1.5, drawn at 2) it is shown a little smaller, smoothly.
+    QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(scale_);
+    if (devicePixelRatioF() != scale_) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect r = event->rect();
+    p.drawImage(QRectF(r), pixels,
+                QRectF(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_));
+    const QSize shown(bitmap.Width() / scale_, bitmap.Height() / scale_);
+    if (shown.width() < width() || shown.height() < height()) {
+        const QRegion rest = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), shown));
+        for (const QRect& part : rest) p.fillRect(part, Qt::white);
     }
 }
 

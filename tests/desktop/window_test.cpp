@@ -465,12 +465,14 @@ class Resizing : public Window {
             ASSERT_NE(w, nullptr) << p.name;
             EXPECT_EQ(w->geometry(), QRect(b.left, b.top, b.width, b.height)) << p.name;
         }
-        EXPECT_EQ(window_->GetWorld().Display.Width(), l.PrikazImage.width);
-        EXPECT_EQ(window_->GetWorld().Display.Height(), l.PrikazImage.height);
-        EXPECT_EQ(window_->GetWorld().Metrics(), [&] {
-            DisplayMetrics m = DisplayMetricsOf(l);
-            m.look3D = window_->GetWorld().Metrics().look3D;
-            return m;
+        const DisplayMetrics& m = window_->GetWorld().Metrics();
+        EXPECT_EQ(window_->GetWorld().Display.Width(), m.pixelScale * l.PrikazImage.width);
+        EXPECT_EQ(window_->GetWorld().Display.Height(), m.pixelScale * l.PrikazImage.height);
+        EXPECT_EQ(m, [&] {
+            DisplayMetrics expected = DisplayMetricsOf(l);
+            expected.look3D = m.look3D;
+            expected.pixelScale = m.pixelScale;
+            return expected;
         }());
     }
 };
@@ -503,7 +505,7 @@ TEST_F(Resizing, TheLayoutFollowsAndTheExperimentGoesOn) {
     EXPECT_EQ(gas.Temperature, temperature);
     // The walls are drawn at the new scale already: the left one at x = 20 * 0.426.
     const Bitmap& display = window_->GetWorld().Display.GetBitmap();
-    EXPECT_EQ(display.At(8, display.Height() / 2), kNavy);
+    EXPECT_EQ(display.At(ImageX(window_->GetWorld().Metrics(), 20), display.Height() / 2), kNavy);
 
     ResizeTo(640, 480);
     EXPECT_EQ(window_->Layout().screenClass, 2);
@@ -534,7 +536,7 @@ TEST_F(Resizing, AModelKeepsItsOrientationAndIsDrawnAtOnce) {
     for (int i = 0; i < water.Count(); ++i) after.push_back(water.Atom(i).X);
     EXPECT_EQ(after, before);
     // The model's centre and the formula picture moved to the new display.
-    EXPECT_EQ(water.OriginY, window_->Layout().PrikazImage.height / 2);
+    EXPECT_EQ(water.OriginY, window_->GetWorld().Display.Height() / 2);
     const Bitmap& display = window_->GetWorld().Display.GetBitmap();
     int coloured = 0;
     for (int y = 0; y < display.Height(); ++y)
@@ -577,6 +579,40 @@ TEST_F(Resizing, ThePistonKeepsItsPlaceWithinTheVolumeBar) {
     const Real cooled = gas.Temperature;
     ResizeTo(1366, 768);
     EXPECT_EQ(gas.Temperature, cooled);
+}
+
+// --- the images on the screen -------------------------------------------------
+
+// What a view shows, pixel for pixel, is the core's image: at a device pixel
+// ratio of 1, and (run again with QT_SCALE_FACTOR=2) at 2, where the image
+// has two pixels for each of the layout and is drawn at the screen's pixels,
+// not enlarged.
+TEST_F(Window, ImageViewsShowTheirImagesPixelForPixel) {
+    Open(1024, 768);
+    const double ratio = window_->devicePixelRatioF();
+    const int scale = window_->GetWorld().Metrics().pixelScale;
+    EXPECT_EQ(scale, PixelScaleFor(ratio));
+    const auto expectShown = [&](QWidget* view, const Image& image) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        EXPECT_EQ(image.Width(), scale * view->width());
+        EXPECT_EQ(image.Height(), scale * view->height());
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(image.Width(), image.Height()));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* row = reinterpret_cast<const Color*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                differing += row[x] != image.GetBitmap().At(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    };
+    GoToChapter(2);
+    expectShown(window_->PrikazImage, window_->GetWorld().Display);
+    expectShown(window_->LegendaMolImage, window_->GetWorld().LegendMol);
+    GoToChapter(5);
+    window_->Timer1Timer();
+    expectShown(window_->PrikazImage, window_->GetWorld().Display);
+    expectShown(window_->TlakTlakImage, window_->GetWorld().Manometer);
 }
 
 // The "3D" button switches the look everywhere and redraws a model at once.

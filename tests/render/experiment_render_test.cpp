@@ -10,13 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Image.h"
 #include "base/Globali.h"
+#include "platform/Image.h"
+#include "platform/Png.h"
 #include "shell/Layout.h"
 #include "simulation/Sistemi.h"
+#include "support/TempPath.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
-#include "support/TempPath.h"
 
 namespace partivo::render {
 namespace {
@@ -97,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ModelActionInExperiment", "--chapter 4 --do press:3:4",
                 "only in chapters 2, 8 and 9"},
         BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
-        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"}),
+        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"},
+        BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
+        BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
@@ -117,6 +120,24 @@ TEST_F(RenderRun, WritesPictureManometerAndState) {
          p = json.find("\"radius\"", p + 1))
         ++particles;
     EXPECT_EQ(particles, 15);
+}
+
+// At two pixels for each (a high-DPI screen) the state is the very same and
+// the pictures, the manometer's too, are twice as large.
+TEST_F(RenderRun, ScaleTwoGivesTheSameStateInPicturesTwiceAsLarge) {
+    const std::string args =
+        "--screen 1366x768 --seed 8 --chapter 5 --do steps:40,volume:500,steps:5 ";
+    ASSERT_EQ(Run(args + "--png " + Out("one.png") + " --json " + Out("one.json")), 0) << Err();
+    ASSERT_EQ(Run(args + "--scale 2 --png " + Out("two.png") + " --json " + Out("two.json")), 0)
+        << Err();
+    EXPECT_EQ(Slurp(Out("one.json")), Slurp(Out("two.json")));
+    for (const char* suffix : {"", "-manometer"}) {
+        const auto one = LoadPng(Out(std::string("one") + suffix + ".png"));
+        const auto two = LoadPng(Out(std::string("two") + suffix + ".png"));
+        ASSERT_TRUE(one && two) << suffix;
+        EXPECT_EQ(two->Width(), 2 * one->Width()) << suffix;
+        EXPECT_EQ(two->Height(), 2 * one->Height()) << suffix;
+    }
 }
 
 TEST_F(RenderRun, GravityTextFollowsTheSpinEditRule) {

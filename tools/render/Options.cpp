@@ -47,8 +47,8 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 }
 
 std::string UsageText() {
-    return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
-           "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
+    return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 2..9\n"
+           "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--png FILE] [--json FILE|-]\n"
            "       partivo-render --version | --help\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
@@ -87,6 +87,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.screenWidth = static_cast<int>(*w);
             o.screenHeight = static_cast<int>(*h);
+        } else if (arg == "--scale") {
+            if (!value(v)) return std::nullopt;
+            auto k = ParseInt(v, 1, 3);
+            if (!k) {
+                error = "--scale: expected 1, 2 or 3, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.scale = static_cast<int>(*k);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             auto s = ParseInt(v, 0, 4294967295);
