@@ -29,6 +29,18 @@ int ScaleY(const DisplayMetrics& m, Real v) {
     return RoundHalfEven(static_cast<Extended>(v) * m.YScale());
 }
 
+int ImageX(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<Extended>(v) * m.ImageXScale());
+}
+
+int ImageY(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<Extended>(v) * m.ImageYScale());
+}
+
+int ImageUniform(const DisplayMetrics& m, Real v) {
+    return RoundHalfEven(static_cast<Extended>(v) * m.ImageUniformScale());
+}
+
 int UnscaleX(const DisplayMetrics& m, Real p) {
     const Extended factor = 1000.0L / static_cast<Extended>(m.width);
     return RoundHalfEven(static_cast<Extended>(p) * factor);
@@ -68,35 +80,40 @@ void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int sp
 }
 
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
-              bool look3D) {
+              bool look3D, int scale) {
+    const int k = scale;
     const int t0 = BallSpriteY[sizeClass - 1];
     const int h = BallRowHeight(sizeClass) / 2;
     if (look3D) {
         const int left = BallSpriteColumnX[colour];
-        BlitMasked(canvas, x - h + 1, y - h + 1, sheet, left, t0, 43, BallRowHeight(sizeClass) - 2,
-                   left + 145, t0);
+        // The corner lies h - 1 plain pixels up and left of the centre.
+        BlitMasked(canvas, x - k * (h - 1), y - k * (h - 1), sheet, k * left, k * t0, k * 43,
+                   k * (BallRowHeight(sizeClass) - 2), k * (left + 145), k * t0);
         return;
     }
-    canvas.pen = Pen{kBlack, PenStyle::Solid, 1};
+    canvas.pen = Pen{kBlack, PenStyle::Solid, k};
     canvas.brush = Brush{0xFF000000u | FlatBallColours[colour], BrushStyle::Solid};
-    canvas.Ellipse(x - h, y - h, x + h, y + h);
+    canvas.Ellipse(x - k * h, y - k * h, x + k * h, y + k * h);
 }
 
-void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet) {
+void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet,
+               int scale) {
+    const int k = scale;
     const int t0 = GrainSpriteY[sizeClass - 1];
     const int t1 = GrainSpriteY[sizeClass];
     const int h = (t1 - t0) / 2;
     const int left = GrainSpriteColumnX[grainColour];
-    BlitMasked(canvas, x - h, y - h, sheet, left, t0, 70, t1 - t0 - 2, left + 145, t0);
+    BlitMasked(canvas, x - k * h, y - k * h, sheet, k * left, k * t0, k * 70, k * (t1 - t0 - 2),
+               k * (left + 145), k * t0);
 }
 
-void DrawBackground(Image& image, const Image& sheet) {
-    constexpr int kTile = 37;
-    constexpr Rect kSource{8, 516, 8 + kTile, 516 + kTile};
+void DrawBackground(Image& image, const Image& sheet, int scale) {
+    const int tile = 37 * scale;
+    const Rect source{8 * scale, 516 * scale, 8 * scale + tile, 516 * scale + tile};
     Canvas& canvas = image.GetCanvas();
-    for (int y = 0; y <= image.Height(); y += kTile) {
-        for (int x = 0; x <= image.Width(); x += kTile) {
-            canvas.CopyRect({x, y, x + kTile, y + kTile}, sheet.GetCanvas(), kSource);
+    for (int y = 0; y <= image.Height(); y += tile) {
+        for (int x = 0; x <= image.Width(); x += tile) {
+            canvas.CopyRect({x, y, x + tile, y + tile}, sheet.GetCanvas(), source);
         }
     }
 }
@@ -105,29 +122,34 @@ namespace {
 
 // A name vertically centred on its ball at x = 40. One that is wider than the
 // image (many a translation is) takes the largest smaller size that fits,
-// down to kMinLegendPixels.
-void WriteLegendName(Canvas& canvas, int imageWidth, int centreY, std::string_view name,
-                     const Font& font) {
-    canvas.font = font;
-    while (canvas.font.pixelHeight > kMinLegendPixels &&
-           40 + MeasureText(canvas.font, name).width > imageWidth - 1) {
-        --canvas.font.pixelHeight;
+// down to kMinLegendPixels. The size is chosen in plain pixels, then drawn
+// `scale` times as large, so every scale chooses alike.
+void WriteLegendName(Canvas& canvas, int plainWidth, int centreY, std::string_view name,
+                     const Font& font, int scale) {
+    Font plain = font;
+    while (plain.pixelHeight > kMinLegendPixels &&
+           40 + MeasureText(plain, name).width > plainWidth - 1) {
+        --plain.pixelHeight;
     }
-    canvas.TextOut(40, centreY - canvas.TextHeight("V") / 2, name);
+    canvas.font = plain;
+    canvas.font.pixelHeight = plain.pixelHeight * scale;
+    canvas.TextOut(40 * scale, centreY * scale - canvas.TextHeight("V") / 2, name);
     canvas.font = font;
 }
 
 }  // namespace
 
-void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D) {
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D,
+                int scale) {
     ClearImage(image);
     Canvas& canvas = image.GetCanvas();
     canvas.font = font;
-    DrawBall(canvas, 18, 18, 7, LegendColourA[legend], sheet, look3D);
-    DrawBall(canvas, 18, 48, 9, LegendColourB[legend], sheet, look3D);
+    DrawBall(canvas, 18 * scale, 18 * scale, 7, LegendColourA[legend], sheet, look3D, scale);
+    DrawBall(canvas, 18 * scale, 48 * scale, 9, LegendColourB[legend], sheet, look3D, scale);
     canvas.brush.color = kWhite;
-    WriteLegendName(canvas, image.Width(), 18, Translate(LegendNameA[legend]), font);
-    WriteLegendName(canvas, image.Width(), 48, Translate(LegendNameB[legend]), font);
+    const int plainWidth = image.Width() / scale;
+    WriteLegendName(canvas, plainWidth, 18, Translate(LegendNameA[legend]), font, scale);
+    WriteLegendName(canvas, plainWidth, 48, Translate(LegendNameB[legend]), font, scale);
 }
 
 void ClearImage(Image& image) {

@@ -21,6 +21,12 @@ int ScaleX(const DisplayMetrics& m, Real v);
 int ScaleY(const DisplayMetrics& m, Real v);
 int UnscaleX(const DisplayMetrics& m, Real p);
 int UnscaleY(const DisplayMetrics& m, Real p);
+// Where something is drawn: design units to pixels of the display image,
+// which has pixelScale pixels for each of the layout's (ScaleX and ScaleY
+// at a scale of 1). The last at the same scale on both axes.
+int ImageX(const DisplayMetrics& m, Real v);
+int ImageY(const DisplayMetrics& m, Real v);
+int ImageUniform(const DisplayMetrics& m, Real v);
 
 Real Distance(Real x1, Real y1, Real x2, Real y2);
 Real Sign(Real x);
@@ -35,17 +41,25 @@ Point MakePoint(int x, int y);
 void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,
                 int spriteTop, int width, int height, int maskLeft, int maskTop);
 
+// The drawing functions take the scale of the sheet and of the image they
+// draw on: `scale` pixels for each pixel of the plain sheet (its @2x and @3x
+// versions are the same geometry that many times as large), and every
+// length that many times as long.
+
 // One ball centred at (x, y): a shaded sprite, or a flat circle when look3D is false.
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
-              bool look3D);
+              bool look3D, int scale = 1);
 // One dust grain centred at (x, y); grains have no flat look.
-void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet);
+void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet,
+               int scale = 1);
 // Covers the whole image with the 37 x 37 tile of the sheet.
-void DrawBackground(Image& image, const Image& sheet);
+void DrawBackground(Image& image, const Image& sheet, int scale = 1);
 // Legend 0 water, 1 hydrocarbons, 2 NaCl, in the given font (the instruction
-// pages' font) on white, the names in the current language. A name too wide
-// for the image is drawn smaller, down to kMinLegendPixels.
-void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D);
+// pages' font, at its plain size) on white, the names in the current
+// language. A name too wide for the image is drawn smaller, down to
+// kMinLegendPixels.
+void DrawLegend(Image& image, int legend, const Image& sheet, const Font& font, bool look3D,
+                int scale = 1);
 inline constexpr int kMinLegendPixels = 13;
 // Where the balls of an experiment or a model go: the display's canvas, the
 // sprite sheet, the display's metrics and the pixel origin added to every

@@ -62,7 +62,8 @@ void TAtom::Rotate(Real angleAboutZ, Real angleAboutX) {
 Point TAtom::PixelCentre(const DisplayMetrics& m, Point origin) const {
     const Real dx = static_cast<Real>(static_cast<Extended>(ProjectionScaleX) * X);
     const Real dy = static_cast<Real>(static_cast<Extended>(ProjectionScaleZ) * Z);
-    return {ScaleX(m, dx) + origin.x, ScaleY(m, dy) + origin.y};
+    // One scale for both axes: a cube stays square on any display.
+    return {ImageUniform(m, dx) + origin.x, ImageUniform(m, dy) + origin.y};
 }
 
 int TAtom::SizeClass(const DisplayMetrics& m, Real maxRadius) const {
@@ -78,7 +79,7 @@ int TAtom::SizeClass(const DisplayMetrics& m, Real maxRadius) const {
 void TAtom::Draw(const BallTarget& t, Real maxRadius) const {
     const Point centre = PixelCentre(t.metrics, t.origin);
     DrawBall(t.canvas, centre.x, centre.y, SizeClass(t.metrics, maxRadius), Style.Colour, t.sheet,
-             t.metrics.look3D);
+             t.metrics.look3D, t.metrics.pixelScale);
 }
 
 // --- TMolekula -------------------------------------------------------------
@@ -99,8 +100,10 @@ void TMolekula::Construct(int formulaIndex) {
 
 void TMolekula::PlaceOrigin() {
     PARTIVO_ASSERT(FormulaIndex >= 0 && FormulaIndex < static_cast<int>(FormulaWidth.size()));
-    OriginX = ScaleX(metrics_, 1000) / 2 - FormulaWidth[static_cast<std::size_t>(FormulaIndex)] / 2;
-    OriginY = ScaleY(metrics_, 620) / 2;
+    const int k = metrics_.pixelScale;
+    OriginX =
+        ImageX(metrics_, 1000) / 2 - k * FormulaWidth[static_cast<std::size_t>(FormulaIndex)] / 2;
+    OriginY = ImageY(metrics_, 620) / 2;
 }
 
 void TMolekula::SetMetrics(const DisplayMetrics& metrics) {
@@ -160,13 +163,15 @@ void TMolekula::Draw() {
 
 void TMolekula::DrawFormula() {
     const auto i = static_cast<std::size_t>(FormulaIndex);
-    const int w = FormulaWidth[i];
-    const int h = FormulaHeight[i];
+    // The strip of the display's pixel scale: every place in it k times as far.
+    const int k = metrics_.pixelScale;
+    const int w = k * FormulaWidth[i];
+    const int h = k * FormulaHeight[i];
     // A molecule's formula stands in from the edge; a lattice picture touches it.
-    const int margin = FormulaIndex <= 3 ? 40 : 0;
-    const Rect source{FormulaX[i], 0, FormulaX[i] + w, h};
-    const int left = ScaleX(metrics_, 1000) - w - margin;
-    const int top = ScaleY(metrics_, 620) / 2 - h / 2;
+    const int margin = FormulaIndex <= 3 ? 40 * k : 0;
+    const Rect source{k * FormulaX[i], 0, k * FormulaX[i] + w, h};
+    const int left = ImageX(metrics_, 1000) - w - margin;
+    const int top = ImageY(metrics_, 620) / 2 - h / 2;
     Canvas& canvas = display_.GetCanvas();
     canvas.copyMode = CopyMode::SrcCopy;
     canvas.CopyRect({left, top, left + w, top + h}, formulas_.GetCanvas(), source);

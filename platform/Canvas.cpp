@@ -90,7 +90,7 @@ void Canvas::LineTo(int x, int y) {
     const Point from = penPos_;
     penPos_ = {x, y};
     if (pen.style == PenStyle::Clear) return;
-    const int w = std::clamp(pen.width, 1, 4);
+    const int w = std::clamp(pen.width, 1, kMaxPenWidth);
     const Color c = pen.color;
     if ((from.x == x) != (from.y == y)) {
         // Vertical or horizontal: the same pixels as the stamps, span by span.
@@ -135,7 +135,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (brush.style == BrushStyle::Solid) FillRect({x1, y1, x2, y2});
     if (pen.style == PenStyle::Clear) return;
-    const int w = std::clamp(pen.width, 1, 4);
+    const int w = std::clamp(pen.width, 1, kMaxPenWidth);
     const Color saved = brush.color;
     brush.color = pen.color;
     FillRect({x1, y1, x2, std::min(y1 + w, y2)});
@@ -154,7 +154,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
     const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
     const bool outline = pen.style == PenStyle::Solid;
-    const double w = outline ? std::clamp(pen.width, 1, 4) : 0;
+    const double w = outline ? std::clamp(pen.width, 1, kMaxPenWidth) : 0;
     const double irx = rx - w, iry = ry - w;
     auto span = [](double dy, double ry_, double rx_, double c) -> std::pair<double, double> {
         const double t = 1.0 - (dy * dy) / (ry_ * ry_);

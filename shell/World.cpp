@@ -1,5 +1,7 @@
 #include "shell/World.h"
 
+#include <string>
+
 #include "base/Assert.h"
 #include "base/Globali.h"
 #include "drawing/PalFunc.h"
@@ -32,28 +34,52 @@ constexpr ModelKind kModelKinds[] = {
     {ModelId::FaceCentred, Make<TStrukturaPlCKM>}, {ModelId::NaCl, Make<TMolekulaNaCl>},
 };
 
+// The picture `name` drawn `scale` times as large: name@2x.png, name@3x.png.
+std::string ScaledName(std::string_view name, int scale) {
+    if (scale == 1) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)) + "@" + std::to_string(scale) + "x" +
+           std::string(name.substr(dot));
+}
+
 }  // namespace
 
-World::World()
-    : Sheet(LoadAsset("sprites.png", 289, 556)),
-      Formulas(LoadAsset("formulas.png", 721, 149)),
-      Thermometer(LoadAsset("thermometer.png", 43, 163)),
-      ManometerFace(LoadAsset("manometer.png", 100, 89)),
-      Manometer(100, 89) {}
+int PixelScaleFor(double devicePixelRatio) {
+    int scale = 1;
+    while (scale < kMaxPixelScale && devicePixelRatio > scale + 0.01) ++scale;
+    return scale;
+}
+
+World::World() { LoadArtwork(1); }
 
 World::~World() = default;
 
+void World::LoadArtwork(int scale) {
+    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
+    Formulas.Assign(LoadAsset(ScaledName("formulas.png", scale), 721 * scale, 149 * scale));
+    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
+    ManometerFace.Assign(LoadAsset(ScaledName("manometer.png", scale), 100 * scale, 89 * scale));
+    Manometer.SetSize(100 * scale, 89 * scale);
+}
+
+void World::SizeImages(const WindowLayout& layout) {
+    const int k = metrics_.pixelScale;
+    Display.SetSize(k * layout.PrikazImage.width, k * layout.PrikazImage.height);
+    LegendMol.SetSize(k * layout.LegendaMolImage.width, k * layout.LegendaMolImage.height);
+    LegendNaCl.SetSize(k * layout.LegendaNaClImage.width, k * layout.LegendaNaClImage.height);
+}
+
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
 
-void World::CreateObjects(const WindowLayout& layout) {
-    PARTIVO_ASSERT(!Created());
+void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
+    PARTIVO_ASSERT(!Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
     const bool look3D = metrics_.look3D;
     metrics_ = DisplayMetricsOf(layout);
     metrics_.look3D = look3D;
+    metrics_.pixelScale = pixelScale;
+    if (pixelScale != 1) LoadArtwork(pixelScale);
 
-    Display.SetSize(layout.PrikazImage.width, layout.PrikazImage.height);
-    LegendMol.SetSize(layout.LegendaMolImage.width, layout.LegendaMolImage.height);
-    LegendNaCl.SetSize(layout.LegendaNaClImage.width, layout.LegendaNaClImage.height);
+    SizeImages(layout);
 
     CopyPalette(Display.GetBitmap(), Sheet.GetBitmap());
     CopyPalette(LegendMol.GetBitmap(), Sheet.GetBitmap());
@@ -85,6 +111,46 @@ void World::SetMetrics(const DisplayMetrics& metrics) {
     if (!Created()) return;
     for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
     for (const auto& model : models_) model->SetMetrics(metrics_);
+}
+
+void World::Resize(const WindowLayout& layout, int pixelScale) {
+    PARTIVO_ASSERT(Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
+    DisplayMetrics metrics = DisplayMetricsOf(layout);
+    metrics.look3D = metrics_.look3D;
+    metrics.pixelScale = pixelScale;
+    const bool rescaled = pixelScale != metrics_.pixelScale;
+    if (rescaled) LoadArtwork(pixelScale);
+    SetMetrics(metrics);
+    SizeImages(layout);
+    if (rescaled) {
+        for (Image* image : {&Display, &LegendMol, &LegendNaCl}) {
+            CopyPalette(image->GetBitmap(), Sheet.GetBitmap());
+        }
+        PressureExperiment->Manometer->Draw();
+    }
+    RedrawView(layout);
+}
+
+void World::RedrawView(const WindowLayout& layout) {
+    PARTIVO_ASSERT(Created());
+    const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    switch (view.display) {
+        case DisplayContent::SubstanceTree:
+            DrawSubstanceTree(layout);
+            break;
+        case DisplayContent::LatticeOverview:
+            DrawLatticeOverview();
+            break;
+        case DisplayContent::Model:
+            DrawModel(view.model);
+            break;
+        case DisplayContent::Experiment:
+            Experiment(view.experiment).DrawFrame();
+            break;
+    }
+    if (view.legendImage != LegendImage::None) {
+        DrawLegend(view.legendImage, view.legend, ToCanvasFont(layout.NalogaNotebookFont));
+    }
 }
 
 void World::SetLook3D(bool look3D) {
@@ -187,26 +253,27 @@ std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
 }
 
 void World::DrawSubstanceTree(const WindowLayout& layout) {
-    DrawBackground(Display, Sheet);
+    const int k = metrics_.pixelScale;
+    DrawBackground(Display, Sheet, k);
     Canvas& canvas = Display.GetCanvas();
-    canvas.pen = Pen{kNavy, PenStyle::Solid, 2};
+    canvas.pen = Pen{kNavy, PenStyle::Solid, 2 * k};
     for (const TreeLine& line : SubstanceTreeLines(layout)) {
-        canvas.MoveTo(line.from.x, line.from.y);
-        canvas.LineTo(line.to.x, line.to.y);
+        canvas.MoveTo(k * line.from.x, k * line.from.y);
+        canvas.LineTo(k * line.to.x, k * line.to.y);
     }
 }
 
-void World::DrawLatticeOverview() { DrawBackground(Display, Sheet); }
+void World::DrawLatticeOverview() { DrawBackground(Display, Sheet, metrics_.pixelScale); }
 
 void World::DrawModel(ModelId model) { Model(model).Draw(); }
 
 void World::DrawLegend(LegendImage image, int legend, const Font& font) {
     PARTIVO_ASSERT(legend >= 0 && legend < static_cast<int>(LegendNameA.size()));
     if (image == LegendImage::Molecules) {
-        partivo::DrawLegend(LegendMol, legend, Sheet, font, metrics_.look3D);
+        partivo::DrawLegend(LegendMol, legend, Sheet, font, metrics_.look3D, metrics_.pixelScale);
     }
     if (image == LegendImage::NaCl) {
-        partivo::DrawLegend(LegendNaCl, legend, Sheet, font, metrics_.look3D);
+        partivo::DrawLegend(LegendNaCl, legend, Sheet, font, metrics_.look3D, metrics_.pixelScale);
     }
 }
 

@@ -18,6 +18,13 @@
 
 namespace partivo {
 
+// Pixels of the display image per layout pixel on a screen of this device
+// pixel ratio: the whole ratio at or above it, so that the image is drawn at
+// the screen's pixels (or a little finer, shown a little smaller) with the
+// artwork of that scale; up to 3, the largest the artwork is drawn at.
+inline constexpr int kMaxPixelScale = 3;
+int PixelScaleFor(double devicePixelRatio);
+
 class World {
   public:
     // Loads the sprite sheet, the formula strip and the gauge faces, and gives
@@ -27,18 +34,31 @@ class World {
     World& operator=(const World&) = delete;
     ~World();
 
-    // The set-up: the display and legend images get the layout's sizes and
-    // the sprite sheet's palette; the experiments (in the order motion,
-    // pressure, diffusion, Brownian, aggregation) and the models are built
-    // for the layout's display; the display is left white. Call once.
-    void CreateObjects(const WindowLayout& layout);
+    // The set-up: the display and legend images get the layout's sizes (in
+    // pixelScale pixels for each of the layout's, with the artwork of that
+    // scale) and the sprite sheet's palette; the experiments (in the order
+    // motion, pressure, diffusion, Brownian, aggregation) and the models are
+    // built for the layout's display; the display is left white. Call once.
+    void CreateObjects(const WindowLayout& layout, int pixelScale = 1);
     bool Created() const { return MotionExperiment != nullptr; }
 
     const DisplayMetrics& Metrics() const { return metrics_; }
     // Every experiment and model draws from now on for `metrics`; they keep
     // their state. The images keep their sizes: a caller that changes the
-    // display's size resizes Display as well.
+    // display's size resizes Display as well (Resize does both).
     void SetMetrics(const DisplayMetrics& metrics);
+    // The window was laid out again (resized, maximised, another screen): the
+    // display image takes its new size, the experiments and models the new
+    // metrics (keeping their state; the piston keeps within the volume bar's
+    // new range), and the view on show is drawn again at once (RedrawView),
+    // so nothing is shown blank. After the set-up.
+    // Another pixel scale (a screen of another device pixel ratio) takes the
+    // artwork of that scale and draws the legends and gauges anew.
+    void Resize(const WindowLayout& layout, int pixelScale = 1);
+    // Draws the display and the legend of the view on show (CurrentChapter,
+    // SelectedMolecule, SelectedLattice) as the chapter switch left them; an
+    // experiment's picture as it stands, without a step.
+    void RedrawView(const WindowLayout& layout);
     // The "3D" button: shaded sprites or flat circles everywhere.
     void SetLook3D(bool look3D);
 
@@ -97,6 +117,11 @@ class World {
 
   private:
     GaugeFaces Faces();
+    // The sprite sheet, formula strip and gauge faces drawn at this scale,
+    // and the pressure gauge's image of that scale.
+    void LoadArtwork(int scale);
+    // The display and legend images for the layout at the metrics' scale.
+    void SizeImages(const WindowLayout& layout);
 
     DisplayMetrics metrics_;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId

@@ -1,5 +1,7 @@
 #include "simulation/Delci.h"
 
+#include <algorithm>
+
 namespace partivo {
 namespace {
 
@@ -20,6 +22,21 @@ int ParticleRadius(const BallStyle& style, const DisplayMetrics& m) {
     return UnscaleX(m, GrainRadiusPx[m.smallScreen ? 1 : 0][style.Colour - 4][style.Size - 1]);
 }
 
+WallRadii WallRadiiOf(const BallStyle& style, const DisplayMetrics& m) {
+    const int reach = IsMolecule(style) ? BallReachPx(MoleculeSpriteByScreen[m.screenClass])
+                                        : GrainReachPx[GrainSizeClass(style, m)];
+    // A wall's line covers the pixel its end is scaled to and the one before
+    // it; a ball one pixel past it is allowed. So the centre's pixel must lie
+    // reach - 2 pixels from the line's: more than that many design units
+    // times the units per pixel (1000 / width across, 620 / height down), as
+    // the centre and the wall are each rounded to their pixel.
+    const int pixels = reach - 2;
+    const int x = pixels * 1000 / m.width + 1;
+    const int y = pixels * 620 / m.height + 1;
+    const int radius = ParticleRadius(style, m);
+    return {std::max(x, radius), std::max(y, radius)};
+}
+
 TDelec::TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, Real mass,
                const BallStyle& style)
     : X(x),
@@ -30,17 +47,26 @@ TDelec::TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, 
       VY(vy),
       Style(style),
       Mass(mass),
-      Radius(ParticleRadius(style, metrics)),
-      ForceWeight(1) {}
+      ForceWeight(1) {
+    FitTo(metrics);
+}
+
+void TDelec::FitTo(const DisplayMetrics& m) {
+    Radius = ParticleRadius(Style, m);
+    const WallRadii wall = WallRadiiOf(Style, m);
+    WallRadiusX = wall.x;
+    WallRadiusY = wall.y;
+}
 
 void TDelec::Draw(const BallTarget& t) const {
-    const int px = ScaleX(t.metrics, X) + t.origin.x;
-    const int py = ScaleY(t.metrics, Y) + t.origin.y;
+    const int px = ImageX(t.metrics, X) + t.origin.x;
+    const int py = ImageY(t.metrics, Y) + t.origin.y;
+    const int k = t.metrics.pixelScale;
     if (IsMolecule(Style)) {
         DrawBall(t.canvas, px, py, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
-                 t.sheet, t.metrics.look3D);
+                 t.sheet, t.metrics.look3D, k);
     } else {
-        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet);
+        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet, k);
     }
 }
 

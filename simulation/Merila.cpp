@@ -16,22 +16,25 @@ void TMerilnik::SetValue(Real newValue) {
 void TMerilnik::DrawFace(int width, int height) {
     Canvas& canvas = Target->GetCanvas();
     canvas.backgroundMode = BackgroundMode::Transparent;
-    canvas.CopyRect(Rect{Left, Top, Left + width, Top + height}, Face->GetCanvas(),
-                    Rect{0, 0, width, height});
+    const int w = width * Scale;
+    const int h = height * Scale;
+    canvas.CopyRect(Rect{Left, Top, Left + w, Top + h}, Face->GetCanvas(), Rect{0, 0, w, h});
 }
 
 void TTermometer::Draw() {
+    const int k = Scale;
     DrawFace(43, 163);
     Canvas& canvas = Target->GetCanvas();
     int h = RoundHalfEven(Extended{Value} * 118.0L) + 15;
     if (h > 133) {
         // Half sensitivity; the base of this range is 20, not 15.
         h = RoundHalfEven(Extended{Value} * 118.0L * 0.5L) + 20;
-        canvas.TextOut(Left + 10, Top + 163, "x2");
+        canvas.font.pixelHeight = Font{}.pixelHeight * k;
+        canvas.TextOut(Left + 10 * k, Top + 163 * k, "x2");
     }
-    canvas.pen = Pen{kRed, PenStyle::Solid, 4};
-    canvas.MoveTo(Left + 22, Top + 142);
-    canvas.LineTo(Left + 22, Top + 142 - h);
+    canvas.pen = Pen{kRed, PenStyle::Solid, 4 * k};
+    canvas.MoveTo(Left + 22 * k, Top + 142 * k);
+    canvas.LineTo(Left + 22 * k, Top + 142 * k - h * k);
 }
 
 TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
@@ -41,18 +44,24 @@ TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
     const bool doubled = a < -1.23;
     if (doubled) a = reading * -2.46 * 0.5 + 1.23;
     const Extended la = a;
-    return {{Left + 48 - RoundHalfEven(38.0L * Sin(la)),
-             Top + 51 - RoundHalfEven(38.0L * Cos(la))},
+    // The needle is 38 plain pixels long, at the face's scale.
+    const Extended length = static_cast<Extended>(38 * Scale);
+    return {{Left + 48 * Scale - RoundHalfEven(length * Sin(la)),
+             Top + 51 * Scale - RoundHalfEven(length * Cos(la))},
             doubled};
 }
 
 void TTlakomer::Draw() {
+    const int k = Scale;
     DrawFace(100, 89);
     Canvas& canvas = Target->GetCanvas();
     const Needle needle = NeedleFor(Value);
-    if (needle.doubled) canvas.TextOut(Left + 43, Top + 20, "x2");
-    canvas.pen = Pen{kRed, PenStyle::Solid, 2};
-    canvas.MoveTo(Left + 48, Top + 51);
+    if (needle.doubled) {
+        canvas.font.pixelHeight = Font{}.pixelHeight * k;
+        canvas.TextOut(Left + 43 * k, Top + 20 * k, "x2");
+    }
+    canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
+    canvas.MoveTo(Left + 48 * k, Top + 51 * k);
     canvas.LineTo(needle.tip.x, needle.tip.y);
 }
 

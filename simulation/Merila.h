@@ -32,6 +32,10 @@ class TMerilnik {
     Real Value;  // 0.0 bottom of the scale, 1.0 full scale
     int Left;    // pixel position of the face on the target
     int Top;
+    // Pixels of the target and the face for each pixel of the plain face:
+    // the face is its picture of that scale, and every length is that many
+    // times as long.
+    int Scale = 1;
     Image* Target;
     const Image* Face;
 

@@ -28,7 +28,7 @@ constexpr int kGasSubSteps = 4;
 Point ThermometerPlace(const DisplayMetrics& m) {
     const int xt = RightWallX(m) + UnscaleX(m, 43) / 2;
     const int yt = (620 - UnscaleY(m, 163)) / 2;
-    return {ScaleX(m, xt), ScaleY(m, yt)};
+    return {ImageX(m, xt), ImageY(m, yt)};
 }
 
 }  // namespace
@@ -61,13 +61,54 @@ void TSistem::Build(const TemperatureLimits& limits) {
 void TSistem::CreateGauges() {
     const Point place = ThermometerPlace(metrics_);
     Thermometer = std::make_unique<TTermometer>(*Display, place.x, place.y, *Faces.Thermometer);
+    PlaceGauges();
 }
 
-void TSistem::SetMetrics(const DisplayMetrics& metrics) {
-    metrics_ = metrics;
+void TSistem::PlaceGauges() {
     const Point place = ThermometerPlace(metrics_);
     Thermometer->Left = place.x;
     Thermometer->Top = place.y;
+    Thermometer->Scale = metrics_.pixelScale;
+}
+
+void TSistem::SetMetrics(const DisplayMetrics& metrics) {
+    const bool resized = metrics.width != metrics_.width || metrics.height != metrics_.height ||
+                         metrics.screenClass != metrics_.screenClass ||
+                         metrics.smallScreen != metrics_.smallScreen;
+    metrics_ = metrics;
+    PlaceGauges();
+    if (!resized) return;
+    // The particles are drawn in another size: their radii follow, and the
+    // vessel's right end keeps the thermometer's strip free.
+    const int oldEnd = Walls[3].X2;
+    for (auto& p : Particles) p->FitTo(metrics_);
+    FitVessel(oldEnd);
+    KeepOffWalls();
+}
+
+void TSistem::FitVessel(int) {
+    const int r = RightWallX();
+    Walls[3].X2 = r;
+    Walls[4].X2 = r;
+    MoveWall(2, r);
+}
+
+void TSistem::KeepOffWalls() {
+    for (auto& particle : Particles) {
+        TDelec& p = *particle;
+        for (int w = 1; w <= WallCount; ++w) {
+            const WallSegment& wall = Walls[w];
+            // Back to the side of the line it is on, as near as it may come.
+            if (wall.X1 == wall.X2 && std::fabs(p.X - wall.X1) < p.WallRadiusX &&
+                IntMin(wall.Y1, wall.Y2) <= p.Y + p.WallRadiusY &&
+                IntMax(wall.Y1, wall.Y2) >= p.Y - p.WallRadiusY) {
+                p.X = p.X < wall.X1 ? wall.X1 - p.WallRadiusX : wall.X1 + p.WallRadiusX;
+            }
+            if (wall.Y1 == wall.Y2 && std::fabs(p.Y - wall.Y1) < p.WallRadiusY) {
+                p.Y = p.Y < wall.Y1 ? wall.Y1 - p.WallRadiusY : wall.Y1 + p.WallRadiusY;
+            }
+        }
+    }
 }
 
 BallTarget TSistem::Balls() const {
@@ -90,11 +131,15 @@ void TSistem::BuildStandardVessel() {
 }
 
 void TSistem::Step() {
-    ClearImage(*Display);
     WallImpulse = 0.0;
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
+    DrawFrame();
+}
+
+void TSistem::DrawFrame() {
+    ClearImage(*Display);
     const BallTarget balls = Balls();
     for (const auto& p : Particles) p->Draw(balls);
     DrawWalls();
@@ -105,11 +150,11 @@ void TSistem::DrawWalls() {
     Canvas& canvas = Display->GetCanvas();
     canvas.pen.color = kNavy;
     canvas.pen.style = PenStyle::Solid;
-    canvas.pen.width = 2;
+    canvas.pen.width = 2 * metrics_.pixelScale;
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& s = Walls[w];
-        canvas.MoveTo(ScaleX(metrics_, s.X1) + OriginX, ScaleY(metrics_, s.Y1) + OriginY);
-        canvas.LineTo(ScaleX(metrics_, s.X2) + OriginX, ScaleY(metrics_, s.Y2) + OriginY);
+        canvas.MoveTo(ImageX(metrics_, s.X1) + OriginX, ImageY(metrics_, s.Y1) + OriginY);
+        canvas.LineTo(ImageX(metrics_, s.X2) + OriginX, ImageY(metrics_, s.Y2) + OriginY);
     }
 }
 
@@ -138,12 +183,15 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
     for (int i = first; i <= last; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
         const int r = p.Radius;
+        // Inside the rectangle by as much as the particle keeps from a wall.
+        const int rx = p.WallRadiusX;
+        const int ry = p.WallRadiusY;
         bool placed = false;
         for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
             const int x = xMin + RandomInt(xMax - xMin + 1);
             const int y = yMin + RandomInt(yMax - yMin + 1);
             bool free =
-                xMin + r + 1 < x && x < xMax - r - 1 && yMin + r + 1 < y && y < yMax - r - 1;
+                xMin + rx + 1 < x && x < xMax - rx - 1 && yMin + ry + 1 < y && y < yMax - ry - 1;
             for (int j = first; j < i && free; ++j) {
                 const TDelec& q = *Particles[static_cast<std::size_t>(j)];
                 free = Distance(x, y, q.X, q.Y) >= q.Radius + r + 10;
@@ -169,10 +217,11 @@ void TSistem::ConstrainToWalls(int index) {
     };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
-        // The leading edge is the centre offset by the radius in the direction of travel.
-        const Real sx = Sign(p.X - p.PrevX) * p.Radius;
+        // The leading edge is the centre offset by the wall radius of each
+        // axis in the direction of travel.
+        const Real sx = Sign(p.X - p.PrevX) * p.WallRadiusX;
         if (between(p.PrevX + sx, p.X + sx, wall.X1) && wall.X1 == wall.X2) p.X = wall.X1 - sx;
-        const Real sy = Sign(p.Y - p.PrevY) * p.Radius;
+        const Real sy = Sign(p.Y - p.PrevY) * p.WallRadiusY;
         if (between(p.PrevY + sy, p.Y + sy, wall.Y1) && wall.Y1 == wall.Y2) p.Y = wall.Y1 - sy;
     }
 }
@@ -189,15 +238,15 @@ void TSistem::BounceOffWalls() {
             TDelec& p = *particle;
             if (wall.X1 == wall.X2) {
                 const Real d = std::fabs(wall.X1 - (p.X + Sign(p.VX)));
-                if (d < p.Radius && IntMin(wall.Y1, wall.Y2) <= p.Y + p.Radius &&
-                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.Radius) {
+                if (d < p.WallRadiusX && IntMin(wall.Y1, wall.Y2) <= p.Y + p.WallRadiusY &&
+                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.WallRadiusY) {
                     WallImpulse += knock(p, p.VX, p.X, wall.X1);
                     p.VX = -p.VX;
                 }
             }
             if (wall.Y1 == wall.Y2) {
                 const Real d = std::fabs(wall.Y1 - (p.Y + Sign(p.VY)));
-                if (d < p.Radius) {
+                if (d < p.WallRadiusY) {
                     WallImpulse += knock(p, p.VY, p.Y, wall.Y1);
                     p.VY = -p.VY;
                 }
@@ -323,8 +372,8 @@ void TSistem::MoveWall(int wallIndex, int newX) {
     Walls[static_cast<std::size_t>(wallIndex)].X2 = newX;
     for (auto& particle : Particles) {
         TDelec& p = *particle;
-        if (p.X > newX - p.Radius - 1) {
-            p.X = newX - p.Radius;
+        if (p.X > newX - p.WallRadiusX - 1) {
+            p.X = newX - p.WallRadiusX;
             if (Sign(p.VX) == 1.0) p.VX = -p.VX;
         }
     }
@@ -376,8 +425,8 @@ void TTlakSistem::DrawWalls() {
     canvas.brush.color = kGrey;
     const WallSegment& piston = Walls[2];
     const DisplayMetrics& m = Metrics();
-    canvas.Rectangle(ScaleX(m, piston.X1), ScaleY(m, piston.Y1), ScaleX(m, piston.X1 + 20),
-                     ScaleY(m, piston.Y2) + 1);
+    canvas.Rectangle(ImageX(m, piston.X1), ImageY(m, piston.Y1), ImageX(m, piston.X1 + 20),
+                     ImageY(m, piston.Y2) + m.pixelScale);
 }
 
 void TTlakSistem::Step() {
@@ -416,6 +465,27 @@ Real TTlakSistem::ManometerReading() const {
     return std::min(Pressure(), 2.0);
 }
 
+void TTlakSistem::PlaceGauges() {
+    TOGibanjuMolekul::PlaceGauges();
+    // Its own image, of the display's pixel scale.
+    if (Manometer) Manometer->Scale = Metrics().pixelScale;
+}
+
+void TTlakSistem::FitVessel(int oldEnd) {
+    const int r = RightWallX();
+    const bool atTheEnd = Walls[2].X1 == oldEnd;
+    Walls[3].X2 = r;
+    Walls[4].X2 = r;
+    // A piston still at the vessel's end stays there; one the volume bar
+    // moved stays where it is, within the bar's range. The temperature
+    // stays as it is: a new display size is no compression.
+    if (atTheEnd) {
+        MoveWall(2, r);
+    } else if (Walls[2].X1 > r - 20) {
+        MoveWall(2, r - 20);
+    }
+}
+
 Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }
 
 Real TTlakSistem::VesselHeight() const { return Walls[3].Y1 - Walls[4].Y1; }
@@ -438,6 +508,7 @@ void TTlakSistem::UpdateGauges() {
 void TTlakSistem::CreateGauges() {
     TOGibanjuMolekul::CreateGauges();
     Manometer = std::make_unique<TTlakomer>(*Faces.Manometer, 0, 0, *Faces.ManometerFace);
+    Manometer->Scale = Metrics().pixelScale;
     StoreReference();
     // The gauge's scale: an ideal gas in the starting vessel at 1500. Until
     // the first second of knocks is in, it shows that of the gas as it is.

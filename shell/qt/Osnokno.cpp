@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -17,6 +19,7 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
+#include "simulation/Controls.h"
 
 namespace partivo {
 
@@ -188,8 +191,11 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
       world_(std::make_unique<World>()) {
     setObjectName(QStringLiteral("GlavnoOkno"));
     setWindowTitle(QStringLiteral("Partivo"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // The smallest screen class's pages hold their controls from here on.
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     setWindowIcon(ProgramIcon());
     ApplyFont(this, FontStyle{"MS Sans Serif", 16});
     BuildControls();
@@ -468,7 +474,7 @@ void TGlavnoOkno::ApplyLayout() {
 void TGlavnoOkno::FormCreate() {
     // The frame is not known before the window is shown: until the set-up,
     // the client area is taken to be the whole area.
-    setFixedSize(area_.size());
+    resize(area_.size());
     move(area_.topLeft());
     LayoutInProgress = true;
     SizePressureGaugeImage();
@@ -479,19 +485,78 @@ void TGlavnoOkno::FormCreate() {
 // Sizes the window so that it covers the area with its frame, and returns its
 // client size. Under a window manager the window has its frame once it is on
 // the screen, which is when the set-up runs.
-// FIXME: the layout is made once, for this size, and the window keeps it.
-// Resizing (maximising, another resolution or monitor) hooks in here: on a
-// resize event, FormCreateLayout and SetUpLayout for the new client size,
-// ApplyLayout, and World::SetMetrics(DisplayMetricsOf(layout_)); the window
-// then takes a minimum size (kMinimumClientWidth x kMinimumClientHeight)
-// instead of a fixed one.
 ClientSize TGlavnoOkno::FitToArea() {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const ClientSize client = FitClientArea(area_.width(), area_.height(), frame.left() + frame.right(),
-                                            frame.top() + frame.bottom());
-    setFixedSize(client.width, client.height);
+    const ClientSize client = FitClientArea(
+        area_.width(), area_.height(), frame.left() + frame.right(), frame.top() + frame.bottom());
     setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()), QSize(client.width, client.height)));
+    fillsArea_ = true;
     return client;
+}
+
+void TGlavnoOkno::LayOut(ClientSize client) {
+    layout_ = LayoutForScreen(client.width, client.height);
+    ApplyLayout();
+    ApplyFont(this, layout_.WindowFont);
+    ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
+    ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
+    ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
+    TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
+}
+
+void TGlavnoOkno::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!world_->Created()) return;
+    // The window no longer fills its area once the user has made it smaller.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fillsArea_ = size().grownBy(frame) == area_.size();
+    Relayout();
+}
+
+int TGlavnoOkno::PixelScale() const { return PixelScaleFor(devicePixelRatioF()); }
+
+void TGlavnoOkno::Relayout() {
+    const int scale = PixelScale();
+    if (width() == layout_.clientWidth && height() == layout_.clientHeight &&
+        scale == world_->Metrics().pixelScale) {
+        return;
+    }
+    // All at once, before the next paint: the controls, the display image
+    // and what it shows.
+    LayoutInProgress = true;
+    LayOut({width(), height()});
+    world_->Resize(layout_, scale);
+    ScaleImageViews();
+    TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
+    LayoutInProgress = false;
+    DisplayChanged();
+}
+
+void TGlavnoOkno::ScaleImageViews() {
+    const int scale = world_->Metrics().pixelScale;
+    for (TImageView* view : {PrikazImage, LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
+        view->SetScale(scale);
+    }
+}
+
+void TGlavnoOkno::WatchScreen(QScreen* screen) {
+    disconnect(screenArea_);
+    if (screen) {
+        screenArea_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, &TGlavnoOkno::AreaChanged);
+    }
+}
+
+void TGlavnoOkno::AreaChanged(const QRect& area) {
+    const bool fills = fillsArea_;
+    area_ = area;
+    // A window that covered the old area covers the new one; any other keeps
+    // its size as far as the new one allows.
+    if (fills) {
+        FitToArea();
+    } else if (!area.contains(frameGeometry())) {
+        resize(size().boundedTo(area.size()));
+    }
 }
 
 void TGlavnoOkno::SizePressureGaugeImage() {
@@ -509,22 +574,22 @@ void TGlavnoOkno::FormActivate() {
     RandomizeFromClock();
 
     // The layout, and everything sized by the screen class, is made for the
-    // client area the window really has.
-    const ClientSize client = FitToArea();
-    FormCreateLayout(layout_, client.width, client.height);
-    SetUpLayout(layout_, client.width, client.height);
-    ApplyLayout();
-    TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
+    // client area the window really has, and again whenever that changes.
+    LayOut(FitToArea());
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
-    ApplyFont(this, layout_.WindowFont);
-    if (layout_.screenClass == 2) {
-        ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
-        ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
-        ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
-    }
     ArrangeInstructionPages();
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            WatchScreen(screen);
+            if (screen) AreaChanged(screen->availableGeometry());
+            // A screen of another device pixel ratio: the images at its pixels.
+            Relayout();
+        });
+    }
+    WatchScreen(screen());
 
-    world_->CreateObjects(layout_);
+    world_->CreateObjects(layout_, PixelScale());
+    ScaleImageViews();
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSize>
 #include <QSpinBox>
@@ -154,8 +155,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The layout follows the client area at once: maximising, restoring,
+    // resizing, another resolution or screen.
+    void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // ChapterScreen: the chapter switch's steps on this window.
     void ShowChapterTitle(const std::string& title) override;
     void StartTimers() override;
@@ -178,6 +182,19 @@ private:
     void BuildPages();
     void ApplyLayout();
     ClientSize FitToArea();
+    // The layout for a client area of this size, applied to the controls and fonts.
+    void LayOut(ClientSize client);
+    // The layout and the world for the client area and the device pixel
+    // ratio the window has now, when either changed.
+    void Relayout();
+    // The display image's pixels per pixel of the layout on this screen.
+    int PixelScale() const;
+    // The image views show their images at the world's pixel scale.
+    void ScaleImageViews();
+    // The screen's usable area changed, or the window went to another screen.
+    void AreaChanged(const QRect& area);
+    // Follows the usable area of the screen the window is on.
+    void WatchScreen(QScreen* screen);
     // A legend's bevelled panel on `page` with `view` showing `image` in it.
     TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
     void ChangeMolecule(int molecule);
@@ -185,6 +202,8 @@ private:
     void DisplayChanged();
 
     QRect area_;
+    bool fillsArea_ = false;  // the window covers area_, frame included
+    QMetaObject::Connection screenArea_;
     TAsker& asker_;
     WindowLayout layout_;
     std::unique_ptr<World> world_;

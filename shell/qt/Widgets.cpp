@@ -203,13 +203,31 @@ TFixedDialog::TFixedDialog(QWidget* parent, QSize clientSize) : QDialog(parent) 
 void TFixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window is not on the screen yet, so its own frame is not known
-    // (the dialog's guess of it is 10 x 40 pixels): the window manager frames
-    // it as it framed the main window.
+    // (the dialog's guess of it is 10 x 40 pixels): the window manager
+    // frames it much as it framed the main window, and once its own frame
+    // is known it is centred for that if it differs (a resizable main window
+    // may have a grip at its bottom that a dialog has not).
     const QWindow* frameOf = windowHandle();
     if (frameOf && frameOf->frameMargins().isNull() && parentWidget()) {
         frameOf = parentWidget()->window()->windowHandle();
     }
-    const QMargins frame = frameOf ? frameOf->frameMargins() : QMargins();
+    Centre(frameOf ? frameOf->frameMargins() : QMargins());
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool TFixedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            windowHandle()->removeEventFilter(this);
+            if (frame != guessed_) Centre(frame);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFixedDialog::Centre(const QMargins& frame) {
+    guessed_ = frame;
     const QScreen* on = parentWidget() ? parentWidget()->window()->screen() : screen();
     if (!on) return;
     const QRect screenArea = on->geometry();
@@ -228,6 +246,11 @@ TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), i
     setMouseTracking(true);
 }
 
+void TImageView::SetScale(int scale) {
+    scale_ = scale;
+    update();
+}
+
 void TImageView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();
@@ -235,13 +258,20 @@ void TImageView::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), Qt::white);
         return;
     }
-    // The core's pixels are 0xFFRRGGBB, which is this format: no copy.
-    const QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                        static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-    p.drawImage(event->rect().topLeft(), pixels, event->rect());
-    if (bitmap.Width() < width() || bitmap.Height() < height()) {
-        const QRegion rest = QRegion(rect()) - QRegion(0, 0, bitmap.Width(), bitmap.Height());
-        for (const QRect& r : rest) p.fillRect(r, Qt::white);
+    // The core's pixels are 0xFFRRGGBB, which is this format: no copy. At
+    // the screen's own ratio the image's pixels are the screen's; at a
+    // fractional one (1.5, drawn at 2) it is shown a little smaller, smoothly.
+    QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(scale_);
+    if (devicePixelRatioF() != scale_) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect r = event->rect();
+    p.drawImage(QRectF(r), pixels,
+                QRectF(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_));
+    const QSize shown(bitmap.Width() / scale_, bitmap.Height() / scale_);
+    if (shown.width() < width() || shown.height() < height()) {
+        const QRegion rest = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), shown));
+        for (const QRect& part : rest) p.fillRect(part, Qt::white);
     }
 }
 

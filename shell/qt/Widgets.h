@@ -90,6 +90,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Centres the window on its screen for a frame of these margins.
+    void Centre(const QMargins& frame);
+    QMargins guessed_;  // the frame it was centred for
 };
 
 // Shows a core image one to one, straight from its pixels, and hands the
@@ -98,6 +104,9 @@ class TImageView : public QWidget {
     Q_OBJECT
 public:
     TImageView(QWidget* parent, const Image& image);
+    // The image has `scale` pixels for each of the widget's: on a screen of
+    // that device pixel ratio they are shown one to one, unscaled.
+    void SetScale(int scale);
     std::function<void(int, int)> onMouseDown;
     std::function<void()> onMouseUp;
     std::function<void(int, int)> onMouseMove;
@@ -110,6 +119,7 @@ protected:
 
 private:
     const Image& image_;
+    int scale_ = 1;
 };
 
 }  // namespace partivo

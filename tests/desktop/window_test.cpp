@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -18,17 +16,19 @@
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
+#include "base/Globali.h"
 #include "desktop/FakeAsker.h"
 #include "desktop/Wait.h"
 #include "drawing/Pomozno.h"
 #include "shell/Description.h"
-#include "base/Globali.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
@@ -158,9 +158,11 @@ TEST_P(SetUp, GeometryAndFontsForTheScreen) {
     const ScreenCase& c = GetParam();
     Open(c.width, c.height);
     EXPECT_EQ(window_->size(), QSize(c.width, c.height));
-    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+    // It may be resized and maximised, down to the smallest class's room.
+    EXPECT_EQ(window_->minimumSize(), QSize(kMinimumClientWidth, kMinimumClientHeight));
+    EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_EQ(window_->windowTitle(), "Partivo");
-    EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     QWidget* image = Find<QWidget>("PrikazImage");
@@ -242,7 +244,6 @@ TEST_P(WindowInArea, FrameCoversTheAreaAndTheLayoutTheClient) {
     const AreaCase& c = GetParam();
     OpenInArea(c.area);
     EXPECT_EQ(window_->size(), c.client);
-    EXPECT_EQ(window_->minimumSize(), c.client);
     // Where the client is not held at the minimum, this is the area itself.
     EXPECT_EQ(window_->frameGeometry(), QRect(c.area.topLeft(), c.client + QSize(4, 4)));
     const DisplayMetrics& metrics = window_->GetWorld().Metrics();
@@ -443,6 +444,177 @@ TEST_F(Window, LatticeViews) {
     Click(window_->NazajGumbKS);
     Click(window_->PlCKMGumb);
     EXPECT_TRUE(Memo().startsWith("Text of DES83"));
+}
+
+// --- resizing ---------------------------------------------------------------
+
+class Resizing : public Window {
+  protected:
+    // The window's client area becomes w x h, as a window manager resizes it.
+    void ResizeTo(int w, int h) {
+        window_->resize(w, h);
+        QTRY_COMPARE(window_->Layout().clientWidth, w);
+        QTRY_COMPARE(window_->Layout().clientHeight, h);
+    }
+
+    // Every placed control at its box in the window's layout.
+    void ExpectAtTheLayoutsPlaces() {
+        const WindowLayout& l = window_->Layout();
+        for (const Placement& p : Placements()) {
+            const Box& b = l.*p.box;
+            QWidget* w =
+                window_->findChild<QWidget*>(QString::fromLatin1(p.name.data(), p.name.size()));
+            ASSERT_NE(w, nullptr) << p.name;
+            EXPECT_EQ(w->geometry(), QRect(b.left, b.top, b.width, b.height)) << p.name;
+        }
+        const DisplayMetrics& m = window_->GetWorld().Metrics();
+        EXPECT_EQ(window_->GetWorld().Display.Width(), m.pixelScale * l.PrikazImage.width);
+        EXPECT_EQ(window_->GetWorld().Display.Height(), m.pixelScale * l.PrikazImage.height);
+        EXPECT_EQ(m, [&] {
+            DisplayMetrics expected = DisplayMetricsOf(l);
+            expected.look3D = m.look3D;
+            expected.pixelScale = m.pixelScale;
+            return expected;
+        }());
+    }
+};
+
+// From the large class to the medium one and back: the controls, the fonts
+// and the display image follow at once; the gas keeps its speeds and
+// temperature, and the animation goes on.
+TEST_F(Resizing, TheLayoutFollowsAndTheExperimentGoesOn) {
+    Open(1920, 1080);
+    GoToChapter(4);
+    for (int i = 0; i < 20; ++i) window_->Timer1Timer();
+    const TSistem& gas = window_->GetWorld().Experiment(ExperimentId::Motion);
+    // Speeds, not velocities: a molecule beyond the vessel's new end comes
+    // back turned round.
+    const auto speeds = [&] {
+        std::vector<std::pair<Real, Real>> v;
+        for (const auto& p : gas.Particles) v.emplace_back(std::fabs(p->VX), std::fabs(p->VY));
+        return v;
+    };
+    const auto before = speeds();
+    const Real temperature = gas.Temperature;
+
+    ResizeTo(800, 600);
+    EXPECT_EQ(window_->Layout().screenClass, 1);
+    EXPECT_EQ(window_->font().pointSize(), 12);
+    EXPECT_EQ(Find<QWidget>("LabelS4L1")->font().pointSize(), 12);
+    ExpectAtTheLayoutsPlaces();
+    EXPECT_TRUE(window_->TimersRunning());
+    EXPECT_EQ(speeds(), before);
+    EXPECT_EQ(gas.Temperature, temperature);
+    // The walls are drawn at the new scale already: the left one at x = 20 * 0.426.
+    const Bitmap& display = window_->GetWorld().Display.GetBitmap();
+    EXPECT_EQ(display.At(ImageX(window_->GetWorld().Metrics(), 20), display.Height() / 2), kNavy);
+
+    ResizeTo(640, 480);
+    EXPECT_EQ(window_->Layout().screenClass, 2);
+    EXPECT_TRUE(Find<QWidget>("NavodiloLabelP")->font().bold());
+    EXPECT_EQ(Find<QWidget>("NavodiloLabelP")->height(), 22);
+    ExpectAtTheLayoutsPlaces();
+
+    ResizeTo(1600, 900);
+    EXPECT_EQ(window_->Layout().screenClass, 0);
+    EXPECT_EQ(Find<QWidget>("NavodiloLabelP")->height(), 28);
+    EXPECT_FALSE(Find<QWidget>("LabelS4L1")->font().bold());
+    ExpectAtTheLayoutsPlaces();
+}
+
+// A model keeps the orientation it was turned to and is drawn again at once
+// for the new size, its legend in the new class's font.
+TEST_F(Resizing, AModelKeepsItsOrientationAndIsDrawnAtOnce) {
+    Open(1366, 768);
+    GoToChapter(2);
+    Drag(100, 100, 160, 80);
+    const TMolekula& water = window_->GetWorld().Model(ModelId::Water);
+    std::vector<Real> before;
+    for (int i = 0; i < water.Count(); ++i) before.push_back(water.Atom(i).X);
+    const auto legend = Pixels(window_->GetWorld().LegendMol.GetBitmap());
+
+    ResizeTo(700, 520);
+    std::vector<Real> after;
+    for (int i = 0; i < water.Count(); ++i) after.push_back(water.Atom(i).X);
+    EXPECT_EQ(after, before);
+    // The model's centre and the formula picture moved to the new display.
+    EXPECT_EQ(water.OriginY, window_->GetWorld().Display.Height() / 2);
+    const Bitmap& display = window_->GetWorld().Display.GetBitmap();
+    int coloured = 0;
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x) coloured += display.At(x, y) != kWhite;
+    EXPECT_GT(coloured, 1000) << "the model is drawn before any other event";
+    EXPECT_NE(Pixels(window_->GetWorld().LegendMol.GetBitmap()), legend) << "a smaller font";
+}
+
+// A piston at the vessel's end stays at its end; one the volume bar moved
+// stays where it is, within the bar's range, which the bar shows. The
+// temperature is not changed by the display's size.
+TEST_F(Resizing, ThePistonKeepsItsPlaceWithinTheVolumeBar) {
+    Open(1920, 1080);
+    GoToChapter(5);
+    const TTlakSistem& gas = *window_->GetWorld().PressureExperiment;
+    QScrollBar* bar = window_->TlakVolumenSB;
+    // At the start the piston rests 20 units beyond the bar's end (932, 912).
+    ASSERT_EQ(gas.Walls[2].X1, 932);
+    ASSERT_EQ(bar->maximum(), 912);
+    const Real temperature = gas.Temperature;
+    ResizeTo(800, 600);  // the vessel ends at 1000 - UnscaleX(70) = 836
+    EXPECT_EQ(gas.Walls[2].X1, 836);
+    EXPECT_EQ(bar->maximum(), 816);
+    EXPECT_EQ(bar->value(), 816);
+    EXPECT_EQ(gas.Temperature, temperature);
+
+    bar->setValue(500);  // the pupil moves it
+    ASSERT_EQ(gas.Walls[2].X1, 500);
+    const Real warmer = gas.Temperature;
+    ResizeTo(1920, 1080);
+    EXPECT_EQ(gas.Walls[2].X1, 500);
+    EXPECT_EQ(bar->value(), 500);
+    EXPECT_EQ(bar->maximum(), 912);
+
+    bar->setValue(900);
+    ResizeTo(800, 600);
+    EXPECT_EQ(gas.Walls[2].X1, 816);
+    EXPECT_EQ(bar->value(), 816);
+    EXPECT_NE(gas.Temperature, warmer);  // the bar's move to 900 cooled it, the resize did not
+    const Real cooled = gas.Temperature;
+    ResizeTo(1366, 768);
+    EXPECT_EQ(gas.Temperature, cooled);
+}
+
+// --- the images on the screen -------------------------------------------------
+
+// What a view shows, pixel for pixel, is the core's image: at a device pixel
+// ratio of 1, and (run again with QT_SCALE_FACTOR=2) at 2, where the image
+// has two pixels for each of the layout and is drawn at the screen's pixels,
+// not enlarged.
+TEST_F(Window, ImageViewsShowTheirImagesPixelForPixel) {
+    Open(1024, 768);
+    const double ratio = window_->devicePixelRatioF();
+    const int scale = window_->GetWorld().Metrics().pixelScale;
+    EXPECT_EQ(scale, PixelScaleFor(ratio));
+    const auto expectShown = [&](QWidget* view, const Image& image) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        EXPECT_EQ(image.Width(), scale * view->width());
+        EXPECT_EQ(image.Height(), scale * view->height());
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(image.Width(), image.Height()));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* row = reinterpret_cast<const Color*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                differing += row[x] != image.GetBitmap().At(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    };
+    GoToChapter(2);
+    expectShown(window_->PrikazImage, window_->GetWorld().Display);
+    expectShown(window_->LegendaMolImage, window_->GetWorld().LegendMol);
+    GoToChapter(5);
+    window_->Timer1Timer();
+    expectShown(window_->PrikazImage, window_->GetWorld().Display);
+    expectShown(window_->TlakTlakImage, window_->GetWorld().Manometer);
 }
 
 // The "3D" button switches the look everywhere and redraws a model at once.

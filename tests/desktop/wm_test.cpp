@@ -176,6 +176,60 @@ TEST_F(UnderWindowManager, EveryControlOfEveryViewInsideItsParent) {
     }
 }
 
+// The user makes the window smaller, tries to make it smaller than the
+// smallest class allows, and maximises it again: each time the layout is
+// made again for the client area the window manager gave, with every control
+// of the page inside its parent, the display image of the new size, the
+// piston within the volume bar's range and the animation running.
+TEST_F(UnderWindowManager, LayoutFollowsResizingAndMaximising) {
+    ShowView(5, 0);  // the pressure page, with the widest controls
+    const auto expectLaidOut = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const WindowLayout& l = window_->Layout();
+        EXPECT_EQ(QSize(l.clientWidth, l.clientHeight), window_->size());
+        EXPECT_EQ(window_->NavigatorPanel->geometry().bottom(), window_->height() - 1);
+        const World& world = window_->GetWorld();
+        EXPECT_EQ(world.Display.Width(), l.PrikazImage.width);
+        EXPECT_EQ(world.Display.Height(), l.PrikazImage.height);
+        EXPECT_EQ(window_->PrikazImage->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
+        // The piston rests at the vessel's end, 20 beyond the bar's, until it is moved.
+        const int piston = world.PressureExperiment->Walls[2].X1;
+        const int end = window_->TlakVolumenSB->maximum();
+        EXPECT_TRUE(piston == window_->TlakVolumenSB->value() ||
+                    (piston == end + 20 && window_->TlakVolumenSB->value() == end))
+            << "piston " << piston << ", bar " << window_->TlakVolumenSB->value() << " of " << end;
+        EXPECT_TRUE(window_->TimersRunning());
+        QStringList outside;
+        CollectOutside(window_.get(), window_.get(), outside);
+        EXPECT_TRUE(outside.isEmpty())
+            << "client " << window_->width() << "x" << window_->height() << ":\n  "
+            << outside.join(QStringLiteral("\n  ")).toStdString();
+    };
+    const auto resize = [&](int w, int h) {
+        ::partivo::Run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), Hex(id_),
+                                                   QString::number(w), QString::number(h)});
+    };
+
+    const QSize smaller(std::max(kMinimumClientWidth, usable_.width() * 2 / 3),
+                        std::max(kMinimumClientHeight, usable_.height() * 3 / 4));
+    resize(smaller.width(), smaller.height());
+    QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_).size(), smaller, 5000);
+    QTRY_COMPARE(window_->size(), smaller);
+    expectLaidOut("smaller");
+
+    resize(300, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_).size(),
+                              QSize(kMinimumClientWidth, kMinimumClientHeight), 5000);
+    QTRY_COMPARE(window_->size(), QSize(kMinimumClientWidth, kMinimumClientHeight));
+    expectLaidOut("at the minimum");
+    EXPECT_EQ(window_->Layout().screenClass, 2);
+
+    window_->showMaximized();
+    QTRY_COMPARE_WITH_TIMEOUT(FrameOnScreen(id_), usable_, 5000);
+    QTRY_COMPARE(window_->size(), ClientOnScreen(id_).size());
+    expectLaidOut("maximised");
+}
+
 // The window manager gives the keyboard to the window at start-up: it goes to
 // Forward, so Space takes the pupil on and never to the exit question.
 TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {

@@ -279,11 +279,13 @@ TEST_F(WaterAt860, IsTurnedSortedAndPlacedAfterConstruction) {
     };
     // Worked by hand with rotation matrices: (1.0 about Z, then -0.3 about X)
     // of H (-55.91, 16.56, 0), H (55.91, 16.56, 0) and O (0, -26.73, 0);
-    // drawing order hydrogen 1, oxygen, hydrogen 2.
+    // drawing order hydrogen 1, oxygen, hydrogen 2. Both axes take the
+    // smaller scale, 0.86 pixels a design unit: the second hydrogen lies
+    // 1.3 x 16.5474 x 0.86 = 18.49996 pixels below the centre.
     const Expect expected[] = {
-        {HydrogenStyle, -44.14, -36.40, 11.26, {452, 295}, 7},
-        {OxygenStyle, 22.49, -13.80, 4.27, {378, 304}, 3},
-        {HydrogenStyle, 16.27, 53.49, -16.55, {385, 332}, 4},
+        {HydrogenStyle, -44.14, -36.40, 11.26, {452, 297}, 7},
+        {OxygenStyle, 22.49, -13.80, 4.27, {378, 305}, 3},
+        {HydrogenStyle, 16.27, 53.49, -16.55, {385, 328}, 4},
     };
     for (int i = 0; i < 3; ++i) {
         const TAtom& a = water->Atom(i);

@@ -14,8 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Image.h"
 #include "base/Globali.h"
+#include "platform/Image.h"
+#include "platform/Png.h"
 #include "shell/Layout.h"
 #include "simulation/Sistemi.h"
 #include "support/ScratchFolder.h"
@@ -114,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Messages that say what is wrong.
         BadCase{"EmptyArgument", "--chapter 4 ''", "an empty argument"},
         BadCase{"UnknownArgument", "--chapter 4 --colour", "unknown argument \"--colour\""},
-        BadCase{"ValueAfterEquals", "--chapter=4", "--chapter 4"}),
+        BadCase{"ValueAfterEquals", "--chapter=4", "--chapter 4"},
+
+        BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
+        BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
@@ -210,6 +214,24 @@ TEST_F(RenderRun, Chapter1DrawsTheClassButtons) {
         EXPECT_NE(json.find(button), std::string::npos) << button << " in " << json;
     }
     EXPECT_TRUE(fs::exists(Out("c1.png")));
+}
+
+// At two pixels for each (a high-DPI screen) the state is the very same and
+// the pictures, the manometer's too, are twice as large.
+TEST_F(RenderRun, ScaleTwoGivesTheSameStateInPicturesTwiceAsLarge) {
+    const std::string args =
+        "--screen 1366x768 --seed 8 --chapter 5 --do steps:40,volume:500,steps:5 ";
+    ASSERT_EQ(Run(args + "--png " + Out("one.png") + " --json " + Out("one.json")), 0) << Err();
+    ASSERT_EQ(Run(args + "--scale 2 --png " + Out("two.png") + " --json " + Out("two.json")), 0)
+        << Err();
+    EXPECT_EQ(Slurp(Out("one.json")), Slurp(Out("two.json")));
+    for (const char* suffix : {"", "-manometer"}) {
+        const auto one = LoadPng(Out(std::string("one") + suffix + ".png"));
+        const auto two = LoadPng(Out(std::string("two") + suffix + ".png"));
+        ASSERT_TRUE(one && two) << suffix;
+        EXPECT_EQ(two->Width(), 2 * one->Width()) << suffix;
+        EXPECT_EQ(two->Height(), 2 * one->Height()) << suffix;
+    }
 }
 
 TEST_F(RenderRun, SameSeedSameOutputOtherSeedOther) {

@@ -45,6 +45,18 @@ DRAGS = [
 ]
 
 
+# The same pictures drawn at 2 and 3 pixels for each, as on high-DPI screens.
+SCALED = [
+    ("1366x768", 2, ["--chapter", "3", "--seed", "1", "--do", "steps:150"]),
+    ("1366x768", 2, ["--chapter", "5", "--seed", "1", "--do", "volume:300,steps:80"]),
+    ("1366x768", 2, ["--chapter", "7", "--seed", "2024", "--do", "flat,steps:30"]),
+    ("1366x768", 2, ["--chapter", "2", "--molecule", "4", "--do", "press:100:100,move:130:90,release"]),
+    ("800x600", 2, ["--chapter", "9", "--do", "flat"]),
+    ("1920x1080", 3, ["--chapter", "4", "--seed", "2024", "--do", "up:30,steps:50"]),
+    ("1920x1080", 3, ["--chapter", "8", "--lattice", "3"]),
+]
+
+
 def model_views():
     for m in range(1, 5):
         yield f"ch2-m{m}", ["--chapter", "2", "--molecule", str(m)]
@@ -66,6 +78,8 @@ def cases():
                 name = f"{screen}-{view}-d{i}"
                 extra = ["--do", actions] if actions else []
                 yield name, ["--screen", screen, "--seed", "1", *args, *extra]
+    for i, (screen, scale, args) in enumerate(SCALED):
+        yield f"{screen}-scale{scale}-{i}", ["--screen", screen, "--scale", str(scale), *args]
 
 
 def digest(path):

@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
             0, 2, 320, 49, 13, 3},
         // Large screens: chapter 5's temperature group copies page 3's 161 x 55.
         RoomCase{"Increase/decrease temperature", 2, 0, 161, 55, 19, 2},
-        RoomCase{"Increase/decrease temperature", 2, 1, 155, 43, 16, 2},
+        // Medium screens: chapter 5's label, less the pixel the spin button beside it takes.
+        RoomCase{"Increase/decrease temperature", 2, 1, 154, 43, 16, 2},
         // Chapter 7's own 13-pixel labels grow to 60 pixels on large screens.
         RoomCase{"Acceleration due to gravity", 0, 0, 109, 60, 13, 4},
         // Legends: the names start at x = 40 of the 128 and 113 pixel images.

@@ -75,8 +75,9 @@ bool IsExperimentChapter(int c) { return c >= 3 && c <= 7; }
 std::int64_t TotalSteps(const std::vector<Action>& actions) { return Total(actions, {"steps"}); }
 
 std::string UsageText() {
-    return "usage: partivo-render [--screen WxH] [--seed N] --chapter 1..9 [--molecule 1..4]\n"
-           "                      [--lattice 1..3] [--do ACTIONS] [--steps N] [--quiet]\n"
+    return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
+           "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
+           "                      [--quiet]\n"
            "                      [--png FILE] [--json FILE|-]\n"
            "       partivo-render --version | --help\n"
            "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7;\n"
@@ -125,6 +126,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return fail("--screen: expected WxH (at least 320x240), got \"" + v + "\"");
             o.screenWidth = static_cast<int>(*w);
             o.screenHeight = static_cast<int>(*h);
+        } else if (arg == "--scale") {
+            if (!value(v)) return std::nullopt;
+            auto k = ParseInt(v, 1, 3);
+            if (!k) return fail("--scale: expected 1, 2 or 3, got \"" + v + "\"");
+            o.scale = static_cast<int>(*k);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             auto s = ParseInt(v, 0, 4294967295);

@@ -23,6 +23,8 @@ inline constexpr std::int64_t kMaxPressesPerRun = 1000000;
 struct Options {
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // Pixels drawn for each of the layout's: 2 or 3 as on a high-DPI screen.
+    int scale = 1;
     std::optional<std::uint32_t> seed;
     int chapter = 4;
     int molecule = 1;  // chapter 2

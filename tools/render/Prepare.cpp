@@ -15,7 +15,7 @@ void PrepareWorld(const Options& options) {
 }
 
 void CreateWorld(World& world, const Options& options) {
-    world.CreateObjects(LayoutForScreen(options.screenWidth, options.screenHeight));
+    world.CreateObjects(LayoutForScreen(options.screenWidth, options.screenHeight), options.scale);
 }
 
 }  // namespace partivo::render
