@@ -162,19 +162,21 @@ void World::MouseDown(int x, int y) {
 void World::MouseUp() { DragActive = false; }
 
 bool World::MouseMove(int x, int y) {
-    bool turned = false;
-    if (DragActive && Created()) {
-        const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
-        if (shown != ModelId::None) {
-            const Real k = TurnFactor(shown);
-            Model(shown).Rotate((x - DragLastX) * k, (DragLastY - y) * k);
-            turned = true;
-        }
-    }
+    const bool turned = DragActive && Turn(x - DragLastX, y - DragLastY);
     // Also without a button, so that the next drag starts where the mouse really is.
     DragLastX = x;
     DragLastY = y;
     return turned;
+}
+
+bool World::Turn(int dragX, int dragY) {
+    if (!Created()) return false;
+    const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    if (shown == ModelId::None) return false;
+    const Real k = TurnFactor(shown);
+    // Right and up are the positive turns; screen y grows downward.
+    Model(shown).Rotate(dragX * k, -dragY * k);
+    return true;
 }
 
 std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {

@@ -62,6 +62,9 @@ class World {
     // During a drag turns the model the view shows by the travel since the
     // last move (right and up are positive). Returns whether it turned.
     bool MouseMove(int x, int y);
+    // Turns the model the view shows as a drag of (dragX, dragY) pixels would
+    // (screen y: down positive), the arrow keys' turn. Returns whether it turned.
+    bool Turn(int dragX, int dragY);
 
     // The chapter switch's drawing, after the set-up.
 
