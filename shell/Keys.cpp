@@ -183,6 +183,19 @@ std::string_view KeyName(KeyPress press) {
     return {};
 }
 
+std::string KeysText(std::span<const KeyPress> keys) {
+    std::string text;
+    for (const KeyPress press : keys) {
+        if (!text.empty()) text += ", ";
+        text += KeyName(press);
+    }
+    return text;
+}
+
+std::string WithKeys(std::string_view text, std::span<const KeyPress> keys) {
+    return std::string(text) + " (" + KeysText(keys) + ")";
+}
+
 std::span<const std::string_view> ReadingOrder() {
     static constexpr auto order = std::to_array<std::string_view>(
         {// Title bar.

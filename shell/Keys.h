@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,10 @@ std::span<const KeyPress> KeysOf(KeyAction action);
 
 // The English name of a key press ("Alt+Left", "Page Up", "+"), a message id.
 std::string_view KeyName(KeyPress press);
+// Keys as shown, "Alt+Left, Page Up".
+std::string KeysText(std::span<const KeyPress> keys);
+// A tooltip: the control's text followed by its keys, "Back (Alt+Left, Page Up)".
+std::string WithKeys(std::string_view text, std::span<const KeyPress> keys);
 
 // The controls in the order Tab visits them: the title bar, the display
 // with the buttons on it, the instruction pages, the description and the

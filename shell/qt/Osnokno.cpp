@@ -1,7 +1,9 @@
 #include "shell/qt/Osnokno.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -72,7 +74,8 @@ struct TemperatureSpin {
     void (TGlavnoOkno::*down)();
 };
 
-// A button that chooses something: its caption (or picture) and its handler.
+// A button that chooses something: its caption (or picture), its handler,
+// and for a picture the name a screen reader says.
 template <class Button>
 struct ChoiceOf {
     const char* name;
@@ -80,6 +83,7 @@ struct ChoiceOf {
     Box WindowLayout::*box;
     const char* caption;
     void (TGlavnoOkno::*handler)();
+    const char* accessibleName = nullptr;
 };
 using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
@@ -154,9 +158,11 @@ constexpr PushChoice kClasses[] = {
     {PARTIVO_PLACED(PliniGumb), "GASES", &TGlavnoOkno::PliniGumbClick},
 };
 constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick},
-    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick},
-    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick},
+    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick, "Simple cubic"},
+    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick,
+     "Body-centred cubic"},
+    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick,
+     "Face-centred cubic"},
 };
 
 #undef PARTIVO_PLACED
@@ -164,6 +170,63 @@ constexpr PushChoice kLattices[] = {
 // A control held by the window's member of its own name, placed at the
 // layout's box of that name.
 #define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
+
+// The key table's name for a key event.
+KeyPress KeyPressOf(const QKeyEvent& event) {
+    KeyPress press;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            press.key = Key::Left;
+            break;
+        case Qt::Key_Right:
+            press.key = Key::Right;
+            break;
+        case Qt::Key_Up:
+            press.key = Key::Up;
+            break;
+        case Qt::Key_Down:
+            press.key = Key::Down;
+            break;
+        case Qt::Key_PageUp:
+            press.key = Key::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            press.key = Key::PageDown;
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            press.key = Key::Plus;
+            break;
+        case Qt::Key_Minus:
+            press.key = Key::Minus;
+            break;
+        case Qt::Key_1:
+            press.key = Key::Digit1;
+            break;
+        case Qt::Key_2:
+            press.key = Key::Digit2;
+            break;
+        case Qt::Key_3:
+            press.key = Key::Digit3;
+            break;
+        case Qt::Key_4:
+            press.key = Key::Digit4;
+            break;
+        case Qt::Key_B:
+            press.key = Key::B;
+            break;
+        case Qt::Key_D:
+            press.key = Key::D;
+            break;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers m = event.modifiers();
+    press.shift = m.testFlag(Qt::ShiftModifier);
+    press.alt = m.testFlag(Qt::AltModifier);
+    press.control = m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
+    return press;
+}
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -193,6 +256,8 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
     setWindowIcon(ProgramIcon());
     ApplyFont(this, FontStyle{"MS Sans Serif", 16});
     BuildControls();
+    SetTabOrder();
+    qApp->installEventFilter(this);
     for (QTimer*& timer : timers_) {
         timer = new QTimer(this);
         timer->setInterval(30);
@@ -209,6 +274,7 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
 }
 
 TGlavnoOkno::~TGlavnoOkno() {
+    qApp->removeEventFilter(this);
     for (QTimer* timer : timers_) timer->stop();
     // The image views show the world's images: they go before the world does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -247,15 +313,21 @@ void TGlavnoOkno::BuildControls() {
     Izgled3DGumb->setText(QStringLiteral("3D"));
     Izgled3DGumb->setCheckable(true);
     Izgled3DGumb->setChecked(true);
-    Izgled3DGumb->setFocusPolicy(Qt::NoFocus);
+    Izgled3DGumb->setFocusPolicy(Qt::StrongFocus);
+    Izgled3DGumb->setToolTip(
+        ToQString(WithKeys("Shaded balls or flat circles", KeysOf(KeyAction::Look))));
+    Izgled3DGumb->setAccessibleDescription(QStringLiteral("Shaded balls or flat circles"));
     ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
     PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
     OProgramuGumb = new QToolButton(NaslovPanel);
     OProgramuGumb->setToolTip(QStringLiteral("About"));
+    OProgramuGumb->setAccessibleName(QStringLiteral("About"));
+    OProgramuGumb->setAccessibleDescription(
+        QStringLiteral("The program, its keys and its language"));
     OProgramuGumb->setAutoRaise(true);
-    OProgramuGumb->setFocusPolicy(Qt::NoFocus);
+    OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
     const QIcon about = TwoStateIcon(AssetPixmap(QStringLiteral("about.png")));
     if (about.isNull()) {
         OProgramuGumb->setText(QStringLiteral("?"));
@@ -283,17 +355,20 @@ void TGlavnoOkno::BuildControls() {
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
     SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
+    SekvencaCombo->setAccessibleName(QStringLiteral("Chapter"));
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
     PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
 
     NazajGumb = new QPushButton(QStringLiteral("Back"), NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
+    NazajGumb->setToolTip(ToQString(WithKeys("Back", KeysOf(KeyAction::Back))));
     PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
     NaprejGumb = new QPushButton(QStringLiteral("Forward"), NavigatorPanel);
     SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
+    NaprejGumb->setToolTip(ToQString(WithKeys("Forward", KeysOf(KeyAction::Forward))));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
     PARTIVO_PLACE(NaprejGumb);
     connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
@@ -307,6 +382,7 @@ void TGlavnoOkno::BuildControls() {
     PARTIVO_PLACE(OpisLabelP);
     OpisMemo = new QPlainTextEdit(OpisPanel);
     OpisMemo->setReadOnly(true);
+    OpisMemo->setAccessibleName(QStringLiteral("Description"));
     OpisMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QPalette palette = OpisMemo->palette();
@@ -324,6 +400,7 @@ void TGlavnoOkno::BuildControls() {
     prikazPage->setObjectName(QStringLiteral("PRIKAZ"));
     PrikazNotebook->addWidget(prikazPage);
     PrikazImage = new TImageView(prikazPage, world_->Display);
+    PrikazImage->setFocusPolicy(Qt::StrongFocus);
     PARTIVO_PLACE(PrikazImage);
     PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
@@ -345,9 +422,13 @@ void TGlavnoOkno::BuildControls() {
     KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
     ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
     PARTIVO_PLACE(KMNaslovPanel);
-    for (const PushChoice& c : kLattices) {
+    for (std::size_t i = 0; i < std::size(kLattices); ++i) {
+        const PushChoice& c = kLattices[i];
         auto* button = new QPushButton(KMPanel);
         SetIconFrom(button, QString::fromLatin1(c.caption));
+        button->setAccessibleName(QString::fromLatin1(c.accessibleName));
+        button->setToolTip(
+            ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
         this->*c.field = button;
         Place(button, c.name, c.box);
         connect(button, &QPushButton::clicked, this, c.handler);
@@ -388,6 +469,12 @@ void TGlavnoOkno::BuildPages() {
     }
     for (const TemperatureSpin& t : kTemperatureSpins) {
         auto* spin = new TSpinButton(pages[static_cast<std::size_t>(t.page)]);
+        spin->UpButton()->setAccessibleName(QStringLiteral("Raise temperature"));
+        spin->DownButton()->setAccessibleName(QStringLiteral("Lower temperature"));
+        spin->UpButton()->setToolTip(
+            ToQString(WithKeys("Raise temperature", KeysOf(KeyAction::TemperatureUp))));
+        spin->DownButton()->setToolTip(
+            ToQString(WithKeys("Lower temperature", KeysOf(KeyAction::TemperatureDown))));
         this->*t.field = spin;
         Place(spin, t.name, t.box);
         connect(spin, &TSpinButton::UpClick, this, t.up);
@@ -397,11 +484,13 @@ void TGlavnoOkno::BuildPages() {
     // Chapter 2: the molecule choice and its legend.
     MoleculeGroup = new QButtonGroup(this);
     MoleculeGroup->setExclusive(true);
-    for (const Choice& m : kMolecules) {
+    for (std::size_t i = 0; i < std::size(kMolecules); ++i) {
+        const Choice& m = kMolecules[i];
         auto* button = new QToolButton(pages[1]);
         button->setText(QString::fromLatin1(m.caption));
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setToolTip(ToQString(WithKeys(m.caption, KeysOf(KeyAction::Choose).subspan(i, 1))));
         MoleculeGroup->addButton(button);
         this->*m.field = button;
         Place(button, m.name, m.box);
@@ -418,6 +507,8 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
+    TlakVolumenSB->setAccessibleName(QStringLiteral("Volume"));
+    TlakVolumenSB->setToolTip(QStringLiteral("Volume: where the piston stands (arrow keys)"));
     PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
     TlakTlakImage = new TImageView(pages[4], world_->Manometer);
@@ -425,6 +516,8 @@ void TGlavnoOkno::BuildPages() {
 
     // Chapter 6: the barrier.
     DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), pages[5]);
+    DifuzijaStenaGumb->setToolTip(
+        ToQString(WithKeys("Remove or restore the barrier", KeysOf(KeyAction::Barrier))));
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
@@ -433,6 +526,8 @@ void TGlavnoOkno::BuildPages() {
     GravitacijaSpin = new QSpinBox(pages[6]);
     GravitacijaSpin->setRange(0, kGravityMaximum);
     GravitacijaSpin->setValue(TTekocinaSistem::kStartGravity);
+    GravitacijaSpin->setAccessibleName(QStringLiteral("Acceleration due to gravity"));
+    GravitacijaSpin->setAccessibleDescription(QStringLiteral("A whole number from 0 to 10"));
     gravityText_ = GravitacijaSpin->text();
     PARTIVO_PLACE(GravitacijaSpin);
     // The spin box reports acceptable values, typed or stepped; only its field
@@ -570,6 +665,10 @@ bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && !setUpDone_ &&
         windowHandle()->isExposed()) {
         QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -755,6 +854,96 @@ void TGlavnoOkno::PrikazImageMouseUp() { world_->MouseUp(); }
 
 void TGlavnoOkno::PrikazImageMouseMove(int x, int y) {
     if (world_->MouseMove(x, y)) PrikazImage->update();
+}
+
+// --- the keyboard ---------------------------------------------------------------
+
+void TGlavnoOkno::SetTabOrder() {
+    std::vector<QWidget*> chain;
+    for (std::string_view name : ReadingOrder()) {
+        auto* widget = findChild<QWidget*>(ToQString(name));
+        if (widget == nullptr) continue;
+        if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
+            chain.push_back(spin->UpButton());
+            chain.push_back(spin->DownButton());
+        } else {
+            chain.push_back(widget);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+FocusKind TGlavnoOkno::FocusKindOf(const QWidget* widget) const {
+    if (widget == nullptr) return FocusKind::None;
+    if (widget == PrikazImage) return FocusKind::Display;
+    if (qobject_cast<const TSpinButton*>(widget->parentWidget())) return FocusKind::SpinButton;
+    if (qobject_cast<const QScrollBar*>(widget)) return FocusKind::ScrollBar;
+    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
+        return FocusKind::TextField;
+    }
+    if (qobject_cast<const QComboBox*>(widget)) return FocusKind::List;
+    if (qobject_cast<const QAbstractScrollArea*>(widget)) return FocusKind::Text;
+    if (qobject_cast<const QAbstractButton*>(widget)) return FocusKind::Button;
+    return FocusKind::None;
+}
+
+bool TGlavnoOkno::HandleKey(QWidget* target, const QKeyEvent& event) {
+    // Only this window's keys: a dialog or a dropped-down list has its own.
+    if (!setUpDone_ || target->window() != this || QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this) focus = target;
+    const KeyCommand command =
+        CommandForKey(KeyPressOf(event), FocusKindOf(focus),
+                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+    if (command.action == KeyAction::None) return false;
+    ApplyKeyCommand(command);
+    return true;
+}
+
+void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
+    // Through the controls, so that they show what the key did (a pressed
+    // molecule button, the "3D" button's state, the barrier's caption).
+    const auto spinOfChapter = [this]() -> TSpinButton* {
+        for (const TemperatureSpin& t : kTemperatureSpins) {
+            if (t.page == CurrentChapter - 1) return this->*t.field;
+        }
+        return nullptr;
+    };
+    switch (command.action) {
+        case KeyAction::Back:
+            NazajGumb->click();
+            break;
+        case KeyAction::Forward:
+            NaprejGumb->click();
+            break;
+        case KeyAction::TemperatureUp:
+            if (TSpinButton* spin = spinOfChapter()) spin->UpButton()->click();
+            break;
+        case KeyAction::TemperatureDown:
+            if (TSpinButton* spin = spinOfChapter()) spin->DownButton()->click();
+            break;
+        case KeyAction::Barrier:
+            DifuzijaStenaGumb->click();
+            break;
+        case KeyAction::Look:
+            Izgled3DGumb->click();
+            break;
+        case KeyAction::Choose: {
+            const auto i = static_cast<std::size_t>(command.choice - 1);
+            if (CurrentChapter == 2 && i < std::size(kMolecules))
+                (this->*kMolecules[i].field)->click();
+            if (CurrentChapter == 8 && i < std::size(kLattices))
+                (this->*kLattices[i].field)->click();
+            break;
+        }
+        case KeyAction::Turn:
+            if (world_->Turn(command.dragX, command.dragY)) PrikazImage->update();
+            break;
+        case KeyAction::None:
+            break;
+    }
 }
 
 // --- closing ------------------------------------------------------------------

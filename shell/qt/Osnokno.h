@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
@@ -102,6 +104,13 @@ public:
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
+    // The keyboard: what kind of control `widget` is for the key table, and
+    // the table's command applied as a click on the matching control.
+    FocusKind FocusKindOf(const QWidget* widget) const;
+    void ApplyKeyCommand(const KeyCommand& command);
+    // A key that reached `target` first; true when the key table took it.
+    bool HandleKey(QWidget* target, const QKeyEvent& event);
+
     // Controls.
     TPanel* NaslovPanel;
     QToolButton* Izgled3DGumb;
@@ -151,6 +160,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The window being exposed, and the keys of every control of this window
+    // before the control sees them.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -176,6 +187,7 @@ private:
     void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
     void BuildControls();
     void BuildPages();
+    void SetTabOrder();
     void ApplyLayout();
     ClientSize FitToArea();
     // A legend's bevelled panel on `page` with `view` showing `image` in it.

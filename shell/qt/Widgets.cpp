@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStringList>
+#include <QStyleOption>
 
 #include "platform/Assets.h"
 
@@ -96,6 +97,41 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+void DrawFocusMark(QPainter& p, const QRect& rect, const QPalette& palette) {
+    // A dark frame with a white edge inside shows on white, on the
+    // patterned background and on a button's face alike.
+    const auto frame = [&p](QRect r, int width, const QColor& color) {
+        p.fillRect(r.left(), r.top(), r.width(), width, color);
+        p.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, color);
+        p.fillRect(r.left(), r.top(), width, r.height(), color);
+        p.fillRect(r.right() - width + 1, r.top(), width, r.height(), color);
+    };
+    p.save();
+    frame(rect, 2, palette.color(QPalette::Highlight).darker(160));
+    frame(rect.adjusted(2, 2, -2, -2), 1, Qt::white);
+    p.restore();
+}
+
+void TFocusStyle::drawControl(ControlElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Push buttons, and the frame of a text area.
+    if ((element == CE_PushButton || element == CE_ShapedFrame) &&
+        option->state.testFlag(State_HasFocus) && widget != nullptr && widget->hasFocus()) {
+        DrawFocusMark(*painter, option->rect, option->palette);
+    }
+}
+
+void TFocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if ((control == CC_ToolButton || control == CC_ComboBox || control == CC_ScrollBar ||
+         control == CC_SpinBox) &&
+        option->state.testFlag(State_HasFocus) && widget != nullptr && widget->hasFocus()) {
+        DrawFocusMark(*painter, option->rect, option->palette);
+    }
+}
+
 // --- TPanel -------------------------------------------------------------------
 
 TPanel::TPanel(QWidget* parent, BevelKind outer, BevelKind inner, int borderWidth, int bevelWidth)
@@ -178,7 +214,9 @@ TSpinButton::TSpinButton(QWidget* parent)
         b->setAutoRepeat(true);
         b->setAutoRepeatDelay(400);
         b->setAutoRepeatInterval(100);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Each arrow is a tab stop of its own; its Up and Down keys are the
+        // window's key table's.
+        b->setFocusPolicy(Qt::StrongFocus);
     }
     up_->setObjectName(QStringLiteral("Up"));
     down_->setObjectName(QStringLiteral("Down"));
@@ -243,7 +281,9 @@ void TImageView::paintEvent(QPaintEvent* event) {
         const QRegion rest = QRegion(rect()) - QRegion(0, 0, bitmap.Width(), bitmap.Height());
         for (const QRect& r : rest) p.fillRect(r, Qt::white);
     }
+    if (hasFocus()) DrawFocusMark(p, rect(), palette());
 }
+
 
 void TImageView::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());

@@ -14,6 +14,7 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
+#include "shell/qt/Widgets.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     }
     const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
+    QApplication::setStyle(new partivo::TFocusStyle());
     QApplication::setApplicationVersion(
         QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
     // The launcher's name, so a desktop can tie the window to its menu entry.
