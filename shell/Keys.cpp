@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "i18n/Catalogue.h"
+
 namespace partivo {
 
 namespace {
@@ -187,13 +189,33 @@ std::string KeysText(std::span<const KeyPress> keys) {
     std::string text;
     for (const KeyPress press : keys) {
         if (!text.empty()) text += ", ";
-        text += KeyName(press);
+        text += TranslateContext("key", KeyName(press));
     }
     return text;
 }
 
 std::string WithKeys(std::string_view text, std::span<const KeyPress> keys) {
-    return std::string(text) + " (" + KeysText(keys) + ")";
+    return FormatMessage(Translate("%1$s (%2$s)"), {Translate(text), KeysText(keys)});
+}
+
+std::vector<KeyHelpLine> KeyHelp() {
+    const auto line = [](std::string keys, std::string_view what) {
+        return KeyHelpLine{std::move(keys), std::string(Translate(what))};
+    };
+    const auto key = [](std::string_view name) { return std::string(TranslateContext("key", name)); };
+    const std::array<KeyPress, 2> temperature = {KeysOf(KeyAction::TemperatureUp).front(),
+                                                 KeysOf(KeyAction::TemperatureDown).front()};
+    return {
+        line(KeysText(KeysOf(KeyAction::Back)), "the chapter before"),
+        line(KeysText(KeysOf(KeyAction::Forward)), "the next chapter"),
+        line(KeysText(temperature), "warmer, colder"),
+        line(KeysText(KeysOf(KeyAction::Barrier)), "remove or restore the barrier"),
+        line(KeysText(KeysOf(KeyAction::Look)), "shaded balls or flat circles"),
+        line(KeysText(KeysOf(KeyAction::Choose)), "choose the molecule or the lattice"),
+        line(KeysText(KeysOf(KeyAction::Turn)), "turn the model on the display; Shift: further"),
+        line(key("Tab") + ", " + key("Shift+Tab"), "the next or the previous control"),
+        line(key("Esc"), "close a dialog"),
+    };
 }
 
 std::span<const std::string_view> ReadingOrder() {

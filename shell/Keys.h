@@ -96,6 +96,14 @@ std::string KeysText(std::span<const KeyPress> keys);
 // A tooltip: the control's text followed by its keys, "Back (Alt+Left, Page Up)".
 std::string WithKeys(std::string_view text, std::span<const KeyPress> keys);
 
+// One line of the "Keys" list in the About box: the keys and what they do,
+// both in the current language.
+struct KeyHelpLine {
+    std::string keys;
+    std::string what;
+};
+std::vector<KeyHelpLine> KeyHelp();
+
 // The controls in the order Tab visits them: the title bar, the display
 // with the buttons on it, the instruction pages, the description and the
 // navigation bar. Names are the controls' object names; a temperature

@@ -24,4 +24,18 @@ std::vector<PoError> UseLanguage(const Language& language) {
     return po.errors;
 }
 
+const Language* StartLanguage(const std::optional<std::string>& option, const Environment& getenv) {
+    if (!option) return &LanguageFromEnvironment(getenv);
+    return FindLanguage(*option);
+}
+
+std::string LanguageCodes() {
+    std::string codes;
+    for (const Language& language : kLanguages) {
+        if (!codes.empty()) codes += ", ";
+        codes += language.code;
+    }
+    return codes;
+}
+
 }  // namespace partivo

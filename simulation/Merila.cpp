@@ -2,6 +2,7 @@
 
 #include "drawing/Pomozno.h"
 #include "base/ExtendedMath.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
@@ -24,15 +25,17 @@ void TTermometer::Draw() {
     DrawFace(43, 163);
     Canvas& canvas = Target->GetCanvas();
     int h = RoundHalfEven(Extended{Value} * 118.0L) + 15;
-    if (h > 133) {
+    if (Doubled()) {
         // Half sensitivity; the base of this range is 20, not 15.
         h = RoundHalfEven(Extended{Value} * 118.0L * 0.5L) + 20;
-        canvas.TextOut(Left + 10, Top + 163, "x2");
+        canvas.TextOut(Left + 10, Top + 163, Translate("x2"));
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, 4};
     canvas.MoveTo(Left + 22, Top + 142);
     canvas.LineTo(Left + 22, Top + 142 - h);
 }
+
+bool TTermometer::Doubled() const { return RoundHalfEven(Extended{Value} * 118.0L) + 15 > 133; }
 
 TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
     // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and
@@ -50,7 +53,7 @@ void TTlakomer::Draw() {
     DrawFace(100, 89);
     Canvas& canvas = Target->GetCanvas();
     const Needle needle = NeedleFor(Value);
-    if (needle.doubled) canvas.TextOut(Left + 43, Top + 20, "x2");
+    if (needle.doubled) canvas.TextOut(Left + 43, Top + 20, Translate("x2"));
     canvas.pen = Pen{kRed, PenStyle::Solid, 2};
     canvas.MoveTo(Left + 48, Top + 51);
     canvas.LineTo(needle.tip.x, needle.tip.y);

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "shell/Description.h"
 #include "shell/Handlers.h"
+#include "shell/Translation.h"
 #include "simulation/Controls.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
@@ -89,6 +90,14 @@ using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
 
 constexpr const char* kTemperatureText = "Increase/decrease temperature";
+// Names, descriptions and tooltips a screen reader says or a pointer shows.
+constexpr const char* kLookText = "Shaded balls or flat circles";
+constexpr const char* kAboutText = "The program, its keys and its language";
+constexpr const char* kRaiseText = "Raise temperature";
+constexpr const char* kLowerText = "Lower temperature";
+constexpr const char* kVolumeTip = "Volume: where the piston stands (arrow keys)";
+constexpr const char* kBarrierText = "Remove or restore the barrier";
+constexpr const char* kGravityRange = "A whole number from 0 to 10";
 constexpr const char* kDragCrystal =
     "Press left mouse button and drag cursor across the displayed crystal structure.";
 
@@ -256,6 +265,7 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
     setWindowIcon(ProgramIcon());
     ApplyFont(this, FontStyle{"MS Sans Serif", 16});
     BuildControls();
+    ApplyTexts();
     SetTabOrder();
     qApp->installEventFilter(this);
     for (QTimer*& timer : timers_) {
@@ -282,7 +292,10 @@ TGlavnoOkno::~TGlavnoOkno() {
 
 void TGlavnoOkno::CreateDialogs() {
     if (!snoviDialog_) snoviDialog_ = new TSnoviDialog(this);
-    if (!oProgramuDialog_) oProgramuDialog_ = new TOProgramuDialog(this, asker_);
+    if (!oProgramuDialog_) {
+        oProgramuDialog_ = new TOProgramuDialog(this, asker_);
+        connect(oProgramuDialog_, &TOProgramuDialog::LanguageChosen, this, &TGlavnoOkno::SetLanguage);
+    }
 }
 
 TSnoviDialog* TGlavnoOkno::SnoviDialog() {
@@ -310,22 +323,14 @@ void TGlavnoOkno::BuildControls() {
     PARTIVO_PLACE(NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
-    Izgled3DGumb->setText(QStringLiteral("3D"));
     Izgled3DGumb->setCheckable(true);
     Izgled3DGumb->setChecked(true);
     Izgled3DGumb->setFocusPolicy(Qt::StrongFocus);
-    Izgled3DGumb->setToolTip(
-        ToQString(WithKeys("Shaded balls or flat circles", KeysOf(KeyAction::Look))));
-    Izgled3DGumb->setAccessibleDescription(QStringLiteral("Shaded balls or flat circles"));
     ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
     PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
     OProgramuGumb = new QToolButton(NaslovPanel);
-    OProgramuGumb->setToolTip(QStringLiteral("About"));
-    OProgramuGumb->setAccessibleName(QStringLiteral("About"));
-    OProgramuGumb->setAccessibleDescription(
-        QStringLiteral("The program, its keys and its language"));
     OProgramuGumb->setAutoRaise(true);
     OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
     const QIcon about = TwoStateIcon(AssetPixmap(QStringLiteral("about.png")));
@@ -343,32 +348,29 @@ void TGlavnoOkno::BuildControls() {
     ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
     PARTIVO_PLACE(NavigatorPanel);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Exit"), NavigatorPanel);
+    BitBtn1 = new QPushButton(NavigatorPanel);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     PARTIVO_PLACE(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label3 = new QLabel(QStringLiteral("Chapter:"), NavigatorPanel);
+    Label3 = new QLabel(NavigatorPanel);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     PARTIVO_PLACE(Label3);
 
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
     SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
-    SekvencaCombo->setAccessibleName(QStringLiteral("Chapter"));
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
     PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
 
-    NazajGumb = new QPushButton(QStringLiteral("Back"), NavigatorPanel);
+    NazajGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
-    NazajGumb->setToolTip(ToQString(WithKeys("Back", KeysOf(KeyAction::Back))));
     PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
-    NaprejGumb = new QPushButton(QStringLiteral("Forward"), NavigatorPanel);
+    NaprejGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
-    NaprejGumb->setToolTip(ToQString(WithKeys("Forward", KeysOf(KeyAction::Forward))));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
     PARTIVO_PLACE(NaprejGumb);
     connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
@@ -377,12 +379,10 @@ void TGlavnoOkno::BuildControls() {
     OpisPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     PARTIVO_PLACE(OpisPanel);
     OpisLabelP = new TPanel(OpisPanel);
-    OpisLabelP->SetCaption(QStringLiteral(" Description:"));
     OpisLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(OpisLabelP);
     OpisMemo = new QPlainTextEdit(OpisPanel);
     OpisMemo->setReadOnly(true);
-    OpisMemo->setAccessibleName(QStringLiteral("Description"));
     OpisMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QPalette palette = OpisMemo->palette();
@@ -407,7 +407,7 @@ void TGlavnoOkno::BuildControls() {
     PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
 
     for (const PushChoice& c : kClasses) {
-        auto* button = new QPushButton(QString::fromLatin1(c.caption), PrikazImage);
+        auto* button = new QPushButton(PrikazImage);
         ApplyFont(button, kClassButtonFont);
         button->hide();
         this->*c.field = button;
@@ -419,16 +419,11 @@ void TGlavnoOkno::BuildControls() {
     KMPanel->hide();
     PARTIVO_PLACE(KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
-    KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
     ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
     PARTIVO_PLACE(KMNaslovPanel);
-    for (std::size_t i = 0; i < std::size(kLattices); ++i) {
-        const PushChoice& c = kLattices[i];
+    for (const PushChoice& c : kLattices) {
         auto* button = new QPushButton(KMPanel);
         SetIconFrom(button, QString::fromLatin1(c.caption));
-        button->setAccessibleName(QString::fromLatin1(c.accessibleName));
-        button->setToolTip(
-            ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
         this->*c.field = button;
         Place(button, c.name, c.box);
         connect(button, &QPushButton::clicked, this, c.handler);
@@ -438,7 +433,6 @@ void TGlavnoOkno::BuildControls() {
     NalogaPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     PARTIVO_PLACE(NalogaPanel);
     NavodiloLabelP = new TPanel(NalogaPanel);
-    NavodiloLabelP->SetCaption(QStringLiteral(" Instruction:"));
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(NavodiloLabelP);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
@@ -460,7 +454,7 @@ void TGlavnoOkno::BuildPages() {
         Place(this->*b.field, b.name, b.box);
     }
     for (const PageLabel& l : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(l.text), pages[static_cast<std::size_t>(l.page)]);
+        auto* label = new QLabel(pages[static_cast<std::size_t>(l.page)]);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (l.ownFont) ApplyFont(label, kOwnLabelFont);
@@ -469,12 +463,6 @@ void TGlavnoOkno::BuildPages() {
     }
     for (const TemperatureSpin& t : kTemperatureSpins) {
         auto* spin = new TSpinButton(pages[static_cast<std::size_t>(t.page)]);
-        spin->UpButton()->setAccessibleName(QStringLiteral("Raise temperature"));
-        spin->DownButton()->setAccessibleName(QStringLiteral("Lower temperature"));
-        spin->UpButton()->setToolTip(
-            ToQString(WithKeys("Raise temperature", KeysOf(KeyAction::TemperatureUp))));
-        spin->DownButton()->setToolTip(
-            ToQString(WithKeys("Lower temperature", KeysOf(KeyAction::TemperatureDown))));
         this->*t.field = spin;
         Place(spin, t.name, t.box);
         connect(spin, &TSpinButton::UpClick, this, t.up);
@@ -484,13 +472,10 @@ void TGlavnoOkno::BuildPages() {
     // Chapter 2: the molecule choice and its legend.
     MoleculeGroup = new QButtonGroup(this);
     MoleculeGroup->setExclusive(true);
-    for (std::size_t i = 0; i < std::size(kMolecules); ++i) {
-        const Choice& m = kMolecules[i];
+    for (const Choice& m : kMolecules) {
         auto* button = new QToolButton(pages[1]);
-        button->setText(QString::fromLatin1(m.caption));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setToolTip(ToQString(WithKeys(m.caption, KeysOf(KeyAction::Choose).subspan(i, 1))));
         MoleculeGroup->addButton(button);
         this->*m.field = button;
         Place(button, m.name, m.box);
@@ -507,17 +492,13 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
-    TlakVolumenSB->setAccessibleName(QStringLiteral("Volume"));
-    TlakVolumenSB->setToolTip(QStringLiteral("Volume: where the piston stands (arrow keys)"));
     PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
     TlakTlakImage = new TImageView(pages[4], world_->Manometer);
     PARTIVO_PLACE(TlakTlakImage);
 
     // Chapter 6: the barrier.
-    DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), pages[5]);
-    DifuzijaStenaGumb->setToolTip(
-        ToQString(WithKeys("Remove or restore the barrier", KeysOf(KeyAction::Barrier))));
+    DifuzijaStenaGumb = new QPushButton(pages[5]);
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
@@ -526,8 +507,6 @@ void TGlavnoOkno::BuildPages() {
     GravitacijaSpin = new QSpinBox(pages[6]);
     GravitacijaSpin->setRange(0, kGravityMaximum);
     GravitacijaSpin->setValue(TTekocinaSistem::kStartGravity);
-    GravitacijaSpin->setAccessibleName(QStringLiteral("Acceleration due to gravity"));
-    GravitacijaSpin->setAccessibleDescription(QStringLiteral("A whole number from 0 to 10"));
     gravityText_ = GravitacijaSpin->text();
     PARTIVO_PLACE(GravitacijaSpin);
     // The spin box reports acceptable values, typed or stepped; only its field
@@ -541,7 +520,7 @@ void TGlavnoOkno::BuildPages() {
     LegendaNaClPanel = AddLegend(pages[8], LegendaNaClImage, world_->LegendNaCl);
     PARTIVO_PLACE(LegendaNaClPanel);
     PARTIVO_PLACE(LegendaNaClImage);
-    NazajGumbKS = new QPushButton(QStringLiteral("Back to the crystal structure"), pages[9]);
+    NazajGumbKS = new QPushButton(pages[9]);
     PARTIVO_PLACE(NazajGumbKS);
     connect(NazajGumbKS, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbKSClick);
 }
@@ -554,11 +533,86 @@ TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& im
 
 #undef PARTIVO_PLACE
 
+void TGlavnoOkno::ApplyTexts() {
+    // Title bar.
+    Izgled3DGumb->setText(Translated("3D"));
+    Izgled3DGumb->setToolTip(ToQString(WithKeys(kLookText, KeysOf(KeyAction::Look))));
+    Izgled3DGumb->setAccessibleDescription(Translated(kLookText));
+    OProgramuGumb->setToolTip(Translated("About"));
+    OProgramuGumb->setAccessibleName(Translated("About"));
+    OProgramuGumb->setAccessibleDescription(Translated(kAboutText));
+
+    // Navigation bar.
+    BitBtn1->setText(Translated("Exit"));
+    Label3->setText(Translated("Chapter:"));
+    SekvencaCombo->setAccessibleName(Translated("Chapter"));
+    for (int c = 1; c <= 9; ++c) {
+        const QString title = Translated(ChapterTitles[c]);
+        if (SekvencaCombo->count() < c) {
+            SekvencaCombo->addItem(title);
+        } else {
+            SekvencaCombo->setItemText(c - 1, title);
+        }
+    }
+    NazajGumb->setText(Translated("Back"));
+    NazajGumb->setToolTip(ToQString(WithKeys("Back", KeysOf(KeyAction::Back))));
+    NaprejGumb->setText(Translated("Forward"));
+    NaprejGumb->setToolTip(ToQString(WithKeys("Forward", KeysOf(KeyAction::Forward))));
+
+    // Description and instruction headers.
+    OpisLabelP->SetCaption(Translated(" Description:"));
+    OpisMemo->setAccessibleName(Translated("Description"));
+    NavodiloLabelP->SetCaption(Translated(" Instruction:"));
+
+    // On the display.
+    for (const PushChoice& c : kClasses) (this->*c.field)->setText(Translated(c.caption));
+    KMNaslovPanel->SetCaption(Translated("Cubic Crystal Structures"));
+    for (std::size_t i = 0; i < std::size(kLattices); ++i) {
+        const PushChoice& c = kLattices[i];
+        (this->*c.field)->setAccessibleName(Translated(c.accessibleName));
+        (this->*c.field)->setToolTip(
+            ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    }
+
+    // The instruction pages.
+    for (const PageLabel& l : kLabels) (this->*l.field)->setText(Translated(l.text));
+    for (const TemperatureSpin& t : kTemperatureSpins) {
+        TSpinButton* spin = this->*t.field;
+        spin->UpButton()->setAccessibleName(Translated(kRaiseText));
+        spin->DownButton()->setAccessibleName(Translated(kLowerText));
+        spin->UpButton()->setToolTip(ToQString(WithKeys(kRaiseText, KeysOf(KeyAction::TemperatureUp))));
+        spin->DownButton()->setToolTip(
+            ToQString(WithKeys(kLowerText, KeysOf(KeyAction::TemperatureDown))));
+    }
+    for (std::size_t i = 0; i < std::size(kMolecules); ++i) {
+        const Choice& m = kMolecules[i];
+        (this->*m.field)->setText(Translated(m.caption));
+        (this->*m.field)->setToolTip(
+            ToQString(WithKeys(m.caption, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    }
+    TlakVolumenSB->setAccessibleName(Translated("Volume"));
+    TlakVolumenSB->setToolTip(Translated(kVolumeTip));
+    DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
+    DifuzijaStenaGumb->setToolTip(ToQString(WithKeys(kBarrierText, KeysOf(KeyAction::Barrier))));
+    GravitacijaSpin->setAccessibleName(Translated("Acceleration due to gravity"));
+    GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
+    NazajGumbKS->setText(Translated("Back to the crystal structure"));
+}
+
 void TGlavnoOkno::ApplyLayout() {
     for (auto& [widget, box] : placed_) ApplyBox(widget, layout_.*box);
 }
 
 // --- creation and set-up ------------------------------------------------------
+
+void TGlavnoOkno::SetLanguage(const Language& language) {
+    UseLanguage(language);
+    ApplyTexts();
+    if (snoviDialog_) snoviDialog_->ApplyTexts();
+    if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
+    // The title, the description and the legends in the new language.
+    if (setUpDone_) ShowChapter();
+}
 
 void TGlavnoOkno::FormCreate() {
     // The frame is not known before the window is shown: until the set-up,
@@ -625,7 +679,6 @@ void TGlavnoOkno::FormActivate() {
     PlaceLatticePanel();
     ShowChapter();
 
-    for (int c = 1; c <= 9; ++c) SekvencaCombo->addItem(ToQString(ChapterTitles[c]));
     SekvencaCombo->setCurrentIndex(0);
     // The keyboard starts on Forward: Space then Enter must not quit.
     NaprejGumb->setFocus();
@@ -837,7 +890,7 @@ void TGlavnoOkno::TlakVolumenSBChange(int position) {
 void TGlavnoOkno::DifuzijaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Diffusion); }
 void TGlavnoOkno::DifuzijaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Diffusion); }
 
-void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(ToQString(world_->ToggleBarrier())); }
+void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(Translated(world_->ToggleBarrier())); }
 
 void TGlavnoOkno::TekocinaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Aggregation); }
 void TGlavnoOkno::TekocinaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Aggregation); }

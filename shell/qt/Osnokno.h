@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/Language.h"
 #include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
@@ -56,6 +57,9 @@ public:
     void PlaceLatticePanel();
     void SizePressureGaugeImage();
     void ShowSubstanceDialog(int k);
+    // Speaks `language` from now on: every caption, name and tooltip, the
+    // chapter's title, description and legends, and the dialogs.
+    void SetLanguage(const Language& language);
 
     bool SetUpDone() const { return setUpDone_; }
     const WindowLayout& Layout() const { return layout_; }
@@ -188,6 +192,8 @@ private:
     void BuildControls();
     void BuildPages();
     void SetTabOrder();
+    // Every caption, accessible name and tooltip in the current language.
+    void ApplyTexts();
     void ApplyLayout();
     ClientSize FitToArea();
     // A legend's bevelled panel on `page` with `view` showing `image` in it.

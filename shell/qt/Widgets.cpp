@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStyleOption>
 
+#include "i18n/Catalogue.h"
 #include "platform/Assets.h"
 
 namespace partivo {
@@ -42,6 +43,8 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+QString Translated(std::string_view msgid) { return ToQString(Translate(msgid)); }
 
 QFont ToQFont(const FontStyle& style) {
     QFont font;

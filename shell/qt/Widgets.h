@@ -20,6 +20,8 @@
 namespace partivo {
 
 QString ToQString(std::string_view utf8);
+// An English text in the current language.
+QString Translated(std::string_view msgid);
 QFont ToQFont(const FontStyle& style);
 // Sets the font and its colour on a widget.
 void ApplyFont(QWidget* widget, const FontStyle& style);

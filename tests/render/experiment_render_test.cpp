@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ModelActionInExperiment", "--chapter 4 --do press:3:4",
                 "only in chapters 2, 8 and 9"},
         BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
+        BadCase{"UnknownLanguage", "--chapter 4 --lang xx", "--lang: expected one of en, sl"},
+        BadCase{"EmptyLanguage", "--chapter 4 --lang \"\"", "--lang: expected"},
         BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,7 +49,8 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
            "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
-           "                      [--png FILE] [--json FILE|-]\n"
+           "                      [--lang CODE] [--png FILE] [--json FILE|-]\n"
+           "                      [--describe FILE|-]\n"
            "       partivo-render --version | --help\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
            "                           press:X:Y move:X:Y release flat 3d\n";
@@ -130,10 +131,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--steps: expected a whole number, got \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--lang") {
+            if (!value(o.language)) return std::nullopt;
         } else if (arg == "--png") {
             if (!value(o.pngFile)) return std::nullopt;
             if (o.pngFile.empty() || o.pngFile == "-") {
                 error = "--png: expected a file name";
+                return std::nullopt;
+            }
+        } else if (arg == "--describe") {
+            if (!value(o.describeFile)) return std::nullopt;
+            if (o.describeFile.empty()) {
+                error = "--describe: expected a file name or -";
                 return std::nullopt;
             }
         } else if (arg == "--json") {

@@ -8,6 +8,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/BuildInfo.h"
+#include "shell/Translation.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(AssetDir(), ec)) {
         return Fail("cannot find the pictures and fonts: no folder " + AssetDir().string());
     }
+    const Language* language = FindLanguage(options->language);
+    if (language == nullptr) return Fail("--lang: expected one of " + LanguageCodes());
+    for (const PoError& e : UseLanguage(*language)) {
+        std::cerr << "partivo-render: " << language->code << " catalogue, line " << e.line << ": "
+                  << e.message << "\n";
+    }
     PrepareWorld(*options);
     const bool experiment = options->chapter >= 3 && options->chapter <= 7;
     auto scene = experiment ? MakeExperimentScene(*options, error) : MakeModelScene(*options, error);
@@ -73,6 +80,10 @@ int main(int argc, char** argv) {
         scene->WriteJson(json);
         json << "\n";
         if (!WriteTextFile(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
+    }
+    if (!options->describeFile.empty() &&
+        !WriteTextFile(options->describeFile, scene->Describe() + "\n", error)) {
+        return Fail("--describe: " + error);
     }
     return 0;
 }
