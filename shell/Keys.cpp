@@ -1,6 +1,8 @@
 #include "shell/Keys.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "i18n/Catalogue.h"
 
@@ -148,17 +150,18 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
 }
 
 std::string_view KeyName(KeyPress press) {
-    if (press.alt && press.key == Key::Left) return "Alt+Left";
-    if (press.alt && press.key == Key::Right) return "Alt+Right";
+    // The arrows as arrows: short, and a screen reader names them.
+    if (press.alt && press.key == Key::Left) return "Alt+\u2190";
+    if (press.alt && press.key == Key::Right) return "Alt+\u2192";
     switch (press.key) {
         case Key::Left:
-            return "Left";
+            return "\u2190";
         case Key::Right:
-            return "Right";
+            return "\u2192";
         case Key::Up:
-            return "Up";
+            return "\u2191";
         case Key::Down:
-            return "Down";
+            return "\u2193";
         case Key::PageUp:
             return "Page Up";
         case Key::PageDown:
@@ -185,11 +188,20 @@ std::string_view KeyName(KeyPress press) {
     return {};
 }
 
+std::string KeyLabel(std::string_view name) {
+    // Arrows, digits, letters and signs read alike in every language; the
+    // names in words are translated.
+    const bool words = name.size() > 1 && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '+';
+    });
+    return std::string(words ? TranslateContext("key", name) : name);
+}
+
 std::string KeysText(std::span<const KeyPress> keys) {
     std::string text;
     for (const KeyPress press : keys) {
         if (!text.empty()) text += ", ";
-        text += TranslateContext("key", KeyName(press));
+        text += KeyLabel(KeyName(press));
     }
     return text;
 }
@@ -202,19 +214,18 @@ std::vector<KeyHelpLine> KeyHelp() {
     const auto line = [](std::string keys, std::string_view what) {
         return KeyHelpLine{std::move(keys), std::string(Translate(what))};
     };
-    const auto key = [](std::string_view name) { return std::string(TranslateContext("key", name)); };
     const std::array<KeyPress, 2> temperature = {KeysOf(KeyAction::TemperatureUp).front(),
                                                  KeysOf(KeyAction::TemperatureDown).front()};
     return {
-        line(KeysText(KeysOf(KeyAction::Back)), "the chapter before"),
-        line(KeysText(KeysOf(KeyAction::Forward)), "the next chapter"),
-        line(KeysText(temperature), "warmer, colder"),
-        line(KeysText(KeysOf(KeyAction::Barrier)), "remove or restore the barrier"),
-        line(KeysText(KeysOf(KeyAction::Look)), "shaded balls or flat circles"),
-        line(KeysText(KeysOf(KeyAction::Choose)), "choose the molecule or the lattice"),
-        line(KeysText(KeysOf(KeyAction::Turn)), "turn the model on the display; Shift: further"),
-        line(key("Tab") + ", " + key("Shift+Tab"), "the next or the previous control"),
-        line(key("Esc"), "close a dialog"),
+        line(KeysText(KeysOf(KeyAction::Back)), "The chapter before"),
+        line(KeysText(KeysOf(KeyAction::Forward)), "The next chapter"),
+        line(KeysText(temperature), "Warmer, colder"),
+        line(KeysText(KeysOf(KeyAction::Barrier)), "Remove or restore the barrier"),
+        line(KeysText(KeysOf(KeyAction::Look)), "Shaded balls or flat circles"),
+        line(KeysText(KeysOf(KeyAction::Choose)), "Choose the molecule or the lattice"),
+        line(KeysText(KeysOf(KeyAction::Turn)), "Turn the model on the display; Shift: further"),
+        line(KeyLabel("Tab") + ", " + KeyLabel("Shift+Tab"), "The next or the previous control"),
+        line(KeyLabel("Esc"), "Close a dialog"),
     };
 }
 

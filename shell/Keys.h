@@ -89,8 +89,11 @@ KeyCommand CommandForKey(KeyPress press, FocusKind focus, const ChapterView& vie
 // and the spin button).
 std::span<const KeyPress> KeysOf(KeyAction action);
 
-// The English name of a key press ("Alt+Left", "Page Up", "+"), a message id.
+// The English name of a key press ("Alt+\u2190", "Page Up", "+").
 std::string_view KeyName(KeyPress press);
+// A key's name as shown: a name in words ("Page Up", "Shift+Tab") in the
+// current language, arrows, digits, letters and signs as they are.
+std::string KeyLabel(std::string_view name);
 // Keys as shown, "Alt+Left, Page Up".
 std::string KeysText(std::span<const KeyPress> keys);
 // A tooltip: the control's text followed by its keys, "Back (Alt+Left, Page Up)".

@@ -169,7 +169,8 @@ TEST(KeysShown, HaveDistinctNames) {
     }
     // The spin's arrows and the turn share Up and Down; nothing else repeats.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(count - 2));
-    EXPECT_EQ(KeyName(WithAlt(K::Left)), "Alt+Left");
+    EXPECT_EQ(KeyName(WithAlt(K::Left)), "Alt+\u2190");
+    EXPECT_EQ(KeyName(Press(K::Down)), "\u2193");
     EXPECT_EQ(KeyName(Press(K::PageDown)), "Page Down");
 }
 
