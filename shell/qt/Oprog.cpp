@@ -156,6 +156,11 @@ void TOProgramuDialog::ApplyTexts() {
     OKButton->setText(Translated("&OK"));
 }
 
+void TOProgramuDialog::showEvent(QShowEvent* event) {
+    TFixedDialog::showEvent(event);
+    OKButton->setFocus();
+}
+
 void TOProgramuDialog::Label13Click() {
     if (content_.webSite) asker_.OpenUrl(QUrl(ToQString(content_.webSite->target)));
 }

@@ -54,6 +54,10 @@ public:
     QComboBox* LanguageCombo;
     QPushButton* OKButton;
 
+protected:
+    // Opens on "OK", so that Enter and Space close it.
+    void showEvent(QShowEvent* event) override;
+
 signals:
     // The pupil picked a language in the list.
     void LanguageChosen(const partivo::Language& language);

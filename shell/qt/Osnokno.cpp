@@ -267,6 +267,7 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
     BuildControls();
     ApplyTexts();
     SetTabOrder();
+    clock_.start();
     qApp->installEventFilter(this);
     for (QTimer*& timer : timers_) {
         timer = new QTimer(this);
@@ -467,6 +468,9 @@ void TGlavnoOkno::BuildPages() {
         Place(spin, t.name, t.box);
         connect(spin, &TSpinButton::UpClick, this, t.up);
         connect(spin, &TSpinButton::DownClick, this, t.down);
+        // The handlers are the experiment's; the screen reader hears the result.
+        connect(spin, &TSpinButton::UpClick, this, [this] { RefreshDescription(true); });
+        connect(spin, &TSpinButton::DownClick, this, [this] { RefreshDescription(true); });
     }
 
     // Chapter 2: the molecule choice and its legend.
@@ -494,6 +498,7 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setPageStep(20);
     PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
+    connect(TlakVolumenSB, &QScrollBar::valueChanged, this, [this] { RefreshDescription(true); });
     TlakTlakImage = new TImageView(pages[4], world_->Manometer);
     PARTIVO_PLACE(TlakTlakImage);
 
@@ -502,6 +507,7 @@ void TGlavnoOkno::BuildPages() {
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
+    connect(DifuzijaStenaGumb, &QPushButton::clicked, this, [this] { RefreshDescription(true); });
 
     // Chapter 7: gravity.
     GravitacijaSpin = new QSpinBox(pages[6]);
@@ -513,6 +519,7 @@ void TGlavnoOkno::BuildPages() {
     // reports the text while it is empty or holds only a sign. A typed value
     // comes from both: the handler takes each text once.
     connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
+    connect(GravitacijaSpin, &QSpinBox::textChanged, this, [this] { RefreshDescription(true); });
     connect(GravitacijaSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &TGlavnoOkno::GravitacijaSpinChange);
 
@@ -597,6 +604,12 @@ void TGlavnoOkno::ApplyTexts() {
     GravitacijaSpin->setAccessibleName(Translated("Acceleration due to gravity"));
     GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
     NazajGumbKS->setText(Translated("Back to the crystal structure"));
+    LegendaMolImage->setAccessibleName(Translated("Legend"));
+    LegendaNaClImage->setAccessibleName(Translated("Legend"));
+    TlakTlakImage->setAccessibleName(Translated("Manometer"));
+    // The text areas' scroll bars, which a screen reader lists too.
+    OpisMemo->verticalScrollBar()->setAccessibleName(Translated("Description"));
+    OpisMemo->horizontalScrollBar()->setAccessibleName(Translated("Description"));
 }
 
 void TGlavnoOkno::ApplyLayout() {
@@ -734,7 +747,25 @@ void TGlavnoOkno::ShowChapter() {
     DisplayChanged();
 }
 
+void TGlavnoOkno::RefreshDescription(bool pupilActed) {
+    if (!setUpDone_ || !world_->Created()) return;
+    if (!descriptionTimer_.Due(static_cast<double>(clock_.elapsed()) / 1000.0, pupilActed)) return;
+    const auto set = [](QWidget* widget, const std::string& name, const std::string& description) {
+        // Setting them tells a screen reader: only when they change.
+        if (!name.empty() && widget->accessibleName() != ToQString(name)) {
+            widget->setAccessibleName(ToQString(name));
+        }
+        if (widget->accessibleDescription() != ToQString(description)) {
+            widget->setAccessibleDescription(ToQString(description));
+        }
+    };
+    const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+    set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
+    if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
+}
+
 void TGlavnoOkno::DisplayChanged() {
+    RefreshDescription(true);
     PrikazImage->update();
     LegendaMolImage->update();
     LegendaNaClImage->update();
@@ -793,6 +824,8 @@ bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
 }
 
 void TGlavnoOkno::DrawLegend(LegendImage image, int legend) {
+    (image == LegendImage::NaCl ? LegendaNaClImage : LegendaMolImage)
+        ->setAccessibleDescription(ToQString(DescribeLegend(legend)));
     world_->DrawLegend(image, legend, ToCanvasFont(layout_.NalogaNotebookFont));
 }
 
@@ -862,6 +895,7 @@ void TGlavnoOkno::Timer1Timer() {
     if (!world_->Tick(CurrentChapter)) return;
     PrikazImage->update();
     if (CurrentChapter == 5) TlakTlakImage->update();
+    RefreshDescription(false);
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }
@@ -903,10 +937,16 @@ void TGlavnoOkno::GravitacijaSpinChange(const QString& text) {
 
 void TGlavnoOkno::PrikazImageMouseDown(int x, int y) { world_->MouseDown(x, y); }
 
-void TGlavnoOkno::PrikazImageMouseUp() { world_->MouseUp(); }
+void TGlavnoOkno::PrikazImageMouseUp() {
+    world_->MouseUp();
+    RefreshDescription(true);
+}
 
 void TGlavnoOkno::PrikazImageMouseMove(int x, int y) {
-    if (world_->MouseMove(x, y)) PrikazImage->update();
+    if (world_->MouseMove(x, y)) {
+        PrikazImage->update();
+        RefreshDescription(false);
+    }
 }
 
 // --- the keyboard ---------------------------------------------------------------
@@ -992,7 +1032,10 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
             break;
         }
         case KeyAction::Turn:
-            if (world_->Turn(command.dragX, command.dragY)) PrikazImage->update();
+            if (world_->Turn(command.dragX, command.dragY)) {
+                PrikazImage->update();
+                RefreshDescription(true);
+            }
             break;
         case KeyAction::None:
             break;

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "i18n/Language.h"
+#include "shell/Describe.h"
 #include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
@@ -198,6 +200,9 @@ private:
     ClientSize FitToArea();
     // A legend's bevelled panel on `page` with `view` showing `image` in it.
     TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
+    // The display's name and description for a screen reader, made again at
+    // once after the pupil did something and at most once a second otherwise.
+    void RefreshDescription(bool pupilActed);
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
@@ -209,6 +214,8 @@ private:
     bool setUpDone_ = false;
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
+    DescriptionTimer descriptionTimer_;
+    QElapsedTimer clock_;
     TSnoviDialog* snoviDialog_ = nullptr;
     TOProgramuDialog* oProgramuDialog_ = nullptr;
     // Every placed control with its box in the layout.

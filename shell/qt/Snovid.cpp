@@ -1,5 +1,7 @@
 #include "shell/qt/Snovid.h"
 
+#include <QScrollBar>
+
 namespace partivo {
 
 TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 343)) {
@@ -32,9 +34,16 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 34
 void TSnoviDialog::ApplyTexts() {
     setWindowTitle(Translated("Substance Classification"));
     SnoviOKGumb->setText(Translated("Close"));
+    for (QScrollBar* bar : {SnoviMemo->verticalScrollBar(), SnoviMemo->horizontalScrollBar()}) {
+        bar->setAccessibleName(Translated("Description"));
+    }
 }
 
-void TSnoviDialog::SetHeader(const QString& caption) { SnoviPanel->SetCaption(caption); }
+void TSnoviDialog::SetHeader(const QString& caption) {
+    SnoviPanel->SetCaption(caption);
+    // A screen reader names the text by its class.
+    SnoviMemo->setAccessibleName(caption.trimmed());
+}
 
 void TSnoviDialog::SetText(const QString& text) { SnoviMemo->setPlainText(text); }
 

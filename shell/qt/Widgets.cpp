@@ -1,5 +1,6 @@
 #include "shell/qt/Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
@@ -264,7 +265,30 @@ void TFixedDialog::showEvent(QShowEvent* event) {
 
 // --- TImageView ---------------------------------------------------------------
 
+namespace {
+
+// A picture the core draws: an image for a screen reader, named and
+// described by the window (the display says what it shows).
+class TImageAccessible : public QAccessibleWidget {
+  public:
+    explicit TImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* ImageAccessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String(TImageView::staticMetaObject.className()) && object->isWidgetType()) {
+        return new TImageAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), image_(image) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&ImageAccessibleFor);
+        return true;
+    }();
+    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }

@@ -81,9 +81,12 @@ class ShownTexts : public ::testing::Test {
         for (QWidget* w : widgets) {
             if (w->isWindow()) add(w->windowTitle());
             add(w->toolTip());
-            add(w->accessibleName());
-            // The pictures' descriptions are made of sentences (shell/Describe.cpp).
-            if (!qobject_cast<TImageView*>(w)) add(w->accessibleDescription());
+            // The pictures' names and descriptions are made from the titles and of
+            // sentences (shell/Describe.cpp).
+            if (!qobject_cast<TImageView*>(w)) {
+                add(w->accessibleName());
+                add(w->accessibleDescription());
+            }
             if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
             if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
             if (auto* panel = qobject_cast<TPanel*>(w)) add(panel->Caption());
