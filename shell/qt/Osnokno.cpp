@@ -364,6 +364,8 @@ void TGlavnoOkno::BuildControls() {
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
     PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
+    // On Linux a screen reader names a list by its label and says its item.
+    Label3->setBuddy(SekvencaCombo);
 
     NazajGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));

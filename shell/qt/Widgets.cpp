@@ -274,21 +274,64 @@ class TImageAccessible : public QAccessibleWidget {
     explicit TImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
 };
 
-QAccessibleInterface* ImageAccessibleFor(const QString& className, QObject* object) {
-    if (className == QLatin1String(TImageView::staticMetaObject.className()) && object->isWidgetType()) {
+// A tool button as Qt describes it, but pressed the way Qt presses a push
+// button for a screen reader: a moment later. Qt's own clicks at once, and a
+// button that opens a modal box (About) then holds the screen reader's call
+// until the box is closed.
+class TToolButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit TToolButtonAccessible(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::Button), button_(button) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = button_->text();
+            text.remove(QLatin1Char('&'));
+        }
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button_->isCheckable();
+        state.checked = button_->isChecked();
+        state.pressed = button_->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button_->isEnabled()) names << (button_->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!button_->isEnabled()) return;
+        if (action == pressAction() || action == toggleAction()) {
+            button_->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    QToolButton* button_;
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    if (className == QLatin1String(TImageView::staticMetaObject.className())) {
         return new TImageAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("QToolButton")) {
+        return new TToolButtonAccessible(static_cast<QToolButton*>(object));
     }
     return nullptr;
 }
 
 }  // namespace
 
+void InstallAccessibleInterfaces() { QAccessible::installFactory(&AccessibleFor); }
+
 TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), image_(image) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&ImageAccessibleFor);
-        return true;
-    }();
-    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }

@@ -32,6 +32,10 @@ QPixmap AssetPixmap(const QString& name);
 // The program icon from the icon-*.png files present.
 QIcon ProgramIcon();
 
+// What a screen reader is told of the core's pictures and of tool buttons;
+// once, before the first window.
+void InstallAccessibleInterfaces();
+
 // A clear focus mark, drawn over a control inside its edge: the style's own
 // is too faint to find at a glance.
 void DrawFocusMark(QPainter& p, const QRect& rect, const QPalette& palette);

@@ -61,6 +61,7 @@ int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
     QApplication::setStyle(new partivo::TFocusStyle());
+    partivo::InstallAccessibleInterfaces();
     QApplication::setApplicationVersion(
         QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
     // The launcher's name, so a desktop can tie the window to its menu entry.

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "shell/qt/Widgets.h"
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    partivo::InstallAccessibleInterfaces();
     return RUN_ALL_TESTS();
 }
