@@ -498,6 +498,10 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
+    TlakVolumenSB->setFocusPolicy(Qt::StrongFocus);  // a scroll bar takes none of its own
+    // Left moves the piston left, as a slider does (a scroll bar's keys are
+    // the other way round).
+    TlakVolumenSB->setInvertedControls(false);
     PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, [this] { RefreshDescription(true); });
