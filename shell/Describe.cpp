@@ -45,7 +45,8 @@ std::string Thermometer(const TSistem& experiment) {
 
 std::string Manometer(const TTlakSistem& experiment) {
     const TTlakomer& m = *experiment.Manometer;
-    if (m.NeedleFor(m.Value).doubled) return Sentence("The manometer is beyond its scale and shows x2.");
+    if (m.NeedleFor(m.Value).doubled)
+        return Sentence("The manometer is beyond its scale and shows x2.");
     return Sentence("The manometer stands at %s %% of its scale.", {Percent(m.Value)});
 }
 
@@ -54,12 +55,12 @@ bool IsGrain(const TDelec& p) { return p.Style.Colour >= 4; }
 std::string Brownian(const TSistem& e) {
     const auto grains = std::count_if(e.Particles.begin(), e.Particles.end(),
                                       [](const auto& p) { return IsGrain(*p); });
-    return Join({Plural("%d large dust grain floats among small molecules in a closed vessel.",
-                        "%d large dust grains float among small molecules in a closed vessel.",
-                        grains),
-                 Sentence("The fast molecules knock the heavy grains about, so that the grains "
-                          "wander slowly."),
-                 Thermometer(e)});
+    return Join(
+        {Plural("%d large dust grain floats among small molecules in a closed vessel.",
+                "%d large dust grains float among small molecules in a closed vessel.", grains),
+         Sentence("The fast molecules knock the heavy grains about, so that the grains "
+                  "wander slowly."),
+         Thermometer(e)});
 }
 
 std::string Motion(const TSistem& e) {
@@ -128,18 +129,20 @@ std::string Aggregation(const TTekocinaSistem& e) {
     }
     const auto n = static_cast<Real>(e.Particles.size());
     const Real spread = (highest - lowest) / height;  // of the vessel's height
-    const Real depth = (sumY / n - top) / height;      // 0 top, 1 bottom
-    const Real speed = sumSpeed / n;                   // design units per unit of time
+    const Real depth = (sumY / n - top) / height;     // 0 top, 1 bottom
+    const Real speed = sumSpeed / n;                  // design units per unit of time
     std::string state;
     if (spread <= 0.4 && speed < 8.0) {
         state = Sentence("They hardly move and keep their places close together, like a solid.");
     } else if (spread <= 0.4 && depth >= 0.6) {
         state = Sentence(
-            "They stay close together at the bottom of the vessel but slide past each other, like a "
+            "They stay close together at the bottom of the vessel but slide past each other, like "
+            "a "
             "liquid.");
     } else if (spread <= 0.4) {
-        state = Sentence("They stay close together in one clump but slide past each other, like a "
-                         "liquid.");
+        state = Sentence(
+            "They stay close together in one clump but slide past each other, like a "
+            "liquid.");
     } else if (spread >= 0.7) {
         state = Sentence("They fly about the whole vessel, like a gas.");
     } else {
@@ -148,23 +151,25 @@ std::string Aggregation(const TTekocinaSistem& e) {
     return Join({Plural("%d molecule moves in a closed vessel.",
                         "%d molecules attract each other in a closed vessel.",
                         static_cast<long long>(e.Particles.size())),
-                 state,
-                 Sentence("Gravity: %s out of 10.", {Number(RoundHalfEven(e.Gravity))}),
+                 state, Sentence("Gravity: %s out of 10.", {Number(RoundHalfEven(e.Gravity))}),
                  Thermometer(e)});
 }
 
 // What a model is made of.
 std::string_view Structure(ModelId model) {
     switch (model) {
-        case ModelId::Water: return "Water molecule model: one oxygen atom and two hydrogen atoms.";
+        case ModelId::Water:
+            return "Water molecule model: one oxygen atom and two hydrogen atoms.";
         case ModelId::Methane:
             return "Methane molecule model: one carbon atom in the middle and four hydrogen atoms "
                    "around it.";
         case ModelId::Ethane:
-            return "Ethane molecule model: two carbon atoms in the middle, each with three hydrogen "
+            return "Ethane molecule model: two carbon atoms in the middle, each with three "
+                   "hydrogen "
                    "atoms.";
         case ModelId::Benzene:
-            return "Benzene molecule model: a flat ring of six carbon atoms, each with one hydrogen "
+            return "Benzene molecule model: a flat ring of six carbon atoms, each with one "
+                   "hydrogen "
                    "atom outside it.";
         case ModelId::SimpleCubic:
             return "Simple cubic crystal structure: eight atoms at the corners of a cube.";
@@ -175,9 +180,11 @@ std::string_view Structure(ModelId model) {
             return "Face-centred cubic crystal structure: eight atoms at the corners of a cube and "
                    "one in the middle of each of its six faces.";
         case ModelId::NaCl:
-            return "Crystal structure of NaCl: 27 ions in a cube of three by three by three, sodium "
+            return "Crystal structure of NaCl: 27 ions in a cube of three by three by three, "
+                   "sodium "
                    "and chlorine ions taking turns.";
-        case ModelId::None: break;
+        case ModelId::None:
+            break;
     }
     return {};
 }
@@ -197,7 +204,8 @@ std::string_view NearestSentence(ModelId model, const BallStyle& style) {
         case ModelId::NaCl:
             return style == SodiumStyle ? "The nearest ion is a sodium ion, %s."
                                         : "The nearest ion is a chlorine ion, %s.";
-        default: return "The nearest atom is %s.";
+        default:
+            return "The nearest atom is %s.";
     }
 }
 
@@ -252,15 +260,28 @@ std::string DescribeDisplay(const World& world, int c, int m, int L) {
                 "Three buttons for the cubic crystal structures: simple, body-centred and "
                 "face-centred. Each shows a model to turn.");
             break;
-        case DisplayContent::Model: text = Model(world.Model(view.model), view.model); break;
+        case DisplayContent::Model:
+            text = Model(world.Model(view.model), view.model);
+            break;
         case DisplayContent::Experiment:
             switch (view.experiment) {
-                case ExperimentId::Brownian: text = Brownian(*world.BrownianExperiment); break;
-                case ExperimentId::Motion: text = Motion(*world.MotionExperiment); break;
-                case ExperimentId::Pressure: text = Pressure(*world.PressureExperiment); break;
-                case ExperimentId::Diffusion: text = Diffusion(*world.DiffusionExperiment); break;
-                case ExperimentId::Aggregation: text = Aggregation(*world.AggregationExperiment); break;
-                case ExperimentId::None: break;
+                case ExperimentId::Brownian:
+                    text = Brownian(*world.BrownianExperiment);
+                    break;
+                case ExperimentId::Motion:
+                    text = Motion(*world.MotionExperiment);
+                    break;
+                case ExperimentId::Pressure:
+                    text = Pressure(*world.PressureExperiment);
+                    break;
+                case ExperimentId::Diffusion:
+                    text = Diffusion(*world.DiffusionExperiment);
+                    break;
+                case ExperimentId::Aggregation:
+                    text = Aggregation(*world.AggregationExperiment);
+                    break;
+                case ExperimentId::None:
+                    break;
             }
             break;
     }

@@ -191,9 +191,10 @@ std::string_view KeyName(KeyPress press) {
 std::string KeyLabel(std::string_view name) {
     // Arrows, digits, letters and signs read alike in every language; the
     // names in words are translated.
-    const bool words = name.size() > 1 && std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '+';
-    });
+    const bool words =
+        name.size() > 1 && std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) || c == ' ' || c == '+';
+        });
     return std::string(words ? TranslateContext("key", name) : name);
 }
 

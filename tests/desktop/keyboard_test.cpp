@@ -67,7 +67,8 @@ class Keyboard : public ::testing::Test {
     static std::string NameOf(const QWidget* w) {
         if (w == nullptr) return "nothing";
         if (qobject_cast<const TSpinButton*>(w->parentWidget())) {
-            return w->parentWidget()->objectName().toStdString() + "/" + w->objectName().toStdString();
+            return w->parentWidget()->objectName().toStdString() + "/" +
+                   w->objectName().toStdString();
         }
         return w->objectName().toStdString();
     }
@@ -112,33 +113,57 @@ TEST_P(TabOrder, FollowsTheReadingOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Views, TabOrder,
     ::testing::Values(
-        TabCase{"Classification", 1, 1, 0,
-                {"OProgramuGumb", "PrikazImage", "SnoviGumb", "TekocineGumb", "TrdnineGumb",
-                 "KapljevineGumb", "PliniGumb", "OpisMemo", "BitBtn1", "SekvencaCombo",
-                 "NaprejGumb"}},
+        TabCase{
+            "Classification",
+            1,
+            1,
+            0,
+            {"OProgramuGumb", "PrikazImage", "SnoviGumb", "TekocineGumb", "TrdnineGumb",
+             "KapljevineGumb", "PliniGumb", "OpisMemo", "BitBtn1", "SekvencaCombo", "NaprejGumb"}},
         // The molecule buttons are one stop, on the one pressed; arrows move in the group.
-        TabCase{"Molecules", 2, 1, 0,
+        TabCase{"Molecules",
+                2,
+                1,
+                0,
                 {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "VodaGumb", "OpisMemo", "BitBtn1",
                  "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
-        TabCase{"Pressure", 5, 1, 0,
-                {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "TlakTemSpin/Up",
-                 "TlakTemSpin/Down", "TlakVolumenSB", "OpisMemo", "BitBtn1", "SekvencaCombo",
-                 "NazajGumb", "NaprejGumb"}},
-        TabCase{"Diffusion", 6, 1, 0,
+        TabCase{
+            "Pressure",
+            5,
+            1,
+            0,
+            {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "TlakTemSpin/Up", "TlakTemSpin/Down",
+             "TlakVolumenSB", "OpisMemo", "BitBtn1", "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
+        TabCase{"Diffusion",
+                6,
+                1,
+                0,
                 {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "DifuzijaTemSpin/Up",
                  "DifuzijaTemSpin/Down", "DifuzijaStenaGumb", "OpisMemo", "BitBtn1",
                  "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
-        TabCase{"Aggregation", 7, 1, 0,
+        TabCase{"Aggregation",
+                7,
+                1,
+                0,
                 {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "GravitacijaSpin",
                  "TekocinaTemSpin/Up", "TekocinaTemSpin/Down", "OpisMemo", "BitBtn1",
                  "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
-        TabCase{"LatticeOverview", 8, 1, 0,
+        TabCase{"LatticeOverview",
+                8,
+                1,
+                0,
                 {"OProgramuGumb", "PrikazImage", "EKMGumb", "PrCKMGumb", "PlCKMGumb", "OpisMemo",
                  "BitBtn1", "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
-        TabCase{"Lattice", 8, 1, 2,
+        TabCase{"Lattice",
+                8,
+                1,
+                2,
                 {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "NazajGumbKS", "OpisMemo",
                  "BitBtn1", "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
-        TabCase{"NaCl", 9, 1, 0,
+        TabCase{"NaCl",
+                9,
+                1,
+                0,
                 {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "OpisMemo", "BitBtn1",
                  "SekvencaCombo", "NazajGumb"}}),
     [](const auto& info) { return info.param.name; });
@@ -150,11 +175,15 @@ TEST_F(Keyboard, EveryFocusableControlIsInTheReadingOrder) {
     std::vector<std::string> order;
     for (std::string_view name : ReadingOrder()) order.emplace_back(name);
     for (QWidget* w : window_->findChildren<QWidget*>()) {
-        if (w->window() != window_.get() || w->focusPolicy() == Qt::NoFocus || w->focusProxy()) continue;
-        const QWidget* named = qobject_cast<TSpinButton*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (w->window() != window_.get() || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+            continue;
+        const QWidget* named =
+            qobject_cast<TSpinButton*>(w->parentWidget()) ? w->parentWidget() : w;
         // The text area's and the list's own parts take the focus with them.
-        if (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))) continue;
-        EXPECT_NE(std::find(order.begin(), order.end(), named->objectName().toStdString()), order.end())
+        if (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        EXPECT_NE(std::find(order.begin(), order.end(), named->objectName().toStdString()),
+                  order.end())
             << named->objectName().toStdString();
     }
 }
@@ -188,7 +217,8 @@ TEST_F(Keyboard, TooltipsShowTheKeys) {
     Open();
     EXPECT_EQ(window_->NazajGumb->toolTip(), QString::fromUtf8("Back (Alt+\u2190, Page Up)"));
     EXPECT_EQ(window_->NaprejGumb->toolTip(), QString::fromUtf8("Forward (Alt+\u2192, Page Down)"));
-    EXPECT_EQ(window_->OGMTemSpin->UpButton()->toolTip(), QString::fromUtf8("Raise temperature (+, \u2191)"));
+    EXPECT_EQ(window_->OGMTemSpin->UpButton()->toolTip(),
+              QString::fromUtf8("Raise temperature (+, \u2191)"));
     EXPECT_EQ(window_->OGMTemSpin->DownButton()->toolTip(),
               QString::fromUtf8("Lower temperature (\u2212, \u2193)"));
     EXPECT_EQ(window_->MetanGumb->toolTip(), "Methane (2)");
@@ -325,8 +355,8 @@ TEST_F(Keyboard, NothingQuitsByAccident) {
         {Qt::Key_Delete, Qt::NoModifier},    {Qt::Key_Q, Qt::ControlModifier},
         {Qt::Key_W, Qt::ControlModifier},    {Qt::Key_F10, Qt::NoModifier},
         {Qt::Key_Q, Qt::NoModifier},         {Qt::Key_X, Qt::AltModifier}};
-    for (QWidget* focus : {static_cast<QWidget*>(window_->PrikazImage),
-                           static_cast<QWidget*>(window_->OpisMemo)}) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(window_->PrikazImage), static_cast<QWidget*>(window_->OpisMemo)}) {
         focus->setFocus();
         for (const auto& [key, modifiers] : keys) Key(key, modifiers);
     }
@@ -366,7 +396,8 @@ TEST_F(Keyboard, DialogsCloseWithEscapeAndTakeEnterAsTheirDefaultButton) {
 TEST_F(Keyboard, TheExitQuestionAnswersEscapeWithNoAndEnterWithYes) {
     Open();
     TDesktopAsker asker;
-    for (const auto& [key, answer] : {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
+    for (const auto& [key, answer] :
+         {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
         QTimer::singleShot(0, [key = key] {
             QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
             QTest::keyClick(QApplication::activeModalWidget(), key);
@@ -380,10 +411,10 @@ TEST_F(Keyboard, TheExitQuestionAnswersEscapeWithNoAndEnterWithYes) {
 TEST_F(Keyboard, TheAboutBoxSwitchesTheLanguageAtOnce) {
     Open();
     View(2);
-    const std::vector<Color> englishLegend(window_->GetWorld().LegendMol.GetBitmap().Data(),
-                                           window_->GetWorld().LegendMol.GetBitmap().Data() +
-                                               window_->GetWorld().LegendMol.Width() *
-                                                   window_->GetWorld().LegendMol.Height());
+    const std::vector<Color> englishLegend(
+        window_->GetWorld().LegendMol.GetBitmap().Data(),
+        window_->GetWorld().LegendMol.GetBitmap().Data() +
+            window_->GetWorld().LegendMol.Width() * window_->GetWorld().LegendMol.Height());
     TOProgramuDialog* about = window_->OProgramuDialog();
     const int german = about->LanguageCombo->findText(QStringLiteral("Deutsch"));
     ASSERT_GE(german, 0);
@@ -392,11 +423,13 @@ TEST_F(Keyboard, TheAboutBoxSwitchesTheLanguageAtOnce) {
 
     EXPECT_EQ(Tr().Language(), "de");
     EXPECT_EQ(window_->BitBtn1->text(), "Ende");
-    EXPECT_EQ(window_->NaslovPanel->Caption(), QString::fromUtf8(" Moleküle und Atome - Wassermolekül"));
+    EXPECT_EQ(window_->NaslovPanel->Caption(),
+              QString::fromUtf8(" Moleküle und Atome - Wassermolekül"));
     EXPECT_EQ(window_->SekvencaCombo->itemText(0), QString::fromUtf8(" Einteilung der Stoffe"));
     EXPECT_EQ(window_->SekvencaCombo->currentIndex(), 1) << "the chapter stays";
     EXPECT_EQ(window_->NazajGumb->toolTip(), QString::fromUtf8("Zurück (Alt+\u2190, Bild auf)"));
-    EXPECT_EQ(window_->OGMTemSpin->UpButton()->accessibleName(), QString::fromUtf8("Temperatur erhöhen"));
+    EXPECT_EQ(window_->OGMTemSpin->UpButton()->accessibleName(),
+              QString::fromUtf8("Temperatur erhöhen"));
     EXPECT_TRUE(window_->PrikazImage->accessibleDescription().startsWith(
         QString::fromUtf8("Modell des Wassermoleküls")))
         << window_->PrikazImage->accessibleDescription().toStdString();

@@ -67,13 +67,14 @@ TEST_F(Describe, BrownianCountsTheGrains) {
 TEST_F(Describe, PressureTellsThePistonAndBothGauges) {
     TTlakSistem& e = *world.PressureExperiment;
     ASSERT_EQ(e.Walls[2].X1, 872);
-    e.MoveWall(2, 446);  // (446 - 20) / (872 - 20) = 0.5
+    e.MoveWall(2, 446);        // (446 - 20) / (872 - 20) = 0.5
     e.SetTemperature(1890.0);  // 0.3
     e.Manometer->SetValue(0.4);
-    EXPECT_EQ(Text(5),
-              "15 molecules move in a vessel closed by a piston on the right. The piston leaves 50 % "
-              "of the full volume. The thermometer stands at 30 % of its scale. The manometer "
-              "stands at 40 % of its scale.");
+    EXPECT_EQ(
+        Text(5),
+        "15 molecules move in a vessel closed by a piston on the right. The piston leaves 50 % "
+        "of the full volume. The thermometer stands at 30 % of its scale. The manometer "
+        "stands at 40 % of its scale.");
     e.Manometer->SetValue(1.5);  // the needle's x2 range
     EXPECT_NE(Text(5).find("The manometer is beyond its scale and shows x2."), std::string::npos);
     EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "ones on the right."},
         MixCase{"JustRemoved", false, 0, 0,
                 "The barrier is removed; the two gases have not mixed yet."},
-        MixCase{"OneAcross", false, 1, 0, "The barrier is removed; the two gases have begun to mix."},
+        MixCase{"OneAcross", false, 1, 0,
+                "The barrier is removed; the two gases have begun to mix."},
         MixCase{"ThreeAcross", false, 2, 1,
                 "The barrier is removed; the two gases have begun to mix."},  // 3 / 8 < 0.4
         MixCase{"FourAcross", false, 2, 2,
@@ -167,8 +169,8 @@ TEST_P(AggregationStates, TellTheStateTheMoleculesAreIn) {
     e.Gravity = c.gravity;
     e.SpeedLimit = 28.5;  // 0.3 of the scale
     e.UpdateGauges();
-    EXPECT_EQ(Text(7), std::string("17 molecules attract each other in a closed vessel. ") + c.state +
-                           " Gravity: " + std::to_string(c.gravity) +
+    EXPECT_EQ(Text(7), std::string("17 molecules attract each other in a closed vessel. ") +
+                           c.state + " Gravity: " + std::to_string(c.gravity) +
                            " out of 10. The thermometer stands at 30 % of its scale.");
 }
 
@@ -202,7 +204,8 @@ TEST(PlaceOnScreen, NineRegionsAQuarterOfTheRadiusOffTheCentre) {
         {0.7, 0.0, "right of the middle"}, {-0.26, -0.26, "at the lower left"},
         {0.0, -1.0, "below the middle"},   {0.8, -0.6, "at the lower right"},
     };
-    for (const PlaceCase& c : cases) EXPECT_EQ(PlaceOnScreen(c.right, c.up), c.place) << c.right << "," << c.up;
+    for (const PlaceCase& c : cases)
+        EXPECT_EQ(PlaceOnScreen(c.right, c.up), c.place) << c.right << "," << c.up;
 }
 
 struct NearestCase {
@@ -241,9 +244,10 @@ TEST_P(NearestAtom, IsNamedWithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Models, NearestAtom,
     ::testing::Values(
-        NearestCase{"WaterHydrogenUpperLeft", 2, 1, 0, ModelId::Water, HydrogenStyle, 0.5, 0.8, 0.5,
-                    "Water molecule model: one oxygen atom and two hydrogen atoms. The nearest atom "
-                    "is a hydrogen atom, at the upper left."},
+        NearestCase{
+            "WaterHydrogenUpperLeft", 2, 1, 0, ModelId::Water, HydrogenStyle, 0.5, 0.8, 0.5,
+            "Water molecule model: one oxygen atom and two hydrogen atoms. The nearest atom "
+            "is a hydrogen atom, at the upper left."},
         NearestCase{"WaterOxygenInTheMiddle", 2, 1, 0, ModelId::Water, OxygenStyle, 0.1, 0.3, 0.0,
                     "The nearest atom is the oxygen atom, in the middle."},
         NearestCase{"MethaneHydrogenBelow", 2, 2, 0, ModelId::Methane, HydrogenStyle, 0.0, 0.5,
@@ -254,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "The nearest atom is a carbon atom, right of the middle."},
         NearestCase{"BenzeneHydrogenLowerRight", 2, 4, 0, ModelId::Benzene, HydrogenStyle, -0.6,
                     0.7, -0.3, "The nearest atom is a hydrogen atom, at the lower right."},
-        NearestCase{"SimpleCubicUpperRight", 8, 1, 1, ModelId::SimpleCubic, LatticeAtomStyle,
-                    -0.5, 0.6, 0.5,
+        NearestCase{"SimpleCubicUpperRight", 8, 1, 1, ModelId::SimpleCubic, LatticeAtomStyle, -0.5,
+                    0.6, 0.5,
                     "Simple cubic crystal structure: eight atoms at the corners of a cube. The "
                     "nearest atom is at the upper right."},
         NearestCase{"BodyCentredLeft", 8, 1, 2, ModelId::BodyCentred, LatticeAtomStyle, 0.7, 0.1,
@@ -264,8 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0.9, "The nearest atom is above the middle."},
         NearestCase{"NaClSodiumLowerLeft", 9, 1, 0, ModelId::NaCl, SodiumStyle, 0.5, 0.5, -0.5,
                     "The nearest ion is a sodium ion, at the lower left."},
-        NearestCase{"NaClChlorineInTheMiddle", 9, 1, 0, ModelId::NaCl, ChlorineStyle, 0.0, 0.9,
-                    0.0,
+        NearestCase{"NaClChlorineInTheMiddle", 9, 1, 0, ModelId::NaCl, ChlorineStyle, 0.0, 0.9, 0.0,
                     "Crystal structure of NaCl: 27 ions in a cube of three by three by three, "
                     "sodium and chlorine ions taking turns. The nearest ion is a chlorine ion, in "
                     "the middle."}),
@@ -313,7 +316,7 @@ TEST(DescriptionTimer, AtOnceAfterThePupilAndOncePerSecondWhileAnimating) {
     EXPECT_FALSE(timer.Due(100.3, false));
     EXPECT_FALSE(timer.Due(100.99, false));
     EXPECT_TRUE(timer.Due(101.0, false));
-    EXPECT_TRUE(timer.Due(101.2, true));  // a key or a click: at once
+    EXPECT_TRUE(timer.Due(101.2, true));    // a key or a click: at once
     EXPECT_FALSE(timer.Due(101.9, false));  // and the second counts from then
     EXPECT_TRUE(timer.Due(102.2, false));
 }
