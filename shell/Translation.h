@@ -29,4 +29,8 @@ const Language* StartLanguage(const std::optional<std::string>& option, const En
 // The codes --lang takes, for a message: "en, sl, de, es, fr".
 std::string LanguageCodes();
 
+// The name under assets/ of a picture in the current language: the
+// language's own (assets/<code>/<name>) where there is one, else the English.
+std::string AssetFor(std::string_view name);
+
 }  // namespace partivo

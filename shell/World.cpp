@@ -1,5 +1,7 @@
 #include "shell/World.h"
 
+#include "shell/Translation.h"
+
 #include "base/Assert.h"
 #include "base/Globali.h"
 #include "drawing/PalFunc.h"
@@ -36,12 +38,18 @@ constexpr ModelKind kModelKinds[] = {
 
 World::World()
     : Sheet(LoadAsset("sprites.png", 289, 556)),
-      Formulas(LoadAsset("formulas.png", 721, 149)),
+      Formulas(LoadAsset(AssetFor("formulas.png"), 721, 149)),
       Thermometer(LoadAsset("thermometer.png", 43, 163)),
-      ManometerFace(LoadAsset("manometer.png", 100, 89)),
+      ManometerFace(LoadAsset(AssetFor("manometer.png"), 100, 89)),
       Manometer(100, 89) {}
 
 World::~World() = default;
+
+void World::UseLanguagePictures() {
+    Formulas.Assign(LoadAsset(AssetFor("formulas.png"), 721, 149));
+    ManometerFace.Assign(LoadAsset(AssetFor("manometer.png"), 100, 89));
+    if (Created()) PressureExperiment->Manometer->Draw();
+}
 
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
 

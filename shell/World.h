@@ -20,10 +20,15 @@ namespace partivo {
 
 class World {
   public:
-    // Loads the sprite sheet, the formula strip and the gauge faces, and gives
-    // the pressure gauge its image. Nothing is created yet.
+    // Loads the sprite sheet, the formula strip and the gauge faces (those
+    // with words in the current language), and gives the pressure gauge its
+    // image. Nothing is created yet.
     World();
     World(const World&) = delete;
+    // The pictures with words in them (the formula strip, the manometer's
+    // face) in the current language. A model shows its new picture when it is
+    // drawn next; the manometer is drawn again at once.
+    void UseLanguagePictures();
     World& operator=(const World&) = delete;
     ~World();
 

@@ -426,7 +426,6 @@ void TGlavnoOkno::BuildControls() {
     PARTIVO_PLACE(KMNaslovPanel);
     for (const PushChoice& c : kLattices) {
         auto* button = new QPushButton(KMPanel);
-        SetIconFrom(button, QString::fromLatin1(c.caption));
         this->*c.field = button;
         Place(button, c.name, c.box);
         connect(button, &QPushButton::clicked, this, c.handler);
@@ -582,6 +581,7 @@ void TGlavnoOkno::ApplyTexts() {
     KMNaslovPanel->SetCaption(Translated("Cubic Crystal Structures"));
     for (std::size_t i = 0; i < std::size(kLattices); ++i) {
         const PushChoice& c = kLattices[i];
+        SetIconFrom(this->*c.field, ToQString(AssetFor(c.caption)));
         (this->*c.field)->setAccessibleName(Translated(c.accessibleName));
         (this->*c.field)->setToolTip(
             ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
@@ -626,6 +626,7 @@ void TGlavnoOkno::ApplyLayout() {
 
 void TGlavnoOkno::SetLanguage(const Language& language) {
     UseLanguage(language);
+    world_->UseLanguagePictures();
     ApplyTexts();
     if (snoviDialog_) snoviDialog_->ApplyTexts();
     if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
