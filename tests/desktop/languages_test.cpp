@@ -10,8 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
 #include <ostream>
@@ -49,7 +49,8 @@ QString WithoutAccessKey(QString text) {
 // Where a panel's caption ends: at its frame, or at a control laid over it.
 int PanelRoom(const TPanel* panel) {
     int right = panel->width() - 2;
-    for (const QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* child :
+         panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isVisible() && child->y() < panel->height() / 2 + 1 && child->x() > 0) {
             right = std::min(right, child->x() - 2);
         }
@@ -83,18 +84,22 @@ std::vector<Shown> TextsOnShow(QWidget* window) {
             // The text and its picture inside the style's contents rectangle.
             QStyleOptionButton option;
             option.initFrom(push);
-            const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            const QRect contents =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
             const QString text = WithoutAccessKey(push->text());
             const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
-            shown.push_back({w, text, push->fontMetrics().horizontalAdvance(text) + icon, contents.width()});
+            shown.push_back(
+                {w, text, push->fontMetrics().horizontalAdvance(text) + icon, contents.width()});
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             // Tool buttons draw their text over their whole face.
             if (button->text().isEmpty()) continue;
             const QString text = WithoutAccessKey(button->text());
-            shown.push_back({w, text, button->fontMetrics().horizontalAdvance(text), button->width()});
+            shown.push_back(
+                {w, text, button->fontMetrics().horizontalAdvance(text), button->width()});
         } else if (auto* panel = qobject_cast<TPanel*>(w)) {
             if (panel->Caption().isEmpty()) continue;
-            shown.push_back({w, panel->Caption(), panel->fontMetrics().horizontalAdvance(panel->Caption()),
+            shown.push_back({w, panel->Caption(),
+                             panel->fontMetrics().horizontalAdvance(panel->Caption()),
                              PanelRoom(panel)});
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // The chapter list cuts its items off; the language list shows its own names.
@@ -103,7 +108,8 @@ std::vector<Shown> TextsOnShow(QWidget* window) {
         }
         if (!w->toolTip().isEmpty()) shown.push_back({w, w->toolTip(), 0, 0});
         if (!w->accessibleName().isEmpty()) shown.push_back({w, w->accessibleName(), 0, 0});
-        if (!w->accessibleDescription().isEmpty()) shown.push_back({w, w->accessibleDescription(), 0, 0});
+        if (!w->accessibleDescription().isEmpty())
+            shown.push_back({w, w->accessibleDescription(), 0, 0});
     }
     return shown;
 }
@@ -112,9 +118,12 @@ std::vector<Shown> TextsOnShow(QWidget* window) {
 // outside its brackets that is not a name.
 bool Untranslated(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")));
-    for (const Language& language : kLanguages) text.remove(QString::fromUtf8(language.name.data()));
-    for (std::string_view name : {std::string_view("Partivo"), std::string_view("Alt"), kWebAddress, kSupportMail}) {
-        if (!name.empty()) text.remove(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (const Language& language : kLanguages)
+        text.remove(QString::fromUtf8(language.name.data()));
+    for (std::string_view name :
+         {std::string_view("Partivo"), std::string_view("Alt"), kWebAddress, kSupportMail}) {
+        if (!name.empty())
+            text.remove(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")));
 }
@@ -153,9 +162,9 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
         const auto add = [&](QWidget* window) {
             for (Shown& s : TextsOnShow(window)) all.push_back(std::move(s));
         };
-        const int views[][3] = {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {2, 3, 0}, {2, 4, 0}, {3, 1, 0},
-                                {4, 1, 0}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0}, {8, 1, 0}, {8, 1, 1},
-                                {8, 1, 2}, {8, 1, 3}, {9, 1, 0}};
+        const int views[][3] = {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {2, 3, 0}, {2, 4, 0},
+                                {3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0},
+                                {8, 1, 0}, {8, 1, 1}, {8, 1, 2}, {8, 1, 3}, {9, 1, 0}};
         for (const auto& v : views) {
             CurrentChapter = v[0];
             SelectedMolecule = v[1];
@@ -183,18 +192,19 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
 };
 
 TEST_P(Languages, EveryCaptionFitsItsControl) {
-    if (std::string_view(GetParam().code) == kPseudo.code) GTEST_SKIP() << "the pseudo-language is longer on purpose";
     for (const Shown& s : EverythingShown()) {
-        EXPECT_LE(s.need, s.room) << s.widget->objectName().toStdString() << ": \"" << s.text.toStdString()
-                                  << "\" needs " << s.need << " px, has " << s.room;
+        EXPECT_LE(s.need, s.room) << s.widget->objectName().toStdString() << ": \""
+                                  << s.text.toStdString() << "\" needs " << s.need << " px, has "
+                                  << s.room;
     }
 }
 
 // In the pseudo-language every text that went through the catalogue is in
 // brackets: a plain English word shows one that did not. And 40 % more
 // text than the English does not fit everywhere: the measuring above finds it.
-TEST_P(Languages, ThePseudoLanguageShowsWhatIsNotTranslatedAndWhatDoesNotFit) {
-    if (std::string_view(GetParam().code) != kPseudo.code) GTEST_SKIP();
+using PseudoLanguage = Languages;
+
+TEST_P(PseudoLanguage, ShowsWhatIsNotTranslatedAndWhatDoesNotFit) {
     int tooLong = 0;
     for (const Shown& s : EverythingShown()) {
         EXPECT_FALSE(Untranslated(s.text))
@@ -211,11 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"sl", 0}, LanguageCase{"sl", 1}, LanguageCase{"sl", 2},
                       LanguageCase{"de", 0}, LanguageCase{"de", 1}, LanguageCase{"de", 2},
                       LanguageCase{"es", 0}, LanguageCase{"es", 1}, LanguageCase{"es", 2},
-                      LanguageCase{"fr", 0}, LanguageCase{"fr", 1}, LanguageCase{"fr", 2},
-                      LanguageCase{"qps", 0}, LanguageCase{"qps", 2}),
+                      LanguageCase{"fr", 0}, LanguageCase{"fr", 1}, LanguageCase{"fr", 2}),
     [](const auto& info) {
         return std::string(info.param.code) + "_class" + std::to_string(info.param.screenClass);
     });
+
+// 40 % more text does not fit everywhere, least on the smallest screens.
+INSTANTIATE_TEST_SUITE_P(Accented, PseudoLanguage,
+                         ::testing::Values(LanguageCase{"qps", 0}, LanguageCase{"qps", 2}),
+                         [](const auto& info) {
+                             return "class" + std::to_string(info.param.screenClass);
+                         });
 
 }  // namespace
 }  // namespace partivo

@@ -18,9 +18,10 @@
 namespace partivo {
 namespace {
 
-const char* const kWordedPictures[] = {
-    "formulas.png",   "formulas@2x.png", "formulas@3x.png", "manometer.png",    "manometer@2x.png",
-    "manometer@3x.png", "lattice-simple.png", "lattice-body.png", "lattice-face.png", "splash.png"};
+const char* const kWordedPictures[] = {"formulas.png",       "formulas@2x.png",  "formulas@3x.png",
+                                       "manometer.png",      "manometer@2x.png", "manometer@3x.png",
+                                       "lattice-simple.png", "lattice-body.png", "lattice-face.png",
+                                       "splash.png"};
 
 std::vector<Color> Pixels(const Bitmap& b) {
     return {b.Data(), b.Data() + static_cast<std::size_t>(b.Width()) * b.Height()};
@@ -60,7 +61,8 @@ TEST(LanguagePictures, TheWorldDrawsWithTheLanguagesPictures) {
     World world;
     world.CreateObjects(LayoutForScreen(1024, 768));
     EXPECT_EQ(Pixels(world.Formulas.GetBitmap()), Pixels(LoadAsset("sl/formulas.png", 721, 149)));
-    EXPECT_EQ(Pixels(world.ManometerFace.GetBitmap()), Pixels(LoadAsset("sl/manometer.png", 100, 89)));
+    EXPECT_EQ(Pixels(world.ManometerFace.GetBitmap()),
+              Pixels(LoadAsset("sl/manometer.png", 100, 89)));
     UseLanguage(kEnglish);
     world.UseLanguagePictures();
     EXPECT_EQ(Pixels(world.Formulas.GetBitmap()), Pixels(LoadAsset("formulas.png", 721, 149)));
