@@ -1,6 +1,7 @@
 #include "shell/Handlers.h"
 
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
@@ -21,7 +22,7 @@ void PickMolecule(int molecule) { SelectedMolecule = molecule; }
 void PickLattice(int lattice) { SelectedLattice = lattice; }
 
 SubstanceDialogText SubstanceDialogFor(int k) {
-    return {std::string(SubstanceCaptions[k]),
+    return {std::string(Translate(SubstanceCaptions[k])),
             ReadDescription(std::string(SubstanceFiles[k]) + ".QDT")};
 }
 

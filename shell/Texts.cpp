@@ -6,6 +6,7 @@
 #include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
+#include "shell/About.h"
 #include "shell/World.h"
 
 namespace partivo {
@@ -26,6 +27,8 @@ constexpr FontStyle kDialogButtonFont{"MS Sans Serif", 13, false, true};
 constexpr FontStyle kVersionFont{"MS Sans Serif", 16, false, true, false, false, kNavy};
 constexpr FontStyle kAboutTextFont{"MS Sans Serif", 13};
 constexpr FontStyle kAboutButtonFont{"MS Sans Serif", 11, false, true};
+constexpr FontStyle kKeysHeadingFont{"MS Sans Serif", 13, false, true, false, false, kNavy};
+constexpr FontStyle kKeysWhatFont{"MS Sans Serif", kKeyPixels};
 
 // What a control keeps for itself around its text, in pixels over both sides.
 constexpr int kPushButtonInset = 2;  // the button's frame
@@ -119,6 +122,19 @@ TextRoom AboutSupportAlone(const WindowLayout&) {
     return Wrapped(Box{80, 144, 355, 34}, kAboutTextFont);
 }
 TextRoom AboutOk(const WindowLayout&) { return Button(Box{189, 410, 88, 27}, kAboutButtonFont); }
+// The About box's list of keys: a heading, then per line the keys in bold
+// and, beside them, what they do; the language's label under them.
+TextRoom AboutKeysHeading(const WindowLayout&) {
+    const AboutKeysPlace p = AboutKeysPlacement();
+    return Line(p.width, p.headingHeight, kKeysHeadingFont);
+}
+TextRoom AboutKeysWhat(const WindowLayout&) {
+    const AboutKeysPlace p = AboutKeysPlacement();
+    return Line(p.width - p.keysWidth, p.lineHeight, kKeysWhatFont);
+}
+TextRoom AboutLanguageLabel(const WindowLayout&) {
+    return Line(AboutKeysPlacement().keysWidth - kGap, 18, kDialogButtonFont);
+}
 
 // A label of an instruction page, in the page's font or in its own.
 template <Box WindowLayout::*box>
@@ -312,7 +328,8 @@ std::vector<UiText> BuildTexts() {
     t.push_back({"Acceleration due to gravity",
                  kWindow,
                  {{"LabelS7L2", "Chapter 7: label beside the gravity field (0 to 10)",
-                   OwnFontLabel<&WindowLayout::LabelS7L2>}}});
+                   OwnFontLabel<&WindowLayout::LabelS7L2>},
+                  {"GravitacijaSpin", "Chapter 7: the gravity field's name for a screen reader"}}});
     t.push_back({"x2",
                  "simulation/Merila.cpp",
                  {{"TermometerImage",
@@ -388,6 +405,38 @@ std::vector<UiText> BuildTexts() {
           {"ShowError", "Error box: its only button"}},
          "Put the & before the letter to press with Alt."});
 
+    // The About box's list of keys and its language choice.
+    t.push_back({"Keys", "shell/qt/Oprog.cpp",
+                 {{"LabelKeys", "About box: heading of the list of keys", AboutKeysHeading}}});
+    const auto keyLine = [&](int line, std::string_view msgid, std::string_view where,
+                             std::vector<TextPlace> more = {}) {
+        static const char* const kLines[] = {"",               "LabelKeysWhat1", "LabelKeysWhat2",
+                                             "LabelKeysWhat3", "LabelKeysWhat4", "LabelKeysWhat5",
+                                             "LabelKeysWhat6", "LabelKeysWhat7", "LabelKeysWhat8",
+                                             "LabelKeysWhat9"};
+        std::vector<TextPlace> places = {{kLines[line], where, AboutKeysWhat}};
+        places.insert(places.end(), more.begin(), more.end());
+        t.push_back({msgid, "shell/Keys.cpp", std::move(places)});
+    };
+    keyLine(1, "The chapter before", "About box, list of keys: what Alt+Left and Page Up do");
+    keyLine(2, "The next chapter", "About box, list of keys: what Alt+Right and Page Down do");
+    keyLine(3, "Warmer, colder", "About box, list of keys: what + and \u2212 do");
+    keyLine(4, "Remove or restore the barrier", "About box, list of keys: what B does",
+            {{"DifuzijaStenaGumb", "Chapter 6: tooltip of the barrier's button, before its key"}});
+    keyLine(5, "Shaded balls or flat circles", "About box, list of keys: what D does",
+            {{"Izgled3DGumb", "Title bar: tooltip of the \"3D\" button and what a screen reader "
+                              "says of it"}});
+    keyLine(6, "Choose the molecule or the lattice", "About box, list of keys: what 1 to 4 do");
+    keyLine(7, "Turn the model on the display; Shift: further",
+            "About box, list of keys: what the arrow keys do while the display has the focus");
+    keyLine(8, "The next or the previous control", "About box, list of keys: what Tab and Shift+Tab do");
+    keyLine(9, "Close a dialog", "About box, list of keys: what Esc does");
+    t.push_back({"&Language:", "shell/qt/Oprog.cpp",
+                 {{"LabelLanguage", "About box: label before the list of languages", AboutLanguageLabel}},
+                 "& marks the access key (Alt and the letter open the list)."});
+    t.push_back({"Language", "shell/qt/Oprog.cpp",
+                 {{"LanguageCombo", "About box: the list of languages, as a screen reader names it"}}});
+
     // Messages.
     t.push_back(
         {"Do you want to exit?",
@@ -413,6 +462,138 @@ std::vector<UiText> BuildTexts() {
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description file is too large to show"}},
                  "%s is the file's full path; a description is a few pages of text."});
+
+    // Names, descriptions and tooltips for a screen reader and the pointer.
+    const auto named = [&](std::string_view msgid, std::string_view control, std::string_view where,
+                           std::string_view note = {}) {
+        t.push_back({msgid, kWindow, {{control, where}}, note});
+    };
+    named("The program, its keys and its language", "OProgramuGumb",
+          "Title bar: what a screen reader says of the About button");
+    named("Chapter", "SekvencaCombo", "Navigation bar: the chapter list, as a screen reader names it");
+    named("Description", "OpisMemo", "The description text, as a screen reader names it");
+    named("Legend", "LegendaMolImage", "Chapters 2 and 9: the legend picture, as a screen reader names it");
+    named("Manometer", "TlakTlakImage", "Chapter 5: the manometer, as a screen reader names it");
+    named("Simple cubic", "EKMGumb", "Chapter 8: the lattice button's name and tooltip");
+    named("Body-centred cubic", "PrCKMGumb", "Chapter 8: the lattice button's name and tooltip");
+    named("Face-centred cubic", "PlCKMGumb", "Chapter 8: the lattice button's name and tooltip");
+    named("Raise temperature", "Up", "Chapters 3 to 7: the upper temperature arrow's name and tooltip");
+    named("Lower temperature", "Down", "Chapters 3 to 7: the lower temperature arrow's name and tooltip");
+    named("Volume", "TlakVolumenSB", "Chapter 5: the volume bar, as a screen reader names it");
+    named("Volume: where the piston stands (arrow keys)", "TlakVolumenSB",
+          "Chapter 5: tooltip of the volume bar");
+    named("A whole number from 0 to 10", "GravitacijaSpin",
+          "Chapter 7: what a screen reader says of the gravity field after its name");
+
+    // The keys, in tooltips and in the About box's list.
+    t.push_back({"%1$s (%2$s)", "shell/Keys.cpp",
+                 {{"ToolTip", "A control's tooltip: %1$s says what it does, %2$s its keys"}},
+                 "Keep both directives."});
+    for (std::string_view key : {"Page Up", "Page Down", "Tab", "Shift+Tab", "Esc"}) {
+        t.push_back({key, "shell/Keys.cpp",
+                     {{"LabelKeys1", "A key's name, in tooltips and in the About box's list of keys"}},
+                     "Name it as the keyboards in your language label it. In the About box the keys "
+                     "of one line share 148 px in bold 12 px.",
+                     "key"});
+    }
+
+    // What a screen reader says the display shows.
+    const auto says = [&](std::string_view msgid, std::string_view where, std::string_view note = {},
+                          std::string_view plural = {}, std::string_view context = {}) {
+        t.push_back({msgid, "shell/Describe.cpp", {{"PrikazImage", where}}, note, context, plural});
+    };
+    constexpr std::string_view kGauge = "%s is a whole number, %% the percent sign.";
+    says("A tree of the classes of substances: %1$s divide into %2$s and %3$s, and %2$s into %4$s and "
+         "%5$s. Each class is a button that opens its description.",
+         "Chapter 1: the tree of classes on the display",
+         "%1$s to %5$s are the class buttons' captions: SUBSTANCES, FLUIDS, SOLIDS, LIQUIDS, GASES.");
+    says("Three buttons for the cubic crystal structures: simple, body-centred and face-centred. "
+         "Each shows a model to turn.",
+         "Chapter 8: the three lattice buttons on the display");
+    says("The thermometer stands at %s %% of its scale.", "Chapters 3 to 7: the thermometer's reading",
+         kGauge);
+    says("The thermometer is beyond its scale and shows x2.",
+         "Chapters 3 to 7: the thermometer above full scale");
+    says("The manometer stands at %s %% of its scale.", "Chapter 5: the manometer's reading", kGauge);
+    says("The manometer is beyond its scale and shows x2.", "Chapter 5: the manometer above full scale");
+    says("%d large dust grain floats among small molecules in a closed vessel.",
+         "Chapter 3: the experiment; %d is the number of grains (3)", {},
+         "%d large dust grains float among small molecules in a closed vessel.");
+    says("The fast molecules knock the heavy grains about, so that the grains wander slowly.",
+         "Chapter 3: after the number of grains");
+    says("%d molecule moves freely in a closed vessel.",
+         "Chapter 4: the experiment; %d is the number of molecules (15)", {},
+         "%d molecules move freely in a closed vessel.");
+    says("%d molecule moves in a vessel closed by a piston on the right.",
+         "Chapter 5: the experiment; %d is the number of molecules (15)", {},
+         "%d molecules move in a vessel closed by a piston on the right.");
+    says("The piston leaves %s %% of the full volume.", "Chapter 5: where the piston stands", kGauge);
+    says("Diffusion: %1$s blue and %2$s red molecule.",
+         "Chapter 6: the experiment; %1$s blue and %2$s red molecules (8 and 8)",
+         "The form is chosen by the number of red molecules.",
+         "Diffusion: %1$s blue and %2$s red molecules.");
+    says("The barrier stands in the middle: the blue molecules are on the left, the red ones on the "
+         "right.",
+         "Chapter 6: before the barrier is removed");
+    says("The barrier is removed; the two gases have not mixed yet.", "Chapter 6: just after the removal");
+    says("The barrier is removed; the two gases have begun to mix.",
+         "Chapter 6: up to 3 of the 16 molecules on the other side");
+    says("The barrier is removed; the two gases have mixed about halfway.",
+         "Chapter 6: about a quarter of the molecules on the other side");
+    says("The barrier is removed; the two gases are well mixed.",
+         "Chapter 6: about half of the molecules on the other side");
+    says("%d molecule moves in a closed vessel.",
+         "Chapter 7: the experiment; %d is the number of molecules (17)", {},
+         "%d molecules attract each other in a closed vessel.");
+    says("They hardly move and keep their places close together, like a solid.",
+         "Chapter 7: the molecules cold and close together");
+    says("They stay close together at the bottom of the vessel but slide past each other, like a "
+         "liquid.",
+         "Chapter 7: the molecules close together at the bottom");
+    says("They stay close together in one clump but slide past each other, like a liquid.",
+         "Chapter 7: the molecules close together, without gravity");
+    says("They fly about the whole vessel, like a gas.", "Chapter 7: the molecules spread out");
+    says("Some of them stay close together, others fly about.", "Chapter 7: between the states");
+    says("Gravity: %s out of 10.", "Chapter 7: the gravity field's value", "%s is 0 to 10.");
+    says("Water molecule model: one oxygen atom and two hydrogen atoms.", "Chapter 2: water");
+    says("Methane molecule model: one carbon atom in the middle and four hydrogen atoms around it.",
+         "Chapter 2: methane");
+    says("Ethane molecule model: two carbon atoms in the middle, each with three hydrogen atoms.",
+         "Chapter 2: ethane");
+    says("Benzene molecule model: a flat ring of six carbon atoms, each with one hydrogen atom "
+         "outside it.",
+         "Chapter 2: benzene");
+    says("Simple cubic crystal structure: eight atoms at the corners of a cube.", "Chapter 8: simple cubic");
+    says("Body-centred cubic crystal structure: eight atoms at the corners of a cube and one in its "
+         "centre.",
+         "Chapter 8: body-centred cubic");
+    says("Face-centred cubic crystal structure: eight atoms at the corners of a cube and one in the "
+         "middle of each of its six faces.",
+         "Chapter 8: face-centred cubic");
+    says("Crystal structure of NaCl: 27 ions in a cube of three by three by three, sodium and "
+         "chlorine ions taking turns.",
+         "Chapter 9: the NaCl crystal");
+    constexpr std::string_view kNearest = "%s is where it is, e.g. \"at the upper left\".";
+    says("The nearest atom is a hydrogen atom, %s.", "Chapter 2: the atom nearest to the pupil",
+         kNearest);
+    says("The nearest atom is the oxygen atom, %s.", "Chapter 2, water: the atom nearest to the pupil",
+         kNearest);
+    says("The nearest atom is a carbon atom, %s.", "Chapter 2: the atom nearest to the pupil", kNearest);
+    says("The nearest atom is %s.", "Chapter 8: the lattice's atom nearest to the pupil", kNearest);
+    says("The nearest ion is a sodium ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
+    says("The nearest ion is a chlorine ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
+    for (std::string_view place : {"at the upper left", "above the middle", "at the upper right",
+                                   "left of the middle", "in the middle", "right of the middle",
+                                   "at the lower left", "below the middle", "at the lower right"}) {
+        says(place, "Chapters 2, 8 and 9: where the nearest atom is, seen from the pupil", {}, {},
+             "place");
+    }
+    says("The balls are drawn as flat circles.", "Chapters 2 to 9: after the rest, in the flat look");
+    for (std::string_view ball : {"Blue ball: %s.", "Red ball: %s.", "Fuchsia ball: %s."}) {
+        t.push_back({ball, "shell/Describe.cpp",
+                     {{"LegendaMolImage", "Chapters 2 and 9: a ball of the legend for a screen reader"}},
+                     "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chlorine, Sodium."});
+    }
 
     // Texts in the pictures, drawn by the artwork generator.
     t.push_back(
@@ -723,7 +904,12 @@ std::string MakeTemplate() {
         if (t.msgid.find('%') != std::string_view::npos) out += "#, c-format\n";
         if (!t.context.empty()) out += PoString("msgctxt", t.context);
         out += PoString("msgid", t.msgid);
-        out += "msgstr \"\"\n";
+        if (t.plural.empty()) {
+            out += "msgstr \"\"\n";
+        } else {
+            out += PoString("msgid_plural", t.plural);
+            out += "msgstr[0] \"\"\nmsgstr[1] \"\"\n";
+        }
     }
     return out;
 }

@@ -48,6 +48,7 @@ struct UiText {
     std::vector<TextPlace> places;
     std::string_view note = {};     // more advice for translators
     std::string_view context = {};  // msgctxt, where the English alone is ambiguous
+    std::string_view plural = {};   // msgid_plural: the English for a number other than 1
 };
 
 // In the order of the template: main window, dialogs, pictures.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "i18n/Language.h"
@@ -19,5 +21,16 @@ std::filesystem::path CatalogueDir();
 // (or what of it could be read) and returns what went wrong; the program
 // goes on either way.
 std::vector<PoError> UseLanguage(const Language& language);
+
+// The language a program starts in: the one its command line names
+// (--lang), or else the system's. nullptr when the command line names a
+// language the program does not speak.
+const Language* StartLanguage(const std::optional<std::string>& option, const Environment& getenv);
+// The codes --lang takes, for a message: "en, sl, de, es, fr".
+std::string LanguageCodes();
+
+// The name under assets/ of a picture in the current language: the
+// language's own (assets/<code>/<name>) where there is one, else the English.
+std::string AssetFor(std::string_view name);
 
 }  // namespace partivo

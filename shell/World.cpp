@@ -1,6 +1,7 @@
 #include "shell/World.h"
 
 #include <string>
+#include "shell/Translation.h"
 
 #include "base/Assert.h"
 #include "base/Globali.h"
@@ -56,10 +57,19 @@ World::~World() = default;
 
 void World::LoadArtwork(int scale) {
     Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
-    Formulas.Assign(LoadAsset(ScaledName("formulas.png", scale), 721 * scale, 149 * scale));
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)), 721 * scale, 149 * scale));
     Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
-    ManometerFace.Assign(LoadAsset(ScaledName("manometer.png", scale), 100 * scale, 89 * scale));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)), 100 * scale, 89 * scale));
     Manometer.SetSize(100 * scale, 89 * scale);
+}
+
+// The pictures with words in them, in the current language where it has its
+// own (at 1x only: the larger screens fall back to the English pictures).
+void World::UseLanguagePictures() {
+    const int k = metrics_.pixelScale;
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
+    if (Created()) PressureExperiment->Manometer->Draw();
 }
 
 void World::SizeImages(const WindowLayout& layout) {
@@ -228,19 +238,21 @@ void World::MouseDown(int x, int y) {
 void World::MouseUp() { DragActive = false; }
 
 bool World::MouseMove(int x, int y) {
-    bool turned = false;
-    if (DragActive && Created()) {
-        const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
-        if (shown != ModelId::None) {
-            const Real k = TurnFactor(shown);
-            Model(shown).Rotate((x - DragLastX) * k, (DragLastY - y) * k);
-            turned = true;
-        }
-    }
+    const bool turned = DragActive && Turn(x - DragLastX, y - DragLastY);
     // Also without a button, so that the next drag starts where the mouse really is.
     DragLastX = x;
     DragLastY = y;
     return turned;
+}
+
+bool World::Turn(int dragX, int dragY) {
+    if (!Created()) return false;
+    const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    if (shown == ModelId::None) return false;
+    const Real k = TurnFactor(shown);
+    // Right and up are the positive turns; screen y grows downward.
+    Model(shown).Rotate(dragX * k, -dragY * k);
+    return true;
 }
 
 std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {

@@ -27,10 +27,15 @@ int PixelScaleFor(double devicePixelRatio);
 
 class World {
   public:
-    // Loads the sprite sheet, the formula strip and the gauge faces, and gives
-    // the pressure gauge its image. Nothing is created yet.
+    // Loads the sprite sheet, the formula strip and the gauge faces (those
+    // with words in the current language), and gives the pressure gauge its
+    // image. Nothing is created yet.
     World();
     World(const World&) = delete;
+    // The pictures with words in them (the formula strip, the manometer's
+    // face) in the current language. A model shows its new picture when it is
+    // drawn next; the manometer is drawn again at once.
+    void UseLanguagePictures();
     World& operator=(const World&) = delete;
     ~World();
 
@@ -82,6 +87,9 @@ class World {
     // During a drag turns the model the view shows by the travel since the
     // last move (right and up are positive). Returns whether it turned.
     bool MouseMove(int x, int y);
+    // Turns the model the view shows as a drag of (dragX, dragY) pixels would
+    // (screen y: down positive), the arrow keys' turn. Returns whether it turned.
+    bool Turn(int dragX, int dragY);
 
     // The chapter switch's drawing, after the set-up.
 

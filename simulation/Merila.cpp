@@ -2,6 +2,7 @@
 
 #include "drawing/Pomozno.h"
 #include "base/ExtendedMath.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
@@ -26,16 +27,18 @@ void TTermometer::Draw() {
     DrawFace(43, 163);
     Canvas& canvas = Target->GetCanvas();
     int h = RoundHalfEven(Extended{Value} * 118.0L) + 15;
-    if (h > 133) {
+    if (Doubled()) {
         // Half sensitivity; the base of this range is 20, not 15.
         h = RoundHalfEven(Extended{Value} * 118.0L * 0.5L) + 20;
         canvas.font.pixelHeight = Font{}.pixelHeight * k;
-        canvas.TextOut(Left + 10 * k, Top + 163 * k, "x2");
+        canvas.TextOut(Left + 10 * k, Top + 163 * k, Translate("x2"));
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, 4 * k};
     canvas.MoveTo(Left + 22 * k, Top + 142 * k);
     canvas.LineTo(Left + 22 * k, Top + 142 * k - h * k);
 }
+
+bool TTermometer::Doubled() const { return RoundHalfEven(Extended{Value} * 118.0L) + 15 > 133; }
 
 TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
     // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and
@@ -58,7 +61,7 @@ void TTlakomer::Draw() {
     const Needle needle = NeedleFor(Value);
     if (needle.doubled) {
         canvas.font.pixelHeight = Font{}.pixelHeight * k;
-        canvas.TextOut(Left + 43 * k, Top + 20 * k, "x2");
+        canvas.TextOut(Left + 43 * k, Top + 20 * k, Translate("x2"));
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
     canvas.MoveTo(Left + 48 * k, Top + 51 * k);

@@ -48,6 +48,8 @@ class TTermometer : public TMerilnik {
   public:
     using TMerilnik::TMerilnik;
     void Draw() override;
+    // Whether the reading takes the "x2" range, with half the column.
+    bool Doubled() const;
 };
 
 class TTlakomer : public TMerilnik {

@@ -1,7 +1,9 @@
 #include "shell/qt/Osnokno.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -15,6 +17,7 @@
 #include "platform/Random.h"
 #include "shell/Description.h"
 #include "shell/Handlers.h"
+#include "shell/Translation.h"
 #include "simulation/Controls.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
@@ -75,7 +78,8 @@ struct TemperatureSpin {
     void (TGlavnoOkno::*down)();
 };
 
-// A button that chooses something: its caption (or picture) and its handler.
+// A button that chooses something: its caption (or picture), its handler,
+// and for a picture the name a screen reader says.
 template <class Button>
 struct ChoiceOf {
     const char* name;
@@ -83,11 +87,20 @@ struct ChoiceOf {
     Box WindowLayout::*box;
     const char* caption;
     void (TGlavnoOkno::*handler)();
+    const char* accessibleName = nullptr;
 };
 using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
 
 constexpr const char* kTemperatureText = "Increase/decrease temperature";
+// Names, descriptions and tooltips a screen reader says or a pointer shows.
+constexpr const char* kLookText = "Shaded balls or flat circles";
+constexpr const char* kAboutText = "The program, its keys and its language";
+constexpr const char* kRaiseText = "Raise temperature";
+constexpr const char* kLowerText = "Lower temperature";
+constexpr const char* kVolumeTip = "Volume: where the piston stands (arrow keys)";
+constexpr const char* kBarrierText = "Remove or restore the barrier";
+constexpr const char* kGravityRange = "A whole number from 0 to 10";
 constexpr const char* kDragCrystal =
     "Press left mouse button and drag cursor across the displayed crystal structure.";
 
@@ -157,9 +170,11 @@ constexpr PushChoice kClasses[] = {
     {PARTIVO_PLACED(PliniGumb), "GASES", &TGlavnoOkno::PliniGumbClick},
 };
 constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick},
-    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick},
-    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick},
+    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick, "Simple cubic"},
+    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick,
+     "Body-centred cubic"},
+    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick,
+     "Face-centred cubic"},
 };
 
 #undef PARTIVO_PLACED
@@ -167,6 +182,63 @@ constexpr PushChoice kLattices[] = {
 // A control held by the window's member of its own name, placed at the
 // layout's box of that name.
 #define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
+
+// The key table's name for a key event.
+KeyPress KeyPressOf(const QKeyEvent& event) {
+    KeyPress press;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            press.key = Key::Left;
+            break;
+        case Qt::Key_Right:
+            press.key = Key::Right;
+            break;
+        case Qt::Key_Up:
+            press.key = Key::Up;
+            break;
+        case Qt::Key_Down:
+            press.key = Key::Down;
+            break;
+        case Qt::Key_PageUp:
+            press.key = Key::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            press.key = Key::PageDown;
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            press.key = Key::Plus;
+            break;
+        case Qt::Key_Minus:
+            press.key = Key::Minus;
+            break;
+        case Qt::Key_1:
+            press.key = Key::Digit1;
+            break;
+        case Qt::Key_2:
+            press.key = Key::Digit2;
+            break;
+        case Qt::Key_3:
+            press.key = Key::Digit3;
+            break;
+        case Qt::Key_4:
+            press.key = Key::Digit4;
+            break;
+        case Qt::Key_B:
+            press.key = Key::B;
+            break;
+        case Qt::Key_D:
+            press.key = Key::D;
+            break;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers m = event.modifiers();
+    press.shift = m.testFlag(Qt::ShiftModifier);
+    press.alt = m.testFlag(Qt::AltModifier);
+    press.control = m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
+    return press;
+}
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -199,6 +271,10 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
     setWindowIcon(ProgramIcon());
     ApplyFont(this, FontStyle{"MS Sans Serif", 16});
     BuildControls();
+    ApplyTexts();
+    SetTabOrder();
+    clock_.start();
+    qApp->installEventFilter(this);
     for (QTimer*& timer : timers_) {
         timer = new QTimer(this);
         timer->setInterval(30);
@@ -215,6 +291,7 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
 }
 
 TGlavnoOkno::~TGlavnoOkno() {
+    qApp->removeEventFilter(this);
     for (QTimer* timer : timers_) timer->stop();
     // The image views show the world's images: they go before the world does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -222,7 +299,10 @@ TGlavnoOkno::~TGlavnoOkno() {
 
 void TGlavnoOkno::CreateDialogs() {
     if (!snoviDialog_) snoviDialog_ = new TSnoviDialog(this);
-    if (!oProgramuDialog_) oProgramuDialog_ = new TOProgramuDialog(this, asker_);
+    if (!oProgramuDialog_) {
+        oProgramuDialog_ = new TOProgramuDialog(this, asker_);
+        connect(oProgramuDialog_, &TOProgramuDialog::LanguageChosen, this, &TGlavnoOkno::SetLanguage);
+    }
 }
 
 TSnoviDialog* TGlavnoOkno::SnoviDialog() {
@@ -250,18 +330,16 @@ void TGlavnoOkno::BuildControls() {
     PARTIVO_PLACE(NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
-    Izgled3DGumb->setText(QStringLiteral("3D"));
     Izgled3DGumb->setCheckable(true);
     Izgled3DGumb->setChecked(true);
-    Izgled3DGumb->setFocusPolicy(Qt::NoFocus);
+    Izgled3DGumb->setFocusPolicy(Qt::StrongFocus);
     ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
     PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
     OProgramuGumb = new QToolButton(NaslovPanel);
-    OProgramuGumb->setToolTip(QStringLiteral("About"));
     OProgramuGumb->setAutoRaise(true);
-    OProgramuGumb->setFocusPolicy(Qt::NoFocus);
+    OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
     const QIcon about = TwoStateIcon(AssetPixmap(QStringLiteral("about.png")));
     if (about.isNull()) {
         OProgramuGumb->setText(QStringLiteral("?"));
@@ -277,12 +355,12 @@ void TGlavnoOkno::BuildControls() {
     ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
     PARTIVO_PLACE(NavigatorPanel);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Exit"), NavigatorPanel);
+    BitBtn1 = new QPushButton(NavigatorPanel);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     PARTIVO_PLACE(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label3 = new QLabel(QStringLiteral("Chapter:"), NavigatorPanel);
+    Label3 = new QLabel(NavigatorPanel);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     PARTIVO_PLACE(Label3);
 
@@ -292,13 +370,15 @@ void TGlavnoOkno::BuildControls() {
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
     PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
+    // On Linux a screen reader names a list by its label and says its item.
+    Label3->setBuddy(SekvencaCombo);
 
-    NazajGumb = new QPushButton(QStringLiteral("Back"), NavigatorPanel);
+    NazajGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
     PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
-    NaprejGumb = new QPushButton(QStringLiteral("Forward"), NavigatorPanel);
+    NaprejGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
     PARTIVO_PLACE(NaprejGumb);
@@ -308,7 +388,6 @@ void TGlavnoOkno::BuildControls() {
     OpisPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     PARTIVO_PLACE(OpisPanel);
     OpisLabelP = new TPanel(OpisPanel);
-    OpisLabelP->SetCaption(QStringLiteral(" Description:"));
     OpisLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(OpisLabelP);
     OpisMemo = new QPlainTextEdit(OpisPanel);
@@ -330,13 +409,14 @@ void TGlavnoOkno::BuildControls() {
     prikazPage->setObjectName(QStringLiteral("PRIKAZ"));
     PrikazNotebook->addWidget(prikazPage);
     PrikazImage = new TImageView(prikazPage, world_->Display);
+    PrikazImage->setFocusPolicy(Qt::StrongFocus);
     PARTIVO_PLACE(PrikazImage);
     PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
     PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
 
     for (const PushChoice& c : kClasses) {
-        auto* button = new QPushButton(QString::fromLatin1(c.caption), PrikazImage);
+        auto* button = new QPushButton(PrikazImage);
         ApplyFont(button, kClassButtonFont);
         button->hide();
         this->*c.field = button;
@@ -348,12 +428,10 @@ void TGlavnoOkno::BuildControls() {
     KMPanel->hide();
     PARTIVO_PLACE(KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
-    KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
     ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
     PARTIVO_PLACE(KMNaslovPanel);
     for (const PushChoice& c : kLattices) {
         auto* button = new QPushButton(KMPanel);
-        SetIconFrom(button, QString::fromLatin1(c.caption));
         this->*c.field = button;
         Place(button, c.name, c.box);
         connect(button, &QPushButton::clicked, this, c.handler);
@@ -363,7 +441,6 @@ void TGlavnoOkno::BuildControls() {
     NalogaPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     PARTIVO_PLACE(NalogaPanel);
     NavodiloLabelP = new TPanel(NalogaPanel);
-    NavodiloLabelP->SetCaption(QStringLiteral(" Instruction:"));
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(NavodiloLabelP);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
@@ -385,7 +462,7 @@ void TGlavnoOkno::BuildPages() {
         Place(this->*b.field, b.name, b.box);
     }
     for (const PageLabel& l : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(l.text), pages[static_cast<std::size_t>(l.page)]);
+        auto* label = new QLabel(pages[static_cast<std::size_t>(l.page)]);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (l.ownFont) ApplyFont(label, kOwnLabelFont);
@@ -398,6 +475,9 @@ void TGlavnoOkno::BuildPages() {
         Place(spin, t.name, t.box);
         connect(spin, &TSpinButton::UpClick, this, t.up);
         connect(spin, &TSpinButton::DownClick, this, t.down);
+        // The handlers are the experiment's; the screen reader hears the result.
+        connect(spin, &TSpinButton::UpClick, this, [this] { RefreshDescription(true); });
+        connect(spin, &TSpinButton::DownClick, this, [this] { RefreshDescription(true); });
     }
 
     // Chapter 2: the molecule choice and its legend.
@@ -405,9 +485,8 @@ void TGlavnoOkno::BuildPages() {
     MoleculeGroup->setExclusive(true);
     for (const Choice& m : kMolecules) {
         auto* button = new QToolButton(pages[1]);
-        button->setText(QString::fromLatin1(m.caption));
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         MoleculeGroup->addButton(button);
         this->*m.field = button;
         Place(button, m.name, m.box);
@@ -424,16 +503,22 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
+    TlakVolumenSB->setFocusPolicy(Qt::StrongFocus);  // a scroll bar takes none of its own
+    // Left moves the piston left, as a slider does (a scroll bar's keys are
+    // the other way round).
+    TlakVolumenSB->setInvertedControls(false);
     PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
+    connect(TlakVolumenSB, &QScrollBar::valueChanged, this, [this] { RefreshDescription(true); });
     TlakTlakImage = new TImageView(pages[4], world_->Manometer);
     PARTIVO_PLACE(TlakTlakImage);
 
     // Chapter 6: the barrier.
-    DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), pages[5]);
+    DifuzijaStenaGumb = new QPushButton(pages[5]);
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
+    connect(DifuzijaStenaGumb, &QPushButton::clicked, this, [this] { RefreshDescription(true); });
 
     // Chapter 7: gravity.
     GravitacijaSpin = new QSpinBox(pages[6]);
@@ -445,6 +530,7 @@ void TGlavnoOkno::BuildPages() {
     // reports the text while it is empty or holds only a sign. A typed value
     // comes from both: the handler takes each text once.
     connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
+    connect(GravitacijaSpin, &QSpinBox::textChanged, this, [this] { RefreshDescription(true); });
     connect(GravitacijaSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &TGlavnoOkno::GravitacijaSpinChange);
 
@@ -452,7 +538,7 @@ void TGlavnoOkno::BuildPages() {
     LegendaNaClPanel = AddLegend(pages[8], LegendaNaClImage, world_->LegendNaCl);
     PARTIVO_PLACE(LegendaNaClPanel);
     PARTIVO_PLACE(LegendaNaClImage);
-    NazajGumbKS = new QPushButton(QStringLiteral("Back to the crystal structure"), pages[9]);
+    NazajGumbKS = new QPushButton(pages[9]);
     PARTIVO_PLACE(NazajGumbKS);
     connect(NazajGumbKS, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbKSClick);
 }
@@ -465,11 +551,94 @@ TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& im
 
 #undef PARTIVO_PLACE
 
+void TGlavnoOkno::ApplyTexts() {
+    // Title bar.
+    Izgled3DGumb->setText(Translated("3D"));
+    Izgled3DGumb->setToolTip(ToQString(WithKeys(kLookText, KeysOf(KeyAction::Look))));
+    Izgled3DGumb->setAccessibleDescription(Translated(kLookText));
+    OProgramuGumb->setToolTip(Translated("About"));
+    OProgramuGumb->setAccessibleName(Translated("About"));
+    OProgramuGumb->setAccessibleDescription(Translated(kAboutText));
+
+    // Navigation bar.
+    BitBtn1->setText(Translated("Exit"));
+    Label3->setText(Translated("Chapter:"));
+    SekvencaCombo->setAccessibleName(Translated("Chapter"));
+    for (int c = 1; c <= 9; ++c) {
+        const QString title = Translated(ChapterTitles[c]);
+        if (SekvencaCombo->count() < c) {
+            SekvencaCombo->addItem(title);
+        } else {
+            SekvencaCombo->setItemText(c - 1, title);
+        }
+    }
+    NazajGumb->setText(Translated("Back"));
+    NazajGumb->setToolTip(ToQString(WithKeys("Back", KeysOf(KeyAction::Back))));
+    NaprejGumb->setText(Translated("Forward"));
+    NaprejGumb->setToolTip(ToQString(WithKeys("Forward", KeysOf(KeyAction::Forward))));
+
+    // Description and instruction headers.
+    OpisLabelP->SetCaption(Translated(" Description:"));
+    OpisMemo->setAccessibleName(Translated("Description"));
+    NavodiloLabelP->SetCaption(Translated(" Instruction:"));
+
+    // On the display.
+    for (const PushChoice& c : kClasses) (this->*c.field)->setText(Translated(c.caption));
+    KMNaslovPanel->SetCaption(Translated("Cubic Crystal Structures"));
+    for (std::size_t i = 0; i < std::size(kLattices); ++i) {
+        const PushChoice& c = kLattices[i];
+        SetIconFrom(this->*c.field, ToQString(AssetFor(c.caption)));
+        (this->*c.field)->setAccessibleName(Translated(c.accessibleName));
+        (this->*c.field)->setToolTip(
+            ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    }
+
+    // The instruction pages.
+    for (const PageLabel& l : kLabels) (this->*l.field)->setText(Translated(l.text));
+    for (const TemperatureSpin& t : kTemperatureSpins) {
+        TSpinButton* spin = this->*t.field;
+        spin->UpButton()->setAccessibleName(Translated(kRaiseText));
+        spin->DownButton()->setAccessibleName(Translated(kLowerText));
+        spin->UpButton()->setToolTip(ToQString(WithKeys(kRaiseText, KeysOf(KeyAction::TemperatureUp))));
+        spin->DownButton()->setToolTip(
+            ToQString(WithKeys(kLowerText, KeysOf(KeyAction::TemperatureDown))));
+    }
+    for (std::size_t i = 0; i < std::size(kMolecules); ++i) {
+        const Choice& m = kMolecules[i];
+        (this->*m.field)->setText(Translated(m.caption));
+        (this->*m.field)->setToolTip(
+            ToQString(WithKeys(m.caption, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    }
+    TlakVolumenSB->setAccessibleName(Translated("Volume"));
+    TlakVolumenSB->setToolTip(Translated(kVolumeTip));
+    DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
+    DifuzijaStenaGumb->setToolTip(ToQString(WithKeys(kBarrierText, KeysOf(KeyAction::Barrier))));
+    GravitacijaSpin->setAccessibleName(Translated("Acceleration due to gravity"));
+    GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
+    NazajGumbKS->setText(Translated("Back to the crystal structure"));
+    LegendaMolImage->setAccessibleName(Translated("Legend"));
+    LegendaNaClImage->setAccessibleName(Translated("Legend"));
+    TlakTlakImage->setAccessibleName(Translated("Manometer"));
+    // The text areas' scroll bars, which a screen reader lists too.
+    OpisMemo->verticalScrollBar()->setAccessibleName(Translated("Description"));
+    OpisMemo->horizontalScrollBar()->setAccessibleName(Translated("Description"));
+}
+
 void TGlavnoOkno::ApplyLayout() {
     for (auto& [widget, box] : placed_) ApplyBox(widget, layout_.*box);
 }
 
 // --- creation and set-up ------------------------------------------------------
+
+void TGlavnoOkno::SetLanguage(const Language& language) {
+    UseLanguage(language);
+    world_->UseLanguagePictures();
+    ApplyTexts();
+    if (snoviDialog_) snoviDialog_->ApplyTexts();
+    if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
+    // The title, the description and the legends in the new language.
+    if (setUpDone_) ShowChapter();
+}
 
 void TGlavnoOkno::FormCreate() {
     // The frame is not known before the window is shown: until the set-up,
@@ -595,7 +764,6 @@ void TGlavnoOkno::FormActivate() {
     PlaceLatticePanel();
     ShowChapter();
 
-    for (int c = 1; c <= 9; ++c) SekvencaCombo->addItem(ToQString(ChapterTitles[c]));
     SekvencaCombo->setCurrentIndex(0);
     // The keyboard starts on Forward: Space then Enter must not quit.
     NaprejGumb->setFocus();
@@ -636,6 +804,10 @@ bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
     }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -647,7 +819,25 @@ void TGlavnoOkno::ShowChapter() {
     DisplayChanged();
 }
 
+void TGlavnoOkno::RefreshDescription(bool pupilActed) {
+    if (!setUpDone_ || !world_->Created()) return;
+    if (!descriptionTimer_.Due(static_cast<double>(clock_.elapsed()) / 1000.0, pupilActed)) return;
+    const auto set = [](QWidget* widget, const std::string& name, const std::string& description) {
+        // Setting them tells a screen reader: only when they change.
+        if (!name.empty() && widget->accessibleName() != ToQString(name)) {
+            widget->setAccessibleName(ToQString(name));
+        }
+        if (widget->accessibleDescription() != ToQString(description)) {
+            widget->setAccessibleDescription(ToQString(description));
+        }
+    };
+    const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+    set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
+    if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
+}
+
 void TGlavnoOkno::DisplayChanged() {
+    RefreshDescription(true);
     PrikazImage->update();
     LegendaMolImage->update();
     LegendaNaClImage->update();
@@ -706,6 +896,8 @@ bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
 }
 
 void TGlavnoOkno::DrawLegend(LegendImage image, int legend) {
+    (image == LegendImage::NaCl ? LegendaNaClImage : LegendaMolImage)
+        ->setAccessibleDescription(ToQString(DescribeLegend(legend)));
     world_->DrawLegend(image, legend, ToCanvasFont(layout_.NalogaNotebookFont));
 }
 
@@ -775,6 +967,7 @@ void TGlavnoOkno::Timer1Timer() {
     if (!world_->Tick(CurrentChapter)) return;
     PrikazImage->update();
     if (CurrentChapter == 5) TlakTlakImage->update();
+    RefreshDescription(false);
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }
@@ -803,7 +996,7 @@ void TGlavnoOkno::TlakVolumenSBChange(int position) {
 void TGlavnoOkno::DifuzijaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Diffusion); }
 void TGlavnoOkno::DifuzijaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Diffusion); }
 
-void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(ToQString(world_->ToggleBarrier())); }
+void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(Translated(world_->ToggleBarrier())); }
 
 void TGlavnoOkno::TekocinaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Aggregation); }
 void TGlavnoOkno::TekocinaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Aggregation); }
@@ -816,10 +1009,109 @@ void TGlavnoOkno::GravitacijaSpinChange(const QString& text) {
 
 void TGlavnoOkno::PrikazImageMouseDown(int x, int y) { world_->MouseDown(x, y); }
 
-void TGlavnoOkno::PrikazImageMouseUp() { world_->MouseUp(); }
+void TGlavnoOkno::PrikazImageMouseUp() {
+    world_->MouseUp();
+    RefreshDescription(true);
+}
 
 void TGlavnoOkno::PrikazImageMouseMove(int x, int y) {
-    if (world_->MouseMove(x, y)) PrikazImage->update();
+    if (world_->MouseMove(x, y)) {
+        PrikazImage->update();
+        RefreshDescription(false);
+    }
+}
+
+// --- the keyboard ---------------------------------------------------------------
+
+void TGlavnoOkno::SetTabOrder() {
+    std::vector<QWidget*> chain;
+    for (std::string_view name : ReadingOrder()) {
+        auto* widget = findChild<QWidget*>(ToQString(name));
+        if (widget == nullptr) continue;
+        if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
+            chain.push_back(spin->UpButton());
+            chain.push_back(spin->DownButton());
+        } else {
+            chain.push_back(widget);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+FocusKind TGlavnoOkno::FocusKindOf(const QWidget* widget) const {
+    if (widget == nullptr) return FocusKind::None;
+    if (widget == PrikazImage) return FocusKind::Display;
+    if (qobject_cast<const TSpinButton*>(widget->parentWidget())) return FocusKind::SpinButton;
+    if (qobject_cast<const QScrollBar*>(widget)) return FocusKind::ScrollBar;
+    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
+        return FocusKind::TextField;
+    }
+    if (qobject_cast<const QComboBox*>(widget)) return FocusKind::List;
+    if (qobject_cast<const QAbstractScrollArea*>(widget)) return FocusKind::Text;
+    if (qobject_cast<const QAbstractButton*>(widget)) return FocusKind::Button;
+    return FocusKind::None;
+}
+
+bool TGlavnoOkno::HandleKey(QWidget* target, const QKeyEvent& event) {
+    // Only this window's keys: a dialog or a dropped-down list has its own.
+    if (!setUpDone_ || target->window() != this || QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this) focus = target;
+    const KeyCommand command =
+        CommandForKey(KeyPressOf(event), FocusKindOf(focus),
+                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+    if (command.action == KeyAction::None) return false;
+    ApplyKeyCommand(command);
+    return true;
+}
+
+void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
+    // Through the controls, so that they show what the key did (a pressed
+    // molecule button, the "3D" button's state, the barrier's caption).
+    const auto spinOfChapter = [this]() -> TSpinButton* {
+        for (const TemperatureSpin& t : kTemperatureSpins) {
+            if (t.page == CurrentChapter - 1) return this->*t.field;
+        }
+        return nullptr;
+    };
+    switch (command.action) {
+        case KeyAction::Back:
+            NazajGumb->click();
+            break;
+        case KeyAction::Forward:
+            NaprejGumb->click();
+            break;
+        case KeyAction::TemperatureUp:
+            if (TSpinButton* spin = spinOfChapter()) spin->UpButton()->click();
+            break;
+        case KeyAction::TemperatureDown:
+            if (TSpinButton* spin = spinOfChapter()) spin->DownButton()->click();
+            break;
+        case KeyAction::Barrier:
+            DifuzijaStenaGumb->click();
+            break;
+        case KeyAction::Look:
+            Izgled3DGumb->click();
+            break;
+        case KeyAction::Choose: {
+            const auto i = static_cast<std::size_t>(command.choice - 1);
+            if (CurrentChapter == 2 && i < std::size(kMolecules))
+                (this->*kMolecules[i].field)->click();
+            if (CurrentChapter == 8 && i < std::size(kLattices))
+                (this->*kLattices[i].field)->click();
+            break;
+        }
+        case KeyAction::Turn:
+            if (world_->Turn(command.dragX, command.dragY)) {
+                PrikazImage->update();
+                RefreshDescription(true);
+            }
+            break;
+        case KeyAction::None:
+            break;
+    }
 }
 
 // --- closing ------------------------------------------------------------------

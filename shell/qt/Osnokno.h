@@ -5,6 +5,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/Language.h"
+#include "shell/Describe.h"
+#include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
@@ -55,6 +60,9 @@ public:
     void PlaceLatticePanel();
     void SizePressureGaugeImage();
     void ShowSubstanceDialog(int k);
+    // Speaks `language` from now on: every caption, name and tooltip, the
+    // chapter's title, description and legends, and the dialogs.
+    void SetLanguage(const Language& language);
 
     bool SetUpDone() const { return setUpDone_; }
     const WindowLayout& Layout() const { return layout_; }
@@ -102,6 +110,13 @@ public:
     void PrikazImageMouseMove(int x, int y);
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
+
+    // The keyboard: what kind of control `widget` is for the key table, and
+    // the table's command applied as a click on the matching control.
+    FocusKind FocusKindOf(const QWidget* widget) const;
+    void ApplyKeyCommand(const KeyCommand& command);
+    // A key that reached `target` first; true when the key table took it.
+    bool HandleKey(QWidget* target, const QKeyEvent& event);
 
     // Controls.
     TPanel* NaslovPanel;
@@ -152,6 +167,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The window being exposed, and the keys of every control of this window
+    // before the control sees them.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -180,6 +197,9 @@ protected:
     void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
     void BuildControls();
     void BuildPages();
+    void SetTabOrder();
+    // Every caption, accessible name and tooltip in the current language.
+    void ApplyTexts();
     void ApplyLayout();
     ClientSize FitToArea();
     // The layout for a client area of this size, applied to the controls and fonts.
@@ -197,6 +217,9 @@ protected:
     void WatchScreen(QScreen* screen);
     // A legend's bevelled panel on `page` with `view` showing `image` in it.
     TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
+    // The display's name and description for a screen reader, made again at
+    // once after the pupil did something and at most once a second otherwise.
+    void RefreshDescription(bool pupilActed);
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
@@ -210,6 +233,8 @@ protected:
     bool setUpDone_ = false;
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
+    DescriptionTimer descriptionTimer_;
+    QElapsedTimer clock_;
     TSnoviDialog* snoviDialog_ = nullptr;
     TOProgramuDialog* oProgramuDialog_ = nullptr;
     // Every placed control with its box in the layout.

@@ -1,5 +1,6 @@
 #include "shell/qt/Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
@@ -7,7 +8,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <QStringList>
+#include <QStyleOption>
 
+#include "i18n/Catalogue.h"
 #include "platform/Assets.h"
 
 namespace partivo {
@@ -41,6 +44,8 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+QString Translated(std::string_view msgid) { return ToQString(Translate(msgid)); }
 
 QFont ToQFont(const FontStyle& style) {
     QFont font;
@@ -94,6 +99,41 @@ QIcon ProgramIcon() {
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+void DrawFocusMark(QPainter& p, const QRect& rect, const QPalette& palette) {
+    // A dark frame with a white edge inside shows on white, on the
+    // patterned background and on a button's face alike.
+    const auto frame = [&p](QRect r, int width, const QColor& color) {
+        p.fillRect(r.left(), r.top(), r.width(), width, color);
+        p.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, color);
+        p.fillRect(r.left(), r.top(), width, r.height(), color);
+        p.fillRect(r.right() - width + 1, r.top(), width, r.height(), color);
+    };
+    p.save();
+    frame(rect, 2, palette.color(QPalette::Highlight).darker(160));
+    frame(rect.adjusted(2, 2, -2, -2), 1, Qt::white);
+    p.restore();
+}
+
+void TFocusStyle::drawControl(ControlElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Push buttons, and the frame of a text area.
+    if ((element == CE_PushButton || element == CE_ShapedFrame) &&
+        option->state.testFlag(State_HasFocus) && widget != nullptr && widget->hasFocus()) {
+        DrawFocusMark(*painter, option->rect, option->palette);
+    }
+}
+
+void TFocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if ((control == CC_ToolButton || control == CC_ComboBox || control == CC_ScrollBar ||
+         control == CC_SpinBox) &&
+        option->state.testFlag(State_HasFocus) && widget != nullptr && widget->hasFocus()) {
+        DrawFocusMark(*painter, option->rect, option->palette);
+    }
 }
 
 // --- TPanel -------------------------------------------------------------------
@@ -178,7 +218,9 @@ TSpinButton::TSpinButton(QWidget* parent)
         b->setAutoRepeat(true);
         b->setAutoRepeatDelay(400);
         b->setAutoRepeatInterval(100);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Each arrow is a tab stop of its own; its Up and Down keys are the
+        // window's key table's.
+        b->setFocusPolicy(Qt::StrongFocus);
     }
     up_->setObjectName(QStringLiteral("Up"));
     down_->setObjectName(QStringLiteral("Down"));
@@ -241,6 +283,72 @@ void TFixedDialog::Centre(const QMargins& frame) {
 
 // --- TImageView ---------------------------------------------------------------
 
+namespace {
+
+// A picture the core draws: an image for a screen reader, named and
+// described by the window (the display says what it shows).
+class TImageAccessible : public QAccessibleWidget {
+  public:
+    explicit TImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+// A tool button as Qt describes it, but pressed the way Qt presses a push
+// button for a screen reader: a moment later. Qt's own clicks at once, and a
+// button that opens a modal box (About) then holds the screen reader's call
+// until the box is closed.
+class TToolButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit TToolButtonAccessible(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::Button), button_(button) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = button_->text();
+            text.remove(QLatin1Char('&'));
+        }
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button_->isCheckable();
+        state.checked = button_->isChecked();
+        state.pressed = button_->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button_->isEnabled()) names << (button_->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!button_->isEnabled()) return;
+        if (action == pressAction() || action == toggleAction()) {
+            button_->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    QToolButton* button_;
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    if (className == QLatin1String(TImageView::staticMetaObject.className())) {
+        return new TImageAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("QToolButton")) {
+        return new TToolButtonAccessible(static_cast<QToolButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() { QAccessible::installFactory(&AccessibleFor); }
+
 TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), image_(image) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -273,7 +381,9 @@ void TImageView::paintEvent(QPaintEvent* event) {
         const QRegion rest = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), shown));
         for (const QRect& part : rest) p.fillRect(part, Qt::white);
     }
+    if (hasFocus()) DrawFocusMark(p, rect(), palette());
 }
+
 
 void TImageView::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());

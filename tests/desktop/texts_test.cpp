@@ -25,6 +25,7 @@
 #include "desktop/Wait.h"
 #include "platform/BuildInfo.h"
 #include "platform/Font.h"
+#include "i18n/Language.h"
 #include "shell/Description.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
@@ -81,6 +82,12 @@ class ShownTexts : public ::testing::Test {
         for (QWidget* w : widgets) {
             if (w->isWindow()) add(w->windowTitle());
             add(w->toolTip());
+            // The pictures' names and descriptions are made from the titles and of
+            // sentences (shell/Describe.cpp).
+            if (!qobject_cast<TImageView*>(w)) {
+                add(w->accessibleName());
+                add(w->accessibleDescription());
+            }
             if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
             if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
             if (auto* panel = qobject_cast<TPanel*>(w)) add(panel->Caption());
@@ -101,7 +108,8 @@ class ShownTexts : public ::testing::Test {
 bool Listed(const std::string& shown) {
     for (const UiText& t : UiTexts()) {
         QString pattern = QRegularExpression::escape(QString::fromStdString(std::string(t.msgid)));
-        pattern.replace(QRegularExpression::escape(QStringLiteral("%s")), QStringLiteral(".+"));
+        // "%s" and "%1$s" stand for any text ("$" is escaped by now).
+        pattern.replace(QRegularExpression(QStringLiteral(R"(\\?%(\d\\\$)?s)")), QStringLiteral(".+"));
         const QRegularExpression exact(QRegularExpression::anchoredPattern(pattern));
         if (exact.match(QString::fromStdString(shown)).hasMatch()) return true;
         for (const TextPlace& place : t.places) {
@@ -110,6 +118,24 @@ bool Listed(const std::string& shown) {
         }
     }
     return false;
+}
+
+// A line of the About box's list of keys: names in words that are listed,
+// digits, letters, signs and arrows (also after "Alt+"), which read alike
+// in every language.
+bool IsKeyList(const std::string& shown) {
+    const auto isKey = [](const std::string& key) {
+        if (FindUiText(key, "key") != nullptr || key.size() == 1) return true;
+        const std::string rest = key.rfind("Alt+", 0) == 0 ? key.substr(4) : key;
+        return !rest.empty() && static_cast<unsigned char>(rest[0]) >= 0x80;
+    };
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = shown.find(", ", start);
+        if (!isKey(shown.substr(start, end == std::string::npos ? end : end - start))) return false;
+        if (end == std::string::npos) return true;
+        start = end + 2;
+    }
 }
 
 TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
@@ -134,13 +160,15 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
     Collect(texts);
     ASSERT_FALSE(asker_.errors.isEmpty());  // chapter 5's text is missing
 
-    // Names and addresses are not translated.
-    const std::set<std::string> untranslated = {"Partivo", std::string(kWebAddress),
-                                                std::string(kSupportMail)};
+    // Names and addresses are not translated; each language is named in itself.
+    std::set<std::string> untranslated = {"Partivo", std::string(kWebAddress),
+                                          std::string(kSupportMail)};
+    for (const Language& language : kLanguages) untranslated.insert(std::string(language.name));
     int listed = 0;
     for (const std::string& text : texts) {
         if (untranslated.count(text)) continue;
-        EXPECT_TRUE(Listed(text)) << "\"" << text << "\" has no entry in shell/Texts.cpp";
+        EXPECT_TRUE(Listed(text) || IsKeyList(text))
+            << "\"" << text << "\" has no entry in shell/Texts.cpp";
         ++listed;
     }
     EXPECT_GE(listed, 60);

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "only in chapters 2, 8 and 9"},
         BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
         BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"},
+        BadCase{"UnknownLanguage", "--chapter 4 --lang xx", "--lang: expected one of en, sl"},
+        BadCase{"EmptyLanguage", "--chapter 4 --lang \"\"", "--lang: expected"},
         // Gravity is checked as volume is, whatever the window's field forgives.
         BadCase{"GravityNotANumber", "--chapter 7 --do gravity:abc", "0..10, got \"abc\""},
         BadCase{"GravityNan", "--chapter 7 --do gravity:nan", "0..10"},
@@ -116,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyArgument", "--chapter 4 ''", "an empty argument"},
         BadCase{"UnknownArgument", "--chapter 4 --colour", "unknown argument \"--colour\""},
         BadCase{"ValueAfterEquals", "--chapter=4", "--chapter 4"},
-
         BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
         BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 
 #include "base/Globali.h"
 #include "shell/Navigation.h"
+#include "shell/Describe.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
 #include "tools/render/Output.h"
@@ -119,6 +120,10 @@ class ExperimentScene : public Scene {
             first = false;
         }
         out << "]}";
+    }
+
+    std::string Describe() const override {
+        return DescribeDisplay(world_, chapter_, SelectedMolecule, SelectedLattice);
     }
 
   private:

@@ -77,8 +77,8 @@ std::int64_t TotalSteps(const std::vector<Action>& actions) { return Total(actio
 std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
            "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
-           "                      [--quiet]\n"
-           "                      [--png FILE] [--json FILE|-]\n"
+           "                      [--quiet] [--lang CODE] [--png FILE] [--json FILE|-]\n"
+           "                      [--describe FILE|-]\n"
            "       partivo-render --version | --help\n"
            "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7;\n"
            "  each option at most once; at most 1000000 steps and 1000000 presses in all.\n"
@@ -168,9 +168,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return fail("--steps: expected a whole number 0.." +
                             std::to_string(kMaxStepsPerRun) + ", got \"" + v + "\"");
             }
+        } else if (arg == "--lang") {
+            if (!value(o.language)) return std::nullopt;
         } else if (arg == "--png") {
             if (!value(o.pngFile)) return std::nullopt;
             if (o.pngFile.empty() || o.pngFile == "-") return fail("--png: expected a file name");
+        } else if (arg == "--describe") {
+            if (!value(o.describeFile)) return std::nullopt;
+            if (o.describeFile.empty()) return fail("--describe: expected a file name or -");
         } else if (arg == "--json") {
             if (!value(o.jsonFile)) return std::nullopt;
             if (o.jsonFile.empty()) return fail("--json: expected a file name or -");

@@ -30,9 +30,11 @@ struct Options {
     int molecule = 1;  // chapter 2
     int lattice = 1;   // chapter 8
     std::vector<Action> actions;
+    std::string language = "en";  // --lang: English unless asked, so a picture is everyone's
     std::string pngFile;   // empty: none
     std::string jsonFile;  // empty: none; "-": standard output
     bool quiet = false;    // no progress report
+    std::string describeFile;  // the screen reader's text; empty: none; "-": standard output
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the

@@ -28,6 +28,8 @@ public:
     virtual std::vector<std::pair<std::string, const Image*>> ExtraImages() const { return {}; }
     // The state as one JSON object.
     virtual void WriteJson(std::ostream& out) const = 0;
+    // What a screen reader hears of the display, in the current language.
+    virtual std::string Describe() const = 0;
 };
 
 // Globals at their start, generator seeded (or from the clock). Called once

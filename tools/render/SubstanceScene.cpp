@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Globali.h"
+#include "shell/Describe.h"
 #include "shell/Layout.h"
 #include "shell/World.h"
 #include "tools/render/Output.h"
@@ -51,6 +52,8 @@ class SubstanceScene : public Scene {
         }
         out << "]}";
     }
+
+    std::string Describe() const override { return DescribeDisplay(world_, 1, SelectedMolecule, SelectedLattice); }
 
   private:
     // A class's button says what its dialog's header says, without the blank.

@@ -9,6 +9,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/BuildInfo.h"
+#include "shell/Translation.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
 #include "tools/render/Progress.h"
@@ -84,6 +85,12 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(AssetDir(), ec)) {
         return Fail("cannot find the pictures and fonts: no folder " + AssetDir().string());
     }
+    const Language* language = FindLanguage(options->language);
+    if (language == nullptr) return Fail("--lang: expected one of " + LanguageCodes());
+    for (const PoError& e : UseLanguage(*language)) {
+        std::cerr << "partivo-render: " << language->code << " catalogue, line " << e.line << ": "
+                  << e.message << "\n";
+    }
     PrepareWorld(*options);
     auto scene = MakeScene(*options, error);
     if (!scene) return Fail(error);
@@ -110,6 +117,10 @@ int main(int argc, char** argv) {
         scene->WriteJson(json);
         json << "\n";
         if (!WriteOutput(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
+    }
+    if (!options->describeFile.empty() &&
+        !WriteOutput(options->describeFile, scene->Describe() + "\n", error)) {
+        return Fail("--describe: " + error);
     }
     return 0;
 }
