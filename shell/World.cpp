@@ -72,6 +72,15 @@ void World::CreateObjects(const WindowLayout& layout) {
     experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
     experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
 
+    auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
+    pressureGraph_ = pressureGraph.get();
+    graphs_[Index(ExperimentId::Brownian)] = std::make_unique<SpeedGraph>(*BrownianExperiment);
+    graphs_[Index(ExperimentId::Motion)] = std::make_unique<SpeedGraph>(*MotionExperiment);
+    graphs_[Index(ExperimentId::Pressure)] = std::move(pressureGraph);
+    graphs_[Index(ExperimentId::Diffusion)] = std::make_unique<MixingGraph>(*DiffusionExperiment);
+    graphs_[Index(ExperimentId::Aggregation)] =
+        std::make_unique<AggregationGraph>(*AggregationExperiment);
+
     for (const ModelKind& kind : kModelKinds) {
         models_[static_cast<std::size_t>(Index(kind.id))] =
             kind.make(Display, Sheet, Formulas, metrics_);
@@ -112,7 +121,32 @@ bool World::Tick(int chapter) {
     const ExperimentId experiment = ExperimentOfChapter(chapter);
     if (!Created() || experiment == ExperimentId::None) return false;
     Experiment(experiment).Step();
+    Graph(experiment).Record();
     return true;
+}
+
+bool World::ToggleGraph() {
+    graphShown_ = !graphShown_;
+    return graphShown_;
+}
+
+ExperimentGraph& World::Graph(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *graphs_[static_cast<std::size_t>(Index(experiment))];
+}
+
+void World::DrawGraph(ExperimentId experiment) {
+    if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return;
+    Graph(experiment).Draw(GraphImage, metrics_.screenClass);
+}
+
+std::string World::GraphDescription(ExperimentId experiment) const {
+    if (!Created() || experiment == ExperimentId::None) return {};
+    return Graph(experiment).Describe();
+}
+
+void World::ClearGraph() {
+    if (pressureGraph_) pressureGraph_->Clear();
 }
 
 void World::TemperatureUp(ExperimentId experiment) {

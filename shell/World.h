@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
+#include "simulation/Graphs.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
 
@@ -72,6 +73,20 @@ class World {
     void DrawModel(ModelId model);
     void DrawLegend(LegendImage image, int legend, const Font& font);
 
+    // The graphs: one for each experiment, recording after each of its steps
+    // whether it is shown or not. The "Graph" button shows them (on every
+    // experiment page at once); they start hidden.
+    bool GraphShown() const { return graphShown_; }
+    // Returns whether the graph is shown now.
+    bool ToggleGraph();
+    ExperimentGraph& Graph(ExperimentId experiment) const;
+    // Draws the experiment's graph over GraphImage, at the size it has.
+    void DrawGraph(ExperimentId experiment);
+    // What the graph shows now, in a sentence.
+    std::string GraphDescription(ExperimentId experiment) const;
+    // Chapter 5's "Clear": forgets the earlier states of the gas.
+    void ClearGraph();
+
     // The experiment and the model of an id other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
     TMolekula& Model(ModelId model) const;
@@ -88,6 +103,7 @@ class World {
     Image Manometer;      // TlakTlakImage, the pressure page's gauge
     Image LegendMol;      // LegendaMolImage
     Image LegendNaCl;     // LegendaNaClImage
+    Image GraphImage;     // GrafImage; its owner sizes it to the graph's place
 
     std::unique_ptr<TOGibanjuMolekul> MotionExperiment;
     std::unique_ptr<TTlakSistem> PressureExperiment;
@@ -101,6 +117,9 @@ class World {
     DisplayMetrics metrics_;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
+    std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
+    PressureGraph* pressureGraph_ = nullptr;
+    bool graphShown_ = false;
 };
 
 // The four lines of chapter 1's tree, each from the middle of one button's

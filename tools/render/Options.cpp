@@ -49,7 +49,7 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
            "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
-           "                      [--png FILE] [--json FILE|-]\n"
+           "                      [--png FILE] [--json FILE|-] [--graph FILE]\n"
            "       partivo-render --version | --help\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
            "                           press:X:Y move:X:Y release flat 3d\n";
@@ -134,6 +134,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.pngFile)) return std::nullopt;
             if (o.pngFile.empty() || o.pngFile == "-") {
                 error = "--png: expected a file name";
+                return std::nullopt;
+            }
+        } else if (arg == "--graph") {
+            if (!value(o.graphFile)) return std::nullopt;
+            if (o.graphFile.empty() || o.graphFile == "-") {
+                error = "--graph: expected a file name";
                 return std::nullopt;
             }
         } else if (arg == "--json") {

@@ -24,6 +24,7 @@ struct Options {
     std::vector<Action> actions;
     std::string pngFile;   // empty: none
     std::string jsonFile;  // empty: none; "-": standard output
+    std::string graphFile;  // empty: none; chapters 3..7 only
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the
