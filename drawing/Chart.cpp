@@ -93,8 +93,8 @@ std::string TickText(double value, int decimals) {
 
 ChartFonts ChartFontsFor(int screenClass) {
     // A little smaller than the window's font of the screen class (19, 16, 13 pixels).
-    static constexpr int kTitle[] = {17, 15, 13};
-    static constexpr int kText[] = {15, 13, 12};
+    static constexpr int kTitle[] = {18, 16, 13};
+    static constexpr int kText[] = {16, 14, 12};
     const int c = std::clamp(screenClass, 0, 2);
     ChartFonts f;
     f.title.pixelHeight = kTitle[c];
@@ -119,7 +119,8 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     const int th = TextHeight();
     const int pad = std::max(4, th / 3);
     // A title too wide for a narrow chart is written smaller.
-    while (fonts_.title.pixelHeight > fonts_.text.pixelHeight &&
+    constexpr int kSmallestTitle = 9;
+    while (fonts_.title.pixelHeight > kSmallestTitle &&
            MeasureText(fonts_.title, title).width > area_.Width() - 2 * pad) {
         --fonts_.title.pixelHeight;
     }
@@ -224,16 +225,18 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
          fonts_.text, x.color);
 }
 
+// The low ends lie on the axis lines (the column left of the plot, the row
+// under it); the high ends on the plot's last column and first row.
 double Chart::PixelX(double x) const {
-    return plot_.left + (x - x_.lo) / (x_.hi - x_.lo) * (plot_.Width() - 1);
+    return plot_.left - 1 + (x - x_.lo) / (x_.hi - x_.lo) * plot_.Width();
 }
 
 double Chart::PixelY(double y) const {
-    return plot_.bottom - (y - y_.lo) / (y_.hi - y_.lo) * (plot_.Height() - 1);
+    return plot_.bottom - (y - y_.lo) / (y_.hi - y_.lo) * plot_.Height();
 }
 
 double Chart::PixelYRight(double y) const {
-    return plot_.bottom - (y - right_.lo) / (right_.hi - right_.lo) * (plot_.Height() - 1);
+    return plot_.bottom - (y - right_.lo) / (right_.hi - right_.lo) * plot_.Height();
 }
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {

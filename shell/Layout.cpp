@@ -380,6 +380,20 @@ GraphPlace PlaceGraph(const WindowLayout& l, int page) {
     return place;
 }
 
+GraphView GraphViewFor(const WindowLayout& l, int c, bool graphShown) {
+    GraphView v;
+    v.place.memo = l.OpisMemo;
+    // The experiments are chapters 3 to 7, on pages 2 to 6.
+    if (c < 3 || c > 7) return v;
+    v.button = true;
+    v.pressed = graphShown;
+    v.shown = graphShown;
+    v.clear = graphShown && c == 5;
+    v.page = c - 1;
+    if (graphShown) v.place = PlaceGraph(l, v.page);
+    return v;
+}
+
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
     WindowLayout l = DesignLayout();
     FormCreateLayout(l, clientWidth, clientHeight);

@@ -122,6 +122,20 @@ inline constexpr int kGraphMaxHeight = 400;
 // For the experiment pages 2..6.
 GraphPlace PlaceGraph(const WindowLayout& layout, int page);
 
+// What the graph's controls show in chapter `c`: "Graph" on every experiment
+// page, pressed while the graph is shown; "Clear" beside it only while chapter
+// 5's graph is shown; and where the graph goes.
+struct GraphView {
+    bool button = false;
+    bool pressed = false;
+    bool clear = false;
+    bool shown = false;
+    int page = 0;  // of the instruction page control, when shown there
+    GraphPlace place;
+    friend bool operator==(const GraphView&, const GraphView&) = default;
+};
+GraphView GraphViewFor(const WindowLayout& layout, int c, bool graphShown);
+
 // The design layout (the window laid out for a 640 x 480 screen).
 WindowLayout DesignLayout();
 

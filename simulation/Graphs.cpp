@@ -275,10 +275,12 @@ void PressureGraph::Record() {
     filled_ = std::min(filled_ + 1, kWindow);
 
     // Collisions change the kinetic energy only in its last digits.
+    if (lastVolume_ < 0.0) current_ = {volume, pressure, temperature, false};
     const bool changed = lastVolume_ < 0.0 || volume != lastVolume_ ||
                          std::fabs(temperature - lastTemperature_) > 1e-6 * lastTemperature_;
     if (changed) {
         if (current_.settled) Commit();
+        passed_ = current_;
         stepsSinceChange_ = 0;
         settledSum_ = 0.0;
         settledSteps_ = 0;
@@ -308,10 +310,11 @@ void PressureGraph::Record() {
     if (++stepsSincePoint_ < 5) return;
     stepsSincePoint_ = 0;
     // A point where the gas went, not where the needle trembled.
-    const bool moved = trail_.empty() || std::fabs(current_.volume - trail_.back().volume) > 0.3 ||
-                       std::fabs(current_.temperature - trail_.back().temperature) >
-                           0.005 * trail_.back().temperature;
-    if (moved) Commit();
+    const bool moved = std::fabs(current_.volume - passed_.volume) > 0.3 ||
+                       std::fabs(current_.temperature - passed_.temperature) > 0.005 * passed_.temperature;
+    if (!moved) return;
+    Commit();
+    passed_ = current_;
 }
 
 void PressureGraph::Clear() { trail_.clear(); }

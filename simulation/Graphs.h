@@ -136,6 +136,7 @@ class PressureGraph : public ExperimentGraph {
     int settledSteps_ = 0;
     int stepsSincePoint_ = 0;
     State current_;
+    State passed_;  // where the last point of a change was left
     std::vector<State> trail_;
 };
 

@@ -14,6 +14,7 @@
 #include "shell/Description.h"
 #include "shell/Handlers.h"
 #include "simulation/Controls.h"
+#include "simulation/GraphTexts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -360,9 +361,28 @@ void TGlavnoOkno::BuildControls() {
     NavodiloLabelP->SetCaption(QStringLiteral(" Instruction:"));
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(NavodiloLabelP);
+    GrafGumb = new QPushButton(ToQString(graph_text::kGraphButton), NavodiloLabelP);
+    GrafGumb->setCheckable(true);
+    GrafGumb->hide();
+    PARTIVO_PLACE(GrafGumb);
+    connect(GrafGumb, &QPushButton::clicked, this, &TGlavnoOkno::GrafGumbClick);
+    PocistiGumb = new QPushButton(ToQString(graph_text::kClearButton), NavodiloLabelP);
+    PocistiGumb->hide();
+    PARTIVO_PLACE(PocistiGumb);
+    connect(PocistiGumb, &QPushButton::clicked, this, &TGlavnoOkno::PocistiGumbClick);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
     PARTIVO_PLACE(NalogaNotebook);
     BuildPages();
+
+    // Drawn when it is painted, so a hidden graph costs nothing but its records.
+    GrafImage = new TImageView(NalogaPanel, world_->GraphImage);
+    GrafImage->setObjectName(QStringLiteral("GrafImage"));
+    GrafImage->hide();
+    GrafImage->onPaint = [this] {
+        if (!graphStale_) return;
+        world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+        graphStale_ = false;
+    };
 }
 
 void TGlavnoOkno::BuildPages() {
@@ -579,7 +599,33 @@ bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
 void TGlavnoOkno::ShowChapter() {
     partivo::ShowChapter(static_cast<ChapterScreen&>(*this), CurrentChapter, SelectedMolecule,
                          SelectedLattice);
+    ShowGraph();
     DisplayChanged();
+}
+
+void TGlavnoOkno::ShowGraph() {
+    const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+    GrafGumb->setVisible(v.button);
+    GrafGumb->setChecked(v.pressed);
+    PocistiGumb->setVisible(v.clear);
+    ApplyBox(OpisMemo, v.place.memo);
+    OpisMemo->setVisible(v.place.memo.height > 0);
+    if (!v.shown) {
+        GrafImage->hide();
+        return;
+    }
+    QWidget* host = v.place.host == GraphHost::Description ? static_cast<QWidget*>(OpisPanel)
+                                                           : NalogaNotebook->widget(v.page);
+    if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
+    ApplyBox(GrafImage, v.place.image);
+    Image& image = world_->GraphImage;
+    if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
+        image.SetSize(v.place.image.width, v.place.image.height);
+    }
+    graphStale_ = true;
+    GrafImage->show();
+    GrafImage->raise();
+    GrafImage->update();
 }
 
 void TGlavnoOkno::DisplayChanged() {
@@ -710,6 +756,21 @@ void TGlavnoOkno::Timer1Timer() {
     if (!world_->Tick(CurrentChapter)) return;
     PrikazImage->update();
     if (CurrentChapter == 5) TlakTlakImage->update();
+    if (world_->GraphShown()) {
+        graphStale_ = true;
+        GrafImage->update();
+    }
+}
+
+void TGlavnoOkno::GrafGumbClick() {
+    world_->ToggleGraph();
+    ShowGraph();
+}
+
+void TGlavnoOkno::PocistiGumbClick() {
+    world_->ClearGraph();
+    graphStale_ = true;
+    GrafImage->update();
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }

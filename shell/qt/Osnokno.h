@@ -99,6 +99,8 @@ public:
     void PrikazImageMouseDown(int x, int y);
     void PrikazImageMouseUp();
     void PrikazImageMouseMove(int x, int y);
+    void GrafGumbClick();
+    void PocistiGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
@@ -130,7 +132,10 @@ public:
     QPushButton* PlCKMGumb;
     TPanel* NalogaPanel;
     TPanel* NavodiloLabelP;
+    QPushButton* GrafGumb;     // "Graph", in the instruction header
+    QPushButton* PocistiGumb;  // "Clear", beside it in chapter 5
     QStackedWidget* NalogaNotebook;
+    TImageView* GrafImage;  // on the instruction page or in the description panel
 
     QLabel *LabelS1L1, *LabelS2L1, *LabelS3L1, *LabelS3L2, *LabelS4L1, *LabelS4L2, *LabelS5L1,
         *LabelS5L2, *LabelS5L3, *LabelS6L1, *LabelS6L2, *LabelS7L1, *LabelS7L2, *LabelS7L3,
@@ -183,12 +188,15 @@ private:
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
+    // The graph's buttons and image as the chapter and the "Graph" button say.
+    void ShowGraph();
 
     QRect area_;
     TAsker& asker_;
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
+    bool graphStale_ = true;  // the graph image lags the experiment
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
     TSnoviDialog* snoviDialog_ = nullptr;
