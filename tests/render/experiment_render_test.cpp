@@ -9,8 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "platform/Image.h"
+#include "platform/Png.h"
+#include "shell/Layout.h"
 #include "base/Globali.h"
 #include "shell/Layout.h"
 #include "simulation/Sistemi.h"
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ModelActionInExperiment", "--chapter 4 --do press:3:4",
                 "only in chapters 2, 8 and 9"},
         BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
-        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"}),
+        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"},
+        BadCase{"GraphOfAModel", "--chapter 2 --graph a-graph.png", "only the experiments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
@@ -117,6 +121,28 @@ TEST_F(RenderRun, WritesPictureManometerAndState) {
          p = json.find("\"radius\"", p + 1))
         ++particles;
     EXPECT_EQ(particles, 15);
+}
+
+// The graph as the window shows it on that screen: the size of its place,
+// and the sentence for a screen reader in the state.
+TEST_F(RenderRun, WritesTheGraphOfTheScreensPlace) {
+    for (const auto& [screen, w, h] : {std::tuple{"640x480", 640, 480}, {"1920x1080", 1920, 1080}}) {
+        SCOPED_TRACE(screen);
+        ASSERT_EQ(Run(std::string("--seed 3 --screen ") + screen + " --chapter 6 --do steps:20,barrier,steps:400 --graph " +
+                      Out("g.png") + " --json " + Out("g.json")),
+                  0)
+            << Err();
+        const auto graph = LoadPng(Out("g.png"));
+        ASSERT_TRUE(graph);
+        const Box place = PlaceGraph(LayoutForScreen(w, h), 5).image;
+        EXPECT_EQ(graph->Width(), place.width);
+        EXPECT_EQ(graph->Height(), place.height);
+        EXPECT_NE(Slurp(Out("g.json")).find("\"graph\":\"Graph of the blue molecules on the left half: 4 seconds after"),
+                  std::string::npos);
+    }
+    // Without --graph the state has no sentence, as before.
+    ASSERT_EQ(Run("--seed 3 --chapter 6 --json " + Out("n.json")), 0) << Err();
+    EXPECT_EQ(Slurp(Out("n.json")).find("\"graph\""), std::string::npos);
 }
 
 TEST_F(RenderRun, GravityTextFollowsTheSpinEditRule) {

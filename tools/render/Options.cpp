@@ -157,6 +157,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--chapter: missing (2..9)";
         return std::nullopt;
     }
+    if (!o.graphFile.empty() && (o.chapter < 3 || o.chapter > 7)) {
+        error = "--graph: only the experiments of chapters 3..7 have a graph";
+        return std::nullopt;
+    }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
     return o;
 }
