@@ -11,10 +11,9 @@ namespace {
 
 constexpr int kTickLength = 4;
 
-Color Mix(Color under, Color over, double alpha) {
-    const auto mix = [alpha](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * alpha));
-    };
+// `over` covering `alpha` (0..256) of a pixel of `under`.
+Color Mix(Color under, Color over, int alpha) {
+    const auto mix = [alpha](int a, int b) { return a + (((b - a) * alpha + 128) >> 8); };
     return Rgb(mix(RedOf(under), RedOf(over)), mix(GreenOf(under), GreenOf(over)),
                mix(BlueOf(under), BlueOf(over)));
 }
@@ -32,16 +31,24 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
     const int bottom = std::min(clip.bottom, static_cast<int>(std::ceil(std::max(y1, y2) + reach)));
     const double dx = x2 - x1, dy = y2 - y1;
     const double length2 = dx * dx + dy * dy;
+    // Pixels nearer than `inner` are covered whole, farther than `outer` not at all.
+    const double outer = half + 0.5, inner = std::max(0.0, half - 0.5);
+    const double outer2 = outer * outer, inner2 = inner * inner;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             // Distance from the pixel's centre to the segment.
             const double px = x + 0.5 - x1, py = y + 0.5 - y1;
             const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
             const double ex = px - t * dx, ey = py - t * dy;
-            const double coverage = std::clamp(half + 0.5 - std::sqrt(ex * ex + ey * ey), 0.0, 1.0);
-            if (coverage <= 0.0) continue;
+            const double d2 = ex * ex + ey * ey;
+            if (d2 >= outer2) continue;
             Color& pixel = bitmap.At(x, y);
-            pixel = coverage >= 1.0 ? color : Mix(pixel, color, coverage);
+            if (d2 <= inner2) {
+                pixel = color;
+                continue;
+            }
+            const int alpha = static_cast<int>((outer - std::sqrt(d2)) * 256.0);
+            pixel = alpha >= 256 ? color : Mix(pixel, color, alpha);
         }
     }
 }
@@ -115,7 +122,7 @@ void Chart::Text(int x, int y, std::string_view text, const Font& font, Color co
 }
 
 void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Axis* right,
-                  int reserveTop) {
+                  int reserveTop, ChartFrame* last) {
     const int th = TextHeight();
     const int pad = std::max(4, th / 3);
     // A title too wide for a narrow chart is written smaller.
@@ -125,10 +132,6 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         --fonts_.title.pixelHeight;
     }
     const int titleHeight = MeasureText(fonts_.title, title).height;
-
-    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
-    canvas_.pen = Pen{kChartBorder, PenStyle::Solid, 1};
-    canvas_.Rectangle(area_.left, area_.top, area_.right, area_.bottom);
 
     // Rows from the top: title, the vertical axes' names, the plot, the
     // horizontal axis' numbers and name.
@@ -167,20 +170,38 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         x_ = NiceScale(x.lo, x.hi, std::max(1, plot_.Width() / (w + th)), x.extend);
     }
 
-    // Grid, then the axes over it.
+    const ChartFrame now{area_, plot_, x_, y_, right ? right_ : TickScale{}, fonts_.title.pixelHeight, true};
+    kept_ = last != nullptr && *last == now;
+    if (last) *last = now;
+
     const auto ticks = [](const TickScale& s, auto&& each) {
         const double first = std::ceil(s.lo / s.step - 1e-9) * s.step;
         for (double v = first; v <= s.hi + s.step * 1e-6; v += s.step) each(v);
     };
+    // The plot's inside with its grid: all that changes while the frame stays.
+    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
+    canvas_.FillRect(plot_);
     canvas_.brush.color = kChartGrid;
     ticks(y_, [&](double v) {
         const int py = static_cast<int>(std::lround(PixelY(v)));
-        canvas_.FillRect({plot_.left, py, plot_.right, py + 1});
+        canvas_.FillRect(Intersect({plot_.left, py, plot_.right, py + 1}, plot_));
     });
     ticks(x_, [&](double v) {
         const int px = static_cast<int>(std::lround(PixelX(v)));
-        canvas_.FillRect({px, plot_.top, px + 1, plot_.bottom});
+        canvas_.FillRect(Intersect({px, plot_.top, px + 1, plot_.bottom}, plot_));
     });
+    if (kept_) return;
+
+    // Everything around the plot: white ground, border, axes, numbers, names.
+    canvas_.brush.color = kWhite;
+    canvas_.FillRect({area_.left, area_.top, area_.right, plot_.top});
+    canvas_.FillRect({area_.left, plot_.bottom, area_.right, area_.bottom});
+    canvas_.FillRect({area_.left, plot_.top, plot_.left, plot_.bottom});
+    canvas_.FillRect({plot_.right, plot_.top, area_.right, plot_.bottom});
+    canvas_.pen = Pen{kChartBorder, PenStyle::Solid, 1};
+    canvas_.brush.style = BrushStyle::Clear;
+    canvas_.Rectangle(area_.left, area_.top, area_.right, area_.bottom);
+    canvas_.brush.style = BrushStyle::Solid;
 
     canvas_.brush.color = kChartAxis;
     canvas_.FillRect({plot_.left - 1, plot_.top, plot_.left, plot_.bottom + 1});
@@ -224,6 +245,8 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     Text(plot_.left + (plot_.Width() - TextWidth(x.name)) / 2, area_.bottom - pad - th, x.name,
          fonts_.text, x.color);
 }
+
+Rect Chart::Changed() const { return kept_ ? plot_ : area_; }
 
 // The low ends lie on the axis lines (the column left of the plot, the row
 // under it); the high ends on the plot's last column and first row.

@@ -45,6 +45,16 @@ struct ChartFonts {
 };
 ChartFonts ChartFontsFor(int screenClass);
 
+// What a chart's frame was when it was last drawn: while it stays the same,
+// the next drawing renews only the plot.
+struct ChartFrame {
+    Rect area, plot;
+    TickScale x, y, right;
+    int titleSize = 0;
+    bool drawn = false;
+    friend bool operator==(const ChartFrame&, const ChartFrame&) = default;
+};
+
 enum class Mark { Line, Dashes, Bar, Dot };
 
 struct LegendEntry {
@@ -68,9 +78,13 @@ class Chart {
     // and names, and light grid lines; `right`, if given, is a second
     // vertical axis on the right. Call once, before the marks.
     // `reserveTop` pixels at the top of the plot stay above the data of the
-    // left axis (room for a legend).
+    // left axis (room for a legend). With `last`, a frame the same as the
+    // one it holds is left as it is and only the plot is cleared; `last`
+    // then holds this one.
     void Frame(std::string_view title, const Axis& x, const Axis& y, const Axis* right = nullptr,
-               int reserveTop = 0);
+               int reserveTop = 0, ChartFrame* last = nullptr);
+    // What the drawing changed: the plot, or all of the chart with its frame.
+    Rect Changed() const;
 
     // Where the plot's inside is, and the scales Frame chose.
     const Rect& Plot() const { return plot_; }
@@ -118,6 +132,7 @@ class Chart {
     ChartFonts fonts_;
     Rect plot_;
     TickScale x_, y_, right_;
+    bool kept_ = false;
 };
 
 }  // namespace partivo

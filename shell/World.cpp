@@ -135,9 +135,22 @@ ExperimentGraph& World::Graph(ExperimentId experiment) const {
     return *graphs_[static_cast<std::size_t>(Index(experiment))];
 }
 
-void World::DrawGraph(ExperimentId experiment) {
-    if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return;
-    Graph(experiment).Draw(GraphImage, metrics_.screenClass);
+Rect World::DrawGraph(ExperimentId experiment) {
+    if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return {};
+    // Another graph, or an image of another size, is drawn whole.
+    const bool whole = experiment != drawnGraph_ || GraphImage.Width() != drawnWidth_ ||
+                       GraphImage.Height() != drawnHeight_;
+    const Rect drawn = Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole);
+    drawnGraph_ = experiment;
+    drawnRevision_ = Graph(experiment).Revision();
+    drawnWidth_ = GraphImage.Width();
+    drawnHeight_ = GraphImage.Height();
+    return drawn;
+}
+
+bool World::GraphChanged(ExperimentId experiment) const {
+    if (!Created() || experiment == ExperimentId::None) return false;
+    return experiment != drawnGraph_ || Graph(experiment).Revision() != drawnRevision_;
 }
 
 std::string World::GraphDescription(ExperimentId experiment) const {

@@ -80,8 +80,13 @@ class World {
     // Returns whether the graph is shown now.
     bool ToggleGraph();
     ExperimentGraph& Graph(ExperimentId experiment) const;
-    // Draws the experiment's graph over GraphImage, at the size it has.
-    void DrawGraph(ExperimentId experiment);
+    // Draws the experiment's graph on GraphImage, at the size it has; of the
+    // graph drawn there before only what changed. Returns the part of the
+    // image drawn (empty: nothing).
+    Rect DrawGraph(ExperimentId experiment);
+    // Whether the experiment's graph has changed since it was last drawn (a
+    // window draws it while it is shown, only then: a few times a second).
+    bool GraphChanged(ExperimentId experiment) const;
     // What the graph shows now, in a sentence.
     std::string GraphDescription(ExperimentId experiment) const;
     // Chapter 5's "Clear": forgets the earlier states of the gas.
@@ -120,6 +125,9 @@ class World {
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
     PressureGraph* pressureGraph_ = nullptr;
     bool graphShown_ = false;
+    ExperimentId drawnGraph_ = ExperimentId::None;
+    std::int64_t drawnRevision_ = -1;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 // The four lines of chapter 1's tree, each from the middle of one button's

@@ -47,6 +47,11 @@ std::string Whole(double v) { return TickText(std::round(v), 0); }
 
 Rect Whole(const Image& image) { return {0, 0, image.Width(), image.Height()}; }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 bool IsMolecule(const TDelec& p) { return p.Style.Colour >= 1 && p.Style.Colour <= 3; }
 
 // The last StepSeries::kSeconds of a series: the seconds the axis spans and
@@ -102,6 +107,16 @@ std::string_view Trend(const StepSeries& s, double tolerance) {
 }
 
 }  // namespace
+
+ChartFrame* ExperimentGraph::LastFrame(int i, bool whole) const {
+    ChartFrame& frame = frames_[static_cast<std::size_t>(i)];
+    if (whole) frame = {};
+    return &frame;
+}
+
+void ExperimentGraph::Recorded() {
+    if (++steps_ % kStepsPerDrawing == 0) Changed();
+}
 
 // --- StepSeries ------------------------------------------------------------------
 
@@ -164,6 +179,7 @@ void SpeedGraph::Record() {
     }
     row_ = (row_ + 1) % windowSteps_;
     rows_ = std::min(rows_ + 1, windowSteps_);
+    Recorded();
 }
 
 std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const {
@@ -194,7 +210,7 @@ double SpeedGraph::ExpectedShare(double speed) const {
     return speed / (s * s) * std::exp(-speed * speed / (2.0 * s * s)) * kBinWidth;
 }
 
-void SpeedGraph::Draw(Image& image, int screenClass) const {
+Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::array<int, kBins> bins = Histogram();
     const double total = std::max(1, SampleCount());
     const double top = kBins * kBinWidth;
@@ -207,16 +223,16 @@ void SpeedGraph::Draw(Image& image, int screenClass) const {
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     chart.Frame(kSpeedTitle, Axis{0.0, top, false, kSpeedAxis},
                 Axis{0.0, std::max(5.0, highest), true, kSpeedShareAxis}, nullptr,
-                chart.LegendHeight(std::size(legend)));
+                chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
     if (SampleCount() > 0) {
         for (int b = 0; b < kBins; ++b) {
             chart.Bar(b * kBinWidth, (b + 1) * kBinWidth, bins[static_cast<std::size_t>(b)] / total * 100.0,
                       kBarFill, kFuchsia);
         }
     }
-    // The curve, one point every two pixels.
+    // The curve, one point every three pixels.
     std::vector<double> xs, ys;
-    const int points = std::max(2, chart.Plot().Width() / 2);
+    const int points = std::max(2, chart.Plot().Width() / 3);
     for (int i = 0; i <= points; ++i) {
         const double v = top * i / points;
         xs.push_back(v);
@@ -224,6 +240,7 @@ void SpeedGraph::Draw(Image& image, int screenClass) const {
     }
     chart.Polyline(xs, ys, kNavy, 2);
     chart.Legend(legend);
+    return chart.Changed();
 }
 
 std::string SpeedGraph::Describe() const {
@@ -265,6 +282,11 @@ void PressureGraph::Commit() {
 }
 
 void PressureGraph::Record() {
+    Track();
+    Recorded();
+}
+
+void PressureGraph::Track() {
     constexpr int kWindow = TTlakSistem::kPressureWindow;
     const double volume = VesselArea(experiment_) / fullVolume_ * 100.0;
     const double temperature = experiment_.KineticTemperature();
@@ -317,9 +339,12 @@ void PressureGraph::Record() {
     passed_ = current_;
 }
 
-void PressureGraph::Clear() { trail_.clear(); }
+void PressureGraph::Clear() {
+    trail_.clear();
+    Changed();
+}
 
-void PressureGraph::Draw(Image& image, int screenClass) const {
+Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
     const ChartFonts fonts = ChartFontsFor(screenClass);
     const int w = image.Width(), h = image.Height();
     // Two panels side by side, above each other, or the first alone.
@@ -333,7 +358,7 @@ void PressureGraph::Draw(Image& image, int screenClass) const {
         volumePanel.bottom = h / 2;
         heatPanel = {0, volumePanel.bottom + kGap, w, h};
     }
-    image.GetCanvas().FillWhite(Whole(image));
+    if (whole) image.GetCanvas().FillWhite(Whole(image));
 
     // Room for every point and for the isotherm down to the smallest vessel.
     const double c = current_.pressure * current_.volume;
@@ -359,7 +384,8 @@ void PressureGraph::Draw(Image& image, int screenClass) const {
     };
 
     Chart pv(image.GetCanvas(), volumePanel, fonts);
-    pv.Frame(kVolumeTitle, Axis{0.0, 100.0, false, kVolumeAxis}, pressureAxis);
+    pv.Frame(kVolumeTitle, Axis{0.0, 100.0, false, kVolumeAxis}, pressureAxis, nullptr, 0,
+             LastFrame(0, whole));
     if (c > 0.0) {
         // The isotherm through the current state: p x V stays the same.
         std::vector<double> xs, ys;
@@ -381,7 +407,7 @@ void PressureGraph::Draw(Image& image, int screenClass) const {
     for (const State& s : trail_) trail(pv, s, s.volume);
     now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
 
-    if (heatPanel.right <= heatPanel.left) return;
+    if (heatPanel.right <= heatPanel.left) return pv.Changed();
     // Pressure and temperature at this volume: a straight line through zero.
     double hottest = current_.temperature;
     for (const State& s : trail_) {
@@ -389,7 +415,7 @@ void PressureGraph::Draw(Image& image, int screenClass) const {
     }
     Chart pt(image.GetCanvas(), heatPanel, fonts);
     pt.Frame(kHeatTitle, Axis{0.0, std::max(100.0, hottest * 1.15), true, kTemperatureAxis},
-             pressureAxis);
+             pressureAxis, nullptr, 0, LastFrame(1, whole));
     if (current_.temperature > 0.0) {
         const double top = pt.XScale().hi;
         const double slope = current_.pressure / current_.temperature;
@@ -403,6 +429,7 @@ void PressureGraph::Draw(Image& image, int screenClass) const {
         if (std::fabs(s.volume - current_.volume) < 1.0) trail(pt, s, s.temperature);
     }
     now(pt, current_.temperature, current_.pressure, current_.temperature > 0.8 * pt.XScale().hi);
+    return Union(pv.Changed(), pt.Changed());
 }
 
 std::string PressureGraph::Describe() const {
@@ -442,14 +469,15 @@ void MixingGraph::Record() {
     }
     lastWallCount_ = walls;
     share_.Add(Share());
+    Recorded();
 }
 
-void MixingGraph::Draw(Image& image, int screenClass) const {
+Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> points = share_.Points();
     const TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     chart.Frame(kMixingTitle, Axis{window.lo, window.hi, false, kTimeAxis},
-                Axis{0.0, 100.0, false, kMixingAxis});
+                Axis{0.0, 100.0, false, kMixingAxis}, nullptr, 0, LastFrame(0, whole));
     chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
     chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
                 kEvenlyMixed, kNavy, true);
@@ -465,6 +493,7 @@ void MixingGraph::Draw(Image& image, int screenClass) const {
     // Every tenth of a second thin and light, the trend over two seconds bold.
     chart.Polyline(window.times, percent, kLightBlue, 1);
     chart.Polyline(window.times, Smooth(percent, 10), kBlue, 3);
+    return chart.Changed();
 }
 
 std::string MixingGraph::Describe() const {
@@ -497,11 +526,12 @@ void AggregationGraph::Record() {
     bound_ = n == 0 ? 0.0 : static_cast<double>(std::count(bound.begin(), bound.end(), true)) / n;
     temperature_.Add(experiment_.KineticTemperature());
     // Until a bond can have lasted long enough, nobody is known to be bound.
-    ++steps_;
-    boundShare_.Add(steps_ > kBondSteps ? bound_ : std::numeric_limits<double>::quiet_NaN());
+    ++recorded_;
+    boundShare_.Add(recorded_ > kBondSteps ? bound_ : std::numeric_limits<double>::quiet_NaN());
+    Recorded();
 }
 
-void AggregationGraph::Draw(Image& image, int screenClass) const {
+Rect AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> temperatures = temperature_.Points();
     std::vector<double> bound = boundShare_.Points();
     for (double& b : bound) b *= 100.0;
@@ -512,10 +542,11 @@ void AggregationGraph::Draw(Image& image, int screenClass) const {
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     const Axis right{0.0, 100.0, false, kBoundAxis, kBlue};
     chart.Frame(kAggregationTitle, Axis{window.lo, window.hi, false, kTimeAxis},
-                Axis{0.0, hottest * 1.1, true, kTemperatureAxis, kRed}, &right);
+                Axis{0.0, hottest * 1.1, true, kTemperatureAxis, kRed}, &right, 0, LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
     chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
     chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
+    return chart.Changed();
 }
 
 std::string AggregationGraph::Describe() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Chart.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
 #include "simulation/Sistemi.h"
@@ -25,10 +26,31 @@ class ExperimentGraph {
     virtual ~ExperimentGraph() = default;
     // After every Step of the experiment.
     virtual void Record() = 0;
-    // Draws the graph over the whole image, with the fonts of the screen class.
-    virtual void Draw(Image& image, int screenClass) const = 0;
+    // Grows when the picture has changed enough to be drawn again: every
+    // kStepsPerDrawing steps, and at once after a Clear. Five pictures a
+    // second follow the graphs' slow change, at a fraction of the cost of
+    // redrawing them with every frame of the display.
+    static constexpr int kStepsPerDrawing = kStepsPerSecond / 5;
+    std::int64_t Revision() const { return revision_; }
+    // Draws the graph over the whole image, with the fonts of the screen
+    // class. Unless `whole`, the image is taken to hold the graph's last
+    // drawing, whose frames (titles, axes, numbers) are kept where they have
+    // not changed. Returns the part of the image drawn anew.
+    virtual Rect Draw(Image& image, int screenClass, bool whole = true) const = 0;
     // One sentence saying what the graph shows now, for a screen reader.
     virtual std::string Describe() const = 0;
+
+  protected:
+    // Each Record ends with it.
+    void Recorded();
+    void Changed() { ++revision_; }
+    // The last frame of the graph's chart `i` (0 or 1), forgotten for a whole drawing.
+    ChartFrame* LastFrame(int i, bool whole) const;
+
+  private:
+    mutable std::array<ChartFrame, 2> frames_{};
+    std::int64_t steps_ = 0;
+    std::int64_t revision_ = 0;
 };
 
 // A value recorded every step, kept as the means of whole tenths of a
@@ -69,7 +91,7 @@ class SpeedGraph : public ExperimentGraph {
     explicit SpeedGraph(const TSistem& experiment, int windowSteps = kWindowSteps);
 
     void Record() override;
-    void Draw(Image& image, int screenClass) const override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
 
     // Molecules per bin over the window; the last bin also takes every faster one.
@@ -111,7 +133,7 @@ class PressureGraph : public ExperimentGraph {
     explicit PressureGraph(const TTlakSistem& experiment);
 
     void Record() override;
-    void Draw(Image& image, int screenClass) const override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
     // Forgets the earlier states (the "Clear" button); the current one stays.
     void Clear();
@@ -121,6 +143,7 @@ class PressureGraph : public ExperimentGraph {
     const State& Current() const { return current_; }
 
   private:
+    void Track();
     void Commit();
 
     const TTlakSistem& experiment_;
@@ -149,7 +172,7 @@ class MixingGraph : public ExperimentGraph {
     explicit MixingGraph(const TDifuzijaSistem& experiment);
 
     void Record() override;
-    void Draw(Image& image, int screenClass) const override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
 
     // The share now, 0..1.
@@ -179,7 +202,7 @@ class AggregationGraph : public ExperimentGraph {
     explicit AggregationGraph(const TTekocinaSistem& experiment);
 
     void Record() override;
-    void Draw(Image& image, int screenClass) const override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
 
     // The share bound now, 0..1.
@@ -191,7 +214,7 @@ class AggregationGraph : public ExperimentGraph {
     const TTekocinaSistem& experiment_;
     std::vector<int> together_;  // steps each pair has been close, n x n
     double bound_ = 0.0;
-    std::int64_t steps_ = 0;
+    std::int64_t recorded_ = 0;
     StepSeries temperature_;
     StepSeries boundShare_;
 };

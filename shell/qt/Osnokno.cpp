@@ -374,15 +374,10 @@ void TGlavnoOkno::BuildControls() {
     PARTIVO_PLACE(NalogaNotebook);
     BuildPages();
 
-    // Drawn when it is painted, so a hidden graph costs nothing but its records.
+    // Drawn only while it is shown, so a hidden graph costs nothing but its records.
     GrafImage = new TImageView(NalogaPanel, world_->GraphImage);
     GrafImage->setObjectName(QStringLiteral("GrafImage"));
     GrafImage->hide();
-    GrafImage->onPaint = [this] {
-        if (!graphStale_) return;
-        world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
-        graphStale_ = false;
-    };
 }
 
 void TGlavnoOkno::BuildPages() {
@@ -622,10 +617,17 @@ void TGlavnoOkno::ShowGraph() {
     if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
         image.SetSize(v.place.image.width, v.place.image.height);
     }
-    graphStale_ = true;
+    world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
     GrafImage->show();
     GrafImage->raise();
     GrafImage->update();
+}
+
+void TGlavnoOkno::UpdateGraph() {
+    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    if (!GrafImage->isVisible() || !world_->GraphChanged(experiment)) return;
+    const Rect r = world_->DrawGraph(experiment);
+    GrafImage->update(QRect(r.left, r.top, r.Width(), r.Height()));
 }
 
 void TGlavnoOkno::DisplayChanged() {
@@ -756,10 +758,7 @@ void TGlavnoOkno::Timer1Timer() {
     if (!world_->Tick(CurrentChapter)) return;
     PrikazImage->update();
     if (CurrentChapter == 5) TlakTlakImage->update();
-    if (world_->GraphShown()) {
-        graphStale_ = true;
-        GrafImage->update();
-    }
+    UpdateGraph();
 }
 
 void TGlavnoOkno::GrafGumbClick() {
@@ -769,8 +768,7 @@ void TGlavnoOkno::GrafGumbClick() {
 
 void TGlavnoOkno::PocistiGumbClick() {
     world_->ClearGraph();
-    graphStale_ = true;
-    GrafImage->update();
+    UpdateGraph();
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }

@@ -190,13 +190,14 @@ private:
     void DisplayChanged();
     // The graph's buttons and image as the chapter and the "Graph" button say.
     void ShowGraph();
+    // Draws what changed of a shown graph.
+    void UpdateGraph();
 
     QRect area_;
     TAsker& asker_;
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
-    bool graphStale_ = true;  // the graph image lags the experiment
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
     TSnoviDialog* snoviDialog_ = nullptr;

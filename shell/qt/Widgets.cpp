@@ -229,7 +229,6 @@ TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), i
 }
 
 void TImageView::paintEvent(QPaintEvent* event) {
-    if (onPaint) onPaint();
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();
     if (bitmap.Empty()) {

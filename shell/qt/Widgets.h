@@ -98,8 +98,6 @@ class TImageView : public QWidget {
     Q_OBJECT
 public:
     TImageView(QWidget* parent, const Image& image);
-    // Called before each paint, to bring the image up to date.
-    std::function<void()> onPaint;
     std::function<void(int, int)> onMouseDown;
     std::function<void()> onMouseUp;
     std::function<void(int, int)> onMouseMove;
