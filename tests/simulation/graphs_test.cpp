@@ -312,6 +312,56 @@ TEST(AggregationGraph, CoolingBindsAndHeatingFrees) {
     EXPECT_GT(hotTemperature, 10.0 * coldTemperature);
 }
 
+// --- drawing ------------------------------------------------------------------
+
+// Drawn again after some steps, keeping the frame where it stands, a graph
+// shows exactly what a whole new drawing shows: nothing of the old picture
+// is left behind, and nothing outside what Draw reports has changed.
+template <class Experiment, class Graph>
+void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
+                               void (*act)(Experiment&)) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto e = stage.Make<Experiment>(seed);
+    Graph graph(*e);
+    StepAndRecord(*e, graph, 400);
+    Image kept(width, height), whole(width, height);
+    graph.Draw(kept, screenClass, true);
+    int plotsOnly = 0;
+    for (int round = 0; round < 6; ++round) {
+        act(*e);
+        StepAndRecord(*e, graph, 150);
+        const Bitmap before = kept.GetBitmap();
+        const Rect changed = graph.Draw(kept, screenClass, false);
+        plotsOnly += changed != Rect{0, 0, width, height};
+        graph.Draw(whole, screenClass, true);
+        ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool in = x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom;
+                if (!in) {
+                    ASSERT_EQ(before.At(x, y), kept.GetBitmap().At(x, y)) << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(plotsOnly, 0) << "the frame never stayed";
+}
+
+TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
+    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(
+        1, 620, 398, 0, [](TOGibanjuMolekul& e) { for (int i = 0; i < 30; ++i) e.RaiseTemperature(); });
+    RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(2, 362, 495, 1, [](TTlakSistem& e) {
+        ChangeVolume(e, e.Walls[2].X1 - 60);
+    });
+    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
+        3, 288, 192, 2, [](TDifuzijaSistem& e) {
+            if (e.WallCount == 5) ToggleBarrier(e);
+        });
+    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
+        4, 573, 380, 0, [](TTekocinaSistem& e) { for (int i = 0; i < 5; ++i) AggregationColder(e); });
+}
+
 // --- the series --------------------------------------------------------------
 
 // Tenths of a second: every tenth the mean of its steps, the oldest dropped
