@@ -1,7 +1,8 @@
-// Every text of the experiments' graphs, in one place for the translators:
-// the buttons, titles, axis names, legends and the sentences a screen reader
-// says. In the sentences "%s" stands for a number, filled in order, and "%%"
-// for a percent sign.
+// Every text of the experiments' graphs, in one place: the buttons, titles,
+// axis names, legends and the sentences a screen reader says. They are the
+// message ids of the translations (shell/Texts lists them for the
+// translators). In the sentences "%s" stands for a number or a word, filled
+// in order, and "%%" for a percent sign.
 #pragma once
 
 #include <string_view>
@@ -32,14 +33,13 @@ inline constexpr std::string_view kSpeedEmptySentence =
 // Chapter 5: pressure against volume, and against temperature.
 inline constexpr std::string_view kVolumeTitle = "Pressure and volume";
 inline constexpr std::string_view kVolumeAxis = "volume (%)";
-inline constexpr std::string_view kEarlierStates = "earlier";
 inline constexpr std::string_view kNowState = "now";
 inline constexpr std::string_view kSameTemperature = "same temperature";
 inline constexpr std::string_view kHeatTitle = "Pressure and temperature";
 inline constexpr std::string_view kSameVolume = "same volume";
 inline constexpr std::string_view kPressureSentence =
     "Graph of pressure against volume: now the volume is %s %% and the pressure %s at the "
-    "temperature %s; %s earlier states are marked.";
+    "temperature %s; earlier states marked: %s.";
 
 // Chapter 6: the mixing of the two gases.
 inline constexpr std::string_view kMixingTitle = "Blue molecules on the left";
@@ -50,8 +50,8 @@ inline constexpr std::string_view kMixingBarrierSentence =
     "Graph of the blue molecules on the left half: the barrier stands, and all of them are on "
     "the left.";
 inline constexpr std::string_view kMixingSentence =
-    "Graph of the blue molecules on the left half: %s seconds after the barrier was removed, "
-    "%s %% of them are on the left; evenly mixed is 50 %%.";
+    "Graph of the blue molecules on the left half: %s s after the barrier was removed, %s %% "
+    "of them are on the left; evenly mixed is 50 %%.";
 
 // Chapter 7: temperature and the molecules bound to a neighbour.
 inline constexpr std::string_view kAggregationTitle = "Temperature and bound molecules";

@@ -7,6 +7,7 @@
 
 #include "drawing/Chart.h"
 #include "drawing/Pomozno.h"
+#include "i18n/Catalogue.h"
 #include "simulation/Controls.h"
 #include "simulation/GraphTexts.h"
 
@@ -21,26 +22,10 @@ constexpr Color kBarFill = Rgb(255, 176, 255);
 constexpr Color kTrailGrey = Rgb(150, 150, 150);
 constexpr Color kLightBlue = Rgb(150, 170, 255);
 
-// "%s" in order, "%%" a percent sign.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string> args) {
-    std::string out;
-    auto next = args.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            if (pattern[i + 1] == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-            if (pattern[i + 1] == 's' && next != args.end()) {
-                out += *next++;
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
+// A sentence of the current language with its numbers and words filled in.
+std::string Sentence(std::string_view pattern, std::initializer_list<std::string> args) {
+    std::vector<std::string_view> views(args.begin(), args.end());
+    return FormatMessage(Translate(pattern), views);
 }
 
 std::string Whole(double v) { return TickText(std::round(v), 0); }
@@ -218,11 +203,11 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
     double highest = ExpectedShare(s) * 100.0;
     for (const int b : bins) highest = std::max(highest, b / total * 100.0);
 
-    const LegendEntry legend[] = {{Mark::Bar, kFuchsia, kSpeedMeasured},
-                                  {Mark::Line, kNavy, kSpeedExpected}};
+    const LegendEntry legend[] = {{Mark::Bar, kFuchsia, Translate(kSpeedMeasured)},
+                                  {Mark::Line, kNavy, Translate(kSpeedExpected)}};
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
-    chart.Frame(kSpeedTitle, Axis{0.0, top, false, kSpeedAxis},
-                Axis{0.0, std::max(5.0, highest), true, kSpeedShareAxis}, nullptr,
+    chart.Frame(Translate(kSpeedTitle), Axis{0.0, top, false, Translate(kSpeedAxis)},
+                Axis{0.0, std::max(5.0, highest), true, Translate(kSpeedShareAxis)}, nullptr,
                 chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
     if (SampleCount() > 0) {
         for (int b = 0; b < kBins; ++b) {
@@ -244,10 +229,10 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
 }
 
 std::string SpeedGraph::Describe() const {
-    if (SampleCount() == 0) return std::string(kSpeedEmptySentence);
+    if (SampleCount() == 0) return std::string(Translate(kSpeedEmptySentence));
     const std::array<int, kBins> bins = Histogram();
     const auto most = std::max_element(bins.begin(), bins.end()) - bins.begin();
-    return Fill(kSpeedSentence, {Whole((static_cast<double>(most) + 0.5) * kBinWidth),
+    return Sentence(kSpeedSentence, {Whole((static_cast<double>(most) + 0.5) * kBinWidth),
                                  Whole(MostProbableSpeed())});
 }
 
@@ -366,7 +351,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
                             (experiment_.Walls[3].Y1 - experiment_.Walls[4].Y1) / fullVolume_ * 100.0;
     double highest = std::max(current_.pressure, c / smallest);
     for (const State& s : trail_) highest = std::max(highest, s.pressure);
-    const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, kPressureAxis};
+    const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, Translate(kPressureAxis)};
     const auto trail = [](Chart& chart, const State& s, double x) {
         if (s.settled) {
             chart.Dot(x, s.pressure, std::max(5, chart.TextHeight() / 3), kNavy);
@@ -380,11 +365,11 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         const double above = (chart.YScale().hi - chart.YScale().lo) * chart.TextHeight() /
                              std::max(1, chart.Plot().Height());
         chart.Label(nearRight ? x - (chart.XScale().hi - chart.XScale().lo) * 0.02 : x, y + above,
-                    kNowState, kRed, nearRight);
+                    Translate(kNowState), kRed, nearRight);
     };
 
     Chart pv(image.GetCanvas(), volumePanel, fonts);
-    pv.Frame(kVolumeTitle, Axis{0.0, 100.0, false, kVolumeAxis}, pressureAxis, nullptr, 0,
+    pv.Frame(Translate(kVolumeTitle), Axis{0.0, 100.0, false, Translate(kVolumeAxis)}, pressureAxis, nullptr, 0,
              LastFrame(0, whole));
     if (c > 0.0) {
         // The isotherm through the current state: p x V stays the same.
@@ -402,7 +387,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         const double end = 88.0;
         const double at = Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep},
                                   {end, c / end}) ? steep : end;
-        pv.Label(at, c / at, kSameTemperature, kBlue, at == end);
+        pv.Label(at, c / at, Translate(kSameTemperature), kBlue, at == end);
     }
     for (const State& s : trail_) trail(pv, s, s.volume);
     now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
@@ -414,7 +399,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         if (std::fabs(s.volume - current_.volume) < 1.0) hottest = std::max(hottest, s.temperature);
     }
     Chart pt(image.GetCanvas(), heatPanel, fonts);
-    pt.Frame(kHeatTitle, Axis{0.0, std::max(100.0, hottest * 1.15), true, kTemperatureAxis},
+    pt.Frame(Translate(kHeatTitle), Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
              pressureAxis, nullptr, 0, LastFrame(1, whole));
     if (current_.temperature > 0.0) {
         const double top = pt.XScale().hi;
@@ -423,7 +408,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         const double low = 0.2 * top, high = 0.7 * top;
         const double at = Farther(pt, {current_.temperature, current_.pressure}, {low, slope * low},
                                   {high, slope * high}) ? low : high;
-        pt.Label(at, slope * at, kSameVolume, kBlue);
+        pt.Label(at, slope * at, Translate(kSameVolume), kBlue);
     }
     for (const State& s : trail_) {
         if (std::fabs(s.volume - current_.volume) < 1.0) trail(pt, s, s.temperature);
@@ -433,7 +418,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
 }
 
 std::string PressureGraph::Describe() const {
-    return Fill(kPressureSentence, {Whole(current_.volume), Whole(current_.pressure),
+    return Sentence(kPressureSentence, {Whole(current_.volume), Whole(current_.pressure),
                                     Whole(current_.temperature), Whole(static_cast<double>(trail_.size()))});
 }
 
@@ -476,16 +461,16 @@ Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> points = share_.Points();
     const TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
-    chart.Frame(kMixingTitle, Axis{window.lo, window.hi, false, kTimeAxis},
-                Axis{0.0, 100.0, false, kMixingAxis}, nullptr, 0, LastFrame(0, whole));
+    chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
+                Axis{0.0, 100.0, false, Translate(kMixingAxis)}, nullptr, 0, LastFrame(0, whole));
     chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
     chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
-                kEvenlyMixed, kNavy, true);
+                Translate(kEvenlyMixed), kNavy, true);
     if (removedAt_ >= 0) {
         const double t = static_cast<double>(removedAt_) / kStepsPerSecond;
         if (t >= window.lo) {
             chart.DashedLine(t, 0.0, t, 100.0, kGrey, 1);
-            chart.Label(t, 8.0, kBarrierRemoved, kGrey);
+            chart.Label(t, 8.0, Translate(kBarrierRemoved), kGrey);
         }
     }
     std::vector<double> percent(points.size());
@@ -497,10 +482,10 @@ Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
 }
 
 std::string MixingGraph::Describe() const {
-    if (removedAt_ < 0) return std::string(kMixingBarrierSentence);
+    if (removedAt_ < 0) return std::string(Translate(kMixingBarrierSentence));
     const double seconds = static_cast<double>(StepsSinceRemoval()) / kStepsPerSecond;
     const double share = std::isfinite(share_.RecentMean(10)) ? share_.RecentMean(10) : Share();
-    return Fill(kMixingSentence, {Whole(seconds), Whole(share * 100.0)});
+    return Sentence(kMixingSentence, {Whole(seconds), Whole(share * 100.0)});
 }
 
 // --- AggregationGraph ------------------------------------------------------------
@@ -540,9 +525,9 @@ Rect AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
     for (const double t : temperatures) hottest = std::max(hottest, t);
 
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
-    const Axis right{0.0, 100.0, false, kBoundAxis, kBlue};
-    chart.Frame(kAggregationTitle, Axis{window.lo, window.hi, false, kTimeAxis},
-                Axis{0.0, hottest * 1.1, true, kTemperatureAxis, kRed}, &right, 0, LastFrame(0, whole));
+    const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
+    chart.Frame(Translate(kAggregationTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
+                Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0, LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
     chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
     chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
@@ -555,8 +540,8 @@ std::string AggregationGraph::Describe() const {
     const double b = boundShare_.RecentMean(10);
     const double share = std::isfinite(b) ? b : bound_;
     const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
-    return Fill(kAggregationSentence, {Whole(temperature), std::string(Trend(temperature_, relative)),
-                                       Whole(share * 100.0), std::string(Trend(boundShare_, 0.05))});
+    return Sentence(kAggregationSentence, {Whole(temperature), std::string(Translate(Trend(temperature_, relative))),
+                                       Whole(share * 100.0), std::string(Translate(Trend(boundShare_, 0.05)))});
 }
 
 }  // namespace partivo

@@ -137,7 +137,7 @@ TEST_F(RenderRun, WritesTheGraphOfTheScreensPlace) {
         const Box place = PlaceGraph(LayoutForScreen(w, h), 5).image;
         EXPECT_EQ(graph->Width(), place.width);
         EXPECT_EQ(graph->Height(), place.height);
-        EXPECT_NE(Slurp(Out("g.json")).find("\"graph\":\"Graph of the blue molecules on the left half: 4 seconds after"),
+        EXPECT_NE(Slurp(Out("g.json")).find("\"graph\":\"Graph of the blue molecules on the left half: 4 s after"),
                   std::string::npos);
     }
     // Without --graph the state has no sentence, as before.

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
 #include "platform/Random.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
+#include "simulation/GraphTexts.h"
 
 namespace partivo {
 namespace {
@@ -283,20 +285,40 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
     world.ToggleBarrier();
     for (int i = 0; i < 300; ++i) world.Tick(6);
     const std::string mixing = world.GraphDescription(ExperimentId::Diffusion);
-    EXPECT_EQ(mixing.rfind("Graph of the blue molecules on the left half: 3 seconds after the barrier "
-                           "was removed, ", 0),
+    EXPECT_EQ(mixing.rfind("Graph of the blue molecules on the left half: 3 s after the barrier was "
+                           "removed, ", 0),
               0u)
         << mixing;
     for (int i = 0; i < 150; ++i) world.Tick(5);
     const std::string pressure = world.GraphDescription(ExperimentId::Pressure);
     EXPECT_EQ(pressure.rfind("Graph of pressure against volume: now the volume is 100 % and the pressure ", 0), 0u)
         << pressure;
-    EXPECT_NE(pressure.find("; 0 earlier states are marked."), std::string::npos) << pressure;
+    EXPECT_NE(pressure.find("; earlier states marked: 0."), std::string::npos) << pressure;
     for (int i = 0; i < 40; ++i) world.TemperatureDown(ExperimentId::Aggregation);
     for (int i = 0; i < 300; ++i) world.Tick(7);
     const std::string aggregation = world.GraphDescription(ExperimentId::Aggregation);
     EXPECT_EQ(aggregation.rfind("Graph over time: the temperature is ", 0), 0u) << aggregation;
     EXPECT_NE(aggregation.find(" and falling; "), std::string::npos) << aggregation;
+}
+
+// The sentences come from the current language, their numbers and words
+// filled into the translation.
+TEST(GraphInTheWorld, DescriptionsInTheCurrentLanguage) {
+    InitGlobals();
+    SetRandomSeed(9);
+    World world;
+    world.CreateObjects(LayoutForScreen(800, 600));
+    Catalogue german;
+    german.Add(graph_text::kSpeedEmptySentence, {"Noch nichts gemessen."});
+    german.Add(graph_text::kAggregationSentence, {"T %s (%s), gebunden %s %% (%s)."});
+    german.Add(graph_text::kSteady, {"gleich"});
+    SetCatalogue(std::move(german));
+    EXPECT_EQ(world.GraphDescription(ExperimentId::Motion), "Noch nichts gemessen.");
+    const std::string aggregation = world.GraphDescription(ExperimentId::Aggregation);
+    SetCatalogue(Catalogue{});
+    EXPECT_EQ(aggregation.rfind("T ", 0), 0u) << aggregation;
+    EXPECT_NE(aggregation.find("(gleich), gebunden "), std::string::npos) << aggregation;
+    EXPECT_NE(aggregation.find(" % (gleich)."), std::string::npos) << aggregation;
 }
 
 }  // namespace
