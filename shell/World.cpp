@@ -91,6 +91,7 @@ void World::CreateObjects(const WindowLayout& layout) {
 
 void World::SetMetrics(const DisplayMetrics& metrics) {
     metrics_ = metrics;
+    drawnGraph_ = ExperimentId::None;  // another screen class, other fonts: drawn whole
     if (!Created()) return;
     for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
     for (const auto& model : models_) model->SetMetrics(metrics_);

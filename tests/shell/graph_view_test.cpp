@@ -3,8 +3,8 @@
 // experiments' motion exactly as it is.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -177,7 +177,11 @@ class StateHash {
             h_ *= 1099511628211ull;
         }
     }
-    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+    void Add(double v) {
+        std::uint64_t bits = 0;  // std::bit_cast is missing from the WebAssembly library
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
     std::uint64_t Value() const { return h_; }
 
   private:
