@@ -237,7 +237,9 @@ std::span<const std::string_view> ReadingOrder() {
          // The display and what stands on it.
          "PrikazImage", "SnoviGumb", "TekocineGumb", "TrdnineGumb", "KapljevineGumb", "PliniGumb",
          "EKMGumb", "PrCKMGumb", "PlCKMGumb",
-         // The instruction pages, one after the other, each in reading order.
+         // The instruction header (the graph's buttons), then the pages, one
+         // after the other, each in reading order.
+         "GrafGumb", "PocistiGumb",
          "VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb", "BrownTemSpin", "OGMTemSpin",
          "TlakTemSpin", "TlakVolumenSB", "DifuzijaTemSpin", "DifuzijaStenaGumb", "GravitacijaSpin",
          "TekocinaTemSpin", "NazajGumbKS",

@@ -61,8 +61,10 @@ struct WindowLayout {
     Box PrikazPanel, PrikazNotebook, PrikazImage;
     Box SnoviGumb, TekocineGumb, TrdnineGumb, KapljevineGumb, PliniGumb;
     Box KMPanel, KMNaslovPanel, EKMGumb, PrCKMGumb, PlCKMGumb;
-    // Instruction area.
+    // Instruction area. The graph's buttons sit at the right end of the
+    // instruction header, "Clear" left of "Graph".
     Box NalogaPanel, NavodiloLabelP, NalogaNotebook;
+    Box GrafGumb, PocistiGumb;
     // Pages 0..9 of the instruction page control.
     Box LabelS1L1;
     Box LabelS2L1, VodaGumb, MetanGumb, EtanGumb, BenzenGumb, LegendaMolPanel, LegendaMolImage;
@@ -106,6 +108,37 @@ struct ClientSize {
 // `areaWidth` x `areaHeight` (the screen less its panels): what the frame
 // leaves, but never less than the minimum.
 ClientSize FitClientArea(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
+
+// Where the graph of an experiment page is shown: in the free part of the
+// page, or at the top of the description area, whose text then gets the rest.
+enum class GraphHost { InstructionPage, Description };
+struct GraphPlace {
+    GraphHost host = GraphHost::InstructionPage;
+    Box image;  // GrafImage, in the page or in the description panel
+    Box memo;   // OpisMemo while the graph is shown; height 0: hidden
+    friend bool operator==(GraphPlace, GraphPlace) = default;
+};
+// The smallest graph that is still readable, and the largest worth the room.
+inline constexpr int kGraphMinWidth = 280;
+inline constexpr int kGraphMinHeight = 160;
+inline constexpr int kGraphMaxWidth = 620;
+inline constexpr int kGraphMaxHeight = 400;
+// For the experiment pages 2..6.
+GraphPlace PlaceGraph(const WindowLayout& layout, int page);
+
+// What the graph's controls show in chapter `c`: "Graph" on every experiment
+// page, pressed while the graph is shown; "Clear" beside it only while chapter
+// 5's graph is shown; and where the graph goes.
+struct GraphView {
+    bool button = false;
+    bool pressed = false;
+    bool clear = false;
+    bool shown = false;
+    int page = 0;  // of the instruction page control, when shown there
+    GraphPlace place;
+    friend bool operator==(const GraphView&, const GraphView&) = default;
+};
+GraphView GraphViewFor(const WindowLayout& layout, int c, bool graphShown);
 
 // The design layout (the window laid out for a 640 x 480 screen).
 WindowLayout DesignLayout();

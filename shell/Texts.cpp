@@ -8,6 +8,7 @@
 #include "platform/Font.h"
 #include "shell/About.h"
 #include "shell/World.h"
+#include "simulation/GraphTexts.h"
 
 namespace partivo {
 
@@ -100,6 +101,8 @@ TextRoom BarrierButton(const WindowLayout& l) { return Button(l.DifuzijaStenaGum
 TextRoom LatticeBackButton(const WindowLayout& l) {
     return Button(l.NazajGumbKS, l.NalogaNotebookFont);
 }
+// "Graph" and "Clear" share one size, in the instruction header's font.
+TextRoom GraphButton(const WindowLayout& l) { return Button(l.GrafGumb, l.NavodiloLabelPFont); }
 
 // --- rooms in the dialogs, which keep their size on every screen -------------
 
@@ -336,6 +339,78 @@ std::vector<UiText> BuildTexts() {
                    "Chapters 3 to 7: drawn under the thermometer when its scale is doubled"},
                   {"TlakTlakImage", "Chapter 5: drawn on the manometer when its scale is doubled"}},
                  "Read as \"times two\"; keep it as short."});
+
+    // The graphs of chapters 3 to 7: two buttons in the window, the rest drawn
+    // by the core on the graph's picture, which writes a title too wide for
+    // it smaller; and the sentences a screen reader says about it.
+    using namespace graph_text;
+    constexpr std::string_view kGraphs = "simulation/GraphTexts.h";
+    const auto drawn = [&](std::string_view msgid, std::string_view where,
+                           std::string_view note = {}) {
+        t.push_back({msgid, kGraphs, {{"GrafImage", where}}, note});
+    };
+    t.push_back({kGraphButton,
+                 kGraphs,
+                 {{"GrafGumb",
+                   "Chapters 3 to 7: button at the right end of the instruction header that shows "
+                   "and hides the graph",
+                   GraphButton}}});
+    t.push_back({kClearButton,
+                 kGraphs,
+                 {{"PocistiGumb",
+                   "Chapter 5: button left of \"Graph\" while the graph is shown; it forgets the "
+                   "states the gas went through",
+                   GraphButton}}});
+    constexpr std::string_view kTitleSize = "Bold 13 to 18 px, about 190 px at the least.";
+    constexpr std::string_view kAxisSize = "12 to 16 px, about 120 px at the least.";
+    constexpr std::string_view kTrend = "Filled into the sentence of chapter 7's graph, twice.";
+    drawn(kTimeAxis, "Graphs of chapters 6 and 7: name of the time axis, in seconds", kAxisSize);
+    drawn(kPressureAxis, "Graphs of chapter 5: name of the pressure axis", kAxisSize);
+    drawn(kTemperatureAxis, "Graphs of chapters 5 and 7: name of the temperature axis", kAxisSize);
+    drawn(kSpeedTitle, "Graph of chapters 3 and 4: its title", kTitleSize);
+    drawn(kSpeedAxis, "Graph of chapters 3 and 4: name of the speed axis", kAxisSize);
+    drawn(kSpeedShareAxis, "Graph of chapters 3 and 4: name of the axis of the bars' heights",
+          kAxisSize);
+    drawn(kSpeedMeasured, "Graph of chapters 3 and 4: legend of the bars, the speeds measured",
+          kAxisSize);
+    drawn(kSpeedExpected,
+          "Graph of chapters 3 and 4: legend of the curve, the Maxwell distribution", kAxisSize);
+    drawn(kSpeedSentence, "Screen reader: what the graph of chapters 3 and 4 shows now",
+          "%s are speeds, whole numbers.");
+    drawn(kSpeedEmptySentence, "Screen reader: the graph of chapters 3 and 4 before any step");
+    drawn(kVolumeTitle, "Graph of chapter 5: title of the panel of pressure against volume",
+          kTitleSize);
+    drawn(kVolumeAxis, "Graph of chapter 5: name of the volume axis, in per cent of the vessel",
+          kAxisSize);
+    drawn(kNowState, "Graph of chapter 5: beside the ring of the gas's state now", kAxisSize);
+    drawn(kSameTemperature,
+          "Graph of chapter 5: beside the dashed curve of the states at this temperature",
+          kAxisSize);
+    drawn(kHeatTitle, "Graph of chapter 5: title of the panel of pressure against temperature",
+          kTitleSize);
+    drawn(kSameVolume, "Graph of chapter 5: beside the dashed line of the states at this volume",
+          kAxisSize);
+    drawn(kPressureSentence, "Screen reader: what the graph of chapter 5 shows now",
+          "%s are, in order: the volume, the pressure, the temperature and how many earlier "
+          "states there are.");
+    drawn(kMixingTitle, "Graph of chapter 6: its title", kTitleSize);
+    drawn(kMixingAxis, "Graph of chapter 6: name of the axis of the blue molecules' share",
+          kAxisSize);
+    drawn(kEvenlyMixed, "Graph of chapter 6: beside the dashed line at 50 %", kAxisSize);
+    drawn(kBarrierRemoved, "Graph of chapter 6: beside the line where the barrier was removed",
+          kAxisSize);
+    drawn(kMixingBarrierSentence, "Screen reader: the graph of chapter 6 while the barrier stands");
+    drawn(kMixingSentence, "Screen reader: the graph of chapter 6 once the barrier is gone",
+          "%s are the seconds since and the share in per cent.");
+    drawn(kAggregationTitle, "Graph of chapter 7: its title", kTitleSize);
+    drawn(kBoundAxis, "Graph of chapter 7: name of the right axis, the share of bound molecules",
+          kAxisSize);
+    drawn(kAggregationSentence, "Screen reader: what the graph of chapter 7 shows now",
+          "%s are, in order: the temperature, its trend (rising, falling or steady), the share "
+          "in per cent and its trend.");
+    drawn(kRising, "Screen reader, chapter 7: a temperature or a share going up", kTrend);
+    drawn(kFalling, "Screen reader, chapter 7: a temperature or a share going down", kTrend);
+    drawn(kSteady, "Screen reader, chapter 7: a temperature or a share staying", kTrend);
 
     // Chapters 8 and 9.
     t.push_back(

@@ -108,6 +108,15 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
     experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
     experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
 
+    auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
+    pressureGraph_ = pressureGraph.get();
+    graphs_[Index(ExperimentId::Brownian)] = std::make_unique<SpeedGraph>(*BrownianExperiment);
+    graphs_[Index(ExperimentId::Motion)] = std::make_unique<SpeedGraph>(*MotionExperiment);
+    graphs_[Index(ExperimentId::Pressure)] = std::move(pressureGraph);
+    graphs_[Index(ExperimentId::Diffusion)] = std::make_unique<MixingGraph>(*DiffusionExperiment);
+    graphs_[Index(ExperimentId::Aggregation)] =
+        std::make_unique<AggregationGraph>(*AggregationExperiment);
+
     for (const ModelKind& kind : kModelKinds) {
         models_[static_cast<std::size_t>(Index(kind.id))] =
             kind.make(Display, Sheet, Formulas, metrics_);
@@ -118,6 +127,7 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
 
 void World::SetMetrics(const DisplayMetrics& metrics) {
     metrics_ = metrics;
+    drawnGraph_ = ExperimentId::None;  // another screen class, other fonts: drawn whole
     if (!Created()) return;
     for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
     for (const auto& model : models_) model->SetMetrics(metrics_);
@@ -188,7 +198,45 @@ bool World::Tick(int chapter) {
     const ExperimentId experiment = ExperimentOfChapter(chapter);
     if (!Created() || experiment == ExperimentId::None) return false;
     Experiment(experiment).Step();
+    Graph(experiment).Record();
     return true;
+}
+
+bool World::ToggleGraph() {
+    graphShown_ = !graphShown_;
+    return graphShown_;
+}
+
+ExperimentGraph& World::Graph(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *graphs_[static_cast<std::size_t>(Index(experiment))];
+}
+
+Rect World::DrawGraph(ExperimentId experiment) {
+    if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return {};
+    // Another graph, or an image of another size, is drawn whole.
+    const bool whole = experiment != drawnGraph_ || GraphImage.Width() != drawnWidth_ ||
+                       GraphImage.Height() != drawnHeight_;
+    const Rect drawn = Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole);
+    drawnGraph_ = experiment;
+    drawnRevision_ = Graph(experiment).Revision();
+    drawnWidth_ = GraphImage.Width();
+    drawnHeight_ = GraphImage.Height();
+    return drawn;
+}
+
+bool World::GraphChanged(ExperimentId experiment) const {
+    if (!Created() || experiment == ExperimentId::None) return false;
+    return experiment != drawnGraph_ || Graph(experiment).Revision() != drawnRevision_;
+}
+
+std::string World::GraphDescription(ExperimentId experiment) const {
+    if (!Created() || experiment == ExperimentId::None) return {};
+    return Graph(experiment).Describe();
+}
+
+void World::ClearGraph() {
+    if (pressureGraph_) pressureGraph_->Clear();
 }
 
 void World::TemperatureUp(ExperimentId experiment) {

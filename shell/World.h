@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
+#include "simulation/Graphs.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
 
@@ -100,6 +101,25 @@ class World {
     void DrawModel(ModelId model);
     void DrawLegend(LegendImage image, int legend, const Font& font);
 
+    // The graphs: one for each experiment, recording after each of its steps
+    // whether it is shown or not. The "Graph" button shows them (on every
+    // experiment page at once); they start hidden.
+    bool GraphShown() const { return graphShown_; }
+    // Returns whether the graph is shown now.
+    bool ToggleGraph();
+    ExperimentGraph& Graph(ExperimentId experiment) const;
+    // Draws the experiment's graph on GraphImage, at the size it has; of the
+    // graph drawn there before only what changed. Returns the part of the
+    // image drawn (empty: nothing).
+    Rect DrawGraph(ExperimentId experiment);
+    // Whether the experiment's graph has changed since it was last drawn (a
+    // window draws it while it is shown, only then: a few times a second).
+    bool GraphChanged(ExperimentId experiment) const;
+    // What the graph shows now, in a sentence.
+    std::string GraphDescription(ExperimentId experiment) const;
+    // Chapter 5's "Clear": forgets the earlier states of the gas.
+    void ClearGraph();
+
     // The experiment and the model of an id other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
     TMolekula& Model(ModelId model) const;
@@ -116,6 +136,7 @@ class World {
     Image Manometer;      // TlakTlakImage, the pressure page's gauge
     Image LegendMol;      // LegendaMolImage
     Image LegendNaCl;     // LegendaNaClImage
+    Image GraphImage;     // GrafImage; its owner sizes it to the graph's place
 
     std::unique_ptr<TOGibanjuMolekul> MotionExperiment;
     std::unique_ptr<TTlakSistem> PressureExperiment;
@@ -134,6 +155,12 @@ class World {
     DisplayMetrics metrics_;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
+    std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
+    PressureGraph* pressureGraph_ = nullptr;
+    bool graphShown_ = false;
+    ExperimentId drawnGraph_ = ExperimentId::None;
+    std::int64_t drawnRevision_ = -1;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 // The four lines of chapter 1's tree, each from the middle of one button's

@@ -300,16 +300,19 @@ void TSistem::CollidePair(int i, int j) {
     }
 }
 
-Real TSistem::MeasureTemperature() {
+Real TSistem::KineticTemperature() const {
     Real sum = 0.0;
     for (const auto& p : Particles) {
         const Extended v2 =
             static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY;
         sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
     }
-    const Real result = static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
-    Temperature = result;
-    return result;
+    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
+}
+
+Real TSistem::MeasureTemperature() {
+    Temperature = KineticTemperature();
+    return Temperature;
 }
 
 Real TSistem::TemperatureIfScaled(Real factor) {
@@ -442,16 +445,20 @@ void TTlakSistem::Step() {
     }
 }
 
-Real TTlakSistem::Pressure() const {
+int TTlakSistem::PressureWeight(int age) {
     // Triangle weights 1, 2, .. 50, 50, .. 2, 1 from the newest step to the
     // oldest: a single fast knock enters and leaves the average gradually,
     // so the needle moves smoothly.
     constexpr int half = kPressureWindow / 2;
+    return age < half ? age + 1 : kPressureWindow - age;
+}
+
+Real TTlakSistem::Pressure() const {
     Extended sum = 0.0L;
     Extended weights = 0.0L;
     for (int age = 0; age < kPressureWindow; ++age) {
         const int i = (next_ - 1 - age + 2 * kPressureWindow) % kPressureWindow;
-        const int w = age < half ? age + 1 : kPressureWindow - age;
+        const int w = PressureWeight(age);
         sum += static_cast<Extended>(w) * stepPressure_[static_cast<std::size_t>(i)];
         weights += w;
     }

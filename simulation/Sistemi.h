@@ -103,6 +103,8 @@ class TSistem {
     virtual Real TemperatureIfScaled(Real factor);
     // Temperature from the kinetic energy; also stored in Temperature.
     virtual Real MeasureTemperature();
+    // The same temperature, measured without storing it (for the graphs).
+    Real KineticTemperature() const;
     // One TemperatureStep warmer or colder, refused past the limits and
     // (colder) for a gas whose ReducedMeanSpeed is not above the step.
     virtual void RaiseTemperature();
@@ -215,6 +217,9 @@ class TTlakSistem : public TOGibanjuMolekul {
     // Steps averaged: about one second of animation (the three 30 ms timers
     // step the experiment about 100 times a second).
     static constexpr int kPressureWindow = 100;
+    // The weight of the step `age` steps before the newest (0..kPressureWindow-1)
+    // in the average.
+    static int PressureWeight(int age);
 
     Real ReferenceVolume = 0.0;  // design x of the piston face
     Real ReferenceTemperature = 0.0;

@@ -80,7 +80,17 @@ std::string FontJson(const FontStyle& f) {
 }
 
 // The images the page shows, by number.
-enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3 };
+enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3, Graph = 4 };
+
+std::string GraphJson(const GraphView& v, const std::string& description) {
+    const char* host = v.place.host == GraphHost::Description ? "description" : "page";
+    return "{\"button\":" + std::string(v.button ? "true" : "false") +
+           ",\"pressed\":" + std::string(v.pressed ? "true" : "false") +
+           ",\"clear\":" + std::string(v.clear ? "true" : "false") +
+           ",\"shown\":" + std::string(v.shown ? "true" : "false") + ",\"host\":\"" + host +
+           "\",\"page\":" + std::to_string(v.page) + ",\"box\":" + BoxJson(v.place.image) +
+           ",\"memo\":" + BoxJson(v.place.memo) + ",\"description\":" + Quote(description) + "}";
+}
 
 class WebWindow : private ChapterScreen {
   public:
@@ -113,8 +123,31 @@ class WebWindow : private ChapterScreen {
 
     void Show() {
         partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
+        ShowGraph();
         dirty_ = true;
     }
+
+    // The graph as the chapter and the "Graph" button say: sized to its
+    // place and drawn whole there.
+    void ShowGraph() {
+        const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+        if (!v.shown) return;
+        Image& image = world_->GraphImage;
+        if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
+            image.SetSize(v.place.image.width, v.place.image.height);
+        }
+        world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+        graphDirty_ = true;
+    }
+
+    // After steps: what changed of a shown graph is drawn again.
+    void UpdateGraph() {
+        const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+        if (!world_->GraphShown() || !world_->GraphChanged(experiment)) return;
+        world_->DrawGraph(experiment);
+        graphDirty_ = true;
+    }
+    bool GraphDirty() const { return graphDirty_; }
 
     World& GetWorld() { return *world_; }
     const WindowLayout& Layout() const { return layout_; }
@@ -144,6 +177,11 @@ class WebWindow : private ChapterScreen {
         s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
         s += ",\"steps\":" + std::to_string(steps_);
         if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
+        if (world_) {
+            const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+            s += ",\"graph\":" +
+                 GraphJson(v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : "");
+        }
         return s + "}";
     }
 
@@ -192,6 +230,7 @@ class WebWindow : private ChapterScreen {
             *dst = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
         }
         if (picture == Picture::Display) dirty_ = false;
+        if (picture == Picture::Graph) graphDirty_ = false;
         return reinterpret_cast<const std::uint8_t*>(rgba_.data());
     }
 
@@ -226,6 +265,8 @@ class WebWindow : private ChapterScreen {
                 return world_->LegendNaCl;
             case Picture::Manometer:
                 return world_->Manometer;
+            case Picture::Graph:
+                return world_->GraphImage;
             case Picture::Display:
                 break;
         }
@@ -270,7 +311,8 @@ class WebWindow : private ChapterScreen {
             PARTIVO_BOX(TekocinaTemSpin),  PARTIVO_BOX(LabelS8L1),
             PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
             PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),
-            PARTIVO_BOX(NazajGumbKS),
+            PARTIVO_BOX(NazajGumbKS),      PARTIVO_BOX(GrafGumb),
+            PARTIVO_BOX(PocistiGumb),
 #undef PARTIVO_BOX
         };
         return boxes;
@@ -317,7 +359,7 @@ class WebWindow : private ChapterScreen {
     std::vector<std::uint64_t> rgba_;
     std::string title_, description_, error_;
     bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
-         show3D_ = false, dirty_ = true;
+         show3D_ = false, dirty_ = true, graphDirty_ = false;
     int page_ = 0, comboIndex_ = 0;
     long long steps_ = 0;  // made since the start, for tests of the clock
 };
@@ -350,6 +392,8 @@ enum Action : int {
     kVolume = 9,  // arg: piston position
     kBarrier = 10,
     kExitConfirmed = 11,
+    kGraph = 12,       // the "Graph" button
+    kClearGraph = 13,  // chapter 5's "Clear"
 };
 
 }  // namespace
@@ -409,6 +453,14 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
         case kBarrier:
             world.ToggleBarrier();
             break;
+        case kGraph:
+            world.ToggleGraph();
+            w.ShowGraph();
+            break;
+        case kClearGraph:
+            world.ClearGraph();
+            w.UpdateGraph();
+            break;
         case kExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
             CurrentChapter = 1;
@@ -428,10 +480,16 @@ EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
     WebWindow& w = Window();
     int made = 0;
     for (int i = 0; i < steps; ++i) made += w.GetWorld().Tick(CurrentChapter) ? 1 : 0;
-    if (made > 0) w.MarkDirty();
+    if (made > 0) {
+        w.MarkDirty();
+        w.UpdateGraph();
+    }
     w.CountSteps(made);
     return made;
 }
+
+// 1 when the graph was drawn since its pixels were last taken.
+EMSCRIPTEN_KEEPALIVE int pv_graph_dirty() { return Window().GraphDirty() ? 1 : 0; }
 
 // kind 0 press, 1 move, 2 release, at display pixels; returns 1 when the
 // display was redrawn.

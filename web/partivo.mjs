@@ -11,9 +11,10 @@ const MAX_STEPS = 6;    // a slow frame delays the clock; it is not made up
 const Act = {
   forward: 1, back: 2, chapterItem: 3, molecule: 4, lattice: 5, look: 6,
   temperatureUp: 7, temperatureDown: 8, volume: 9, barrier: 10, exitConfirmed: 11,
+  graph: 12, clearGraph: 13,
 };
 // Pictures of pv_pixels.
-const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3 };
+const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 4 };
 
 const $ = (id) => document.getElementById(id);
 
@@ -90,7 +91,28 @@ function applyState(next) {
     b.setAttribute('aria-checked', String(Number(b.dataset.molecule) === state.molecule));
   }
   $('DifuzijaStenaGumb').textContent = state.barrier;
+  applyGraph();
   drawPictures();
+}
+
+// The graph where the core puts it: on the instruction page or over the
+// description's text, which keeps the rest.
+function applyGraph() {
+  const graph = state.graph;
+  $('GrafGumb').hidden = !graph.button;
+  $('GrafGumb').setAttribute('aria-pressed', String(graph.pressed));
+  $('PocistiGumb').hidden = !graph.clear;
+  const canvas = $('GrafImage');
+  const memo = $('OpisMemo');
+  place(memo, graph.memo);
+  memo.hidden = graph.memo[3] === 0;
+  canvas.hidden = !graph.shown;
+  if (!graph.shown) return;
+  const host = graph.host === 'description'
+    ? $('OpisPanel') : document.querySelector(`#NalogaNotebook .page[data-page="${graph.page}"]`);
+  if (canvas.parentElement !== host) host.append(canvas);
+  place(canvas, graph.box);
+  canvas.setAttribute('aria-label', graph.description);
 }
 
 function act(action, arg = 0) {
@@ -127,8 +149,14 @@ function drawDisplay() {
   if (state.chapter === 5) draw(Picture.manometer, $('TlakTlakImage'));
 }
 
+function drawGraph() {
+  if (!state.graph.shown || !core._pv_graph_dirty()) return;
+  draw(Picture.graph, $('GrafImage'));
+}
+
 function drawPictures() {
   drawDisplay();
+  drawGraph();
   if (state.chapter === 2) draw(Picture.legendMol, $('LegendaMolImage'));
   if (state.chapter === 9) draw(Picture.legendNaCl, $('LegendaNaClImage'));
 }
@@ -155,7 +183,10 @@ function frame(now) {
     const t0 = performance.now();
     const made = core._pv_tick(steps);
     timing.steps += performance.now() - t0;
-    if (made > 0) drawDisplay();
+    if (made > 0) {
+      drawDisplay();
+      drawGraph();
+    }
   }
 }
 // A hidden tab makes no steps, and none are owed when it comes back.
@@ -201,6 +232,8 @@ function wire() {
   const gravity = $('GravitacijaSpin');
   gravity.addEventListener('input', () => core.ccall('pv_gravity', null, ['string'], [gravity.value]));
   $('DifuzijaStenaGumb').addEventListener('click', () => act(Act.barrier));
+  $('GrafGumb').addEventListener('click', () => act(Act.graph));
+  $('PocistiGumb').addEventListener('click', () => act(Act.clearGraph));
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
   const display = $('PrikazImage');
@@ -255,7 +288,7 @@ function wire() {
   window.addEventListener('resize', () => {
     core._pv_resize(window.innerWidth, window.innerHeight);
     applyLayout();
-    drawPictures();
+    applyState(json('pv_state'));
   });
 }
 

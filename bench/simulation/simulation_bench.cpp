@@ -1,6 +1,7 @@
 // One Step of each experiment, whole frame included, on the 1031 x 480 display
 // of a 1920 x 1080 screen, beside a bare ClearImage of the same image. The
 // allocs_per_step counter must stay 0: Step allocates nothing after construction.
+// Then the graphs' recording and drawing.
 #include <benchmark/benchmark.h>
 
 #include "CountingNew.h"
@@ -8,6 +9,7 @@
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "base/Globali.h"
+#include "simulation/Graphs.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo {
@@ -81,6 +83,54 @@ BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
 BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");
 BENCHMARK(BM_Step<TTekocinaSistem>)->Name("BM_Step/Aggregation");
 BENCHMARK(BM_StepHotPressure)->Name("BM_Step/PressureHotX2");
+
+// The graphs: what each adds to a step while it records (always), and one
+// drawing of it as the window draws it once per shown frame, on the largest
+// graph of a 1920 x 1080 screen (620 x 398). Compare with BM_Step above.
+template <class Experiment, class Graph>
+struct Graphed {
+    Graphed()
+        : experiment(TSistem::Create<Experiment>(World::Get().display, World::Get().sheet,
+                                                 World::Get().metrics, World::Get().Faces())),
+          graph(*experiment) {
+        // A few seconds of history, as a pupil sees it.
+        for (int i = 0; i < 1000; ++i) {
+            experiment->Step();
+            graph.Record();
+        }
+    }
+    std::unique_ptr<Experiment> experiment;
+    Graph graph;
+};
+
+template <class Experiment, class Graph>
+void BM_GraphRecord(benchmark::State& state) {
+    Graphed<Experiment, Graph> g;
+    for (auto _ : state) g.graph.Record();
+}
+
+// Whole: the first drawing, with titles, axes and numbers. Plot: the usual
+// one five times a second, while the frame stays.
+template <class Experiment, class Graph>
+void BM_GraphDraw(benchmark::State& state) {
+    Graphed<Experiment, Graph> g;
+    Image image(620, 398);
+    const bool whole = state.range(0) != 0;
+    g.graph.Draw(image, 0, true);
+    for (auto _ : state) {
+        g.graph.Draw(image, 0, whole);
+        benchmark::DoNotOptimize(image.GetBitmap().Data());
+    }
+}
+
+BENCHMARK(BM_GraphRecord<TOGibanjuMolekul, SpeedGraph>)->Name("BM_GraphRecord/Speeds");
+BENCHMARK(BM_GraphRecord<TTlakSistem, PressureGraph>)->Name("BM_GraphRecord/Pressure");
+BENCHMARK(BM_GraphRecord<TDifuzijaSistem, MixingGraph>)->Name("BM_GraphRecord/Mixing");
+BENCHMARK(BM_GraphRecord<TTekocinaSistem, AggregationGraph>)->Name("BM_GraphRecord/Aggregation");
+BENCHMARK(BM_GraphDraw<TOGibanjuMolekul, SpeedGraph>)->Name("BM_GraphDraw/Speeds")->ArgName("whole")->Arg(1)->Arg(0);
+BENCHMARK(BM_GraphDraw<TTlakSistem, PressureGraph>)->Name("BM_GraphDraw/Pressure")->ArgName("whole")->Arg(1)->Arg(0);
+BENCHMARK(BM_GraphDraw<TDifuzijaSistem, MixingGraph>)->Name("BM_GraphDraw/Mixing")->ArgName("whole")->Arg(1)->Arg(0);
+BENCHMARK(BM_GraphDraw<TTekocinaSistem, AggregationGraph>)->Name("BM_GraphDraw/Aggregation")->ArgName("whole")->Arg(1)->Arg(0);
 
 }  // namespace
 }  // namespace partivo

@@ -19,6 +19,7 @@
 #include "shell/Handlers.h"
 #include "shell/Translation.h"
 #include "simulation/Controls.h"
+#include "simulation/GraphTexts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -443,9 +444,23 @@ void TGlavnoOkno::BuildControls() {
     NavodiloLabelP = new TPanel(NalogaPanel);
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(NavodiloLabelP);
+    GrafGumb = new QPushButton(ToQString(graph_text::kGraphButton), NavodiloLabelP);
+    GrafGumb->setCheckable(true);
+    GrafGumb->hide();
+    PARTIVO_PLACE(GrafGumb);
+    connect(GrafGumb, &QPushButton::clicked, this, &TGlavnoOkno::GrafGumbClick);
+    PocistiGumb = new QPushButton(ToQString(graph_text::kClearButton), NavodiloLabelP);
+    PocistiGumb->hide();
+    PARTIVO_PLACE(PocistiGumb);
+    connect(PocistiGumb, &QPushButton::clicked, this, &TGlavnoOkno::PocistiGumbClick);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
     PARTIVO_PLACE(NalogaNotebook);
     BuildPages();
+
+    // Drawn only while it is shown, so a hidden graph costs nothing but its records.
+    GrafImage = new TImageView(NalogaPanel, world_->GraphImage);
+    GrafImage->setObjectName(QStringLiteral("GrafImage"));
+    GrafImage->hide();
 }
 
 void TGlavnoOkno::BuildPages() {
@@ -616,6 +631,8 @@ void TGlavnoOkno::ApplyTexts() {
     GravitacijaSpin->setAccessibleName(Translated("Acceleration due to gravity"));
     GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
     NazajGumbKS->setText(Translated("Back to the crystal structure"));
+    GrafGumb->setText(Translated(graph_text::kGraphButton));
+    PocistiGumb->setText(Translated(graph_text::kClearButton));
     LegendaMolImage->setAccessibleName(Translated("Legend"));
     LegendaNaClImage->setAccessibleName(Translated("Legend"));
     TlakTlakImage->setAccessibleName(Translated("Manometer"));
@@ -816,6 +833,7 @@ bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
 void TGlavnoOkno::ShowChapter() {
     partivo::ShowChapter(static_cast<ChapterScreen&>(*this), CurrentChapter, SelectedMolecule,
                          SelectedLattice);
+    ShowGraph();
     DisplayChanged();
 }
 
@@ -834,6 +852,38 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
     const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
     set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
     if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
+}
+
+void TGlavnoOkno::ShowGraph() {
+    const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+    GrafGumb->setVisible(v.button);
+    GrafGumb->setChecked(v.pressed);
+    PocistiGumb->setVisible(v.clear);
+    ApplyBox(OpisMemo, v.place.memo);
+    OpisMemo->setVisible(v.place.memo.height > 0);
+    if (!v.shown) {
+        GrafImage->hide();
+        return;
+    }
+    QWidget* host = v.place.host == GraphHost::Description ? static_cast<QWidget*>(OpisPanel)
+                                                           : NalogaNotebook->widget(v.page);
+    if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
+    ApplyBox(GrafImage, v.place.image);
+    Image& image = world_->GraphImage;
+    if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
+        image.SetSize(v.place.image.width, v.place.image.height);
+    }
+    world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+    GrafImage->show();
+    GrafImage->raise();
+    GrafImage->update();
+}
+
+void TGlavnoOkno::UpdateGraph() {
+    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    if (!GrafImage->isVisible() || !world_->GraphChanged(experiment)) return;
+    const Rect r = world_->DrawGraph(experiment);
+    GrafImage->update(QRect(r.left, r.top, r.Width(), r.Height()));
 }
 
 void TGlavnoOkno::DisplayChanged() {
@@ -968,6 +1018,17 @@ void TGlavnoOkno::Timer1Timer() {
     PrikazImage->update();
     if (CurrentChapter == 5) TlakTlakImage->update();
     RefreshDescription(false);
+    UpdateGraph();
+}
+
+void TGlavnoOkno::GrafGumbClick() {
+    world_->ToggleGraph();
+    ShowGraph();
+}
+
+void TGlavnoOkno::PocistiGumbClick() {
+    world_->ClearGraph();
+    UpdateGraph();
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }

@@ -108,6 +108,8 @@ public:
     void PrikazImageMouseDown(int x, int y);
     void PrikazImageMouseUp();
     void PrikazImageMouseMove(int x, int y);
+    void GrafGumbClick();
+    void PocistiGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
@@ -146,7 +148,10 @@ public:
     QPushButton* PlCKMGumb;
     TPanel* NalogaPanel;
     TPanel* NavodiloLabelP;
+    QPushButton* GrafGumb;     // "Graph", in the instruction header
+    QPushButton* PocistiGumb;  // "Clear", beside it in chapter 5
     QStackedWidget* NalogaNotebook;
+    TImageView* GrafImage;  // on the instruction page or in the description panel
 
     QLabel *LabelS1L1, *LabelS2L1, *LabelS3L1, *LabelS3L2, *LabelS4L1, *LabelS4L2, *LabelS5L1,
         *LabelS5L2, *LabelS5L3, *LabelS6L1, *LabelS6L2, *LabelS7L1, *LabelS7L2, *LabelS7L3,
@@ -223,6 +228,10 @@ protected:
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
+    // The graph's buttons and image as the chapter and the "Graph" button say.
+    void ShowGraph();
+    // Draws what changed of a shown graph.
+    void UpdateGraph();
 
     QRect area_;
     bool fillsArea_ = false;  // the window covers area_, frame included

@@ -656,6 +656,97 @@ TEST_F(Window, TicksStepOnlyTheCurrentExperiment) {
     EXPECT_TRUE(WaitUntil([&] { return DisplayPixels() != brownian; })) << "no tick came";
 }
 
+// --- the graph --------------------------------------------------------------
+
+QRect ToQRect(const Box& b) { return QRect(b.left, b.top, b.width, b.height); }
+
+bool AllWhite(const Bitmap& b) {
+    for (int i = 0; i < b.Width() * b.Height(); ++i) {
+        if (b.Data()[i] != kWhite) return false;
+    }
+    return true;
+}
+
+// "Graph" is there only beside an experiment and starts released; pressed,
+// the graph stands where the layout puts it (on a small screen over the
+// description's text, which keeps the rest) on every experiment page, and
+// "Clear" joins it in chapter 5. Released, the text gets its room back.
+TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
+    Open(800, 600);
+    QPushButton* graph = window_->GrafGumb;
+    QPushButton* clear = window_->PocistiGumb;
+    TImageView* image = window_->GrafImage;
+    const QRect fullMemo = window_->OpisMemo->geometry();
+    EXPECT_FALSE(graph->isVisibleTo(window_.get()));
+    GoToChapter(4);
+    EXPECT_TRUE(graph->isVisibleTo(window_.get()));
+    EXPECT_FALSE(graph->isChecked());
+    EXPECT_FALSE(image->isVisibleTo(window_.get()));
+    EXPECT_FALSE(clear->isVisibleTo(window_.get()));
+    EXPECT_EQ(graph->text(), "Graph");
+
+    Click(graph);
+    EXPECT_TRUE(graph->isChecked());
+    EXPECT_TRUE(image->isVisibleTo(window_.get()));
+    const GraphPlace place = PlaceGraph(window_->Layout(), 3);
+    ASSERT_EQ(place.host, GraphHost::Description);
+    EXPECT_EQ(image->parentWidget(), window_->OpisPanel);
+    EXPECT_EQ(image->geometry(), ToQRect(place.image));
+    EXPECT_EQ(window_->OpisMemo->geometry(), ToQRect(place.memo));
+    // What it shows is the core's graph, drawn when it is painted.
+    const Image& pixels = window_->GetWorld().GraphImage;
+    EXPECT_EQ(pixels.Width(), place.image.width);
+    EXPECT_EQ(pixels.Height(), place.image.height);
+    window_->Timer1Timer();
+    image->grab();
+    EXPECT_FALSE(AllWhite(pixels.GetBitmap()));
+
+    GoToChapter(5);
+    EXPECT_TRUE(clear->isVisibleTo(window_.get()));
+    EXPECT_EQ(clear->text(), "Clear");
+    EXPECT_EQ(image->geometry(), ToQRect(PlaceGraph(window_->Layout(), 4).image));
+    GoToChapter(2);
+    EXPECT_FALSE(graph->isVisibleTo(window_.get()));
+    EXPECT_FALSE(image->isVisibleTo(window_.get()));
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    GoToChapter(6);
+    EXPECT_TRUE(image->isVisibleTo(window_.get()));
+    EXPECT_FALSE(clear->isVisibleTo(window_.get()));
+    EXPECT_TRUE(graph->isChecked());
+
+    Click(graph);
+    EXPECT_FALSE(image->isVisibleTo(window_.get()));
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    EXPECT_TRUE(window_->OpisMemo->isVisibleTo(window_.get()));
+}
+
+// A large screen has room on the instruction page beside the controls.
+TEST_F(Window, GraphOnTheInstructionPageOfALargeScreen) {
+    Open(1920, 1080);
+    const QRect fullMemo = window_->OpisMemo->geometry();
+    GoToChapter(7);
+    Click(window_->GrafGumb);
+    const GraphPlace place = PlaceGraph(window_->Layout(), 6);
+    ASSERT_EQ(place.host, GraphHost::InstructionPage);
+    EXPECT_EQ(window_->GrafImage->parentWidget(), window_->NalogaNotebook->widget(6));
+    EXPECT_EQ(window_->GrafImage->geometry(), ToQRect(place.image));
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+}
+
+// "Clear" forgets the states the gas went through.
+TEST_F(Window, ClearForgetsTheTrail) {
+    Open(1920, 1080);
+    GoToChapter(5);
+    Click(window_->GrafGumb);
+    auto& trail = dynamic_cast<PressureGraph&>(window_->GetWorld().Graph(ExperimentId::Pressure));
+    for (int i = 0; i < 150; ++i) window_->Timer1Timer();
+    window_->TlakVolumenSB->setValue(600);
+    for (int i = 0; i < 60; ++i) window_->Timer1Timer();
+    EXPECT_FALSE(trail.Trail().empty());
+    Click(window_->PocistiGumb);
+    EXPECT_TRUE(trail.Trail().empty());
+}
+
 // The set-up moves the bar to its maximum while the layout is in progress;
 // the piston must stay where the experiment put it.
 TEST_F(Window, VolumeBarInitialJumpLeavesThePiston) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "base/Globali.h"
 #include "platform/Image.h"
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownArgument", "--chapter 4 --colour", "unknown argument \"--colour\""},
         BadCase{"ValueAfterEquals", "--chapter=4", "--chapter 4"},
         BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
-        BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"}),
+        BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"},
+        BadCase{"GraphOfAModel", "--chapter 2 --graph a-graph.png", "only the experiments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
@@ -233,6 +235,28 @@ TEST_F(RenderRun, ScaleTwoGivesTheSameStateInPicturesTwiceAsLarge) {
         EXPECT_EQ(two->Width(), 2 * one->Width()) << suffix;
         EXPECT_EQ(two->Height(), 2 * one->Height()) << suffix;
     }
+}
+
+// The graph as the window shows it on that screen: the size of its place,
+// and the sentence for a screen reader in the state.
+TEST_F(RenderRun, WritesTheGraphOfTheScreensPlace) {
+    for (const auto& [screen, w, h] : {std::tuple{"640x480", 640, 480}, {"1920x1080", 1920, 1080}}) {
+        SCOPED_TRACE(screen);
+        ASSERT_EQ(Run(std::string("--seed 3 --screen ") + screen + " --chapter 6 --do steps:20,barrier,steps:400 --graph " +
+                      Out("g.png") + " --json " + Out("g.json")),
+                  0)
+            << Err();
+        const auto graph = LoadPng(Out("g.png"));
+        ASSERT_TRUE(graph);
+        const Box place = PlaceGraph(LayoutForScreen(w, h), 5).image;
+        EXPECT_EQ(graph->Width(), place.width);
+        EXPECT_EQ(graph->Height(), place.height);
+        EXPECT_NE(Slurp(Out("g.json")).find("\"graph\":\"Graph of the blue molecules on the left half: 4 s after"),
+                  std::string::npos);
+    }
+    // Without --graph the state has no sentence, as before.
+    ASSERT_EQ(Run("--seed 3 --chapter 6 --json " + Out("n.json")), 0) << Err();
+    EXPECT_EQ(Slurp(Out("n.json")).find("\"graph\""), std::string::npos);
 }
 
 TEST_F(RenderRun, SameSeedSameOutputOtherSeedOther) {

@@ -256,6 +256,49 @@ for (const origin of ['http', 'file']) {
   });
 }
 
+describe('the graph', () => {
+  test('"Graph" shows it where the core places it, it changes as the gas runs, "Clear" only in chapter 5', async () => {
+    for (const [width, height, host] of [[1920, 1080, 'page'], [800, 600, 'description']]) {
+      const { page, context, errors } = await open('http', { viewport: { width, height } });
+      assert.equal(await page.isVisible('#GrafGumb'), false);  // chapter 1
+      await chooseChapter(page, 4);
+      assert.equal(await page.isVisible('#GrafGumb'), true);
+      assert.equal(await page.isVisible('#GrafImage'), false);  // off at start
+      await page.click('#GrafGumb');
+      let graph = (await state(page)).graph;
+      assert.equal(graph.shown, true);
+      assert.equal(graph.host, host);
+      assert.equal(await page.getAttribute('#GrafGumb', 'aria-pressed'), 'true');
+      const box = await page.locator('#GrafImage').boundingBox();
+      assert.equal(Math.round(box.width), graph.box[2]);
+      assert.equal(Math.round(box.height), graph.box[3]);
+      assert.equal(await page.isVisible('#PocistiGumb'), false);
+      const pixels = () => page.evaluate(() => {
+        const c = document.getElementById('GrafImage');
+        return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 5 === 0)).join();
+      });
+      const first = await pixels();
+      await page.waitForFunction((f) => {
+        const c = document.getElementById('GrafImage');
+        return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 5 === 0)).join() !== f;
+      }, first, { timeout: 30000 });
+      assert.match(await page.getAttribute('#GrafImage', 'aria-label'), /^Graph of the molecules' speeds/);
+      await page.screenshot({ path: path.join(shots, `graph-${width}x${height}.png`) });
+      await chooseChapter(page, 5);
+      assert.equal(await page.isVisible('#PocistiGumb'), true);
+      await page.click('#PocistiGumb');
+      assert.equal((await state(page)).graph.shown, true);
+      await page.click('#GrafGumb');
+      graph = (await state(page)).graph;
+      assert.equal(graph.shown, false);
+      assert.equal(await page.isVisible('#GrafImage'), false);
+      assert.equal(await page.isVisible('#OpisMemo'), true);
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
+});
+
 describe('the clock', () => {
   test('about 100 steps a second; a hidden page makes none and does not catch up', async () => {
     const { page, context, errors } = await open('http');

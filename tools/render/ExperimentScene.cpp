@@ -21,9 +21,18 @@ constexpr std::int64_t kMaxCount = kMaxStepsPerRun;
 class ExperimentScene : public Scene {
   public:
     explicit ExperimentScene(const Options& options)
-        : chapter_(options.chapter), experiment_(ExperimentOfChapter(options.chapter)) {
-        CreateWorld(world_, options);
+        : chapter_(options.chapter),
+          experiment_(ExperimentOfChapter(options.chapter)),
+          describeGraph_(!options.graphFile.empty()) {
+        layout_ = CreateWorld(world_, options);
         CurrentChapter = chapter_;
+    }
+
+    const Image* Graph() override {
+        const Box box = PlaceGraph(layout_, DeriveChapterView(chapter_, 1, 0).page).image;
+        world_.GraphImage.SetSize(box.width, box.height);
+        world_.DrawGraph(experiment_);
+        return &world_.GraphImage;
     }
 
     std::string Apply(const Action& action) override {
@@ -108,6 +117,7 @@ class ExperimentScene : public Scene {
         } else if (chapter_ == 7) {
             out << ",\"gravity\":" << JsonNumber(world_.AggregationExperiment->Gravity);
         }
+        if (describeGraph_) out << ",\"graph\":\"" << world_.GraphDescription(experiment_) << "\"";
         out << ",\"particles\":[";
         bool first = true;
         for (const auto& p : e.Particles) {
@@ -140,7 +150,9 @@ class ExperimentScene : public Scene {
 
     int chapter_;
     ExperimentId experiment_;
+    bool describeGraph_;
     World world_;
+    WindowLayout layout_;
 };
 
 }  // namespace

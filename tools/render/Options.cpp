@@ -78,7 +78,7 @@ std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
            "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--quiet] [--lang CODE] [--png FILE] [--json FILE|-]\n"
-           "                      [--describe FILE|-]\n"
+           "                      [--describe FILE|-] [--graph FILE]\n"
            "       partivo-render --version | --help\n"
            "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7;\n"
            "  each option at most once; at most 1000000 steps and 1000000 presses in all.\n"
@@ -176,6 +176,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--describe") {
             if (!value(o.describeFile)) return std::nullopt;
             if (o.describeFile.empty()) return fail("--describe: expected a file name or -");
+        } else if (arg == "--graph") {
+            if (!value(o.graphFile)) return std::nullopt;
+            if (o.graphFile.empty() || o.graphFile == "-") return fail("--graph: expected a file name");
         } else if (arg == "--json") {
             if (!value(o.jsonFile)) return std::nullopt;
             if (o.jsonFile.empty()) return fail("--json: expected a file name or -");
@@ -202,6 +205,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (steps && !IsExperimentChapter(o.chapter)) {
         return fail("--steps: only for the experiments, chapters 3..7; " + chapter +
                     " does not move");
+    }
+    if (!o.graphFile.empty() && (o.chapter < 3 || o.chapter > 7)) {
+        error = "--graph: only the experiments of chapters 3..7 have a graph";
+        return std::nullopt;
     }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
     if (TotalSteps(o.actions) > kMaxStepsPerRun) {

@@ -35,6 +35,7 @@ struct Options {
     std::string jsonFile;  // empty: none; "-": standard output
     bool quiet = false;    // no progress report
     std::string describeFile;  // the screen reader's text; empty: none; "-": standard output
+    std::string graphFile;  // empty: none; chapters 3..7 only
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the

@@ -112,6 +112,11 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (!options->graphFile.empty()) {
+        const Image* graph = scene->Graph();
+        if (!graph) return Fail("--graph: only the experiments of chapters 3..7 have a graph");
+        if (!WritePngFile(options->graphFile, *graph, error)) return Fail("--graph: " + error);
+    }
     if (!options->jsonFile.empty()) {
         std::ostringstream json;
         scene->WriteJson(json);
