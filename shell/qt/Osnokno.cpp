@@ -19,7 +19,6 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
-#include "simulation/Controls.h"
 
 namespace partivo {
 
