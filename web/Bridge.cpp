@@ -111,12 +111,7 @@ class WebWindow : private ChapterScreen {
     void Resize(int width, int height) {
         LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
-        world_->Display.SetSize(layout_.PrikazImage.width, layout_.PrikazImage.height);
-        world_->LegendMol.SetSize(layout_.LegendaMolImage.width, layout_.LegendaMolImage.height);
-        world_->LegendNaCl.SetSize(layout_.LegendaNaClImage.width, layout_.LegendaNaClImage.height);
-        DisplayMetrics metrics = DisplayMetricsOf(layout_);
-        metrics.look3D = world_->Metrics().look3D;
-        world_->SetMetrics(metrics);
+        world_->Resize(layout_);
         LayoutInProgress = false;
         Show();
     }

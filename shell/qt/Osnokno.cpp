@@ -23,7 +23,6 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
-#include "simulation/Controls.h"
 
 namespace partivo {
 
