@@ -17,7 +17,7 @@ namespace {
 std::string Number(long long n) { return std::to_string(n); }
 
 // A reading of a gauge (1.0 = full scale) in whole percent.
-std::string Percent(Real reading) { return Number(RoundHalfEven(reading * 100.0L)); }
+std::string Percent(Real reading) { return Number(RoundHalfEven(Extended{reading} * 100.0L)); }
 
 std::string Sentence(std::string_view msgid, std::initializer_list<std::string_view> args = {}) {
     return FormatMessage(Translate(msgid), args);
@@ -151,7 +151,7 @@ std::string Aggregation(const TTekocinaSistem& e) {
     return Join({Plural("%d molecule moves in a closed vessel.",
                         "%d molecules attract each other in a closed vessel.",
                         static_cast<long long>(e.Particles.size())),
-                 state, Sentence("Gravity: %s out of 10.", {Number(RoundHalfEven(e.Gravity))}),
+                 state, Sentence("Gravity: %s out of 10.", {Number(RoundHalfEven(Extended{e.Gravity}))}),
                  Thermometer(e)});
 }
 

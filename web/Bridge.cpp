@@ -14,8 +14,10 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Random.h"
+#include "shell/Describe.h"
 #include "shell/Description.h"
 #include "shell/Handlers.h"
+#include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/About.h"
 #include "shell/Navigation.h"
@@ -72,6 +74,46 @@ std::string LinkJson(const std::optional<AboutLink>& link) {
 std::string AboutJson(const AboutContent& a) {
     return "{\"version\":" + Quote(a.version) + ",\"supportCaption\":" + Quote(a.supportCaption) +
            ",\"mail\":" + LinkJson(a.supportMail) + ",\"web\":" + LinkJson(a.webSite) + "}";
+}
+
+// The keys of the tooltips and the About box's list, as the desktop shows them.
+std::string KeysJson() {
+    std::string s = "{\"tips\":{";
+    const auto tip = [&](std::string_view control, std::string_view text, std::span<const KeyPress> keys) {
+        if (s.back() != '{') s += ",";
+        s += Quote(control) + ":" + Quote(WithKeys(text, keys));
+    };
+    tip("NazajGumb", "Back", KeysOf(KeyAction::Back));
+    tip("NaprejGumb", "Forward", KeysOf(KeyAction::Forward));
+    tip("Izgled3DGumb", "Shaded balls or flat circles", KeysOf(KeyAction::Look));
+    tip("DifuzijaStenaGumb", "Remove or restore the barrier", KeysOf(KeyAction::Barrier));
+    tip("up", "Raise temperature", KeysOf(KeyAction::TemperatureUp));
+    tip("down", "Lower temperature", KeysOf(KeyAction::TemperatureDown));
+    const std::string_view molecules[] = {"VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb"};
+    const std::string_view names[] = {"Water", "Methane", "Ethane", "Benzene"};
+    const std::string_view lattices[] = {"EKMGumb", "PrCKMGumb", "PlCKMGumb"};
+    const std::string_view structures[] = {"Simple cubic", "Body-centred cubic", "Face-centred cubic"};
+    for (std::size_t i = 0; i < 4; ++i) tip(molecules[i], names[i], KeysOf(KeyAction::Choose).subspan(i, 1));
+    for (std::size_t i = 0; i < 3; ++i) {
+        tip(lattices[i], structures[i], KeysOf(KeyAction::Choose).subspan(i, 1));
+    }
+    s += "},\"help\":[";
+    bool first = true;
+    for (const KeyHelpLine& line : KeyHelp()) {
+        s += (first ? "[" : ",[") + Quote(line.keys) + "," + Quote(line.what) + "]";
+        first = false;
+    }
+    return s + "]}";
+}
+
+// A key command for the page to apply through its controls.
+std::string CommandJson(const KeyCommand& c) {
+    static constexpr std::string_view kNames[] = {"none",      "back",    "forward", "temperatureUp",
+                                                  "temperatureDown", "barrier", "look",    "choose",
+                                                  "turn"};
+    return "{\"action\":" + Quote(kNames[static_cast<int>(c.action)]) +
+           ",\"choice\":" + std::to_string(c.choice) + ",\"dragX\":" + std::to_string(c.dragX) +
+           ",\"dragY\":" + std::to_string(c.dragY) + "}";
 }
 
 std::string FontJson(const FontStyle& f) {
@@ -148,6 +190,15 @@ class WebWindow : private ChapterScreen {
     const WindowLayout& Layout() const { return layout_; }
     bool TimersRunning() const { return timers_; }
     void MarkDirty() { dirty_ = true; }
+
+    // What a screen reader hears of the display, when it is due: at once
+    // after the pupil acted, at most once a second while it animates.
+    std::string DescriptionJson(bool pupilActed, double seconds) {
+        if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return "null";
+        const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+        return "{\"name\":" + Quote(DisplayName(c, m, L)) +
+               ",\"text\":" + Quote(DescribeDisplay(*world_, c, m, L)) + "}";
+    }
     void CountSteps(int made) { steps_ += made; }
 
     // The page's state after the last action, as JSON.
@@ -188,6 +239,7 @@ class WebWindow : private ChapterScreen {
         s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," +
              std::to_string(l.VolumeMaximum) + "]";
         s += ",\"about\":" + AboutJson(BuiltAboutContent());
+        s += ",\"keys\":" + KeysJson();
         s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) +
              ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
              ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";
@@ -356,6 +408,7 @@ class WebWindow : private ChapterScreen {
     bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
          show3D_ = false, dirty_ = true, graphDirty_ = false;
     int page_ = 0, comboIndex_ = 0;
+    DescriptionTimer descriptionTimer_;
     long long steps_ = 0;  // made since the start, for tests of the clock
 };
 
@@ -498,6 +551,33 @@ EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
         return 1;
     }
     return 0;
+}
+
+// What a key does: `key` is a Key, `modifiers` 1 Shift, 2 Alt, 4 Control,
+// `focus` the FocusKind of what has the focus (shell/Keys.h numbers both).
+// Returns {"action","choice","dragX","dragY"} for the page to apply.
+EMSCRIPTEN_KEEPALIVE const char* pv_key(int key, int modifiers, int focus) {
+    const KeyPress press{static_cast<Key>(key), (modifiers & 1) != 0, (modifiers & 2) != 0,
+                         (modifiers & 4) != 0};
+    const KeyCommand command =
+        CommandForKey(press, static_cast<FocusKind>(focus),
+                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+    return Answer(CommandJson(command));
+}
+
+// The arrow keys' turn of the model on show, as a drag of so many pixels;
+// returns 1 when it turned.
+EMSCRIPTEN_KEEPALIVE int pv_turn(int dragX, int dragY) {
+    WebWindow& w = Window();
+    if (!w.GetWorld().Turn(dragX, dragY)) return 0;
+    w.MarkDirty();
+    return 1;
+}
+
+// The display's name and description, {"name","text"}, or null when not due
+// yet; `seconds` is any clock that does not go back.
+EMSCRIPTEN_KEEPALIVE const char* pv_describe(int pupilActed, double seconds) {
+    return Answer(Window().DescriptionJson(pupilActed != 0, seconds));
 }
 
 // The substance dialog of class k: {"header","text","error"}.

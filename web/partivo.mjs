@@ -51,6 +51,20 @@ function applyLayout() {
   const volume = $('TlakVolumenSB');
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
+  // The keys in the tooltips and the About box, as the core words them.
+  for (const [id, tip] of Object.entries(layout.keys.tips)) {
+    const element = $(id);
+    if (element) element.title = tip;
+  }
+  const keys = $('KeysList');
+  keys.replaceChildren();
+  for (const [which, what] of layout.keys.help) {
+    const dt = document.createElement('dt');
+    dt.textContent = which;
+    const dd = document.createElement('dd');
+    dd.textContent = what;
+    keys.append(dt, dd);
+  }
   // The About box, as the core words it; an address the build did not set gives no link.
   const about = layout.about;
   $('Label2').textContent = about.version;
@@ -72,7 +86,6 @@ function applyState(next) {
     alert(state.error);
   }
   $('NaslovCaption').textContent = state.title;
-  $('PrikazImage').setAttribute('aria-label', state.title.trim());
   for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
@@ -93,6 +106,18 @@ function applyState(next) {
   $('DifuzijaStenaGumb').textContent = state.barrier;
   applyGraph();
   drawPictures();
+  describe(true);
+}
+
+// The display's name and what it shows, for a screen reader: at once after
+// the pupil acted, at most once a second while it animates (the core decides).
+function describe(pupilActed) {
+  const spoken = json('pv_describe', pupilActed ? 1 : 0, performance.now() / 1000);
+  if (!spoken) return;
+  const display = $('PrikazImage');
+  if (display.getAttribute('aria-label') !== spoken.name) display.setAttribute('aria-label', spoken.name);
+  const live = $('PrikazOpis');
+  if (live.textContent !== spoken.text) live.textContent = spoken.text;
 }
 
 // The graph where the core puts it: on the instruction page or over the
@@ -186,6 +211,7 @@ function frame(now) {
     if (made > 0) {
       drawDisplay();
       drawGraph();
+      describe(false);
     }
   }
 }
@@ -196,6 +222,55 @@ document.addEventListener('visibilitychange', () => {
 });
 
 // --- input -------------------------------------------------------------------
+
+// The keys, as shell/Keys.h numbers them: the core says what each does.
+const KEYS = {
+  ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
+  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14,
+};
+const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
+
+function focusKind(element) {
+  if (element === $('PrikazImage')) return Focus.display;
+  if (element?.closest?.('.spin')) return Focus.spinButton;
+  if (element?.matches?.('input[type=range]')) return Focus.scrollBar;
+  if (element?.matches?.('input')) return Focus.textField;
+  if (element?.matches?.('select')) return Focus.list;
+  if (element?.matches?.('textarea')) return Focus.text;
+  if (element?.matches?.('button')) return Focus.button;
+  return Focus.none;
+}
+
+// A key the core gives a meaning is done as the click on its control would.
+function keyDown(e) {
+  if (document.querySelector('dialog[open]') || e.defaultPrevented) return;
+  const key = KEYS[e.key] ?? 0;
+  if (key === 0) return;
+  const modifiers = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey || e.metaKey ? 4 : 0);
+  const command = json('pv_key', key, modifiers, focusKind(document.activeElement));
+  const spin = () => document.querySelector(`#NalogaNotebook .page[data-page="${state.page}"] .spin`);
+  switch (command.action) {
+    case 'back': $('NazajGumb').click(); break;
+    case 'forward': $('NaprejGumb').click(); break;
+    case 'temperatureUp': spin()?.querySelector('.up').click(); break;
+    case 'temperatureDown': spin()?.querySelector('.down').click(); break;
+    case 'barrier': $('DifuzijaStenaGumb').click(); break;
+    case 'look': $('Izgled3DGumb').click(); break;
+    case 'choose':
+      document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
+                                                 : `[data-lattice="${command.choice}"]`)?.click();
+      break;
+    case 'turn':
+      if (core._pv_turn(command.dragX, command.dragY)) {
+        drawDisplay();
+        describe(true);
+      }
+      break;
+    default:
+      return;
+  }
+  e.preventDefault();
+}
 function wire() {
   $('NaprejGumb').addEventListener('click', () => act(Act.forward));
   $('NazajGumb').addEventListener('click', () => act(Act.back));
@@ -216,11 +291,13 @@ function wire() {
     up.type = 'button';
     up.textContent = '\u25B2';
     up.setAttribute('aria-label', 'Raise temperature');
+    up.title = layout.keys.tips.up;
     up.className = 'up';
     const down = document.createElement('button');
     down.type = 'button';
     down.textContent = '\u25BC';
     down.setAttribute('aria-label', 'Lower temperature');
+    down.title = layout.keys.tips.down;
     down.className = 'down';
     up.addEventListener('click', () => act(Act.temperatureUp));
     down.addEventListener('click', () => act(Act.temperatureDown));
@@ -284,6 +361,8 @@ function wire() {
     act(Act.exitConfirmed);
   });
   $('ExitNo').addEventListener('click', () => exit.close());
+
+  document.addEventListener('keydown', keyDown);
 
   window.addEventListener('resize', () => {
     core._pv_resize(window.innerWidth, window.innerHeight);

@@ -299,6 +299,69 @@ describe('the graph', () => {
   });
 });
 
+describe('the keyboard and a screen reader', () => {
+  test('the keys do what the desktop\'s do, Tab follows the reading order', async () => {
+    const { page, context, errors } = await open('http');
+    const chapter = async () => (await state(page)).chapter;
+    await page.focus('#NaprejGumb');
+    await page.keyboard.press('PageDown');
+    assert.equal(await chapter(), 2);
+    await page.keyboard.press('Alt+ArrowRight');
+    await page.keyboard.press('Alt+ArrowLeft');
+    assert.equal(await chapter(), 2);
+    await page.keyboard.press('4');
+    assert.equal((await state(page)).molecule, 4);
+    // The arrows turn the model while the display has the focus.
+    await page.focus('#PrikazImage');
+    const before = await displayPixels(page);
+    await page.keyboard.press('Shift+ArrowRight');
+    assert.notEqual(await displayPixels(page), before);
+    await page.keyboard.press('d');
+    assert.equal((await state(page)).look3d, false);
+    await page.keyboard.press('d');
+    // Chapter 4: + warms the gas; the volume bar keeps its own arrows.
+    await chooseChapter(page, 4);
+    await page.focus('#PrikazImage');
+    const t0 = (await state(page)).experiment.temperature;
+    await page.keyboard.press('+');
+    assert.ok((await state(page)).experiment.temperature > t0);
+    await chooseChapter(page, 5);
+    await page.focus('#TlakVolumenSB');
+    const piston = (await state(page)).experiment.piston;
+    await page.keyboard.press('ArrowLeft');
+    assert.ok((await state(page)).experiment.piston < piston, 'Left moves the piston left');
+    assert.equal(await chapter(), 5);
+    // Tab from the display: the page's controls, then the description.
+    await page.focus('#PrikazImage');
+    const order = [];
+    for (let i = 0; i < 4; i += 1) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+    }
+    assert.deepEqual(order, ['up', 'down', 'TlakVolumenSB', 'OpisMemo']);
+    assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the display is named by its chapter and says what it shows, as the desktop\'s does', async () => {
+    const { page, context, errors } = await open('http');
+    const spoken = () => page.textContent('#PrikazOpis');
+    assert.match(await spoken(), /SUBSTANCES divide into FLUIDS and SOLIDS/);
+    await chooseChapter(page, 4);
+    assert.equal(await page.getAttribute('#PrikazImage', 'aria-label'), 'Motion of Molecules and Temperature');
+    const cold = await spoken();
+    assert.match(cold, /^15 molecules move freely in a closed vessel\. The thermometer stands at \d+ %/);
+    for (let i = 0; i < 10; i += 1) await page.click('#OGMTemSpin .up');
+    assert.notEqual(await spoken(), cold);
+    await chooseChapter(page, 9);
+    assert.match(await spoken(), /The nearest ion is a (sodium|chlorine) ion/);
+    assert.equal(await page.getAttribute('#PrikazOpis', 'aria-live'), 'polite');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
 describe('the clock', () => {
   test('about 100 steps a second; a hidden page makes none and does not catch up', async () => {
     const { page, context, errors } = await open('http');
