@@ -453,8 +453,10 @@ class Resizing : public Window {
     // The window's client area becomes w x h, as a window manager resizes it.
     void ResizeTo(int w, int h) {
         window_->resize(w, h);
-        QTRY_COMPARE(window_->Layout().clientWidth, w);
-        QTRY_COMPARE(window_->Layout().clientHeight, h);
+        ASSERT_TRUE(WaitUntil([&] {
+            return window_->Layout().clientWidth == w && window_->Layout().clientHeight == h;
+        })) << "laid out for "
+            << window_->Layout().clientWidth << "x" << window_->Layout().clientHeight;
     }
 
     // Every placed control at its box in the window's layout.

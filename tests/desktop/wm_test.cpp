@@ -212,21 +212,27 @@ TEST_F(UnderWindowManager, LayoutFollowsResizingAndMaximising) {
 
     const QSize smaller(std::max(kMinimumClientWidth, usable_.width() * 2 / 3),
                         std::max(kMinimumClientHeight, usable_.height() * 3 / 4));
+    // The window manager's answer, and then Qt's news of it.
+    const auto waitForClient = [&](QSize size) {
+        EXPECT_TRUE(WaitUntil([&] { return ClientOnScreen(id_).size() == size; }))
+            << "client " << Describe(ClientOnScreen(id_)).toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return window_->size() == size; }))
+            << "Qt's " << window_->width() << "x" << window_->height();
+    };
+
     resize(smaller.width(), smaller.height());
-    QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_).size(), smaller, 5000);
-    QTRY_COMPARE(window_->size(), smaller);
+    waitForClient(smaller);
     expectLaidOut("smaller");
 
     resize(300, 200);
-    QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_).size(),
-                              QSize(kMinimumClientWidth, kMinimumClientHeight), 5000);
-    QTRY_COMPARE(window_->size(), QSize(kMinimumClientWidth, kMinimumClientHeight));
+    waitForClient(QSize(kMinimumClientWidth, kMinimumClientHeight));
     expectLaidOut("at the minimum");
     EXPECT_EQ(window_->Layout().screenClass, 2);
 
     window_->showMaximized();
-    QTRY_COMPARE_WITH_TIMEOUT(FrameOnScreen(id_), usable_, 5000);
-    QTRY_COMPARE(window_->size(), ClientOnScreen(id_).size());
+    EXPECT_TRUE(WaitUntil([&] { return FrameOnScreen(id_) == usable_; }))
+        << "frame " << Describe(FrameOnScreen(id_)).toStdString();
+    waitForClient(ClientOnScreen(id_).size());
     expectLaidOut("maximised");
 }
 
