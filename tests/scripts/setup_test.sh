@@ -3,7 +3,9 @@
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 fail() { echo "FAIL: $*"; exit 1; }
-has() { printf '%s\n' "$2" | grep -qx "$1"; }
+# A here-string, not a pipe: grep -q stops reading at the first match, and
+# under pipefail the writer's SIGPIPE would read as "not found".
+has() { grep -qx "$1" <<<"$2"; }
 
 run=$("$root/scripts/setup" --list run) || fail "setup --list run"
 for p in libgtest-dev libgmock-dev libbenchmark-dev xdotool xvfb clang-14 python3-pil; do
