@@ -1,5 +1,6 @@
 // One Step of each experiment, whole frame included, on the 1031 x 480 display
-// of a 1920 x 1080 screen, beside a bare ClearImage of the same image. The
+// of a 1920 x 1080 screen (and the motion experiment's at a pixel scale of 2),
+// beside a bare ClearImage of the same image. The
 // allocs_per_step counter must stay 0: Step allocates nothing after construction.
 // Then the graphs' recording and drawing.
 #include <benchmark/benchmark.h>
@@ -77,7 +78,26 @@ void BM_StepHotPressure(benchmark::State& state) {
     MeasureSteps(state, *e);
 }
 
+// The same frame at two pixels for each (a screen of device pixel ratio 2):
+// four times the pixels, from the artwork of that scale.
+void BM_StepAtTwice(benchmark::State& state) {
+    World& w = World::Get();
+    DisplayMetrics m = w.metrics;
+    m.pixelScale = 2;
+    Image display(2 * 1031, 2 * 480);
+    const Image sheet(LoadAsset("sprites@2x.png", 578, 1112));
+    const Image thermometer(LoadAsset("thermometer@2x.png", 86, 326));
+    const GaugeFaces faces{&thermometer, &w.manometerFace, &w.manometer};
+    auto e = TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces);
+    for (int i = 0; i < 100; ++i) e->Step();
+    for (auto _ : state) {
+        e->Step();
+        benchmark::DoNotOptimize(display.GetBitmap().Data());
+    }
+}
+
 BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");
+BENCHMARK(BM_StepAtTwice)->Name("BM_StepAtTwice/Motion");
 BENCHMARK(BM_Step<TTlakSistem>)->Name("BM_Step/Pressure");
 BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
 BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");

@@ -372,10 +372,15 @@ void TImageView::paintEvent(QPaintEvent* event) {
     QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                   static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
     pixels.setDevicePixelRatio(scale_);
-    if (devicePixelRatioF() != scale_) p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect r = event->rect();
-    p.drawImage(QRectF(r), pixels,
-                QRectF(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_));
+    const QRect source(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+    if (devicePixelRatioF() == scale_) {
+        // One to one: the plain copy.
+        p.drawImage(r.topLeft(), pixels, source);
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(r), pixels, QRectF(source));
+    }
     const QSize shown(bitmap.Width() / scale_, bitmap.Height() / scale_);
     if (shown.width() < width() || shown.height() < height()) {
         const QRegion rest = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), shown));
