@@ -24,7 +24,7 @@ CASES = [
     ("diffusion", "--chapter 6 --do steps:200,barrier,steps:600,barrier,steps:200"),
     ("diffusion-flat", "--chapter 6 --do flat,up:40,barrier,steps:500"),
     ("aggregation", "--chapter 7 --do steps:300,down:30,steps:400,gravity:0,steps:300,up:25,steps:200"),
-    ("aggregation-flat", "--chapter 7 --do flat,gravity:3,steps:500,gravity:,steps:100"),
+    ("aggregation-flat", "--chapter 7 --do flat,gravity:3,steps:500,gravity:0,steps:100"),
 ]
 DRAG = "press:100:100,move:140:90,move:220:160,move:90:300,move:95:301,release"
 for molecule in range(1, 5):
