@@ -25,6 +25,7 @@
 
 #include "base/Globali.h"
 #include "desktop/FakeAsker.h"
+#include "desktop/OpenWindow.h"
 #include "i18n/Catalogue.h"
 #include "shell/Translation.h"
 #include "shell/qt/Oprog.h"
@@ -40,13 +41,10 @@ class Keyboard : public ::testing::Test {
     void Open() {
         InitGlobals();
         UseLanguage(kEnglish);
-        window_ = std::make_unique<TGlavnoOkno>(QRect(0, 0, 1024, 768), asker_);
-        window_->CreateDialogs();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY(window_->SetUpDone());
+        OpenWindow(window_, QRect(0, 0, 1024, 768), asker_);
+        if (HasFatalFailure()) return;
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kPatienceMs));
     }
     void TearDown() override {
         window_.reset();
@@ -370,9 +368,9 @@ TEST_F(Keyboard, NothingQuitsByAccident) {
 // A dialog shown, then a key sent to it once it is up.
 void ShowAndPress(QDialog* dialog, Qt::Key key) {
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, kPatienceMs));
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, key);
 }
@@ -399,8 +397,9 @@ TEST_F(Keyboard, TheExitQuestionAnswersEscapeWithNoAndEnterWithYes) {
     for (const auto& [key, answer] :
          {std::pair{Qt::Key_Escape, false}, std::pair{Qt::Key_Return, true}}) {
         QTimer::singleShot(0, [key = key] {
-            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
-            QTest::keyClick(QApplication::activeModalWidget(), key);
+            if (WaitUntil([] { return QApplication::activeModalWidget() != nullptr; })) {
+                QTest::keyClick(QApplication::activeModalWidget(), key);
+            }
         });
         EXPECT_EQ(asker.AskExit(window_.get()), answer);
     }

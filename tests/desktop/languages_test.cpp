@@ -20,6 +20,7 @@
 
 #include "base/Globali.h"
 #include "desktop/FakeAsker.h"
+#include "desktop/OpenWindow.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
 #include "platform/BuildInfo.h"
@@ -145,11 +146,7 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
         ASSERT_NE(language, nullptr);
         ASSERT_TRUE(UseLanguage(*language).empty());
         const ScreenSize s = kRoomScreens[static_cast<std::size_t>(c.screenClass)];
-        window_ = std::make_unique<TGlavnoOkno>(QRect(0, 0, s.width, s.height), asker_);
-        window_->CreateDialogs();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY(window_->SetUpDone());
+        OpenWindow(window_, QRect(0, 0, s.width, s.height), asker_);
     }
     void TearDown() override {
         window_.reset();
@@ -180,7 +177,7 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
                                 static_cast<QDialog*>(window_->OProgramuDialog())}) {
             if (dialog == window_->SnoviDialog()) window_->ShowSubstanceDialog(1);
             dialog->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
             add(dialog);
             dialog->hide();
         }

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "base/Globali.h"
+#include "desktop/OpenWindow.h"
 #include "desktop/Wait.h"
 #include "platform/BuildInfo.h"
 #include "platform/Font.h"
@@ -60,11 +61,7 @@ class ShownTexts : public ::testing::Test {
         }
         SetDescriptionDir(dir_);
         InitGlobals();
-        window_ = std::make_unique<TGlavnoOkno>(QRect(0, 0, width, height), asker_);
-        window_->CreateDialogs();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
-        ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
+        OpenWindow(window_, QRect(0, 0, width, height), asker_);
     }
     void TearDown() override {
         window_.reset();
