@@ -381,13 +381,18 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
             ys.push_back(c / v);
         }
         pv.DashedPolyline(xs, ys, kBlue, 2);
-        // Named where it is steep (right of that point the curve falls below
-        // the name) or near its end, whichever is farther from the current state.
+        // Named where it is steep, right of a point and half a line up (the
+        // curve falls away below the name), or near its end, left of a point
+        // and half a line down (the curve rises away above it): whichever is
+        // farther from the current state.
         const double steep = c / (0.75 * pv.YScale().hi);
         const double end = 88.0;
-        const double at = Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep},
-                                  {end, c / end}) ? steep : end;
-        pv.Label(at, c / at, Translate(kSameTemperature), kBlue, at == end);
+        const bool atEnd = !Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep},
+                                    {end, c / end});
+        const double halfLine = (pv.YScale().hi - pv.YScale().lo) * pv.TextHeight() /
+                                (2.0 * std::max(1, pv.Plot().Height()));
+        const double at = atEnd ? end : steep;
+        pv.Label(at, c / at + (atEnd ? -halfLine : halfLine), Translate(kSameTemperature), kBlue, atEnd);
     }
     for (const State& s : trail_) trail(pv, s, s.volume);
     now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
