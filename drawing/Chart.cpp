@@ -38,7 +38,8 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
         for (int x = left; x < right; ++x) {
             // Distance from the pixel's centre to the segment.
             const double px = x + 0.5 - x1, py = y + 0.5 - y1;
-            const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+            const double t =
+                length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
             const double ex = px - t * dx, ey = py - t * dy;
             const double d2 = ex * ex + ey * ey;
             if (d2 >= outer2) continue;
@@ -160,7 +161,8 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     const int xNumberWidth = std::max(TextWidth(TickText(x.hi, 0)), TextWidth(TickText(x.lo, 0)));
     const int plotRight = right ? area_.right - pad - widest(right_) - kTickLength - 2
                                 : area_.right - pad - xNumberWidth / 2 - 1;
-    plot_ = {plotLeft, plotTop, std::max(plotLeft + 1, plotRight), std::max(plotTop + 1, plotBottom)};
+    plot_ = {plotLeft, plotTop, std::max(plotLeft + 1, plotRight),
+             std::max(plotTop + 1, plotBottom)};
 
     const int columns = std::max(1, plot_.Width() / (xNumberWidth + th));
     x_ = NiceScale(x.lo, x.hi, columns, x.extend);
@@ -170,7 +172,8 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         x_ = NiceScale(x.lo, x.hi, std::max(1, plot_.Width() / (w + th)), x.extend);
     }
 
-    const ChartFrame now{area_, plot_, x_, y_, right ? right_ : TickScale{}, fonts_.title.pixelHeight, true};
+    const ChartFrame now{
+        area_, plot_, x_, y_, right ? right_ : TickScale{}, fonts_.title.pixelHeight, true};
     kept_ = last != nullptr && *last == now;
     if (last) *last = now;
 
@@ -268,8 +271,8 @@ void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color,
                  x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
 }
 
-void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
-                     int width, bool right) {
+void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right) {
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     for (std::size_t i = 1; i < n; ++i) {
@@ -347,7 +350,8 @@ void Chart::Label(double x, double y, std::string_view text, Color color, bool a
     const int py = static_cast<int>(std::lround(PixelY(y)));
     const int w = TextWidth(text), th = TextHeight();
     // Kept inside the plot, so that it is never cut off.
-    const int left = std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
+    const int left =
+        std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
     const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
     DrawText(canvas_.Target(), plot_, left, top, WithColor(fonts_.text, color), text);
 }

@@ -33,7 +33,7 @@ std::string TickText(double value, int decimals);
 struct Axis {
     double lo = 0.0;
     double hi = 1.0;
-    bool extend = true;            // round the ends out to whole ticks
+    bool extend = true;     // round the ends out to whole ticks
     std::string_view name;  // written beside the axis
     Color color = kBlack;   // of the name and the numbers
 };

@@ -54,9 +54,11 @@ TimeWindow WindowOf(const StepSeries& series, int seconds, std::size_t points) {
     w.lo = w.hi - seconds;
     const std::int64_t finished = series.Steps() / StepSeries::kStepsPerPoint;
     const std::int64_t first = finished - static_cast<std::int64_t>(points);
-    constexpr double kPointSeconds = static_cast<double>(StepSeries::kStepsPerPoint) / kStepsPerSecond;
+    constexpr double kPointSeconds =
+        static_cast<double>(StepSeries::kStepsPerPoint) / kStepsPerSecond;
     for (std::size_t i = 0; i < points; ++i) {
-        w.times.push_back((static_cast<double>(first) + static_cast<double>(i) + 0.5) * kPointSeconds);
+        w.times.push_back((static_cast<double>(first) + static_cast<double>(i) + 0.5) *
+                          kPointSeconds);
     }
     return w;
 }
@@ -185,7 +187,8 @@ double SpeedGraph::MostProbableSpeed() const {
         const TDelec& p = *experiment_.Particles[static_cast<std::size_t>(i)];
         sum += p.VX * p.VX + p.VY * p.VY;
     }
-    return molecules_.empty() ? 0.0 : std::sqrt(sum / (2.0 * static_cast<double>(molecules_.size())));
+    return molecules_.empty() ? 0.0
+                              : std::sqrt(sum / (2.0 * static_cast<double>(molecules_.size())));
 }
 
 double SpeedGraph::ExpectedShare(double speed) const {
@@ -211,8 +214,8 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
                 chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
     if (SampleCount() > 0) {
         for (int b = 0; b < kBins; ++b) {
-            chart.Bar(b * kBinWidth, (b + 1) * kBinWidth, bins[static_cast<std::size_t>(b)] / total * 100.0,
-                      kBarFill, kFuchsia);
+            chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
+                      bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
         }
     }
     // The curve, one point every three pixels.
@@ -233,7 +236,7 @@ std::string SpeedGraph::Describe() const {
     const std::array<int, kBins> bins = Histogram();
     const auto most = std::max_element(bins.begin(), bins.end()) - bins.begin();
     return Sentence(kSpeedSentence, {Whole((static_cast<double>(most) + 0.5) * kBinWidth),
-                                 Whole(MostProbableSpeed())});
+                                     Whole(MostProbableSpeed())});
 }
 
 // --- PressureGraph ---------------------------------------------------------------
@@ -247,7 +250,8 @@ struct DataPoint {
 // Whether `a` lies farther from `from` than `b` does, in pixels of the chart.
 bool Farther(const Chart& chart, DataPoint from, DataPoint a, DataPoint b) {
     const auto distance = [&](DataPoint p) {
-        return std::hypot(chart.PixelX(p.x) - chart.PixelX(from.x), chart.PixelY(p.y) - chart.PixelY(from.y));
+        return std::hypot(chart.PixelX(p.x) - chart.PixelX(from.x),
+                          chart.PixelY(p.y) - chart.PixelY(from.y));
     };
     return distance(a) > distance(b);
 }
@@ -317,8 +321,9 @@ void PressureGraph::Track() {
     if (++stepsSincePoint_ < 5) return;
     stepsSincePoint_ = 0;
     // A point where the gas went, not where the needle trembled.
-    const bool moved = std::fabs(current_.volume - passed_.volume) > 0.3 ||
-                       std::fabs(current_.temperature - passed_.temperature) > 0.005 * passed_.temperature;
+    const bool moved =
+        std::fabs(current_.volume - passed_.volume) > 0.3 ||
+        std::fabs(current_.temperature - passed_.temperature) > 0.005 * passed_.temperature;
     if (!moved) return;
     Commit();
     passed_ = current_;
@@ -348,7 +353,8 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
     // Room for every point and for the isotherm down to the smallest vessel.
     const double c = current_.pressure * current_.volume;
     const double smallest = static_cast<double>(kVolumeMinimum - experiment_.Walls[1].X1) *
-                            (experiment_.Walls[3].Y1 - experiment_.Walls[4].Y1) / fullVolume_ * 100.0;
+                            (experiment_.Walls[3].Y1 - experiment_.Walls[4].Y1) / fullVolume_ *
+                            100.0;
     double highest = std::max(current_.pressure, c / smallest);
     for (const State& s : trail_) highest = std::max(highest, s.pressure);
     const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, Translate(kPressureAxis)};
@@ -369,8 +375,8 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
     };
 
     Chart pv(image.GetCanvas(), volumePanel, fonts);
-    pv.Frame(Translate(kVolumeTitle), Axis{0.0, 100.0, false, Translate(kVolumeAxis)}, pressureAxis, nullptr, 0,
-             LastFrame(0, whole));
+    pv.Frame(Translate(kVolumeTitle), Axis{0.0, 100.0, false, Translate(kVolumeAxis)}, pressureAxis,
+             nullptr, 0, LastFrame(0, whole));
     if (c > 0.0) {
         // The isotherm through the current state: p x V stays the same.
         std::vector<double> xs, ys;
@@ -387,12 +393,13 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         // farther from the current state.
         const double steep = c / (0.75 * pv.YScale().hi);
         const double end = 88.0;
-        const bool atEnd = !Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep},
-                                    {end, c / end});
+        const bool atEnd =
+            !Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep}, {end, c / end});
         const double halfLine = (pv.YScale().hi - pv.YScale().lo) * pv.TextHeight() /
                                 (2.0 * std::max(1, pv.Plot().Height()));
         const double at = atEnd ? end : steep;
-        pv.Label(at, c / at + (atEnd ? -halfLine : halfLine), Translate(kSameTemperature), kBlue, atEnd);
+        pv.Label(at, c / at + (atEnd ? -halfLine : halfLine), Translate(kSameTemperature), kBlue,
+                 atEnd);
     }
     for (const State& s : trail_) trail(pv, s, s.volume);
     now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
@@ -404,7 +411,8 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         if (std::fabs(s.volume - current_.volume) < 1.0) hottest = std::max(hottest, s.temperature);
     }
     Chart pt(image.GetCanvas(), heatPanel, fonts);
-    pt.Frame(Translate(kHeatTitle), Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
+    pt.Frame(Translate(kHeatTitle),
+             Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
              pressureAxis, nullptr, 0, LastFrame(1, whole));
     if (current_.temperature > 0.0) {
         const double top = pt.XScale().hi;
@@ -414,7 +422,9 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         // that it stands above it.
         const double low = 0.35 * top, high = 0.65 * top;
         const double at = Farther(pt, {current_.temperature, current_.pressure}, {low, slope * low},
-                                  {high, slope * high}) ? low : high;
+                                  {high, slope * high})
+                              ? low
+                              : high;
         const double halfLine = (pt.YScale().hi - pt.YScale().lo) * pt.TextHeight() /
                                 (2.0 * std::max(1, pt.Plot().Height()));
         pt.Label(at, slope * at + halfLine, Translate(kSameVolume), kBlue, true);
@@ -427,8 +437,9 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
 }
 
 std::string PressureGraph::Describe() const {
-    return Sentence(kPressureSentence, {Whole(current_.volume), Whole(current_.pressure),
-                                    Whole(current_.temperature), Whole(static_cast<double>(trail_.size()))});
+    return Sentence(kPressureSentence,
+                    {Whole(current_.volume), Whole(current_.pressure), Whole(current_.temperature),
+                     Whole(static_cast<double>(trail_.size()))});
 }
 
 // --- MixingGraph -----------------------------------------------------------------
@@ -483,7 +494,8 @@ Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
         }
     }
     std::vector<double> percent(points.size());
-    std::transform(points.begin(), points.end(), percent.begin(), [](double v) { return v * 100.0; });
+    std::transform(points.begin(), points.end(), percent.begin(),
+                   [](double v) { return v * 100.0; });
     // Every tenth of a second thin and light, the trend over two seconds bold.
     chart.Polyline(window.times, percent, kLightBlue, 1);
     chart.Polyline(window.times, Smooth(percent, 10), kBlue, 3);
@@ -535,8 +547,10 @@ Rect AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
 
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
-    chart.Frame(Translate(kAggregationTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
-                Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0, LastFrame(0, whole));
+    chart.Frame(Translate(kAggregationTitle),
+                Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
+                Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
+                LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
     chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
     chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
@@ -549,8 +563,9 @@ std::string AggregationGraph::Describe() const {
     const double b = boundShare_.RecentMean(10);
     const double share = std::isfinite(b) ? b : bound_;
     const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
-    return Sentence(kAggregationSentence, {Whole(temperature), std::string(Translate(Trend(temperature_, relative))),
-                                       Whole(share * 100.0), std::string(Translate(Trend(boundShare_, 0.05)))});
+    return Sentence(kAggregationSentence,
+                    {Whole(temperature), std::string(Translate(Trend(temperature_, relative))),
+                     Whole(share * 100.0), std::string(Translate(Trend(boundShare_, 0.05)))});
 }
 
 }  // namespace partivo

@@ -1,5 +1,7 @@
 // The charts the graphs are drawn with: tick steps, numbers, the mapping of
 // data to pixels and the marks kept inside the plot.
+#include "drawing/Chart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include "drawing/Chart.h"
 #include "platform/Image.h"
 
 namespace partivo {
@@ -35,23 +36,22 @@ TEST_P(NiceScales, SmallestRoundStepThatFits) {
     EXPECT_EQ(s.decimals, c.expected.decimals);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NiceScales,
-    ::testing::Values(
-        // 0..150 in steps of 20 would be 7.5 intervals: 50 it is, ends kept.
-        ScaleCase{"fixedSpeedAxis", 0, 150, 5, false, {0, 150, 50, 0}},
-        // 2 would need 16 / 2 = 8 intervals after rounding 14.3 up to 16.
-        ScaleCase{"roundedUpToFive", 0, 14.3, 7, true, {0, 15, 5, 0}},
-        ScaleCase{"tenthsGetADecimal", 0, 0.37, 4, true, {0, 0.4, 0.1, 1}},
-        // Both ends move out: -3 to -5 and 7 to 10.
-        ScaleCase{"negativeLowEnd", -3, 7, 5, true, {-5, 10, 5, 0}},
-        // An empty range becomes one unit wide rather than dividing by zero.
-        ScaleCase{"emptyRange", 5, 5, 4, true, {5, 6, 0.5, 1}},
-        ScaleCase{"minuteOfTime", 0, 60, 6, false, {0, 60, 10, 0}},
-        // 500 would give five intervals for four: the next power of ten.
-        ScaleCase{"nextPowerOfTen", 0, 2500, 4, true, {0, 3000, 1000, 0}},
-        ScaleCase{"oneTick", 0, 9, 1, true, {0, 10, 10, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NiceScales,
+                         ::testing::Values(
+                             // 0..150 in steps of 20 would be 7.5 intervals: 50 it is, ends kept.
+                             ScaleCase{"fixedSpeedAxis", 0, 150, 5, false, {0, 150, 50, 0}},
+                             // 2 would need 16 / 2 = 8 intervals after rounding 14.3 up to 16.
+                             ScaleCase{"roundedUpToFive", 0, 14.3, 7, true, {0, 15, 5, 0}},
+                             ScaleCase{"tenthsGetADecimal", 0, 0.37, 4, true, {0, 0.4, 0.1, 1}},
+                             // Both ends move out: -3 to -5 and 7 to 10.
+                             ScaleCase{"negativeLowEnd", -3, 7, 5, true, {-5, 10, 5, 0}},
+                             // An empty range becomes one unit wide rather than dividing by zero.
+                             ScaleCase{"emptyRange", 5, 5, 4, true, {5, 6, 0.5, 1}},
+                             ScaleCase{"minuteOfTime", 0, 60, 6, false, {0, 60, 10, 0}},
+                             // 500 would give five intervals for four: the next power of ten.
+                             ScaleCase{"nextPowerOfTen", 0, 2500, 4, true, {0, 3000, 1000, 0}},
+                             ScaleCase{"oneTick", 0, 9, 1, true, {0, 10, 10, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TickText, DecimalsAndNoNegativeZero) {
     EXPECT_EQ(TickText(0.30000000004, 1), "0.3");
@@ -140,7 +140,8 @@ TEST_F(ChartOnImage, DashedLineIsSixOnFourOff) {
     bool previous = false;
     for (int x = plot.left; x < plot.right; ++x) {
         // Anti-aliased: the line may share itself between two rows.
-        const bool on = At(x, row - 1) != kWhite || At(x, row) != kWhite || At(x, row + 1) != kWhite;
+        const bool on =
+            At(x, row - 1) != kWhite || At(x, row) != kWhite || At(x, row + 1) != kWhite;
         covered += on;
         runs += on && !previous;
         previous = on;

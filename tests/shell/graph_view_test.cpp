@@ -28,15 +28,18 @@ bool Overlap(const Box& a, const Box& b) {
 // Every control of an experiment page.
 std::vector<Box> Controls(const WindowLayout& l, int page) {
     switch (page) {
-        case 2: return {l.LabelS3L1, l.BevelS3B1, l.LabelS3L2, l.BrownTemSpin};
-        case 3: return {l.LabelS4L1, l.BevelS4B1, l.LabelS4L2, l.OGMTemSpin};
+        case 2:
+            return {l.LabelS3L1, l.BevelS3B1, l.LabelS3L2, l.BrownTemSpin};
+        case 3:
+            return {l.LabelS4L1, l.BevelS4B1, l.LabelS4L2, l.OGMTemSpin};
         case 4:
-            return {l.LabelS5L1, l.BevelS5B1, l.LabelS5L2, l.TlakTemSpin, l.LabelS5L3, l.TlakVolumenSB,
-                    l.TlakTlakImage};
-        case 5: return {l.LabelS6L1, l.BevelS6B1, l.LabelS6L2, l.DifuzijaTemSpin, l.DifuzijaStenaGumb};
+            return {l.LabelS5L1, l.BevelS5B1,     l.LabelS5L2,    l.TlakTemSpin,
+                    l.LabelS5L3, l.TlakVolumenSB, l.TlakTlakImage};
+        case 5:
+            return {l.LabelS6L1, l.BevelS6B1, l.LabelS6L2, l.DifuzijaTemSpin, l.DifuzijaStenaGumb};
         default:
-            return {l.LabelS7L1, l.BevelS7B1, l.LabelS7L2, l.GravitacijaSpin, l.BevelS7B2, l.LabelS7L3,
-                    l.TekocinaTemSpin};
+            return {l.LabelS7L1, l.BevelS7B1, l.LabelS7L2,      l.GravitacijaSpin,
+                    l.BevelS7B2, l.LabelS7L3, l.TekocinaTemSpin};
     }
 }
 
@@ -88,18 +91,17 @@ TEST_P(GraphPlaces, FreeRoomOnThePageOrTheTopOfTheDescription) {
 constexpr GraphHost P = GraphHost::InstructionPage;
 constexpr GraphHost D = GraphHost::Description;
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GraphPlaces,
-    ::testing::Values(
-        // The two small classes have no room on their pages.
-        PlaceCase{"s640x480", 640, 480, {D, D, D, D, D}},
-        PlaceCase{"s800x600", 800, 600, {D, D, D, D, D}},
-        // 1024 x 768 leaves less than a readable graph beside the controls.
-        PlaceCase{"s1024x768", 1024, 768, {D, D, D, D, D}},
-        PlaceCase{"s1366x768", 1366, 768, {P, P, D, D, D}},
-        PlaceCase{"s1280x1024", 1280, 1024, {P, P, P, P, P}},
-        PlaceCase{"s1920x1080", 1920, 1080, {P, P, P, P, P}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, GraphPlaces,
+                         ::testing::Values(
+                             // The two small classes have no room on their pages.
+                             PlaceCase{"s640x480", 640, 480, {D, D, D, D, D}},
+                             PlaceCase{"s800x600", 800, 600, {D, D, D, D, D}},
+                             // 1024 x 768 leaves less than a readable graph beside the controls.
+                             PlaceCase{"s1024x768", 1024, 768, {D, D, D, D, D}},
+                             PlaceCase{"s1366x768", 1366, 768, {P, P, D, D, D}},
+                             PlaceCase{"s1280x1024", 1280, 1024, {P, P, P, P, P}},
+                             PlaceCase{"s1920x1080", 1920, 1080, {P, P, P, P, P}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Chapter 5's two panels need height where they stand above each other:
 // on the smallest screen the graph takes the whole description area.
@@ -152,20 +154,19 @@ TEST_P(GraphViews, ButtonsFollowTheChapterAndTheToggle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapters, GraphViews,
-    ::testing::Values(ViewCase{"substances", 1, true, false, false, false},
-                      ViewCase{"molecules", 2, true, false, false, false},
-                      ViewCase{"brownianHidden", 3, false, true, false, false},
-                      ViewCase{"brownianShown", 3, true, true, false, true},
-                      ViewCase{"motionShown", 4, true, true, false, true},
-                      ViewCase{"pressureHidden", 5, false, true, false, false},
-                      ViewCase{"pressureShown", 5, true, true, true, true},
-                      ViewCase{"diffusionShown", 6, true, true, false, true},
-                      ViewCase{"aggregationShown", 7, true, true, false, true},
-                      ViewCase{"lattices", 8, true, false, false, false},
-                      ViewCase{"salt", 9, true, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chapters, GraphViews,
+                         ::testing::Values(ViewCase{"substances", 1, true, false, false, false},
+                                           ViewCase{"molecules", 2, true, false, false, false},
+                                           ViewCase{"brownianHidden", 3, false, true, false, false},
+                                           ViewCase{"brownianShown", 3, true, true, false, true},
+                                           ViewCase{"motionShown", 4, true, true, false, true},
+                                           ViewCase{"pressureHidden", 5, false, true, false, false},
+                                           ViewCase{"pressureShown", 5, true, true, true, true},
+                                           ViewCase{"diffusionShown", 6, true, true, false, true},
+                                           ViewCase{"aggregationShown", 7, true, true, false, true},
+                                           ViewCase{"lattices", 8, true, false, false, false},
+                                           ViewCase{"salt", 9, true, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the world -----------------------------------------------------------------
 
@@ -193,7 +194,8 @@ std::uint64_t Hash(const TSistem& e) {
     h.Add(e.Temperature);
     h.Add(e.SpeedLimit);
     h.Add(static_cast<std::uint64_t>(e.WallCount));
-    for (int w = 1; w <= 5; ++w) h.Add(static_cast<std::uint64_t>(e.Walls[static_cast<std::size_t>(w)].X1));
+    for (int w = 1; w <= 5; ++w)
+        h.Add(static_cast<std::uint64_t>(e.Walls[static_cast<std::size_t>(w)].X1));
     for (const auto& p : e.Particles) {
         for (double v : {p->X, p->Y, p->PrevX, p->PrevY, p->VX, p->VY}) h.Add(v);
     }
@@ -243,7 +245,8 @@ TEST(GraphInTheWorld, ShowingTheGraphLeavesTheMotionAsItIs) {
         }
         StateHash picture;
         const Bitmap& display = world.Display.GetBitmap();
-        for (int i = 0; i < display.Width() * display.Height(); ++i) picture.Add(static_cast<std::uint64_t>(display.Data()[i]));
+        for (int i = 0; i < display.Width() * display.Height(); ++i)
+            picture.Add(static_cast<std::uint64_t>(display.Data()[i]));
         pictures[run] = picture.Value();
     }
     for (int i = 0; i < kExperimentCount; ++i) EXPECT_EQ(hashes[0][i], hashes[1][i]) << i;
@@ -283,19 +286,24 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
     EXPECT_EQ(world.GraphDescription(ExperimentId::Motion),
               "Graph of the molecules' speeds over the last 5 seconds: most move at about 23, and "
               "the curve for this temperature peaks at 16.");
-    EXPECT_EQ(world.GraphDescription(ExperimentId::Diffusion),
-              "Graph of the blue molecules on the left half: the barrier stands, and all of them are "
-              "on the left.");
+    EXPECT_EQ(
+        world.GraphDescription(ExperimentId::Diffusion),
+        "Graph of the blue molecules on the left half: the barrier stands, and all of them are "
+        "on the left.");
     world.ToggleBarrier();
     for (int i = 0; i < 300; ++i) world.Tick(6);
     const std::string mixing = world.GraphDescription(ExperimentId::Diffusion);
-    EXPECT_EQ(mixing.rfind("Graph of the blue molecules on the left half: 3 s after the barrier was "
-                           "removed, ", 0),
-              0u)
+    EXPECT_EQ(
+        mixing.rfind("Graph of the blue molecules on the left half: 3 s after the barrier was "
+                     "removed, ",
+                     0),
+        0u)
         << mixing;
     for (int i = 0; i < 150; ++i) world.Tick(5);
     const std::string pressure = world.GraphDescription(ExperimentId::Pressure);
-    EXPECT_EQ(pressure.rfind("Graph of pressure against volume: now the volume is 100 % and the pressure ", 0), 0u)
+    EXPECT_EQ(pressure.rfind(
+                  "Graph of pressure against volume: now the volume is 100 % and the pressure ", 0),
+              0u)
         << pressure;
     EXPECT_NE(pressure.find("; earlier states marked: 0."), std::string::npos) << pressure;
     for (int i = 0; i < 40; ++i) world.TemperatureDown(ExperimentId::Aggregation);

@@ -1,5 +1,7 @@
 // The graphs' data: what they take from the experiments and whether it shows
 // the physics the pupils are meant to read off them.
+#include "simulation/Graphs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "SimTest.h"
 #include "base/Globali.h"
 #include "simulation/Controls.h"
-#include "simulation/Graphs.h"
 
 namespace partivo {
 namespace {
@@ -55,7 +56,8 @@ TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
         }
         // Each window holds exactly the steps since the last look.
         const auto bins = graph.Histogram();
-        for (int b = 0; b < SpeedGraph::kBins; ++b) total[static_cast<std::size_t>(b)] += bins[static_cast<std::size_t>(b)];
+        for (int b = 0; b < SpeedGraph::kBins; ++b)
+            total[static_cast<std::size_t>(b)] += bins[static_cast<std::size_t>(b)];
     }
     const double n = static_cast<double>(std::accumulate(total.begin(), total.end(), 0LL));
     ASSERT_EQ(n, 15.0 * kWindows * SpeedGraph::kWindowSteps);
@@ -68,7 +70,8 @@ TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
     }
     double fewMolecules = 0.0;
     for (double u = 0.0; u < 15.0; u += 0.001) {
-        fewMolecules = std::max(fewMolecules, std::fabs(std::exp(-u) - std::pow(1.0 - u / 15.0, 14)));
+        fewMolecules =
+            std::max(fewMolecules, std::fabs(std::exp(-u) - std::pow(1.0 - u / 15.0, 14)));
     }
     const double independent = 15.0 * kWindows * SpeedGraph::kWindowSteps / 200.0;
     const double bound = fewMolecules + 1.95 / std::sqrt(independent);
@@ -237,7 +240,8 @@ TEST(MixingGraph, ShareFallsFromAllToHalf) {
     EXPECT_EQ(graph.StepsSinceRemoval(), 30000);
     const std::vector<double> minute = graph.Series().Points();
     ASSERT_EQ(minute.size(), static_cast<std::size_t>(MixingGraph::kSeconds * 10));
-    const double mean = std::accumulate(minute.begin(), minute.end(), 0.0) / static_cast<double>(minute.size());
+    const double mean =
+        std::accumulate(minute.begin(), minute.end(), 0.0) / static_cast<double>(minute.size());
     EXPECT_NEAR(mean, 0.5, 0.1);
     // "Repeat the experiment" starts the graph afresh with the barrier standing.
     ToggleBarrier(*gases);
@@ -274,7 +278,8 @@ TEST(AggregationGraph, BoundAfterStayingCloseForHalfASecond) {
     // Far apart on a grid wider than the bond, two more outside it.
     for (std::size_t i = 0; i < 17; ++i) {
         TDelec& p = *fluid->Particles[i];
-        p.X = 60.0 + 210.0 * static_cast<double>(i % 5) + (i >= 15 ? 2000.0 * static_cast<double>(i - 14) : 0.0);
+        p.X = 60.0 + 210.0 * static_cast<double>(i % 5) +
+              (i >= 15 ? 2000.0 * static_cast<double>(i - 14) : 0.0);
         p.Y = 60.0 + 240.0 * static_cast<double>((i % 15) / 5);
     }
     // Molecule 1 next to molecule 0 (outside the grid), just inside the bond.
@@ -338,7 +343,8 @@ void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int sc
         ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const bool in = x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom;
+                const bool in = x >= changed.left && x < changed.right && y >= changed.top &&
+                                y < changed.bottom;
                 if (!in) {
                     ASSERT_EQ(before.At(x, y), kept.GetBitmap().At(x, y)) << x << "," << y;
                 }
@@ -349,17 +355,21 @@ void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int sc
 }
 
 TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
-    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(
-        1, 620, 398, 0, [](TOGibanjuMolekul& e) { for (int i = 0; i < 30; ++i) e.RaiseTemperature(); });
-    RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(2, 362, 495, 1, [](TTlakSistem& e) {
-        ChangeVolume(e, e.Walls[2].X1 - 60);
+    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(1, 620, 398, 0,
+                                                            [](TOGibanjuMolekul& e) {
+                                                                for (int i = 0; i < 30; ++i)
+                                                                    e.RaiseTemperature();
+                                                            });
+    RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
+        2, 362, 495, 1, [](TTlakSistem& e) { ChangeVolume(e, e.Walls[2].X1 - 60); });
+    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(3, 288, 192, 2, [](TDifuzijaSistem& e) {
+        if (e.WallCount == 5) ToggleBarrier(e);
     });
-    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
-        3, 288, 192, 2, [](TDifuzijaSistem& e) {
-            if (e.WallCount == 5) ToggleBarrier(e);
-        });
-    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
-        4, 573, 380, 0, [](TTekocinaSistem& e) { for (int i = 0; i < 5; ++i) AggregationColder(e); });
+    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(4, 573, 380, 0,
+                                                                 [](TTekocinaSistem& e) {
+                                                                     for (int i = 0; i < 5; ++i)
+                                                                         AggregationColder(e);
+                                                                 });
 }
 
 // --- the series --------------------------------------------------------------
