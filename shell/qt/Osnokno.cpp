@@ -851,6 +851,10 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
     const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
     set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
     if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
+    if (GrafImage->isVisible()) {
+        set(GrafImage, Translated(graph_text::kGraphButton).toStdString(),
+            world_->GraphDescription(ExperimentOfChapter(c)));
+    }
 }
 
 void TGlavnoOkno::ShowGraph() {
@@ -1023,11 +1027,13 @@ void TGlavnoOkno::Timer1Timer() {
 void TGlavnoOkno::GrafGumbClick() {
     world_->ToggleGraph();
     ShowGraph();
+    RefreshDescription(true);
 }
 
 void TGlavnoOkno::PocistiGumbClick() {
     world_->ClearGraph();
     UpdateGraph();
+    RefreshDescription(true);
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }

@@ -702,6 +702,10 @@ TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
     window_->Timer1Timer();
     image->grab();
     EXPECT_FALSE(AllWhite(pixels.GetBitmap()));
+    // A screen reader hears what it shows.
+    EXPECT_EQ(image->accessibleName(), "Graph");
+    EXPECT_TRUE(image->accessibleDescription().startsWith("Graph of the molecules' speeds"))
+        << image->accessibleDescription().toStdString();
 
     GoToChapter(5);
     EXPECT_TRUE(clear->isVisibleTo(window_.get()));
