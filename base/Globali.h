@@ -49,6 +49,12 @@ inline constexpr std::array<int, 3> MoleculeSpriteByScreen = {7, 9, 9};  // [Scr
 inline constexpr int GrainRadiusPx[2][2][2] = {{{33, 28}, {36, 29}}, {{28, 22}, {29, 24}}};
 // [SmallScreen][Size - 1]
 inline constexpr int GrainSpriteBySize[2][2] = {{1, 2}, {2, 3}};
+// How far a drawn ball or grain reaches from its centre pixel, in pixels: a
+// ball of size class s reaches BallRowHeight(s) / 2 (its flat circle, the
+// larger of its two looks); a grain of size class 1..3 as far as its ragged
+// outline in the sprite sheet goes (the sheet's test holds the artwork to it).
+inline constexpr int BallReachPx(int sizeClass) { return BallRowHeight(sizeClass) / 2; }
+inline constexpr std::array<int, 4> GrainReachPx = {0, 37, 29, 23};  // [grain size class 1..3]
 
 inline constexpr BallStyle HydrogenStyle{1, 1};
 inline constexpr BallStyle OxygenStyle{2, 2};

@@ -3,6 +3,8 @@
 // size, the other look); they keep their own state across the change.
 #pragma once
 
+#include "base/Extended.h"
+
 namespace partivo {
 
 // Screen class of a screen `width` pixels wide: 0 wider than 800, 1 641..800,
@@ -12,16 +14,35 @@ int ScreenClassFor(int width);
 bool SmallScreenFor(int width);
 
 struct DisplayMetrics {
-    int width = 0;  // pixels of the display image; the 1000 x 620 design space covers it
+    // Pixels of the display in the layout (the window's logical pixels); the
+    // 1000 x 620 design space covers it. The physics and the layout reckon
+    // in these.
+    int width = 0;
     int height = 0;
     int screenClass = 0;
     bool smallScreen = false;
     bool look3D = true;  // shaded sprites, or flat circles
+    // Pixels of the display image per layout pixel: 1, or 2 or 3 on a
+    // high-DPI screen, where the image is drawn at the screen's own pixels
+    // with the artwork of that scale.
+    int pixelScale = 1;
+
+    int ImageWidth() const { return width * pixelScale; }
+    int ImageHeight() const { return height * pixelScale; }
 
     // Pixels per design unit on each axis, in the extended precision the
     // scaling is worked in.
-    long double XScale() const { return static_cast<long double>(width) * 0.001L; }
-    long double YScale() const { return static_cast<long double>(height) * (1.0L / 620.0L); }
+    Extended XScale() const { return static_cast<Extended>(width) * 0.001L; }
+    Extended YScale() const { return static_cast<Extended>(height) * (1.0L / 620.0L); }
+    // One scale for both axes, for pictures that must keep their proportions
+    // (the models): the smaller of the two, so that what fits one way fits both.
+    Extended UniformScale() const { return XScale() < YScale() ? XScale() : YScale(); }
+    // The same in pixels of the display image.
+    Extended ImageXScale() const { return static_cast<Extended>(ImageWidth()) * 0.001L; }
+    Extended ImageYScale() const { return static_cast<Extended>(ImageHeight()) * (1.0L / 620.0L); }
+    Extended ImageUniformScale() const {
+        return ImageXScale() < ImageYScale() ? ImageXScale() : ImageYScale();
+    }
 
     friend bool operator==(const DisplayMetrics&, const DisplayMetrics&) = default;
 };

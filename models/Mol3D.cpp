@@ -1,32 +1,30 @@
 #include "models/Mol3D.h"
 
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
 #include "base/Assert.h"
+#include "base/ExtendedMath.h"
 
 namespace partivo {
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-
 // Coordinates are stored as Reals after every step and computed wider in between.
 Real Hypot(Real a, Real b) {
-    const long double la = a;
-    const long double lb = b;
-    return static_cast<Real>(std::sqrt(la * la + lb * lb));
+    const Extended la = a;
+    const Extended lb = b;
+    return static_cast<Real>(Sqrt(la * la + lb * lb));
 }
 
 }  // namespace
 
 Real PolarAngle(Real u, Real v) {
-    long double a;
+    Extended a;
     if (u == 0) {
-        a = static_cast<long double>(Sign(v)) * kPi * 0.5L;
+        a = static_cast<Extended>(Sign(v)) * kPi * 0.5L;
     } else {
-        a = std::atan(static_cast<long double>(v) / static_cast<long double>(u));
+        a = Atan(static_cast<Extended>(v) / static_cast<Extended>(u));
     }
     const Real su = Sign(u);
     if (su == -1) a += kPi;
@@ -41,38 +39,39 @@ TAtom::TAtom(Real x, Real y, Real z, const BallStyle& style)
       X(x),
       Y(y),
       Z(z),
-      Radius(static_cast<Real>(std::sqrt(static_cast<long double>(x) * x +
-                                         static_cast<long double>(y) * y +
-                                         static_cast<long double>(z) * z))) {}
+      Radius(static_cast<Real>(Sqrt(static_cast<Extended>(x) * x +
+                                         static_cast<Extended>(y) * y +
+                                         static_cast<Extended>(z) * z))) {}
 
 void TAtom::Rotate(Real angleAboutZ, Real angleAboutX) {
     // Each turn works on the polar form of one coordinate pair, so the
     // distance from the axis is kept up to the rounding of the store.
     AngleXY = PolarAngle(X, Y);
     Real r = Hypot(X, Y);
-    AngleXY = static_cast<Real>(static_cast<long double>(AngleXY) + angleAboutZ);
-    X = static_cast<Real>(r * std::cos(static_cast<long double>(AngleXY)));
-    Y = static_cast<Real>(r * std::sin(static_cast<long double>(AngleXY)));
+    AngleXY = static_cast<Real>(static_cast<Extended>(AngleXY) + angleAboutZ);
+    X = static_cast<Real>(r * Cos(static_cast<Extended>(AngleXY)));
+    Y = static_cast<Real>(r * Sin(static_cast<Extended>(AngleXY)));
 
     AngleYZ = PolarAngle(Y, Z);
     r = Hypot(Y, Z);
-    AngleYZ = static_cast<Real>(static_cast<long double>(AngleYZ) + angleAboutX);
-    Y = static_cast<Real>(r * std::cos(static_cast<long double>(AngleYZ)));
-    Z = static_cast<Real>(r * std::sin(static_cast<long double>(AngleYZ)));
+    AngleYZ = static_cast<Real>(static_cast<Extended>(AngleYZ) + angleAboutX);
+    Y = static_cast<Real>(r * Cos(static_cast<Extended>(AngleYZ)));
+    Z = static_cast<Real>(r * Sin(static_cast<Extended>(AngleYZ)));
 }
 
 Point TAtom::PixelCentre(const DisplayMetrics& m, Point origin) const {
-    const Real dx = static_cast<Real>(static_cast<long double>(ProjectionScaleX) * X);
-    const Real dy = static_cast<Real>(static_cast<long double>(ProjectionScaleZ) * Z);
-    return {ScaleX(m, dx) + origin.x, ScaleY(m, dy) + origin.y};
+    const Real dx = static_cast<Real>(static_cast<Extended>(ProjectionScaleX) * X);
+    const Real dy = static_cast<Real>(static_cast<Extended>(ProjectionScaleZ) * Z);
+    // One scale for both axes: a cube stays square on any display.
+    return {ImageUniform(m, dx) + origin.x, ImageUniform(m, dy) + origin.y};
 }
 
 int TAtom::SizeClass(const DisplayMetrics& m, Real maxRadius) const {
     const bool small = Style.Size == 1;
     const int base = m.smallScreen ? (small ? 6 : 3) : (small ? 4 : 1);
     // 0 at the very front, 4 at the very back.
-    const long double step = 2.0L / static_cast<long double>(maxRadius);
-    const int depth = RoundHalfEven((static_cast<long double>(maxRadius) - Y) * step);
+    const Extended step = 2.0L / static_cast<Extended>(maxRadius);
+    const int depth = RoundHalfEven((static_cast<Extended>(maxRadius) - Y) * step);
     const int sizeClass = base + depth;
     return sizeClass > 9 ? 9 : sizeClass;
 }
@@ -80,7 +79,7 @@ int TAtom::SizeClass(const DisplayMetrics& m, Real maxRadius) const {
 void TAtom::Draw(const BallTarget& t, Real maxRadius) const {
     const Point centre = PixelCentre(t.metrics, t.origin);
     DrawBall(t.canvas, centre.x, centre.y, SizeClass(t.metrics, maxRadius), Style.Colour, t.sheet,
-             t.metrics.look3D);
+             t.metrics.look3D, t.metrics.pixelScale);
 }
 
 // --- TMolekula -------------------------------------------------------------
@@ -101,8 +100,10 @@ void TMolekula::Construct(int formulaIndex) {
 
 void TMolekula::PlaceOrigin() {
     PARTIVO_ASSERT(FormulaIndex >= 0 && FormulaIndex < static_cast<int>(FormulaWidth.size()));
-    OriginX = ScaleX(metrics_, 1000) / 2 - FormulaWidth[static_cast<std::size_t>(FormulaIndex)] / 2;
-    OriginY = ScaleY(metrics_, 620) / 2;
+    const int k = metrics_.pixelScale;
+    OriginX =
+        ImageX(metrics_, 1000) / 2 - k * FormulaWidth[static_cast<std::size_t>(FormulaIndex)] / 2;
+    OriginY = ImageY(metrics_, 620) / 2;
 }
 
 void TMolekula::SetMetrics(const DisplayMetrics& metrics) {
@@ -117,9 +118,9 @@ Point TMolekula::PixelCentre(const TAtom& atom) const {
 int TMolekula::SizeClass(const TAtom& atom) const { return atom.SizeClass(metrics_, MaxRadius); }
 
 void TMolekula::AddAtom(const BallStyle& style, Real x, Real y, Real z) {
-    const Real r = static_cast<Real>(std::sqrt(static_cast<long double>(x) * x +
-                                               static_cast<long double>(y) * y +
-                                               static_cast<long double>(z) * z));
+    const Real r = static_cast<Real>(Sqrt(static_cast<Extended>(x) * x +
+                                               static_cast<Extended>(y) * y +
+                                               static_cast<Extended>(z) * z));
     if (r > MaxRadius) MaxRadius = r;
     atoms_.push_back(std::make_unique<TAtom>(x, y, z, style));
 }
@@ -162,13 +163,15 @@ void TMolekula::Draw() {
 
 void TMolekula::DrawFormula() {
     const auto i = static_cast<std::size_t>(FormulaIndex);
-    const int w = FormulaWidth[i];
-    const int h = FormulaHeight[i];
+    // The strip of the display's pixel scale: every place in it k times as far.
+    const int k = metrics_.pixelScale;
+    const int w = k * FormulaWidth[i];
+    const int h = k * FormulaHeight[i];
     // A molecule's formula stands in from the edge; a lattice picture touches it.
-    const int margin = FormulaIndex <= 3 ? 40 : 0;
-    const Rect source{FormulaX[i], 0, FormulaX[i] + w, h};
-    const int left = ScaleX(metrics_, 1000) - w - margin;
-    const int top = ScaleY(metrics_, 620) / 2 - h / 2;
+    const int margin = FormulaIndex <= 3 ? 40 * k : 0;
+    const Rect source{k * FormulaX[i], 0, k * FormulaX[i] + w, h};
+    const int left = ImageX(metrics_, 1000) - w - margin;
+    const int top = ImageY(metrics_, 620) / 2 - h / 2;
     Canvas& canvas = display_.GetCanvas();
     canvas.copyMode = CopyMode::SrcCopy;
     canvas.CopyRect({left, top, left + w, top + h}, formulas_.GetCanvas(), source);

@@ -4,7 +4,8 @@
 // whole frame with its formula picture, and the eight molecules and lattices.
 //
 // Model coordinates: +X to the viewer's left, +Y toward the viewer (depth),
-// +Z up; the model centre is the origin. One model unit is 1.3 design units.
+// +Z up; the model centre is the origin. One model unit is 1.3 design units,
+// on both axes at the display's smaller scale, so models keep their shapes.
 #pragma once
 
 #include <cstddef>
@@ -103,7 +104,7 @@ class TMolekula {
     // to its place on the new display; the orientation stays. Draws nothing.
     void SetMetrics(const DisplayMetrics& metrics);
 
-    int OriginX = 0;  // pixels: the model centre on the display
+    int OriginX = 0;  // pixels of the display image: the model centre on it
     int OriginY = 0;
     Real MaxRadius = 0;    // model units: largest atom distance from the centre
     int FormulaIndex = 0;  // 0..7, the picture of the formula strip

@@ -18,6 +18,20 @@
 #include <vector>
 #elif defined(__APPLE__)
 #include <mach-o/dyld.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+// Under node the folder of the script (its "executable"); in a browser the
+// root of the embedded file system.
+EM_JS(char*, partivo_script_dir, (), {
+    var dir = typeof __dirname !== 'undefined' ? __dirname : '/';
+    var size = lengthBytesUTF8(dir) + 1;
+    var text = _malloc(size);
+    stringToUTF8(dir, text, size);
+    return text;
+});
 #endif
 
 namespace partivo {
@@ -71,6 +85,11 @@ std::filesystem::path ExecutableDir() {
         return std::filesystem::weakly_canonical(buffer).parent_path();
     }
     return std::filesystem::current_path();
+#elif defined(__EMSCRIPTEN__)
+    char* dir = partivo_script_dir();
+    std::filesystem::path path(dir);
+    std::free(dir);
+    return path;
 #else
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Fill.h"
+
 namespace partivo {
 
 Bitmap::Bitmap(int width, int height, Color fill) { Resize(width, height, fill); }
@@ -10,7 +12,7 @@ Color Bitmap::PixelOr(int x, int y, Color outside) const {
     return Contains(x, y) ? At(x, y) : outside;
 }
 
-void Bitmap::Fill(Color c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Bitmap::Fill(Color c) { FillPixels(pixels_.data(), pixels_.size(), c); }
 
 void Bitmap::Resize(int width, int height, Color fill) {
     width_ = std::max(0, width);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Fill.h"
+
 namespace partivo {
 namespace {
 
@@ -17,11 +19,6 @@ bool NibCovers(int dx, int dy, int width) {
     const double r2 = (width / 2.0) * (width / 2.0);
     const double ex = dx - centre, ey = dy - centre;
     return ex * ex + ey * ey <= r2;
-}
-
-// White is every bit set, so a white span is a byte fill.
-void FillWhiteSpan(Color* from, int count) {
-    std::memset(from, 0xFF, static_cast<std::size_t>(count) * sizeof(Color));
 }
 
 }  // namespace
@@ -100,7 +97,7 @@ void Canvas::LineTo(int x, int y) {
     const Point from = penPos_;
     penPos_ = {x, y};
     if (pen.style == PenStyle::Clear) return;
-    const int w = std::clamp(pen.width, 1, 4);
+    const int w = std::clamp(pen.width, 1, kMaxPenWidth);
     const Color c = pen.color;
     const Rect clip = ClipRect();
     // Nothing to do where the nib cannot reach the clip (a frame redrawn in
@@ -145,10 +142,12 @@ void Canvas::FillWhite(const Rect& r) {
     if (c.Empty()) return;
     if (c.left == 0 && c.right == Width()) {
         // Whole rows lie end to end: one fill.
-        FillWhiteSpan(target_->Row(c.top), c.Width() * c.Height());
+        FillPixels(target_->Row(c.top), static_cast<std::size_t>(c.Height()) * Width(), kWhite);
         return;
     }
-    for (int y = c.top; y < c.bottom; ++y) FillWhiteSpan(target_->Row(y) + c.left, c.Width());
+    for (int y = c.top; y < c.bottom; ++y) {
+        FillPixels(target_->Row(y) + c.left, static_cast<std::size_t>(c.Width()), kWhite);
+    }
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -156,7 +155,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2);
     if (brush.style == BrushStyle::Solid) FillRect({x1, y1, x2, y2});
     if (pen.style == PenStyle::Clear) return;
-    const int w = std::clamp(pen.width, 1, 4);
+    const int w = std::clamp(pen.width, 1, kMaxPenWidth);
     const Color saved = brush.color;
     brush.color = pen.color;
     FillRect({x1, y1, x2, std::min(y1 + w, y2)});
@@ -175,7 +174,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
     const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
     const bool outline = pen.style == PenStyle::Solid;
-    const double w = outline ? std::clamp(pen.width, 1, 4) : 0;
+    const double w = outline ? std::clamp(pen.width, 1, kMaxPenWidth) : 0;
     const double irx = rx - w, iry = ry - w;
     auto span = [](double dy, double ry_, double rx_, double c) -> std::pair<double, double> {
         const double t = 1.0 - (dy * dy) / (ry_ * ry_);
@@ -284,11 +283,15 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
     // Only the part where both copies reach is the same in one pass and in two.
     const int dx = std::max(cs.dx, cm.dx), dy = std::max(cs.dy, cm.dy);
     const int right = std::min(cs.dx + cs.w, cm.dx + cm.w), bottom = std::min(cs.dy + cs.h, cm.dy + cm.h);
+    // Offsets from a destination column to its source columns; a pointer moved
+    // by them could lie before the sheet's first pixel, so they index instead.
+    const int sprite0 = cs.sx - cs.dx, mask0 = cm.sx - cm.dx;
     for (int y = dy; y < bottom; ++y) {
         Color* d = target_->Row(y);
-        const Color* s = from.Row(cs.sy + (y - cs.dy)) + cs.sx - cs.dx;
-        const Color* m = from.Row(cm.sy + (y - cm.dy)) + cm.sx - cm.dx;
-        for (int x = dx; x < right; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
+        const Color* s = from.Row(cs.sy + (y - cs.dy));
+        const Color* m = from.Row(cm.sy + (y - cm.dy));
+        for (int x = dx; x < right; ++x)
+            d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
     }
 }
 

@@ -21,10 +21,14 @@ enum class PenStyle { Solid, Clear };
 enum class BrushStyle { Solid, Clear };
 enum class BackgroundMode { Opaque, Transparent };
 
+// The widest pen: the thermometer's 4-pixel column on a display drawn at 3
+// pixels for each.
+inline constexpr int kMaxPenWidth = 12;
+
 struct Pen {
     Color color = kBlack;
     PenStyle style = PenStyle::Solid;
-    int width = 1;  // 1 to 4 pixels
+    int width = 1;  // 1 to kMaxPenWidth pixels
 };
 
 struct Brush {

@@ -21,7 +21,8 @@ namespace {
 
 struct Glyph {
     int width = 0, height = 0, xoff = 0, yoff = 0;
-    int advance = 0;  // pixels
+    int advance = 0;            // pixels
+    float exactAdvance = 0.0f;  // pixels, before rounding
     std::vector<unsigned char> alpha;
 };
 
@@ -32,7 +33,7 @@ struct FaceFile {
 };
 
 class FontCache {
-public:
+  public:
     static FontCache& Get() {
         static FontCache cache;
         return cache;
@@ -41,8 +42,9 @@ public:
     // Liberation Sans has the metrics of the narrow sans-serif the program's
     // sizes were made for.
     const FaceFile* Face(bool bold, bool italic) {
-        static constexpr const char* kFiles[4] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                                  "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"};
+        static constexpr const char* kFiles[4] = {
+            "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+            "LiberationSans-BoldItalic.ttf"};
         const int index = (bold ? 1 : 0) + (italic ? 2 : 0);
         auto& slot = faces_[index];
         if (!slot) {
@@ -63,12 +65,14 @@ public:
         if (it != glyphs_.end()) return it->second;
         Glyph g;
         if (const FaceFile* face = Face(font.bold, font.italic)) {
-            const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
+            const float scale =
+                stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
             int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp));
             if (index == 0) index = stbtt_FindGlyphIndex(&face->info, 0xFFFD);
             int adv = 0, lsb = 0;
             stbtt_GetGlyphHMetrics(&face->info, index, &adv, &lsb);
-            g.advance = static_cast<int>(std::lround(adv * scale));
+            g.exactAdvance = static_cast<float>(adv) * scale;
+            g.advance = static_cast<int>(std::lround(g.exactAdvance));
             int x0, y0, x1, y1;
             stbtt_GetGlyphBitmapBox(&face->info, index, scale, scale, &x0, &y0, &x1, &y1);
             g.width = std::max(0, x1 - x0);
@@ -77,26 +81,41 @@ public:
             g.yoff = y0;
             g.alpha.resize(static_cast<std::size_t>(g.width) * g.height);
             if (!g.alpha.empty()) {
-                stbtt_MakeGlyphBitmap(&face->info, g.alpha.data(), g.width, g.height, g.width, scale,
-                                      scale, index);
+                stbtt_MakeGlyphBitmap(&face->info, g.alpha.data(), g.width, g.height, g.width,
+                                      scale, scale, index);
             }
         } else {
             g.advance = std::max(1, font.pixelHeight / 2);
+            g.exactAdvance = static_cast<float>(g.advance);
         }
         return glyphs_.emplace(key, std::move(g)).first->second;
     }
 
-    // Ascent and descent in pixels.
-    std::pair<int, int> VerticalMetrics(const Font& font) {
+    // The kerning between two letters in pixels, as the toolkit applies it.
+    float Kerning(const Font& font, char32_t left, char32_t right) {
         const FaceFile* face = Face(font.bold, font.italic);
-        if (!face) return {font.pixelHeight, font.pixelHeight / 4};
-        const float scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
-        int ascent, descent, gap;
-        stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
-        return {static_cast<int>(std::lround(ascent * scale)), static_cast<int>(std::lround(-descent * scale))};
+        if (!face) return 0.0f;
+        const float scale =
+            stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
+        return static_cast<float>(stbtt_GetCodepointKernAdvance(&face->info, static_cast<int>(left),
+                                                                static_cast<int>(right))) *
+               scale;
     }
 
-private:
+    // Ascent, descent and line gap in pixels, each rounded as the window toolkit rounds them.
+    std::tuple<int, int, int> VerticalMetrics(const Font& font) {
+        const FaceFile* face = Face(font.bold, font.italic);
+        if (!face) return {font.pixelHeight, font.pixelHeight / 4, 0};
+        const float scale =
+            stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
+        int ascent, descent, gap;
+        stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
+        return {static_cast<int>(std::lround(ascent * scale)),
+                static_cast<int>(std::lround(-descent * scale)),
+                static_cast<int>(std::lround(gap * scale))};
+    }
+
+  private:
     std::unique_ptr<FaceFile> faces_[4];
     std::map<std::tuple<bool, bool, int, char32_t>, Glyph> glyphs_;
 };
@@ -151,34 +170,51 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 
 TextMetrics MeasureText(const Font& font, std::string_view utf8) {
     FontCache& cache = FontCache::Get();
-    auto [ascent, descent] = cache.VerticalMetrics(font);
+    auto [ascent, descent, gap] = cache.VerticalMetrics(font);
     TextMetrics m;
     m.ascent = ascent;
     m.height = ascent + descent;
-    for (std::size_t pos = 0; pos < utf8.size();) m.width += cache.GlyphFor(font, NextCodePoint(utf8, pos)).advance;
+    m.lineSpacing = m.height + gap;
+    for (std::size_t pos = 0; pos < utf8.size();)
+        m.width += cache.GlyphFor(font, NextCodePoint(utf8, pos)).advance;
     return m;
 }
 
 Rect TextBounds(const Font& font, int x, int y, std::string_view utf8) {
     FontCache& cache = FontCache::Get();
-    const auto [ascent, descent] = cache.VerticalMetrics(font);
+    const auto [ascent, descent, gap] = cache.VerticalMetrics(font);
+    (void)gap;  // the line box is the height of a line, without its gap
     const int baseline = y + ascent;
     Rect ink;
     int penX = x;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
         const int gx = penX + g.xoff, gy = baseline + g.yoff;
-        ink = Bounds(ink, {gx, gy, gx + g.width, gy + g.height});
+        ink = Bounds(ink, Rect{gx, gy, gx + g.width, gy + g.height});
         penX += g.advance;
     }
-    return Bounds({x, y, penX, y + ascent + descent}, ink);
+    return Bounds(Rect{x, y, penX, y + ascent + descent}, ink);
 }
 
-void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font, std::string_view utf8) {
+int ToolkitTextWidth(const Font& font, std::string_view utf8) {
     FontCache& cache = FontCache::Get();
-    const int baseline = y + cache.VerticalMetrics(font).first;
-    const Rect c{std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target.Width()),
-                 std::min(clip.bottom, target.Height())};
+    double width = 0.0;
+    char32_t previous = 0;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, pos);
+        width += cache.GlyphFor(font, cp).exactAdvance;
+        if (previous != 0) width += cache.Kerning(font, previous, cp);
+        previous = cp;
+    }
+    return static_cast<int>(std::lround(width));
+}
+
+void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font,
+              std::string_view utf8) {
+    FontCache& cache = FontCache::Get();
+    const int baseline = y + std::get<0>(cache.VerticalMetrics(font));
+    const Rect c{std::max(clip.left, 0), std::max(clip.top, 0),
+                 std::min(clip.right, target.Width()), std::min(clip.bottom, target.Height())};
     int penX = x;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));

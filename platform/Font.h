@@ -27,10 +27,16 @@ struct TextMetrics {
     int width = 0;
     int height = 0;  // ascent + descent, the height of a text line
     int ascent = 0;
+    int lineSpacing = 0;  // from one line to the next: the height and the font's line gap
 };
 
-// Measures a UTF-8 string in the given font. Invalid bytes count as U+FFFD.
+// Measures a UTF-8 string in the given font, as the canvas draws it (each
+// glyph's advance rounded to whole pixels). Invalid bytes count as U+FFFD.
 TextMetrics MeasureText(const Font& font, std::string_view utf8);
+
+// The width a window toolkit gives the string in this font: the glyphs'
+// exact advances and their kerning summed, then rounded.
+int ToolkitTextWidth(const Font& font, std::string_view utf8);
 
 class Bitmap;
 

@@ -6,7 +6,7 @@
 namespace partivo {
 
 // Every physics quantity. The program's arithmetic is kept in double; the few
-// places that need extended precision say so and use long double.
+// places that need extended precision say so and use Extended (Extended.h).
 using Real = double;
 
 // A pixel: 0xFFRRGGBB. The top byte is always 0xFF so the pixels can be shown

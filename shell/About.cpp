@@ -1,6 +1,7 @@
 #include "shell/About.h"
 
 #include "platform/BuildInfo.h"
+#include "shell/Keys.h"
 
 namespace partivo {
 
@@ -8,6 +9,7 @@ AboutContent MakeAboutContent(std::string_view version, std::string_view webAddr
                               std::string_view supportMail) {
     AboutContent content;
     content.version = "ver.  " + std::string(version);
+    content.versionNumber = std::string(version);
     if (supportMail.empty()) {
         content.supportCaption =
             "For questions and help, ask whoever looks after Partivo on this computer.";
@@ -19,6 +21,13 @@ AboutContent MakeAboutContent(std::string_view version, std::string_view webAddr
     if (!webAddress.empty())
         content.webSite = AboutLink{std::string(webAddress), std::string(webAddress)};
     return content;
+}
+
+AboutKeysPlace AboutKeysPlacement() {
+    AboutKeysPlace place;
+    place.languageTop = place.top + place.headingHeight +
+                        static_cast<int>(KeyHelp().size()) * place.lineHeight + 1;
+    return place;
 }
 
 AboutContent BuiltAboutContent() { return MakeAboutContent(kVersion, kWebAddress, kSupportMail); }

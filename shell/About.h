@@ -14,7 +14,8 @@ struct AboutLink {
 };
 
 struct AboutContent {
-    std::string version;  // "ver.  0.2.0"
+    std::string version;        // "ver.  0.2.0"
+    std::string versionNumber;  // "0.2.0"
     // The caption before the mail address, or where there is none, a sentence
     // that says whom to ask instead.
     std::string supportCaption;
@@ -28,5 +29,20 @@ AboutContent MakeAboutContent(std::string_view version, std::string_view webAddr
 
 // The content for this build's version and links.
 AboutContent BuiltAboutContent();
+
+// Where the "Keys" list and the language choice sit in the About box's panel,
+// below the web address: a heading, then one line per KeyHelp line, the keys
+// in bold at the left and what they do beside them.
+struct AboutKeysPlace {
+    int left = 12;
+    int top = 212;
+    int width = 425;
+    int headingHeight = 18;
+    int lineHeight = 15;
+    int keysWidth = 150;  // also the language label's width
+    int languageTop = 0;  // the language choice, under the last line
+};
+inline constexpr int kKeyPixels = 12;  // the lines' font
+AboutKeysPlace AboutKeysPlacement();
 
 }  // namespace partivo

@@ -1,10 +1,11 @@
 #include "shell/Description.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "i18n/Catalogue.h"
+#include "i18n/Language.h"
 #include "platform/Assets.h"
+#include "platform/Files.h"
 #include "platform/Font.h"
 
 namespace partivo {
@@ -54,32 +55,102 @@ std::string ValidUtf8(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// UTF-16 in the byte order given, as UTF-8; a lone surrogate or an odd last
+// byte becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? char32_t{0xFFFD} : c);
+    }
+    if (i < bytes.size()) AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> DescriptionLines(std::string_view bytes) {
+    std::string decoded;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        decoded = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+        bytes = decoded;
+    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);  // the mark is not part of the first line
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string line = ValidUtf8(bytes.substr(start, end - start));
+        std::size_t from = 0;
+        while (line.size() - from > kMaxDescriptionLineBytes) {
+            std::size_t cut = from + kMaxDescriptionLineBytes;
+            while ((static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                --cut;  // not inside a character
+            lines.push_back(line.substr(from, cut - from));
+            from = cut;
+        }
+        lines.push_back(from == 0 ? std::move(line) : line.substr(from));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
 DescriptionText ReadDescriptionFile(const std::filesystem::path& file) {
     DescriptionText result;
     result.path = file;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file)) {
-        result.error = "Cannot open file " + file.string();
-        return result;
+    const FileBytes read = ReadWholeFile(file, kMaxDescriptionBytes);
+    const std::string path = file.string();
+    switch (read.problem) {
+        case ReadProblem::None:
+            result.lines = DescriptionLines(read.bytes);
+            result.ok = true;
+            return result;
+        case ReadProblem::NotRegular:
+            result.error = FormatMessage(Translate("Cannot open file %s: it is not a text file"), {path});
+            break;
+        case ReadProblem::TooLarge:
+            result.error = FormatMessage(
+                Translate("Cannot open file %s: it is larger than 1 MB, far more than a description"),
+                {path});
+            break;
+        case ReadProblem::Missing:
+        case ReadProblem::Unreadable:
+            result.error = FormatMessage(Translate("Cannot open file %s"), {path});
+            break;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // A byte-order mark is not part of the first line.
-    std::size_t start = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        result.lines.push_back(ValidUtf8(std::string_view(bytes).substr(start, end - start)));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') {
-            ++end;
-        }
-        start = end + 1;
-    }
-    result.ok = true;
     return result;
 }
 
+std::filesystem::path DescriptionPath(std::string_view name) {
+    const std::filesystem::path english = DescriptionDir() / std::filesystem::path(name);
+    const std::string& language = Tr().Language();
+    if (language == kEnglish.code) return english;
+    std::filesystem::path translated = DescriptionDir() / language / std::filesystem::path(name);
+    std::error_code ec;
+    return std::filesystem::exists(translated, ec) ? translated : english;
+}
+
 DescriptionText ReadDescription(std::string_view name) {
-    return ReadDescriptionFile(DescriptionDir() / std::filesystem::path(name));
+    return ReadDescriptionFile(DescriptionPath(name));
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -1,10 +1,12 @@
 #include "shell/Layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
 #include "simulation/Controls.h"
+#include "simulation/Graphs.h"
 
 namespace partivo {
 
@@ -19,7 +21,97 @@ void MoveBy(Box& b, int dx, int dy) {
     b.top += dy;
 }
 
+#define PARTIVO_BOX(name) #name, &WindowLayout::name
+
+constexpr Placement kPlacements[] = {
+    {PARTIVO_BOX(NaslovPanel), ""},
+    {PARTIVO_BOX(Izgled3DGumb), "NaslovPanel"},
+    {PARTIVO_BOX(OProgramuGumb), "NaslovPanel"},
+    {PARTIVO_BOX(NavigatorPanel), ""},
+    {PARTIVO_BOX(BitBtn1), "NavigatorPanel"},
+    {PARTIVO_BOX(Label3), "NavigatorPanel"},
+    {PARTIVO_BOX(SekvencaCombo), "NavigatorPanel"},
+    {PARTIVO_BOX(NazajGumb), "NavigatorPanel"},
+    {PARTIVO_BOX(NaprejGumb), "NavigatorPanel"},
+    {PARTIVO_BOX(OpisPanel), ""},
+    {PARTIVO_BOX(OpisLabelP), "OpisPanel"},
+    {PARTIVO_BOX(OpisMemo), "OpisPanel"},
+    {PARTIVO_BOX(PrikazPanel), ""},
+    {PARTIVO_BOX(PrikazNotebook), "PrikazPanel"},
+    // The image fills the display's one page; chapter 1's buttons and
+    // chapter 8's panel lie on it.
+    {PARTIVO_BOX(PrikazImage), "PrikazNotebook"},
+    {PARTIVO_BOX(SnoviGumb), "PrikazImage", -1, Give::Keeps, 1},
+    {PARTIVO_BOX(TekocineGumb), "PrikazImage", -1, Give::Keeps, 1},
+    {PARTIVO_BOX(TrdnineGumb), "PrikazImage", -1, Give::Keeps, 1},
+    {PARTIVO_BOX(KapljevineGumb), "PrikazImage", -1, Give::Keeps, 1},
+    {PARTIVO_BOX(PliniGumb), "PrikazImage", -1, Give::Keeps, 1},
+    {PARTIVO_BOX(KMPanel), "PrikazImage", -1, Give::Keeps, 8},
+    {PARTIVO_BOX(KMNaslovPanel), "KMPanel"},
+    {PARTIVO_BOX(EKMGumb), "KMPanel"},
+    {PARTIVO_BOX(PrCKMGumb), "KMPanel"},
+    {PARTIVO_BOX(PlCKMGumb), "KMPanel"},
+    {PARTIVO_BOX(NalogaPanel), ""},
+    {PARTIVO_BOX(NavodiloLabelP), "NalogaPanel"},
+    {PARTIVO_BOX(NalogaNotebook), "NalogaPanel"},
+
+    {PARTIVO_BOX(LabelS1L1), "NalogaNotebook", 0, Give::PageText},
+
+    {PARTIVO_BOX(LabelS2L1), "NalogaNotebook", 1, Give::PageText},
+    {PARTIVO_BOX(VodaGumb), "NalogaNotebook", 1},
+    {PARTIVO_BOX(MetanGumb), "NalogaNotebook", 1},
+    {PARTIVO_BOX(EtanGumb), "NalogaNotebook", 1},
+    {PARTIVO_BOX(BenzenGumb), "NalogaNotebook", 1},
+    {PARTIVO_BOX(LegendaMolPanel), "NalogaNotebook", 1},
+    {PARTIVO_BOX(LegendaMolImage), "LegendaMolPanel"},
+
+    {PARTIVO_BOX(LabelS3L1), "NalogaNotebook", 2, Give::PageText},
+    {PARTIVO_BOX(BevelS3B1), "NalogaNotebook", 2, Give::Frame},
+    {PARTIVO_BOX(LabelS3L2), "NalogaNotebook", 2, Give::Label},
+    {PARTIVO_BOX(BrownTemSpin), "NalogaNotebook", 2},
+
+    {PARTIVO_BOX(LabelS4L1), "NalogaNotebook", 3, Give::PageText},
+    {PARTIVO_BOX(BevelS4B1), "NalogaNotebook", 3, Give::Frame},
+    {PARTIVO_BOX(LabelS4L2), "NalogaNotebook", 3, Give::Label},
+    {PARTIVO_BOX(OGMTemSpin), "NalogaNotebook", 3},
+
+    {PARTIVO_BOX(LabelS5L1), "NalogaNotebook", 4, Give::PageText},
+    {PARTIVO_BOX(BevelS5B1), "NalogaNotebook", 4, Give::Frame},
+    {PARTIVO_BOX(LabelS5L2), "NalogaNotebook", 4, Give::Label},
+    {PARTIVO_BOX(TlakTemSpin), "NalogaNotebook", 4},
+    {PARTIVO_BOX(LabelS5L3), "NalogaNotebook", 4, Give::Label},
+    {PARTIVO_BOX(TlakVolumenSB), "NalogaNotebook", 4, Give::Narrows},
+    {PARTIVO_BOX(TlakTlakImage), "NalogaNotebook", 4},
+
+    {PARTIVO_BOX(LabelS6L1), "NalogaNotebook", 5, Give::PageText},
+    {PARTIVO_BOX(BevelS6B1), "NalogaNotebook", 5, Give::Frame},
+    {PARTIVO_BOX(LabelS6L2), "NalogaNotebook", 5, Give::Label},
+    {PARTIVO_BOX(DifuzijaTemSpin), "NalogaNotebook", 5},
+    {PARTIVO_BOX(DifuzijaStenaGumb), "NalogaNotebook", 5, Give::NarrowsCentred},
+
+    {PARTIVO_BOX(LabelS7L1), "NalogaNotebook", 6, Give::PageText},
+    {PARTIVO_BOX(BevelS7B1), "NalogaNotebook", 6, Give::Frame},
+    {PARTIVO_BOX(LabelS7L2), "NalogaNotebook", 6, Give::Label},
+    {PARTIVO_BOX(GravitacijaSpin), "NalogaNotebook", 6},
+    {PARTIVO_BOX(BevelS7B2), "NalogaNotebook", 6, Give::Frame},
+    {PARTIVO_BOX(LabelS7L3), "NalogaNotebook", 6, Give::Label},
+    {PARTIVO_BOX(TekocinaTemSpin), "NalogaNotebook", 6},
+
+    {PARTIVO_BOX(LabelS8L1), "NalogaNotebook", 7, Give::PageText},
+
+    {PARTIVO_BOX(LabelS9L1), "NalogaNotebook", 8, Give::PageText},
+    {PARTIVO_BOX(LegendaNaClPanel), "NalogaNotebook", 8},
+    {PARTIVO_BOX(LegendaNaClImage), "LegendaNaClPanel"},
+
+    {PARTIVO_BOX(LabelS10L1), "NalogaNotebook", 9, Give::PageText},
+    {PARTIVO_BOX(NazajGumbKS), "NalogaNotebook", 9, Give::NarrowsCentred},
+};
+
+#undef PARTIVO_BOX
+
 }  // namespace
+
+std::span<const Placement> Placements() { return kPlacements; }
 
 ClientSize FitClientArea(int areaWidth, int areaHeight, int frameWidth, int frameHeight) {
     return {std::max(areaWidth - frameWidth, kMinimumClientWidth),
@@ -34,7 +126,9 @@ WindowLayout DesignLayout() {
 
     l.NavigatorPanel = B(0, 452 - kNavigatorHeight, 632, kNavigatorHeight);
     l.BitBtn1 = B(6, 4, 89, 25);
-    l.Label3 = B(84, 8, 79, 19);
+    // Right-aligned up to x = 163 as designed (84, 79 wide), but starting
+    // right of the Exit button instead of under it.
+    l.Label3 = B(97, 8, 66, 19);
     l.SekvencaCombo = B(174, 7, 251, 19);
     l.NazajGumb = B(424, 4, 97, 25);
     l.NaprejGumb = B(529, 4, 95, 25);
@@ -54,10 +148,12 @@ WindowLayout DesignLayout() {
     l.LabelS1L1 = B(6, 24, 361, 49);
 
     l.LabelS2L1 = B(6, 6, 355, 61);
+    // The four molecule buttons meet edge to edge: each a pixel further right
+    // or down than designed (102), where they would share a pixel.
     l.VodaGumb = B(6, 78, 97, 25);
-    l.MetanGumb = B(6, 102, 97, 25);
-    l.EtanGumb = B(102, 78, 97, 25);
-    l.BenzenGumb = B(102, 102, 97, 25);
+    l.MetanGumb = B(6, 103, 97, 25);
+    l.EtanGumb = B(103, 78, 97, 25);
+    l.BenzenGumb = B(103, 103, 97, 25);
     l.LegendaMolPanel = B(202, 66, 136, 73);
     l.LegendaMolImage = B(4, 4, 128, 65);
 
@@ -129,6 +225,13 @@ void AlignPanels(WindowLayout& l) {
     l.NavodiloLabelP = B(kFrame, kFrame, l.NalogaPanel.width - 2 * kFrame, instructionHeaderHeight);
     l.NalogaNotebook = B(kFrame, l.NavodiloLabelP.Bottom(), l.NalogaPanel.width - 2 * kFrame,
                          l.NalogaPanel.height - 2 * kFrame - instructionHeaderHeight);
+
+    // Room for "Graph" and "Clear" in the window's font of the screen class.
+    static constexpr int kGraphButtonWidth[] = {96, 84, 68};
+    const int buttonWidth = kGraphButtonWidth[l.screenClass >= 0 && l.screenClass <= 2 ? l.screenClass : 2];
+    const int buttonHeight = l.NavodiloLabelP.height - 4;
+    l.GrafGumb = B(l.NavodiloLabelP.width - buttonWidth - 3, 2, buttonWidth, buttonHeight);
+    l.PocistiGumb = B(l.GrafGumb.left - buttonWidth - 4, 2, buttonWidth, buttonHeight);
 }
 
 void FormCreateLayout(WindowLayout& l, int clientWidth, int clientHeight) {
@@ -154,18 +257,16 @@ DisplayMetrics DisplayMetricsOf(const WindowLayout& l) {
     return m;
 }
 
-void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight) {
-    // The client area's width chooses the screen class: a window 800 pixels
-    // wide inside its frame gets the medium class even on a wider screen.
-    const int screenClass = ScreenClassFor(clientWidth);
+void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenClass) {
     l.screenClass = screenClass;
-    l.smallScreen = SmallScreenFor(clientWidth);
+    // The larger grains and atoms go with the largest class's room.
+    l.smallScreen = screenClass != 0;
 
     // 3..5: the display takes a fixed share of the client area, the
     // instruction area the rest of its column, the description the rest of
     // the width.
-    l.PrikazPanel.width = RoundHalfEven(clientWidth * 0.54L);
-    l.PrikazPanel.height = RoundHalfEven(clientHeight * 0.45L);
+    l.PrikazPanel.width = RoundHalfEven(static_cast<Extended>(clientWidth) * 0.54L);
+    l.PrikazPanel.height = RoundHalfEven(static_cast<Extended>(clientHeight) * 0.45L);
     l.NalogaPanel.top = l.PrikazPanel.height + l.NaslovPanel.height;
     l.NalogaPanel.height = l.NavigatorPanel.top - l.NalogaPanel.top;
     l.NalogaPanel.width = l.PrikazPanel.width;
@@ -200,6 +301,16 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight) {
 
     // 12.
     ArrangeInstructionPages(l, screenClass);
+    l.pagesFit = FitInstructionPages(l);
+}
+
+int ScreenClassForClient(int clientWidth, int clientHeight) {
+    // A class's larger fonts need its larger pages: where they do not fit
+    // (a wide but low window), the next smaller class is taken.
+    for (int screenClass = ScreenClassFor(clientWidth); screenClass < 2; ++screenClass) {
+        if (LayoutForScreen(clientWidth, clientHeight, screenClass).pagesFit) return screenClass;
+    }
+    return 2;
 }
 
 void ArrangeInstructionPages(WindowLayout& l, int screenClass) {
@@ -267,6 +378,142 @@ void ArrangeInstructionPages(WindowLayout& l, int screenClass) {
     l.NazajGumbKS = B(w / 2 - 250, 150, 500, 40);
 }
 
+namespace {
+
+// A stretch [begin, end) of one axis that a control covers.
+struct Span {
+    int begin;
+    int end;
+};
+
+// Takes room out of the gaps between the stretches that controls cover (and
+// before the first), so that the last ends at `limit`: each gap gives in
+// proportion to what it has beyond kMinimumGap. Covered stretches keep their
+// lengths, so controls apart on this axis stay apart, and a control inside
+// another stays inside it.
+class Squeeze {
+  public:
+    // False when even gaps of kMinimumGap leave no room.
+    bool ToFit(std::vector<Span> spans, int limit) {
+        gaps_.clear();
+        std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.begin < b.begin; });
+        int end = 0;
+        std::vector<Span> gaps;
+        for (const Span& s : spans) {
+            if (s.begin > end) gaps.push_back({end, s.begin});
+            end = std::max(end, s.end);
+        }
+        const int excess = end - limit;
+        if (excess <= 0) return true;
+        int spare = 0;
+        for (const Span& g : gaps) spare += std::max(0, g.end - g.begin - kMinimumGap);
+        if (spare < excess) return false;
+        // Rounded on the running sums, so the shares add up to the excess.
+        int before = 0;
+        int given = 0;
+        for (const Span& g : gaps) {
+            before += std::max(0, g.end - g.begin - kMinimumGap);
+            const int total = (excess * before + spare / 2) / spare;
+            gaps_.push_back({g.end, total - given});
+            given = total;
+        }
+        return true;
+    }
+
+    // How far a control that starts at `position` moves back.
+    int Shift(int position) const {
+        int shift = 0;
+        for (const Gap& g : gaps_) {
+            if (g.end <= position) shift += g.taken;
+        }
+        return shift;
+    }
+
+  private:
+    struct Gap {
+        int end;    // where the gap ends
+        int taken;  // room taken out of it
+    };
+    std::vector<Gap> gaps_;
+};
+
+bool Overlap(int aBegin, int aEnd, int bBegin, int bEnd) { return aBegin < bEnd && bBegin < aEnd; }
+
+bool FitPage(WindowLayout& l, int page) {
+    const int w = l.NalogaNotebook.width;
+    const int h = l.NalogaNotebook.height;
+    std::vector<const Placement*> places;
+    for (const Placement& p : kPlacements) {
+        if (p.page == page) places.push_back(&p);
+    }
+
+    // A label's box ends where a control below it or on its right starts
+    // (its text is shorter than the box it was given).
+    for (const Placement* p : places) {
+        if (p->give != Give::PageText && p->give != Give::Label) continue;
+        Box& label = l.*p->box;
+        for (const Placement* q : places) {
+            const Box& other = l.*q->box;
+            if (q == p ||
+                !Overlap(label.left, label.left + label.width, other.left,
+                         other.left + other.width) ||
+                !Overlap(label.top, label.Bottom(), other.top, other.Bottom())) {
+                continue;
+            }
+            // Of a control below and one on the right, whichever end keeps
+            // more of the label.
+            const int height = other.top > label.top ? other.top - label.top : 0;
+            const int width = other.left > label.left ? other.left - label.left : 0;
+            if (height == 0 && width == 0) continue;  // the frame round it
+            if (height * label.width >= width * label.height) {
+                label.height = height;
+            } else {
+                label.width = width;
+            }
+        }
+    }
+
+    // Wide controls narrow to the page, keeping as much room on their right
+    // as on their left, or staying centred.
+    for (const Placement* p : places) {
+        Box& b = l.*p->box;
+        if (p->give == Give::Narrows && b.left + b.width > w) b.width = std::max(0, w - 2 * b.left);
+        if (p->give == Give::NarrowsCentred && (b.left < 0 || b.left + b.width > w)) {
+            b.width = std::max(0, std::min(b.width, w - 2 * kMinimumGap));
+            b.left = (w - b.width) / 2;
+        }
+    }
+
+    // Then the room between them shrinks: across (the page's text already
+    // follows the page's width), then down.
+    std::vector<Span> across, down;
+    for (const Placement* p : places) {
+        const Box& b = l.*p->box;
+        if (p->give != Give::PageText) across.push_back({b.left, b.left + b.width});
+        down.push_back({b.top, b.Bottom()});
+    }
+    Squeeze x, y;
+    if (!x.ToFit(across, w) || !y.ToFit(down, h)) return false;
+    for (const Placement* p : places) {
+        Box& b = l.*p->box;
+        b.left -= x.Shift(b.left);
+        b.top -= y.Shift(b.top);
+    }
+    for (const Placement* p : places) {
+        const Box& b = l.*p->box;
+        if (b.left < 0 || b.top < 0 || b.left + b.width > w || b.Bottom() > h) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FitInstructionPages(WindowLayout& l) {
+    bool fits = true;
+    for (int page = 0; page < 10; ++page) fits = FitPage(l, page) && fits;
+    return fits;
+}
+
 void PlaceSubstanceButtons(WindowLayout& l) {
     const int w = l.PrikazImage.width;
     const int h = l.PrikazImage.height;
@@ -298,13 +545,105 @@ void PlaceLatticePanel(WindowLayout& l) {
     l.PlCKMGumb = B(2 * a + 15, buttonTop, a, buttonHeight);
 }
 
-WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
+namespace {
+
+// The controls of an experiment page: its instruction text first.
+std::vector<Box> PageControls(const WindowLayout& l, int page) {
+    switch (page) {
+        case 2: return {l.LabelS3L1, l.BevelS3B1, l.LabelS3L2, l.BrownTemSpin};
+        case 3: return {l.LabelS4L1, l.BevelS4B1, l.LabelS4L2, l.OGMTemSpin};
+        case 4:
+            return {l.LabelS5L1, l.BevelS5B1,     l.LabelS5L2,    l.TlakTemSpin,
+                    l.LabelS5L3, l.TlakVolumenSB, l.TlakTlakImage};
+        case 5: return {l.LabelS6L1, l.BevelS6B1, l.LabelS6L2, l.DifuzijaTemSpin, l.DifuzijaStenaGumb};
+        case 6:
+            return {l.LabelS7L1, l.BevelS7B1,  l.LabelS7L2,      l.GravitacijaSpin,
+                    l.BevelS7B2, l.LabelS7L3, l.TekocinaTemSpin};
+        default: return {};
+    }
+}
+
+// A graph fitted into a free region: as wide as it allows up to the largest
+// size, two thirds as high as wide; an empty box when it is too small.
+Box FitGraph(const Box& region) {
+    const int width = std::min(region.width, kGraphMaxWidth);
+    const int height = std::min({region.height, kGraphMaxHeight, width * 2 / 3});
+    if (width < kGraphMinWidth || height < kGraphMinHeight) return {};
+    return B(region.left, region.top, width, height);
+}
+
+constexpr int Area(const Box& b) { return b.width * b.height; }
+
+}  // namespace
+
+GraphPlace PlaceGraph(const WindowLayout& l, int page) {
+    constexpr int kGap = 8;
+    const std::vector<Box> controls = PageControls(l, page);
+    GraphPlace place;
+    place.memo = l.OpisMemo;
+    if (controls.empty()) return place;
+
+    // The instruction text spans the page; the other controls stand below it.
+    const int w = l.NalogaNotebook.width, h = l.NalogaNotebook.height;
+    int right = 0, bottom = controls.front().Bottom();
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        right = std::max(right, controls[i].left + controls[i].width);
+        bottom = std::max(bottom, controls[i].Bottom());
+    }
+    const int textBottom = controls.front().Bottom();
+    const Box beside = FitGraph(B(right + kGap, textBottom + kGap, w - right - 2 * kGap,
+                                  h - textBottom - 2 * kGap));
+    const Box below = FitGraph(B(kGap, bottom + kGap, w - 2 * kGap, h - bottom - 2 * kGap));
+    const Box best = Area(beside) >= Area(below) ? beside : below;
+    if (Area(best) > 0) {
+        place.image = best;
+        return place;
+    }
+
+    // Too little room on the page: the graph takes the top of the description
+    // area, and all of it when the text would keep only a few lines.
+    // Chapter 5 shows two panels, side by side on a wide area, above each
+    // other on a narrow one.
+    const Box& memo = l.OpisMemo;
+    const bool stacked = page == 4 && memo.width < PressureGraph::kSideBySideWidth;
+    int height = stacked ? std::max(PressureGraph::kStackedHeight, memo.width * 11 / 10)
+                         : memo.width * 2 / 3;
+    if (page == 4 && !stacked) height = memo.width * 3 / 5;
+    height = std::min(height, memo.height);
+    constexpr int kFewLines = 80;
+    if (memo.height - height < kFewLines) height = memo.height;
+    place.host = GraphHost::Description;
+    place.image = B(memo.left, memo.top, memo.width, height);
+    place.memo = B(memo.left, memo.top + height, memo.width, memo.height - height);
+    return place;
+}
+
+GraphView GraphViewFor(const WindowLayout& l, int c, bool graphShown) {
+    GraphView v;
+    v.place.memo = l.OpisMemo;
+    // The experiments are chapters 3 to 7, on pages 2 to 6.
+    if (c < 3 || c > 7) return v;
+    v.button = true;
+    v.pressed = graphShown;
+    v.shown = graphShown;
+    v.clear = graphShown && c == 5;
+    v.page = c - 1;
+    if (graphShown) v.place = PlaceGraph(l, v.page);
+    return v;
+}
+
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass) {
     WindowLayout l = DesignLayout();
     FormCreateLayout(l, clientWidth, clientHeight);
-    SetUpLayout(l, clientWidth, clientHeight);
+    SetUpLayout(l, clientWidth, clientHeight, screenClass);
     PlaceSubstanceButtons(l);
     PlaceLatticePanel(l);
     return l;
+}
+
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
+    return LayoutForScreen(clientWidth, clientHeight,
+                           ScreenClassForClient(clientWidth, clientHeight));
 }
 
 }  // namespace partivo

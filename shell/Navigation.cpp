@@ -2,15 +2,16 @@
 
 #include "base/Assert.h"
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
 std::string ChapterTitle(int c, int m, int L) {
     PARTIVO_ASSERT(ValidChapter(c) && ValidMolecule(m) && ValidLattice(L));
     // Chapter 2's title ends with the blank that separates it from the subtitle.
-    if (c == 2) return std::string(ChapterTitles[2]) + std::string(MoleculeSubtitles[m]);
-    if (c == 8 && L != 0) return std::string(LatticeSubtitles[L]);
-    return std::string(ChapterTitles[c]);
+    if (c == 2) return std::string(Translate(ChapterTitles[2])) + std::string(Translate(MoleculeSubtitles[m]));
+    if (c == 8 && L != 0) return std::string(Translate(LatticeSubtitles[L]));
+    return std::string(Translate(ChapterTitles[c]));
 }
 
 std::string DescriptionFileName(int c, int L) {

@@ -1,5 +1,8 @@
 #include "shell/World.h"
 
+#include <string>
+#include "shell/Translation.h"
+
 #include "base/Assert.h"
 #include "base/Globali.h"
 #include "drawing/PalFunc.h"
@@ -32,28 +35,63 @@ constexpr ModelKind kModelKinds[] = {
     {ModelId::FaceCentred, Make<TStrukturaPlCKM>}, {ModelId::NaCl, Make<TMolekulaNaCl>},
 };
 
+// The picture `name` drawn `scale` times as large: name@2x.png, name@3x.png.
+std::string ScaledName(std::string_view name, int scale) {
+    if (scale == 1) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)) + "@" + std::to_string(scale) + "x" +
+           std::string(name.substr(dot));
+}
+
 }  // namespace
 
-World::World()
-    : Sheet(LoadAsset("sprites.png", 289, 556)),
-      Formulas(LoadAsset("formulas.png", 721, 149)),
-      Thermometer(LoadAsset("thermometer.png", 43, 163)),
-      ManometerFace(LoadAsset("manometer.png", 100, 89)),
-      Manometer(100, 89) {}
+int PixelScaleFor(double devicePixelRatio) {
+    int scale = 1;
+    while (scale < kMaxPixelScale && devicePixelRatio > scale + 0.01) ++scale;
+    return scale;
+}
+
+World::World() { LoadArtwork(1); }
 
 World::~World() = default;
 
+void World::LoadArtwork(int scale) {
+    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)), 721 * scale, 149 * scale));
+    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)), 100 * scale, 89 * scale));
+    Manometer.SetSize(100 * scale, 89 * scale);
+}
+
+// The pictures with words in them, in the current language where it has its
+// own (at 1x only: the larger screens fall back to the English pictures).
+void World::UseLanguagePictures() {
+    const int k = metrics_.pixelScale;
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
+    if (Created()) PressureExperiment->Manometer->Draw();
+    // The thermometer's "x2" is in the language too.
+    shown_ = nullptr;
+}
+
+void World::SizeImages(const WindowLayout& layout) {
+    const int k = metrics_.pixelScale;
+    Display.SetSize(k * layout.PrikazImage.width, k * layout.PrikazImage.height);
+    LegendMol.SetSize(k * layout.LegendaMolImage.width, k * layout.LegendaMolImage.height);
+    LegendNaCl.SetSize(k * layout.LegendaNaClImage.width, k * layout.LegendaNaClImage.height);
+}
+
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
 
-void World::CreateObjects(const WindowLayout& layout) {
-    PARTIVO_ASSERT(!Created());
+void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
+    PARTIVO_ASSERT(!Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
     const bool look3D = metrics_.look3D;
     metrics_ = DisplayMetricsOf(layout);
     metrics_.look3D = look3D;
+    metrics_.pixelScale = pixelScale;
+    if (pixelScale != 1) LoadArtwork(pixelScale);
 
-    Display.SetSize(layout.PrikazImage.width, layout.PrikazImage.height);
-    LegendMol.SetSize(layout.LegendaMolImage.width, layout.LegendaMolImage.height);
-    LegendNaCl.SetSize(layout.LegendaNaClImage.width, layout.LegendaNaClImage.height);
+    SizeImages(layout);
 
     CopyPalette(Display.GetBitmap(), Sheet.GetBitmap());
     CopyPalette(LegendMol.GetBitmap(), Sheet.GetBitmap());
@@ -72,6 +110,15 @@ void World::CreateObjects(const WindowLayout& layout) {
     experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
     experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
 
+    auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
+    pressureGraph_ = pressureGraph.get();
+    graphs_[Index(ExperimentId::Brownian)] = std::make_unique<SpeedGraph>(*BrownianExperiment);
+    graphs_[Index(ExperimentId::Motion)] = std::make_unique<SpeedGraph>(*MotionExperiment);
+    graphs_[Index(ExperimentId::Pressure)] = std::move(pressureGraph);
+    graphs_[Index(ExperimentId::Diffusion)] = std::make_unique<MixingGraph>(*DiffusionExperiment);
+    graphs_[Index(ExperimentId::Aggregation)] =
+        std::make_unique<AggregationGraph>(*AggregationExperiment);
+
     for (const ModelKind& kind : kModelKinds) {
         models_[static_cast<std::size_t>(Index(kind.id))] =
             kind.make(Display, Sheet, Formulas, metrics_);
@@ -84,9 +131,51 @@ void World::CreateObjects(const WindowLayout& layout) {
 void World::SetMetrics(const DisplayMetrics& metrics) {
     metrics_ = metrics;
     shown_ = nullptr;
+    drawnGraph_ = ExperimentId::None;  // another screen class, other fonts: drawn whole
     if (!Created()) return;
     for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
     for (const auto& model : models_) model->SetMetrics(metrics_);
+}
+
+void World::Resize(const WindowLayout& layout, int pixelScale) {
+    PARTIVO_ASSERT(Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
+    DisplayMetrics metrics = DisplayMetricsOf(layout);
+    metrics.look3D = metrics_.look3D;
+    metrics.pixelScale = pixelScale;
+    const bool rescaled = pixelScale != metrics_.pixelScale;
+    if (rescaled) LoadArtwork(pixelScale);
+    SetMetrics(metrics);
+    SizeImages(layout);
+    if (rescaled) {
+        for (Image* image : {&Display, &LegendMol, &LegendNaCl}) {
+            CopyPalette(image->GetBitmap(), Sheet.GetBitmap());
+        }
+        PressureExperiment->Manometer->Draw();
+    }
+    RedrawView(layout);
+}
+
+void World::RedrawView(const WindowLayout& layout) {
+    PARTIVO_ASSERT(Created());
+    const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    switch (view.display) {
+        case DisplayContent::SubstanceTree:
+            DrawSubstanceTree(layout);
+            break;
+        case DisplayContent::LatticeOverview:
+            DrawLatticeOverview();
+            break;
+        case DisplayContent::Model:
+            DrawModel(view.model);
+            break;
+        case DisplayContent::Experiment:
+            Experiment(view.experiment).DrawFrame();
+            shown_ = &Experiment(view.experiment);
+            break;
+    }
+    if (view.legendImage != LegendImage::None) {
+        DrawLegend(view.legendImage, view.legend, ToCanvasFont(layout.NalogaNotebookFont));
+    }
 }
 
 void World::SetLook3D(bool look3D) {
@@ -121,6 +210,7 @@ bool World::Tick(int chapter) {
     if (!experiment) return false;
     experiment->Step();
     shown_ = experiment;
+    Graph(ExperimentOfChapter(chapter)).Record();
     return true;
 }
 
@@ -130,6 +220,7 @@ World::TickChanges World::Advance(int chapter) {
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
     experiment->Advance();
+    Graph(ExperimentOfChapter(chapter)).Record();
     return {true, manometer.NeedleFor(manometer.Value) != before};
 }
 
@@ -150,6 +241,43 @@ std::vector<Rect> World::FrameChanges(int chapter) {
 
 void World::ActedOn(const TSistem& experiment) {
     if (shown_ != &experiment) shown_ = nullptr;
+}
+
+bool World::ToggleGraph() {
+    graphShown_ = !graphShown_;
+    return graphShown_;
+}
+
+ExperimentGraph& World::Graph(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *graphs_[static_cast<std::size_t>(Index(experiment))];
+}
+
+Rect World::DrawGraph(ExperimentId experiment) {
+    if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return {};
+    // Another graph, or an image of another size, is drawn whole.
+    const bool whole = experiment != drawnGraph_ || GraphImage.Width() != drawnWidth_ ||
+                       GraphImage.Height() != drawnHeight_;
+    const Rect drawn = Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole);
+    drawnGraph_ = experiment;
+    drawnRevision_ = Graph(experiment).Revision();
+    drawnWidth_ = GraphImage.Width();
+    drawnHeight_ = GraphImage.Height();
+    return drawn;
+}
+
+bool World::GraphChanged(ExperimentId experiment) const {
+    if (!Created() || experiment == ExperimentId::None) return false;
+    return experiment != drawnGraph_ || Graph(experiment).Revision() != drawnRevision_;
+}
+
+std::string World::GraphDescription(ExperimentId experiment) const {
+    if (!Created() || experiment == ExperimentId::None) return {};
+    return Graph(experiment).Describe();
+}
+
+void World::ClearGraph() {
+    if (pressureGraph_) pressureGraph_->Clear();
 }
 
 void World::TemperatureUp(ExperimentId experiment) {
@@ -207,20 +335,22 @@ void World::MouseDown(int x, int y) {
 void World::MouseUp() { DragActive = false; }
 
 bool World::MouseMove(int x, int y) {
-    bool turned = false;
-    if (DragActive && Created()) {
-        const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
-        if (shown != ModelId::None) {
-            const Real k = TurnFactor(shown);
-            Model(shown).Rotate((x - DragLastX) * k, (DragLastY - y) * k);
-            shown_ = nullptr;
-            turned = true;
-        }
-    }
+    const bool turned = DragActive && Turn(x - DragLastX, y - DragLastY);
     // Also without a button, so that the next drag starts where the mouse really is.
     DragLastX = x;
     DragLastY = y;
     return turned;
+}
+
+bool World::Turn(int dragX, int dragY) {
+    if (!Created()) return false;
+    const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    if (shown == ModelId::None) return false;
+    const Real k = TurnFactor(shown);
+    // Right and up are the positive turns; screen y grows downward.
+    Model(shown).Rotate(dragX * k, -dragY * k);
+    shown_ = nullptr;
+    return true;
 }
 
 std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
@@ -234,18 +364,19 @@ std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
 
 void World::DrawSubstanceTree(const WindowLayout& layout) {
     shown_ = nullptr;
-    DrawBackground(Display, Sheet);
+    const int k = metrics_.pixelScale;
+    DrawBackground(Display, Sheet, k);
     Canvas& canvas = Display.GetCanvas();
-    canvas.pen = Pen{kNavy, PenStyle::Solid, 2};
+    canvas.pen = Pen{kNavy, PenStyle::Solid, 2 * k};
     for (const TreeLine& line : SubstanceTreeLines(layout)) {
-        canvas.MoveTo(line.from.x, line.from.y);
-        canvas.LineTo(line.to.x, line.to.y);
+        canvas.MoveTo(k * line.from.x, k * line.from.y);
+        canvas.LineTo(k * line.to.x, k * line.to.y);
     }
 }
 
 void World::DrawLatticeOverview() {
     shown_ = nullptr;
-    DrawBackground(Display, Sheet);
+    DrawBackground(Display, Sheet, metrics_.pixelScale);
 }
 
 void World::DrawModel(ModelId model) {
@@ -256,10 +387,10 @@ void World::DrawModel(ModelId model) {
 void World::DrawLegend(LegendImage image, int legend, const Font& font) {
     PARTIVO_ASSERT(legend >= 0 && legend < static_cast<int>(LegendNameA.size()));
     if (image == LegendImage::Molecules) {
-        partivo::DrawLegend(LegendMol, legend, Sheet, font, metrics_.look3D);
+        partivo::DrawLegend(LegendMol, legend, Sheet, font, metrics_.look3D, metrics_.pixelScale);
     }
     if (image == LegendImage::NaCl) {
-        partivo::DrawLegend(LegendNaCl, legend, Sheet, font, metrics_.look3D);
+        partivo::DrawLegend(LegendNaCl, legend, Sheet, font, metrics_.look3D, metrics_.pixelScale);
     }
 }
 

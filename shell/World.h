@@ -14,32 +14,58 @@
 #include "platform/Image.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
+#include "simulation/Graphs.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo {
 
+// Pixels of the display image per layout pixel on a screen of this device
+// pixel ratio: the whole ratio at or above it, so that the image is drawn at
+// the screen's pixels (or a little finer, shown a little smaller) with the
+// artwork of that scale; up to 3, the largest the artwork is drawn at.
+inline constexpr int kMaxPixelScale = 3;
+int PixelScaleFor(double devicePixelRatio);
+
 class World {
   public:
-    // Loads the sprite sheet, the formula strip and the gauge faces, and gives
-    // the pressure gauge its image. Nothing is created yet.
+    // Loads the sprite sheet, the formula strip and the gauge faces (those
+    // with words in the current language), and gives the pressure gauge its
+    // image. Nothing is created yet.
     World();
     World(const World&) = delete;
+    // The pictures with words in them (the formula strip, the manometer's
+    // face) in the current language. A model shows its new picture when it is
+    // drawn next; the manometer is drawn again at once.
+    void UseLanguagePictures();
     World& operator=(const World&) = delete;
     ~World();
 
-    // The set-up: the display and legend images get the layout's sizes and
-    // the sprite sheet's palette; the experiments (in the order motion,
-    // pressure, diffusion, Brownian, aggregation) and the models are built
-    // for the layout's display; the display is left white. Call once.
-    void CreateObjects(const WindowLayout& layout);
+    // The set-up: the display and legend images get the layout's sizes (in
+    // pixelScale pixels for each of the layout's, with the artwork of that
+    // scale) and the sprite sheet's palette; the experiments (in the order
+    // motion, pressure, diffusion, Brownian, aggregation) and the models are
+    // built for the layout's display; the display is left white. Call once.
+    void CreateObjects(const WindowLayout& layout, int pixelScale = 1);
     bool Created() const { return MotionExperiment != nullptr; }
 
     const DisplayMetrics& Metrics() const { return metrics_; }
     // Every experiment and model draws from now on for `metrics`; they keep
     // their state. The images keep their sizes: a caller that changes the
-    // display's size resizes Display as well.
+    // display's size resizes Display as well (Resize does both).
     void SetMetrics(const DisplayMetrics& metrics);
+    // The window was laid out again (resized, maximised, another screen): the
+    // display image takes its new size, the experiments and models the new
+    // metrics (keeping their state; the piston keeps within the volume bar's
+    // new range), and the view on show is drawn again at once (RedrawView),
+    // so nothing is shown blank. After the set-up.
+    // Another pixel scale (a screen of another device pixel ratio) takes the
+    // artwork of that scale and draws the legends and gauges anew.
+    void Resize(const WindowLayout& layout, int pixelScale = 1);
+    // Draws the display and the legend of the view on show (CurrentChapter,
+    // SelectedMolecule, SelectedLattice) as the chapter switch left them; an
+    // experiment's picture as it stands, without a step.
+    void RedrawView(const WindowLayout& layout);
     // The "3D" button: shaded sprites or flat circles everywhere.
     void SetLook3D(bool look3D);
 
@@ -83,6 +109,9 @@ class World {
     // During a drag turns the model the view shows by the travel since the
     // last move (right and up are positive). Returns whether it turned.
     bool MouseMove(int x, int y);
+    // Turns the model the view shows as a drag of (dragX, dragY) pixels would
+    // (screen y: down positive), the arrow keys' turn. Returns whether it turned.
+    bool Turn(int dragX, int dragY);
 
     // The chapter switch's drawing, after the set-up.
 
@@ -92,6 +121,25 @@ class World {
     void DrawLatticeOverview();
     void DrawModel(ModelId model);
     void DrawLegend(LegendImage image, int legend, const Font& font);
+
+    // The graphs: one for each experiment, recording after each of its steps
+    // whether it is shown or not. The "Graph" button shows them (on every
+    // experiment page at once); they start hidden.
+    bool GraphShown() const { return graphShown_; }
+    // Returns whether the graph is shown now.
+    bool ToggleGraph();
+    ExperimentGraph& Graph(ExperimentId experiment) const;
+    // Draws the experiment's graph on GraphImage, at the size it has; of the
+    // graph drawn there before only what changed. Returns the part of the
+    // image drawn (empty: nothing).
+    Rect DrawGraph(ExperimentId experiment);
+    // Whether the experiment's graph has changed since it was last drawn (a
+    // window draws it while it is shown, only then: a few times a second).
+    bool GraphChanged(ExperimentId experiment) const;
+    // What the graph shows now, in a sentence.
+    std::string GraphDescription(ExperimentId experiment) const;
+    // Chapter 5's "Clear": forgets the earlier states of the gas.
+    void ClearGraph();
 
     // The experiment and the model of an id other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
@@ -109,6 +157,7 @@ class World {
     Image Manometer;      // TlakTlakImage, the pressure page's gauge
     Image LegendMol;      // LegendaMolImage
     Image LegendNaCl;     // LegendaNaClImage
+    Image GraphImage;     // GrafImage; its owner sizes it to the graph's place
 
     std::unique_ptr<TOGibanjuMolekul> MotionExperiment;
     std::unique_ptr<TTlakSistem> PressureExperiment;
@@ -118,6 +167,11 @@ class World {
 
   private:
     GaugeFaces Faces();
+    // The sprite sheet, formula strip and gauge faces drawn at this scale,
+    // and the pressure gauge's image of that scale.
+    void LoadArtwork(int scale);
+    // The display and legend images for the layout at the metrics' scale.
+    void SizeImages(const WindowLayout& layout);
     // The chapter's experiment, or null.
     TSistem* ExperimentOf(int chapter) const;
     // A handler acted on `experiment`, which may have drawn its gauges on the
@@ -130,6 +184,12 @@ class World {
     const TSistem* shown_ = nullptr;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
+    std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
+    PressureGraph* pressureGraph_ = nullptr;
+    bool graphShown_ = false;
+    ExperimentId drawnGraph_ = ExperimentId::None;
+    std::int64_t drawnRevision_ = -1;
+    int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 // The four lines of chapter 1's tree, each from the middle of one button's

@@ -16,8 +16,8 @@ void ChangeVolume(TTlakSistem& e, int position) {
     e.StoreReference();
     e.MoveWall(2, position);
     // Compressing heats the gas, expanding cools it.
-    const long double t1 = static_cast<long double>(e.ReferenceTemperature) *
-                           Power(e.ReferenceVolume, 0.5) / Power(e.Walls[2].X1, 0.5);
+    const Extended t1 = static_cast<Extended>(e.ReferenceTemperature) *
+                        Power(e.ReferenceVolume, 0.5) / Power(e.Walls[2].X1, 0.5);
     e.SetTemperature(static_cast<Real>(t1));
 }
 
@@ -35,13 +35,13 @@ std::string_view ToggleBarrier(TDifuzijaSistem& e) {
 }
 
 void AggregationWarmer(TTekocinaSistem& e) {
-    if (e.SpeedLimit < kSpeedLimitTop) e.SpeedLimit = static_cast<Real>(e.SpeedLimit * 1.1L);
+    if (e.SpeedLimit < kSpeedLimitTop) e.SpeedLimit = static_cast<Real>(Extended{e.SpeedLimit} * 1.1L);
     if (e.SpeedLimit > kSpeedLimitTop) e.SpeedLimit = kSpeedLimitTop;
     e.ScaleVelocities(1.1);
 }
 
 void AggregationColder(TTekocinaSistem& e) {
-    if (e.SpeedLimit > 1.0) e.SpeedLimit = static_cast<Real>(e.SpeedLimit * 0.95L);
+    if (e.SpeedLimit > 1.0) e.SpeedLimit = static_cast<Real>(Extended{e.SpeedLimit} * 0.95L);
     // 0.9, not 0.95: the velocities fall faster than the cap.
     e.ScaleVelocities(0.9);
 }

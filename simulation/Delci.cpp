@@ -1,5 +1,7 @@
 #include "simulation/Delci.h"
 
+#include <algorithm>
+
 namespace partivo {
 namespace {
 
@@ -20,6 +22,21 @@ int ParticleRadius(const BallStyle& style, const DisplayMetrics& m) {
     return UnscaleX(m, GrainRadiusPx[m.smallScreen ? 1 : 0][style.Colour - 4][style.Size - 1]);
 }
 
+WallRadii WallRadiiOf(const BallStyle& style, const DisplayMetrics& m) {
+    const int reach = IsMolecule(style) ? BallReachPx(MoleculeSpriteByScreen[m.screenClass])
+                                        : GrainReachPx[GrainSizeClass(style, m)];
+    // A wall's line covers the pixel its end is scaled to and the one before
+    // it; a ball one pixel past it is allowed. So the centre's pixel must lie
+    // reach - 2 pixels from the line's: more than that many design units
+    // times the units per pixel (1000 / width across, 620 / height down), as
+    // the centre and the wall are each rounded to their pixel.
+    const int pixels = reach - 2;
+    const int x = pixels * 1000 / m.width + 1;
+    const int y = pixels * 620 / m.height + 1;
+    const int radius = ParticleRadius(style, m);
+    return {std::max(x, radius), std::max(y, radius)};
+}
+
 TDelec::TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, Real mass,
                const BallStyle& style)
     : X(x),
@@ -30,27 +47,39 @@ TDelec::TDelec(const DisplayMetrics& metrics, Real x, Real y, Real vx, Real vy, 
       VY(vy),
       Style(style),
       Mass(mass),
-      Radius(ParticleRadius(style, metrics)),
-      ForceWeight(1) {}
+      ForceWeight(1) {
+    FitTo(metrics);
+}
+
+void TDelec::FitTo(const DisplayMetrics& m) {
+    Radius = ParticleRadius(Style, m);
+    const WallRadii wall = WallRadiiOf(Style, m);
+    WallRadiusX = wall.x;
+    WallRadiusY = wall.y;
+}
 
 Point TDelec::PixelCentre(const DisplayMetrics& m, Point origin) const {
-    return {ScaleX(m, X) + origin.x, ScaleY(m, Y) + origin.y};
+    return {ImageX(m, X) + origin.x, ImageY(m, Y) + origin.y};
 }
 
 Rect TDelec::DrawnBox(const Image& sheet, const DisplayMetrics& m) const {
+    const int k = m.pixelScale;
     if (IsMolecule(Style)) {
-        return BallInk(0, 0, MoleculeSpriteByScreen[m.screenClass], Style.Colour, sheet, m.look3D);
+        return BallInk(0, 0, MoleculeSpriteByScreen[m.screenClass], Style.Colour, sheet, m.look3D,
+                       k);
     }
-    return GrainInk(0, 0, GrainSizeClass(Style, m), Style.Colour - 3, sheet);
+    return GrainInk(0, 0, GrainSizeClass(Style, m), Style.Colour - 3, sheet, k);
 }
 
 void TDelec::Draw(const BallTarget& t) const {
     const Point c = PixelCentre(t.metrics, t.origin);
+    const int k = t.metrics.pixelScale;
     if (IsMolecule(Style)) {
         DrawBall(t.canvas, c.x, c.y, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
-                 t.sheet, t.metrics.look3D);
+                 t.sheet, t.metrics.look3D, k);
     } else {
-        DrawGrain(t.canvas, c.x, c.y, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet);
+        DrawGrain(t.canvas, c.x, c.y, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet,
+                  k);
     }
 }
 

@@ -20,6 +20,17 @@ inline constexpr int kMaxParticles = 256;
 // `style` on the display `m`.
 int ParticleRadius(const BallStyle& style, const DisplayMetrics& m);
 
+// How near a particle's centre comes to a wall line, in design units of each
+// axis: the ball or grain as drawn crosses a wall's 2-pixel line by at most
+// one pixel (the axes scale apart), and never nearer than the collision
+// radius, which keeps the spacing wherever that is enough.
+struct WallRadii {
+    int x;
+    int y;
+    friend bool operator==(WallRadii, WallRadii) = default;
+};
+WallRadii WallRadiiOf(const BallStyle& style, const DisplayMetrics& m);
+
 class TDelec {
   public:
     // The radius follows from the style and the display the particle is made for.
@@ -37,6 +48,8 @@ class TDelec {
     // The pixels Draw can change with this sheet and metrics, relative to
     // the centre. It reads the sprite pixel by pixel: keep it.
     Rect DrawnBox(const Image& sheet, const DisplayMetrics& metrics) const;
+    // The radii for being drawn on the display `m` (a new size or screen class).
+    void FitTo(const DisplayMetrics& m);
 
     Real X;  // centre, design units
     Real Y;
@@ -47,6 +60,8 @@ class TDelec {
     BallStyle Style;  // Colour 1..3 molecule, 4..5 dust grain kind 1..2
     Real Mass;        // atomic mass units
     int Radius;       // collision radius, horizontal design units
+    int WallRadiusX;  // nearest approach to a vertical wall line, design units
+    int WallRadiusY;  // nearest approach to a horizontal wall line, design units
     std::bitset<kMaxParticles> CollidedWith;  // partners already handled this step
     int ForceWeight;                          // factor on the intermolecular force
 };

@@ -1,9 +1,10 @@
 #include "simulation/Merila.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "base/ExtendedMath.h"
 #include "drawing/Pomozno.h"
+#include "i18n/Catalogue.h"
 
 namespace partivo {
 
@@ -19,8 +20,9 @@ void TMerilnik::DrawFace(int width, int height) {
     ++draws_;
     Canvas& canvas = Target->GetCanvas();
     canvas.backgroundMode = BackgroundMode::Transparent;
-    canvas.CopyRect(Rect{Left, Top, Left + width, Top + height}, Face->GetCanvas(),
-                    Rect{0, 0, width, height});
+    const int w = width * Scale;
+    const int h = height * Scale;
+    canvas.CopyRect(Rect{Left, Top, Left + w, Top + h}, Face->GetCanvas(), Rect{0, 0, w, h});
 }
 
 namespace {
@@ -31,32 +33,45 @@ constexpr int kColumnPen = 4;
 }  // namespace
 
 TTermometer::Column TTermometer::ColumnFor(Real reading) const {
-    const int h = RoundHalfEven(reading * 118.0L) + 15;
+    const int h = RoundHalfEven(Extended{reading} * 118.0L) + 15;
     // Half sensitivity; the base of this range is 20, not 15.
-    if (h > 133) return {RoundHalfEven(reading * 118.0L * 0.5L) + 20, true};
+    if (h > 133) return {RoundHalfEven(Extended{reading} * 118.0L * 0.5L) + 20, true};
     return {h, false};
 }
 
+bool TTermometer::Doubled() const { return ColumnFor(Value).doubled; }
+
+Font TTermometer::TextFont() const {
+    Font font = Target->GetCanvas().font;
+    font.pixelHeight = Font{}.pixelHeight * Scale;
+    return font;
+}
+
 void TTermometer::Draw() {
+    const int k = Scale;
     DrawFace(kThermometerWidth, kThermometerHeight);
     Canvas& canvas = Target->GetCanvas();
     const Column column = ColumnFor(Value);
-    if (column.doubled) canvas.TextOut(Left + 10, Top + kThermometerHeight, "x2");
-    canvas.pen = Pen{kRed, PenStyle::Solid, kColumnPen};
-    canvas.MoveTo(Left + 22, Top + 142);
-    canvas.LineTo(Left + 22, Top + 142 - column.height);
+    if (column.doubled) {
+        canvas.font = TextFont();
+        canvas.TextOut(Left + 10 * k, Top + kThermometerHeight * k, Translate("x2"));
+    }
+    canvas.pen = Pen{kRed, PenStyle::Solid, kColumnPen * k};
+    canvas.MoveTo(Left + 22 * k, Top + 142 * k);
+    canvas.LineTo(Left + 22 * k, Top + 142 * k - column.height * k);
 }
 
 Rect TTermometer::Box() const {
-    Rect box{Left, Top, Left + kThermometerWidth, Top + kThermometerHeight};
+    const int k = Scale;
+    Rect box{Left, Top, Left + kThermometerWidth * k, Top + kThermometerHeight * k};
     const Column column = ColumnFor(Value);
     // The pen's nib reaches up to half its width beyond the line's points.
-    const int base = Top + 142, end = base - column.height;
-    box = Bounds(box, {Left + 22 - kColumnPen / 2, std::min(base, end) - kColumnPen / 2,
-                       Left + 22 + kColumnPen / 2, std::max(base, end) + kColumnPen / 2});
+    const int x = Left + 22 * k, base = Top + 142 * k, end = base - column.height * k;
+    const int half = kColumnPen * k / 2;
+    box = Bounds(box, {x - half, std::min(base, end) - half, x + half, std::max(base, end) + half});
     if (column.doubled) {
-        box = Bounds(
-            box, TextBounds(Target->GetCanvas().font, Left + 10, Top + kThermometerHeight, "x2"));
+        box = Bounds(box, TextBounds(TextFont(), Left + 10 * k, Top + kThermometerHeight * k,
+                                     Translate("x2")));
     }
     return box;
 }
@@ -67,19 +82,25 @@ TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
     Real a = reading * -2.46 + 1.23;
     const bool doubled = a < -1.23;
     if (doubled) a = reading * -2.46 * 0.5 + 1.23;
-    const long double la = a;
-    return {{Left + 48 - RoundHalfEven(38.0L * std::sin(la)),
-             Top + 51 - RoundHalfEven(38.0L * std::cos(la))},
+    const Extended la = a;
+    // The needle is 38 plain pixels long, at the face's scale.
+    const Extended length = static_cast<Extended>(38 * Scale);
+    return {{Left + 48 * Scale - RoundHalfEven(length * Sin(la)),
+             Top + 51 * Scale - RoundHalfEven(length * Cos(la))},
             doubled};
 }
 
 void TTlakomer::Draw() {
+    const int k = Scale;
     DrawFace(100, 89);
     Canvas& canvas = Target->GetCanvas();
     const Needle needle = NeedleFor(Value);
-    if (needle.doubled) canvas.TextOut(Left + 43, Top + 20, "x2");
-    canvas.pen = Pen{kRed, PenStyle::Solid, 2};
-    canvas.MoveTo(Left + 48, Top + 51);
+    if (needle.doubled) {
+        canvas.font.pixelHeight = Font{}.pixelHeight * k;
+        canvas.TextOut(Left + 43 * k, Top + 20 * k, Translate("x2"));
+    }
+    canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
+    canvas.MoveTo(Left + 48 * k, Top + 51 * k);
     canvas.LineTo(needle.tip.x, needle.tip.y);
 }
 

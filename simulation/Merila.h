@@ -36,6 +36,10 @@ class TMerilnik {
     Real Value;  // 0.0 bottom of the scale, 1.0 full scale
     int Left;    // pixel position of the face on the target
     int Top;
+    // Pixels of the target and the face for each pixel of the plain face:
+    // the face is its picture of that scale, and every length is that many
+    // times as long.
+    int Scale = 1;
     Image* Target;
     const Image* Face;
 
@@ -52,6 +56,8 @@ class TTermometer : public TMerilnik {
   public:
     using TMerilnik::TMerilnik;
     void Draw() override;
+    // Whether the reading takes the "x2" range, with half the column.
+    bool Doubled() const;
 
     // The column of a reading: its height in pixels and whether the reading
     // takes the "x2" range. Two readings that agree in both draw the same
@@ -65,6 +71,10 @@ class TTermometer : public TMerilnik {
     // The pixels Draw may change: the face, the column (far outside the
     // scale it runs past the face) and the "x2" below the face.
     Rect Box() const;
+
+  private:
+    // The font of the "x2": the canvas's, at the face's scale.
+    Font TextFont() const;
 };
 
 class TTlakomer : public TMerilnik {

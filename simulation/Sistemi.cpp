@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "drawing/Pomozno.h"
+#include "base/ExtendedMath.h"
 #include "platform/Random.h"
 #include "simulation/TDFun.h"
 
@@ -12,8 +12,8 @@ namespace partivo {
 namespace {
 
 // 1 / (6.022e23 * 1.38e-23): kinetic energy per particle to temperature.
-constexpr long double kEnergyToTemperature = 0.12033173051468288L;
-constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
+constexpr Extended kEnergyToTemperature = 0.12033173051468288L;
+constexpr Extended kTwoPi = 2.0L * kPi;
 
 // Every gas experiment starts at this temperature.
 constexpr Real kStartTemperature = 1500.0;
@@ -28,15 +28,15 @@ constexpr int kGasSubSteps = 4;
 Point ThermometerPlace(const DisplayMetrics& m) {
     const int xt = RightWallX(m) + UnscaleX(m, 43) / 2;
     const int yt = (620 - UnscaleY(m, 163)) / 2;
-    return {ScaleX(m, xt), ScaleY(m, yt)};
+    return {ImageX(m, xt), ImageY(m, yt)};
 }
 
 }  // namespace
 
 Real MolecularForce(Real r) {
-    long double d = r;
+    Extended d = r;
     if (d < 50.0L) d = 50.0L;
-    const long double d2 = d * d;
+    const Extended d2 = d * d;
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
 }
 
@@ -67,14 +67,55 @@ void TSistem::MeasureDrawnBoxes() {
 void TSistem::CreateGauges() {
     const Point place = ThermometerPlace(metrics_);
     Thermometer = std::make_unique<TTermometer>(*Display, place.x, place.y, *Faces.Thermometer);
+    PlaceGauges();
 }
 
-void TSistem::SetMetrics(const DisplayMetrics& metrics) {
-    metrics_ = metrics;
+void TSistem::PlaceGauges() {
     const Point place = ThermometerPlace(metrics_);
     Thermometer->Left = place.x;
     Thermometer->Top = place.y;
+    Thermometer->Scale = metrics_.pixelScale;
+}
+
+void TSistem::SetMetrics(const DisplayMetrics& metrics) {
+    const bool resized = metrics.width != metrics_.width || metrics.height != metrics_.height ||
+                         metrics.screenClass != metrics_.screenClass ||
+                         metrics.smallScreen != metrics_.smallScreen;
+    metrics_ = metrics;
+    PlaceGauges();
     MeasureDrawnBoxes();
+    if (!resized) return;
+    // The particles are drawn in another size: their radii follow, and the
+    // vessel's right end keeps the thermometer's strip free.
+    const int oldEnd = Walls[3].X2;
+    for (auto& p : Particles) p->FitTo(metrics_);
+    FitVessel(oldEnd);
+    KeepOffWalls();
+}
+
+void TSistem::FitVessel(int) {
+    const int r = RightWallX();
+    Walls[3].X2 = r;
+    Walls[4].X2 = r;
+    MoveWall(2, r);
+}
+
+void TSistem::KeepOffWalls() {
+    for (auto& particle : Particles) {
+        TDelec& p = *particle;
+        for (int w = 1; w <= WallCount; ++w) {
+            const WallSegment& wall = Walls[w];
+            // Back to the side of the line it is on, as near as it may come.
+            if (wall.X1 == wall.X2 && std::fabs(p.X - wall.X1) < p.WallRadiusX &&
+                IntMin(wall.Y1, wall.Y2) <= p.Y + p.WallRadiusY &&
+                IntMax(wall.Y1, wall.Y2) >= p.Y - p.WallRadiusY) {
+                p.X = p.X < wall.X1 ? wall.X1 - p.WallRadiusX : wall.X1 + p.WallRadiusX;
+            }
+            if (wall.Y1 == wall.Y2 && std::fabs(p.Y - wall.Y1) < p.WallRadiusY) {
+                p.Y = p.Y < wall.Y1 ? wall.Y1 - p.WallRadiusY : wall.Y1 + p.WallRadiusY;
+            }
+        }
+    }
 }
 
 BallTarget TSistem::Balls() const {
@@ -200,30 +241,30 @@ void TSistem::DrawWalls() {
     Canvas& canvas = Display->GetCanvas();
     canvas.pen.color = kNavy;
     canvas.pen.style = PenStyle::Solid;
-    canvas.pen.width = 2;
+    canvas.pen.width = 2 * metrics_.pixelScale;
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& s = Walls[w];
-        canvas.MoveTo(ScaleX(metrics_, s.X1) + OriginX, ScaleY(metrics_, s.Y1) + OriginY);
-        canvas.LineTo(ScaleX(metrics_, s.X2) + OriginX, ScaleY(metrics_, s.Y2) + OriginY);
+        canvas.MoveTo(ImageX(metrics_, s.X1) + OriginX, ImageY(metrics_, s.Y1) + OriginY);
+        canvas.LineTo(ImageX(metrics_, s.X2) + OriginX, ImageY(metrics_, s.Y2) + OriginY);
     }
 }
 
 void TSistem::AssignSpeeds(int first, int last, Real mass) {
-    const Real vmax = static_cast<Real>(2.0L * MostProbableSpeed(mass, Temperature));
-    const Real scale = static_cast<Real>((Temperature * 0.005L * 10.0L) / vmax);
+    const Real vmax = static_cast<Real>(Extended(2.0L) * MostProbableSpeed(mass, Temperature));
+    const Real scale = static_cast<Real>((Extended{Temperature} * 0.005L * 10.0L) / vmax);
     SpeedBins bins{};
     MaxwellHistogram(last - first + 1, bins, mass, Temperature);
     int k = first;
     for (int b = 1; b <= 1000; ++b) {
         for (int n = 0; n < bins[b]; ++n) {
             // vmax cancels: the speed is b * Temperature * 0.005 * 10 * 0.001.
-            const Real speed = static_cast<Real>((vmax * 0.001L * b) * scale);
+            const Real speed = static_cast<Real>((Extended{vmax} * 0.001L * b) * scale);
             TDelec& p = *Particles[static_cast<std::size_t>(k)];
             // Each component gets its own random angle.
-            const long double r1 = RandomReal();
-            p.VX = static_cast<Real>(speed * std::cos(kTwoPi * r1));
-            const long double r2 = RandomReal();
-            p.VY = static_cast<Real>(speed * std::sin(kTwoPi * r2));
+            const Extended r1 = RandomReal();
+            p.VX = static_cast<Real>(speed * Cos(kTwoPi * r1));
+            const Extended r2 = RandomReal();
+            p.VY = static_cast<Real>(speed * Sin(kTwoPi * r2));
             if (++k > last) return;
         }
     }
@@ -233,12 +274,15 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
     for (int i = first; i <= last; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
         const int r = p.Radius;
+        // Inside the rectangle by as much as the particle keeps from a wall.
+        const int rx = p.WallRadiusX;
+        const int ry = p.WallRadiusY;
         bool placed = false;
         for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
             const int x = xMin + RandomInt(xMax - xMin + 1);
             const int y = yMin + RandomInt(yMax - yMin + 1);
             bool free =
-                xMin + r + 1 < x && x < xMax - r - 1 && yMin + r + 1 < y && y < yMax - r - 1;
+                xMin + rx + 1 < x && x < xMax - rx - 1 && yMin + ry + 1 < y && y < yMax - ry - 1;
             for (int j = first; j < i && free; ++j) {
                 const TDelec& q = *Particles[static_cast<std::size_t>(j)];
                 free = Distance(x, y, q.X, q.Y) >= q.Radius + r + 10;
@@ -264,10 +308,11 @@ void TSistem::ConstrainToWalls(int index) {
     };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
-        // The leading edge is the centre offset by the radius in the direction of travel.
-        const Real sx = Sign(p.X - p.PrevX) * p.Radius;
+        // The leading edge is the centre offset by the wall radius of each
+        // axis in the direction of travel.
+        const Real sx = Sign(p.X - p.PrevX) * p.WallRadiusX;
         if (between(p.PrevX + sx, p.X + sx, wall.X1) && wall.X1 == wall.X2) p.X = wall.X1 - sx;
-        const Real sy = Sign(p.Y - p.PrevY) * p.Radius;
+        const Real sy = Sign(p.Y - p.PrevY) * p.WallRadiusY;
         if (between(p.PrevY + sy, p.Y + sy, wall.Y1) && wall.Y1 == wall.Y2) p.Y = wall.Y1 - sy;
     }
 }
@@ -276,7 +321,7 @@ void TSistem::BounceOffWalls() {
     // Momentum handed to the wall by reversing v, the component across it:
     // positive when the particle was moving toward the wall line at w.
     const auto knock = [](const TDelec& p, Real v, Real position, int w) {
-        return static_cast<Real>(2.0L * p.Mass * v * Sign(w - position));
+        return static_cast<Real>(Extended(2.0L) * p.Mass * v * Sign(w - position));
     };
     for (int w = 1; w <= WallCount; ++w) {
         const WallSegment& wall = Walls[w];
@@ -284,15 +329,15 @@ void TSistem::BounceOffWalls() {
             TDelec& p = *particle;
             if (wall.X1 == wall.X2) {
                 const Real d = std::fabs(wall.X1 - (p.X + Sign(p.VX)));
-                if (d < p.Radius && IntMin(wall.Y1, wall.Y2) <= p.Y + p.Radius &&
-                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.Radius) {
+                if (d < p.WallRadiusX && IntMin(wall.Y1, wall.Y2) <= p.Y + p.WallRadiusY &&
+                    IntMax(wall.Y1, wall.Y2) >= p.Y - p.WallRadiusY) {
                     WallImpulse += knock(p, p.VX, p.X, wall.X1);
                     p.VX = -p.VX;
                 }
             }
             if (wall.Y1 == wall.Y2) {
                 const Real d = std::fabs(wall.Y1 - (p.Y + Sign(p.VY)));
-                if (d < p.Radius) {
+                if (d < p.WallRadiusY) {
                     WallImpulse += knock(p, p.VY, p.Y, wall.Y1);
                     p.VY = -p.VY;
                 }
@@ -318,14 +363,14 @@ void TSistem::CollideParticles() {
 void TSistem::CollidePair(int i, int j) {
     TDelec& a = *Particles[static_cast<std::size_t>(i)];
     TDelec& b = *Particles[static_cast<std::size_t>(j)];
-    using L = long double;
+    using L = Extended;
     const Real xA = a.X, yA = a.Y, yB = b.Y;
     // Equal x would make the line of centres vertical: tilt it a hair.
     const Real xB = b.X == a.X ? static_cast<Real>(L{a.X} + 0.01L) : b.X;
     const Real mA = a.Mass, mB = b.Mass;
     const Real k = static_cast<Real>((L{yB} - yA) / (L{xB} - xA));
     // x component of the momentum exchanged along the line of centres.
-    const Real p = static_cast<Real>(2.0L * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
+    const Real p = static_cast<Real>(Extended(2.0L) * mA * mB * ((L{a.VX} - b.VX) + L{k} * (L{a.VY} - b.VY)) /
                                      ((L{mA} + mB) * (1.0L + L{k} * k)));
     const Real pk = static_cast<Real>(L{p} * k);
     const Real vxA = static_cast<Real>((L{mA} * a.VX - p) / mA);
@@ -346,49 +391,52 @@ void TSistem::CollidePair(int i, int j) {
     }
 }
 
-Real TSistem::MeasureTemperature() {
+Real TSistem::KineticTemperature() const {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        const long double v2 =
-            static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY;
+        const Extended v2 =
+            static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY;
         sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
     }
-    const Real result = static_cast<Real>(sum / static_cast<long double>(Particles.size()));
-    Temperature = result;
-    return result;
+    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
+}
+
+Real TSistem::MeasureTemperature() {
+    Temperature = KineticTemperature();
+    return Temperature;
 }
 
 Real TSistem::TemperatureIfScaled(Real factor) {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        const long double vx = static_cast<long double>(p->VX) * factor;
-        const long double vy = static_cast<long double>(p->VY) * factor;
+        const Extended vx = static_cast<Extended>(p->VX) * factor;
+        const Extended vy = static_cast<Extended>(p->VY) * factor;
         sum = static_cast<Real>(sum + p->Mass * (vx * vx + vy * vy) * kEnergyToTemperature * 0.75L);
     }
-    return static_cast<Real>(sum / static_cast<long double>(Particles.size()));
+    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
 }
 
 Real TSistem::ReducedMeanSpeed() {
     Real sum = 0.0;
     for (const auto& p : Particles) {
-        sum = static_cast<Real>(sum + std::sqrt(static_cast<long double>(p->VX) * p->VX +
-                                                static_cast<long double>(p->VY) * p->VY));
+        sum = static_cast<Real>(sum + Sqrt(static_cast<Extended>(p->VX) * p->VX +
+                                                static_cast<Extended>(p->VY) * p->VY));
     }
-    return static_cast<Real>(sum / static_cast<long double>(Particles.size()) - 1.0L);
+    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()) - 1.0L);
 }
 
 void TSistem::ScaleVelocities(Real factor) {
     for (auto& p : Particles) {
-        p->VX = static_cast<Real>(static_cast<long double>(p->VX) * factor);
-        p->VY = static_cast<Real>(static_cast<long double>(p->VY) * factor);
+        p->VX = static_cast<Real>(static_cast<Extended>(p->VX) * factor);
+        p->VY = static_cast<Real>(static_cast<Extended>(p->VY) * factor);
     }
     UpdateGauges();
 }
 
 void TSistem::RaiseTemperature() {
     const Real s = ReducedMeanSpeed();
-    const Real q = static_cast<Real>((static_cast<long double>(s) + TemperatureStep) / s);
-    const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+    const Real q = static_cast<Real>((static_cast<Extended>(s) + TemperatureStep) / s);
+    const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
     // A prediction equal to the limit is still accepted; a NaN one (a gas
     // nearly at rest, s <= 0) is not.
     if (TemperatureIfScaled(f) <= MaxTemperature) ScaleVelocities(f);
@@ -400,8 +448,8 @@ void TSistem::LowerTemperature() {
     // A step as large as s would take the root of zero or of a negative
     // number (or, for s <= 0, warm the gas): such a slow gas is not cooled.
     if (s > TemperatureStep) {
-        const Real q = static_cast<Real>((static_cast<long double>(s) - TemperatureStep) / s);
-        const Real f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+        const Real q = static_cast<Real>((static_cast<Extended>(s) - TemperatureStep) / s);
+        const Real f = static_cast<Real>(Sqrt(static_cast<Extended>(q)));
         if (TemperatureIfScaled(f) >= MinTemperature) ScaleVelocities(f);
     }
     MeasureTemperature();
@@ -410,7 +458,7 @@ void TSistem::LowerTemperature() {
 void TSistem::SetTemperature(Real newTemperature) {
     const Real current = MeasureTemperature();
     ScaleVelocities(
-        static_cast<Real>(std::sqrt(static_cast<long double>(newTemperature) / current)));
+        static_cast<Real>(Sqrt(static_cast<Extended>(newTemperature) / current)));
 }
 
 void TSistem::MoveWall(int wallIndex, int newX) {
@@ -418,8 +466,8 @@ void TSistem::MoveWall(int wallIndex, int newX) {
     Walls[static_cast<std::size_t>(wallIndex)].X2 = newX;
     for (auto& particle : Particles) {
         TDelec& p = *particle;
-        if (p.X > newX - p.Radius - 1) {
-            p.X = newX - p.Radius;
+        if (p.X > newX - p.WallRadiusX - 1) {
+            p.X = newX - p.WallRadiusX;
             if (Sign(p.VX) == 1.0) p.VX = -p.VX;
         }
     }
@@ -447,15 +495,15 @@ void TOGibanjuMolekul::MoveParticles() {
         for (int s = 0; s < kGasSubSteps; ++s) {
             p.PrevX = p.X;
             p.PrevY = p.Y;
-            p.X = static_cast<Real>(p.X + static_cast<long double>(p.VX) * TimeStep);
-            p.Y = static_cast<Real>(p.Y + static_cast<long double>(p.VY) * TimeStep);
+            p.X = static_cast<Real>(p.X + static_cast<Extended>(p.VX) * TimeStep);
+            p.Y = static_cast<Real>(p.Y + static_cast<Extended>(p.VY) * TimeStep);
             ConstrainToWalls(i);
         }
     }
 }
 
 Real TOGibanjuMolekul::GaugeReading() {
-    return static_cast<Real>((static_cast<long double>(MeasureTemperature()) - MinTemperature) /
+    return static_cast<Real>((static_cast<Extended>(MeasureTemperature()) - MinTemperature) /
                              MaxTemperature);
 }
 
@@ -471,14 +519,14 @@ void TTlakSistem::DrawWalls() {
     canvas.brush.color = kGrey;
     const WallSegment& piston = Walls[2];
     const DisplayMetrics& m = Metrics();
-    canvas.Rectangle(ScaleX(m, piston.X1), ScaleY(m, piston.Y1), ScaleX(m, piston.X1 + 20),
-                     ScaleY(m, piston.Y2) + 1);
+    canvas.Rectangle(ImageX(m, piston.X1), ImageY(m, piston.Y1), ImageX(m, piston.X1 + 20),
+                     ImageY(m, piston.Y2) + m.pixelScale);
 }
 
 void TTlakSistem::Advance() {
     TSistem::Advance();
-    const long double time = static_cast<long double>(kGasSubSteps) * TimeStep;
-    const long double wallLength = 2.0L * (VesselWidth() + VesselHeight());
+    const Extended time = static_cast<Extended>(kGasSubSteps) * TimeStep;
+    const Extended wallLength = Extended(2.0L) * (VesselWidth() + VesselHeight());
     stepPressure_[static_cast<std::size_t>(next_)] =
         static_cast<Real>(WallImpulse / (time * wallLength));
     next_ = (next_ + 1) % kPressureWindow;
@@ -488,21 +536,25 @@ void TTlakSistem::Advance() {
     }
 }
 
-Real TTlakSistem::Pressure() const {
+int TTlakSistem::PressureWeight(int age) {
     // Triangle weights 1, 2, .. 50, 50, .. 2, 1 from the newest step to the
     // oldest: a single fast knock enters and leaves the average gradually,
     // so the needle moves smoothly.
     constexpr int half = kPressureWindow / 2;
-    long double sum = 0.0L;
-    long double weights = 0.0L;
+    return age < half ? age + 1 : kPressureWindow - age;
+}
+
+Real TTlakSistem::Pressure() const {
+    Extended sum = 0.0L;
+    Extended weights = 0.0L;
     for (int age = 0; age < kPressureWindow; ++age) {
         const int i = (next_ - 1 - age + 2 * kPressureWindow) % kPressureWindow;
-        const int w = age < half ? age + 1 : kPressureWindow - age;
-        sum += static_cast<long double>(w) * stepPressure_[static_cast<std::size_t>(i)];
+        const int w = PressureWeight(age);
+        sum += static_cast<Extended>(w) * stepPressure_[static_cast<std::size_t>(i)];
         weights += w;
     }
-    const long double startReading =
-        (static_cast<long double>(kStartTemperature) - MinTemperature) / MaxTemperature;
+    const Extended startReading =
+        (static_cast<Extended>(kStartTemperature) - MinTemperature) / MaxTemperature;
     return static_cast<Real>(sum / weights / startPressure_ * startReading);
 }
 
@@ -511,18 +563,39 @@ Real TTlakSistem::ManometerReading() const {
     return std::min(Pressure(), 2.0);
 }
 
+void TTlakSistem::PlaceGauges() {
+    TOGibanjuMolekul::PlaceGauges();
+    // Its own image, of the display's pixel scale.
+    if (Manometer) Manometer->Scale = Metrics().pixelScale;
+}
+
+void TTlakSistem::FitVessel(int oldEnd) {
+    const int r = RightWallX();
+    const bool atTheEnd = Walls[2].X1 == oldEnd;
+    Walls[3].X2 = r;
+    Walls[4].X2 = r;
+    // A piston still at the vessel's end stays there; one the volume bar
+    // moved stays where it is, within the bar's range. The temperature
+    // stays as it is: a new display size is no compression.
+    if (atTheEnd) {
+        MoveWall(2, r);
+    } else if (Walls[2].X1 > r - 20) {
+        MoveWall(2, r - 20);
+    }
+}
+
 Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }
 
 Real TTlakSistem::VesselHeight() const { return Walls[3].Y1 - Walls[4].Y1; }
 
 Real TTlakSistem::IdealPressure() const {
-    long double energy = 0.0L;
+    Extended energy = 0.0L;
     for (const auto& p : Particles) {
         energy +=
-            0.5L * p->Mass *
-            (static_cast<long double>(p->VX) * p->VX + static_cast<long double>(p->VY) * p->VY);
+            Extended(0.5L) * p->Mass *
+            (static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY);
     }
-    return static_cast<Real>(energy / (static_cast<long double>(VesselWidth()) * VesselHeight()));
+    return static_cast<Real>(energy / (static_cast<Extended>(VesselWidth()) * VesselHeight()));
 }
 
 void TTlakSistem::UpdateGauges() {
@@ -533,6 +606,7 @@ void TTlakSistem::UpdateGauges() {
 void TTlakSistem::CreateGauges() {
     TOGibanjuMolekul::CreateGauges();
     Manometer = std::make_unique<TTlakomer>(*Faces.Manometer, 0, 0, *Faces.ManometerFace);
+    Manometer->Scale = Metrics().pixelScale;
     StoreReference();
     // The gauge's scale: an ideal gas in the starting vessel at 1500. Until
     // the first second of knocks is in, it shows that of the gas as it is.
@@ -591,8 +665,8 @@ void TBrownSistem::CreateParticles() {
     // The grains start at a tenth of the molecules' speeds; the molecules keep theirs.
     for (int i = 13; i <= last; ++i) {
         TDelec& p = *Particles[static_cast<std::size_t>(i)];
-        p.VX = static_cast<Real>(p.VX * 0.1L);
-        p.VY = static_cast<Real>(p.VY * 0.1L);
+        p.VX = static_cast<Real>(Extended{p.VX} * 0.1L);
+        p.VY = static_cast<Real>(Extended{p.VY} * 0.1L);
     }
     PlaceParticles(30, 30, RightWallX() - 20, 600, 0, last);
 }
@@ -616,7 +690,7 @@ void TTekocinaSistem::CreateParticles() {
 }
 
 void TTekocinaSistem::MoveParticles() {
-    using L = long double;
+    using L = Extended;
     const int count = static_cast<int>(Particles.size());
     // Each particle moves before the next one's forces are summed.
     for (int i = 0; i < count; ++i) {
@@ -651,7 +725,7 @@ void TTekocinaSistem::MoveParticles() {
 }
 
 void TTekocinaSistem::UpdateGauges() {
-    Thermometer->SetValue(static_cast<Real>(SpeedLimit * (1.0L / 95.0L)));
+    Thermometer->SetValue(static_cast<Real>(Extended{SpeedLimit} * (1.0L / 95.0L)));
 }
 
 }  // namespace partivo

@@ -77,11 +77,13 @@ class TSistem {
     TSistem& operator=(const TSistem&) = delete;
 
     const DisplayMetrics& Metrics() const { return metrics_; }
-    // Draws from now on for another display size or look. The particles
-    // (with their radii), walls and temperature stay as they are; the
-    // thermometer moves to its place on the new display. What else should
-    // follow a new size is the caller's choice: ParticleRadius and
-    // RightWallX give the values a fresh experiment would have.
+    // Draws from now on for another display size or look; draws nothing
+    // yet. The particles keep their places and velocities, the temperature
+    // and the barrier stay; the thermometer moves to its place on the new
+    // display. For another size the particles' radii are those of the new
+    // sprites, the vessel ends where the thermometer's strip begins
+    // (FitVessel), and a particle that would now cover a wall line is put
+    // back against it (turned round if it was moving out).
     void SetMetrics(const DisplayMetrics& metrics);
 
     // One animation step: Advance, then DrawFrame.
@@ -114,6 +116,8 @@ class TSistem {
     virtual Real TemperatureIfScaled(Real factor);
     // Temperature from the kinetic energy; also stored in Temperature.
     virtual Real MeasureTemperature();
+    // The same temperature, measured without storing it (for the graphs).
+    Real KineticTemperature() const;
     // One TemperatureStep warmer or colder, refused past the limits and
     // (colder) for a gas whose ReducedMeanSpeed is not above the step.
     virtual void RaiseTemperature();
@@ -155,6 +159,8 @@ class TSistem {
     virtual void CreateParticles() = 0;
     // The thermometer beside the vessel; an experiment with more gauges adds them.
     virtual void CreateGauges();
+    // The gauges' places and pixel scale for the display.
+    virtual void PlaceGauges();
 
     // Appends `count` particles at a provisional place moving right at 1.0.
     void AppendParticles(int count, Real x, Real y, Real mass, BallStyle style);
@@ -163,6 +169,10 @@ class TSistem {
     int RightWallX() const { return partivo::RightWallX(metrics_); }
     // Where this experiment's balls are drawn.
     BallTarget Balls() const;
+    // For a new display size, the vessel having ended at `oldEnd`: the right
+    // wall and the ends of the top and bottom walls move to RightWallX, the
+    // particles beyond it come back.
+    virtual void FitVessel(int oldEnd);
 
     GaugeFaces Faces;
 
@@ -194,6 +204,8 @@ class TSistem {
 
     // Limits, vessel, particles, gauges, and the gauges' first reading.
     void Build(const TemperatureLimits& limits);
+    // Particles nearer a wall line than their wall radius go back against it.
+    void KeepOffWalls();
     void CollidePair(int i, int j);
     // The picture of the experiment as it stands, into `p` (whose storage is
     // reused, so that a step allocates nothing).
@@ -265,6 +277,9 @@ class TTlakSistem : public TOGibanjuMolekul {
     // Steps averaged: about one second of animation (the three 30 ms timers
     // step the experiment about 100 times a second).
     static constexpr int kPressureWindow = 100;
+    // The weight of the step `age` steps before the newest (0..kPressureWindow-1)
+    // in the average.
+    static int PressureWeight(int age);
 
     Real ReferenceVolume = 0.0;  // design x of the piston face
     Real ReferenceTemperature = 0.0;
@@ -272,6 +287,10 @@ class TTlakSistem : public TOGibanjuMolekul {
 
   protected:
     void CreateGauges() override;
+    void PlaceGauges() override;
+    // The top and bottom walls follow the display; the piston follows only
+    // from the vessel's end, and elsewhere keeps within the volume bar's range.
+    void FitVessel(int oldEnd) override;
 
   private:
     // The vessel is the rectangle between wall 1, the piston, and walls 4 and 3.

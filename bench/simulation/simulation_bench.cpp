@@ -1,7 +1,8 @@
 // One Step of each experiment, whole frame included, on the 1031 x 480 display
-// of a 1920 x 1080 screen, beside a bare ClearImage of the same image, and
-// the window's work for one shown frame. The allocs_per_step counter must
-// stay 0: Step allocates nothing after construction.
+// of a 1920 x 1080 screen (and the motion experiment's at a pixel scale of 2),
+// beside a bare ClearImage of the same image, and the window's work for one
+// shown frame. The allocs_per_step counter must stay 0: Step allocates
+// nothing after construction. Then the graphs' recording and drawing.
 #include <benchmark/benchmark.h>
 
 #include "CountingNew.h"
@@ -9,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "base/Globali.h"
+#include "simulation/Graphs.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo {
@@ -97,7 +99,26 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["pixels_per_frame"] = static_cast<double>(pixels) / n;
 }
 
+// The same frame at two pixels for each (a screen of device pixel ratio 2):
+// four times the pixels, from the artwork of that scale.
+void BM_StepAtTwice(benchmark::State& state) {
+    World& w = World::Get();
+    DisplayMetrics m = w.metrics;
+    m.pixelScale = 2;
+    Image display(2 * 1031, 2 * 480);
+    const Image sheet(LoadAsset("sprites@2x.png", 578, 1112));
+    const Image thermometer(LoadAsset("thermometer@2x.png", 86, 326));
+    const GaugeFaces faces{&thermometer, &w.manometerFace, &w.manometer};
+    auto e = TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces);
+    for (int i = 0; i < 100; ++i) e->Step();
+    for (auto _ : state) {
+        e->Step();
+        benchmark::DoNotOptimize(display.GetBitmap().Data());
+    }
+}
+
 BENCHMARK(BM_Step<TOGibanjuMolekul>)->Name("BM_Step/Motion");
+BENCHMARK(BM_StepAtTwice)->Name("BM_StepAtTwice/Motion");
 BENCHMARK(BM_Step<TTlakSistem>)->Name("BM_Step/Pressure");
 BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
 BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");
@@ -108,6 +129,54 @@ BENCHMARK(BM_WindowFrame<TTlakSistem>)->Name("BM_WindowFrame/Pressure");
 BENCHMARK(BM_WindowFrame<TDifuzijaSistem>)->Name("BM_WindowFrame/Diffusion");
 BENCHMARK(BM_WindowFrame<TBrownSistem>)->Name("BM_WindowFrame/Brownian");
 BENCHMARK(BM_WindowFrame<TTekocinaSistem>)->Name("BM_WindowFrame/Aggregation");
+
+// The graphs: what each adds to a step while it records (always), and one
+// drawing of it as the window draws it once per shown frame, on the largest
+// graph of a 1920 x 1080 screen (620 x 398). Compare with BM_Step above.
+template <class Experiment, class Graph>
+struct Graphed {
+    Graphed()
+        : experiment(TSistem::Create<Experiment>(World::Get().display, World::Get().sheet,
+                                                 World::Get().metrics, World::Get().Faces())),
+          graph(*experiment) {
+        // A few seconds of history, as a pupil sees it.
+        for (int i = 0; i < 1000; ++i) {
+            experiment->Step();
+            graph.Record();
+        }
+    }
+    std::unique_ptr<Experiment> experiment;
+    Graph graph;
+};
+
+template <class Experiment, class Graph>
+void BM_GraphRecord(benchmark::State& state) {
+    Graphed<Experiment, Graph> g;
+    for (auto _ : state) g.graph.Record();
+}
+
+// Whole: the first drawing, with titles, axes and numbers. Plot: the usual
+// one five times a second, while the frame stays.
+template <class Experiment, class Graph>
+void BM_GraphDraw(benchmark::State& state) {
+    Graphed<Experiment, Graph> g;
+    Image image(620, 398);
+    const bool whole = state.range(0) != 0;
+    g.graph.Draw(image, 0, true);
+    for (auto _ : state) {
+        g.graph.Draw(image, 0, whole);
+        benchmark::DoNotOptimize(image.GetBitmap().Data());
+    }
+}
+
+BENCHMARK(BM_GraphRecord<TOGibanjuMolekul, SpeedGraph>)->Name("BM_GraphRecord/Speeds");
+BENCHMARK(BM_GraphRecord<TTlakSistem, PressureGraph>)->Name("BM_GraphRecord/Pressure");
+BENCHMARK(BM_GraphRecord<TDifuzijaSistem, MixingGraph>)->Name("BM_GraphRecord/Mixing");
+BENCHMARK(BM_GraphRecord<TTekocinaSistem, AggregationGraph>)->Name("BM_GraphRecord/Aggregation");
+BENCHMARK(BM_GraphDraw<TOGibanjuMolekul, SpeedGraph>)->Name("BM_GraphDraw/Speeds")->ArgName("whole")->Arg(1)->Arg(0);
+BENCHMARK(BM_GraphDraw<TTlakSistem, PressureGraph>)->Name("BM_GraphDraw/Pressure")->ArgName("whole")->Arg(1)->Arg(0);
+BENCHMARK(BM_GraphDraw<TDifuzijaSistem, MixingGraph>)->Name("BM_GraphDraw/Mixing")->ArgName("whole")->Arg(1)->Arg(0);
+BENCHMARK(BM_GraphDraw<TTekocinaSistem, AggregationGraph>)->Name("BM_GraphDraw/Aggregation")->ArgName("whole")->Arg(1)->Arg(0);
 
 }  // namespace
 }  // namespace partivo

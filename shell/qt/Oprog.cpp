@@ -1,12 +1,20 @@
 #include "shell/qt/Oprog.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QUrl>
 #include <utility>
 
+#include "i18n/Catalogue.h"
+#include "shell/Keys.h"
 #include "shell/qt/Asker.h"
 
 namespace partivo {
+
+namespace {
+constexpr const char* kPurposeText =
+    "An interactive teaching program about molecules, atoms, crystals and the states of matter.";
+}  // namespace
 
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
@@ -19,7 +27,6 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent content)
     : TFixedDialog(parent, QSize(462, 444)), asker_(asker), content_(std::move(content)) {
     setObjectName(QStringLiteral("OProgramuDialog"));
-    setWindowTitle(QStringLiteral("About"));
     ApplyFont(this, FontStyle{"System", 13, false, true});
 
     Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);
@@ -40,17 +47,14 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     Label1->setWordWrap(true);
     ApplyFont(Label1, navy19);
 
-    Label2 = new QLabel(ToQString(content_.version), Panel1);
+    Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(80, 50, 169, 25);
     ApplyFont(Label2, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
 
     // What the program is, and what the mail address is for: without them the
     // panel shows two bare addresses.
-    LabelPurpose = new QLabel(
-        QStringLiteral("An interactive teaching program about molecules, atoms, crystals and the "
-                       "states of matter."),
-        Panel1);
+    LabelPurpose = new QLabel(Panel1);
     LabelPurpose->setObjectName(QStringLiteral("LabelPurpose"));
     LabelPurpose->setGeometry(80, 82, 355, 50);
     LabelPurpose->setWordWrap(true);
@@ -58,7 +62,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
 
     // Without a mail address the caption alone says whom to ask, over the
     // room the address would have taken.
-    LabelSupport = new QLabel(ToQString(content_.supportCaption), Panel1);
+    LabelSupport = new QLabel(Panel1);
     LabelSupport->setObjectName(QStringLiteral("LabelSupport"));
     LabelSupport->setGeometry(content_.supportMail ? QRect(80, 144, 135, 17)
                                                    : QRect(80, 144, 355, 34));
@@ -82,12 +86,79 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     ApplyFont(Label13, FontStyle{"MS Sans Serif", 19, false, true, false, true, kBlue});
     connect(Label13, &TLinkLabel::Click, this, &TOProgramuDialog::Label13Click);
 
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    // The keys, one line each: the keys in bold, what they do beside them.
+    const FontStyle keyFont{"MS Sans Serif", kKeyPixels, false, true};
+    const FontStyle whatFont{"MS Sans Serif", kKeyPixels};
+    LabelKeys = new QLabel(Panel1);
+    LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
+    const AboutKeysPlace place = AboutKeysPlacement();
+    LabelKeys->setGeometry(place.left, place.top, place.width, place.headingHeight);
+    ApplyFont(LabelKeys, FontStyle{"MS Sans Serif", 13, false, true, false, false, kNavy});
+    const std::size_t lines = KeyHelp().size();
+    for (std::size_t i = 0; i < lines; ++i) {
+        const int top = place.top + place.headingHeight + static_cast<int>(i) * place.lineHeight;
+        auto* keys = new QLabel(Panel1);
+        keys->setObjectName(QStringLiteral("LabelKeys%1").arg(i + 1));
+        keys->setGeometry(place.left, top, place.keysWidth, place.lineHeight);
+        ApplyFont(keys, keyFont);
+        auto* what = new QLabel(Panel1);
+        what->setObjectName(QStringLiteral("LabelKeysWhat%1").arg(i + 1));
+        what->setGeometry(place.left + place.keysWidth, top, place.width - place.keysWidth,
+                          place.lineHeight);
+        ApplyFont(what, whatFont);
+        keyLines_.push_back({keys, what});
+    }
+
+    // The language, switched at once.
+    LabelLanguage = new QLabel(Panel1);
+    LabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
+    LabelLanguage->setGeometry(place.left, place.languageTop + 3, place.keysWidth, 18);
+    ApplyFont(LabelLanguage, FontStyle{"MS Sans Serif", 13, false, true});
+    LanguageCombo = new QComboBox(Panel1);
+    LanguageCombo->setObjectName(QStringLiteral("LanguageCombo"));
+    LanguageCombo->setGeometry(place.left + place.keysWidth, place.languageTop, 170, 24);
+    ApplyFont(LanguageCombo, FontStyle{"MS Sans Serif", 13});
+    for (const Language& language : kLanguages) LanguageCombo->addItem(ToQString(language.name));
+    LabelLanguage->setBuddy(LanguageCombo);
+    connect(LanguageCombo, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(kLanguages.size())) {
+            emit LanguageChosen(kLanguages[static_cast<std::size_t>(index)]);
+        }
+    });
+
+    OKButton = new QPushButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(189, 410, 88, 27);
     OKButton->setDefault(true);
     ApplyFont(OKButton, FontStyle{"MS Sans Serif", 11, false, true});
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    ApplyTexts();
+}
+
+void TOProgramuDialog::ApplyTexts() {
+    setWindowTitle(Translated("About"));
+    Label2->setText(ToQString(FormatMessage(Translate("ver.  %s"), {content_.versionNumber})));
+    LabelPurpose->setText(Translated(kPurposeText));
+    LabelSupport->setText(Translated(content_.supportCaption));
+    LabelKeys->setText(Translated("Keys"));
+    const std::vector<KeyHelpLine> help = KeyHelp();
+    for (std::size_t i = 0; i < keyLines_.size() && i < help.size(); ++i) {
+        keyLines_[i].first->setText(ToQString(help[i].keys));
+        keyLines_[i].second->setText(ToQString(help[i].what));
+    }
+    LabelLanguage->setText(Translated("&Language:"));
+    LanguageCombo->setAccessibleName(Translated("Language"));
+    const auto current = std::find_if(kLanguages.begin(), kLanguages.end(), [](const Language& l) {
+        return l.code == Tr().Language();
+    });
+    LanguageCombo->setCurrentIndex(
+        current == kLanguages.end() ? -1 : static_cast<int>(current - kLanguages.begin()));
+    OKButton->setText(Translated("&OK"));
+}
+
+void TOProgramuDialog::showEvent(QShowEvent* event) {
+    TFixedDialog::showEvent(event);
+    OKButton->setFocus();
 }
 
 void TOProgramuDialog::Label13Click() {

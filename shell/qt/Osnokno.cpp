@@ -1,9 +1,13 @@
 #include "shell/qt/Osnokno.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -12,7 +16,10 @@
 #include "base/Globali.h"
 #include "platform/Random.h"
 #include "shell/Description.h"
+#include "shell/Handlers.h"
+#include "shell/Translation.h"
 #include "simulation/Controls.h"
+#include "simulation/GraphTexts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -71,7 +78,8 @@ struct TemperatureSpin {
     void (TGlavnoOkno::*down)();
 };
 
-// A button that chooses something: its caption (or picture) and its handler.
+// A button that chooses something: its caption (or picture), its handler,
+// and for a picture the name a screen reader says.
 template <class Button>
 struct ChoiceOf {
     const char* name;
@@ -79,11 +87,20 @@ struct ChoiceOf {
     Box WindowLayout::*box;
     const char* caption;
     void (TGlavnoOkno::*handler)();
+    const char* accessibleName = nullptr;
 };
 using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
 
 constexpr const char* kTemperatureText = "Increase/decrease temperature";
+// Names, descriptions and tooltips a screen reader says or a pointer shows.
+constexpr const char* kLookText = "Shaded balls or flat circles";
+constexpr const char* kAboutText = "The program, its keys and its language";
+constexpr const char* kRaiseText = "Raise temperature";
+constexpr const char* kLowerText = "Lower temperature";
+constexpr const char* kVolumeTip = "Volume: where the piston stands (arrow keys)";
+constexpr const char* kBarrierText = "Remove or restore the barrier";
+constexpr const char* kGravityRange = "A whole number from 0 to 10";
 constexpr const char* kDragCrystal =
     "Press left mouse button and drag cursor across the displayed crystal structure.";
 
@@ -153,9 +170,11 @@ constexpr PushChoice kClasses[] = {
     {PARTIVO_PLACED(PliniGumb), "GASES", &TGlavnoOkno::PliniGumbClick},
 };
 constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick},
-    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick},
-    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick},
+    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick, "Simple cubic"},
+    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick,
+     "Body-centred cubic"},
+    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick,
+     "Face-centred cubic"},
 };
 
 #undef PARTIVO_PLACED
@@ -163,6 +182,63 @@ constexpr PushChoice kLattices[] = {
 // A control held by the window's member of its own name, placed at the
 // layout's box of that name.
 #define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
+
+// The key table's name for a key event.
+KeyPress KeyPressOf(const QKeyEvent& event) {
+    KeyPress press;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            press.key = Key::Left;
+            break;
+        case Qt::Key_Right:
+            press.key = Key::Right;
+            break;
+        case Qt::Key_Up:
+            press.key = Key::Up;
+            break;
+        case Qt::Key_Down:
+            press.key = Key::Down;
+            break;
+        case Qt::Key_PageUp:
+            press.key = Key::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            press.key = Key::PageDown;
+            break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            press.key = Key::Plus;
+            break;
+        case Qt::Key_Minus:
+            press.key = Key::Minus;
+            break;
+        case Qt::Key_1:
+            press.key = Key::Digit1;
+            break;
+        case Qt::Key_2:
+            press.key = Key::Digit2;
+            break;
+        case Qt::Key_3:
+            press.key = Key::Digit3;
+            break;
+        case Qt::Key_4:
+            press.key = Key::Digit4;
+            break;
+        case Qt::Key_B:
+            press.key = Key::B;
+            break;
+        case Qt::Key_D:
+            press.key = Key::D;
+            break;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers m = event.modifiers();
+    press.shift = m.testFlag(Qt::ShiftModifier);
+    press.alt = m.testFlag(Qt::AltModifier);
+    press.control = m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
+    return press;
+}
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -187,11 +263,18 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
       world_(std::make_unique<World>()) {
     setObjectName(QStringLiteral("GlavnoOkno"));
     setWindowTitle(QStringLiteral("Partivo"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // The smallest screen class's pages hold their controls from here on.
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     setWindowIcon(ProgramIcon());
     ApplyFont(this, FontStyle{"MS Sans Serif", 16});
     BuildControls();
+    ApplyTexts();
+    SetTabOrder();
+    clock_.start();
+    qApp->installEventFilter(this);
     for (QTimer*& timer : timers_) {
         timer = new QTimer(this);
         timer->setInterval(30);
@@ -208,6 +291,7 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
 }
 
 TGlavnoOkno::~TGlavnoOkno() {
+    qApp->removeEventFilter(this);
     for (QTimer* timer : timers_) timer->stop();
     // The image views show the world's images: they go before the world does.
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -215,7 +299,10 @@ TGlavnoOkno::~TGlavnoOkno() {
 
 void TGlavnoOkno::CreateDialogs() {
     if (!snoviDialog_) snoviDialog_ = new TSnoviDialog(this);
-    if (!oProgramuDialog_) oProgramuDialog_ = new TOProgramuDialog(this, asker_);
+    if (!oProgramuDialog_) {
+        oProgramuDialog_ = new TOProgramuDialog(this, asker_);
+        connect(oProgramuDialog_, &TOProgramuDialog::LanguageChosen, this, &TGlavnoOkno::SetLanguage);
+    }
 }
 
 TSnoviDialog* TGlavnoOkno::SnoviDialog() {
@@ -243,18 +330,16 @@ void TGlavnoOkno::BuildControls() {
     PARTIVO_PLACE(NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
-    Izgled3DGumb->setText(QStringLiteral("3D"));
     Izgled3DGumb->setCheckable(true);
     Izgled3DGumb->setChecked(true);
-    Izgled3DGumb->setFocusPolicy(Qt::NoFocus);
+    Izgled3DGumb->setFocusPolicy(Qt::StrongFocus);
     ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
     PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
     OProgramuGumb = new QToolButton(NaslovPanel);
-    OProgramuGumb->setToolTip(QStringLiteral("About"));
     OProgramuGumb->setAutoRaise(true);
-    OProgramuGumb->setFocusPolicy(Qt::NoFocus);
+    OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
     const QIcon about = TwoStateIcon(AssetPixmap(QStringLiteral("about.png")));
     if (about.isNull()) {
         OProgramuGumb->setText(QStringLiteral("?"));
@@ -270,12 +355,12 @@ void TGlavnoOkno::BuildControls() {
     ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
     PARTIVO_PLACE(NavigatorPanel);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Exit"), NavigatorPanel);
+    BitBtn1 = new QPushButton(NavigatorPanel);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     PARTIVO_PLACE(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
-    Label3 = new QLabel(QStringLiteral("Chapter:"), NavigatorPanel);
+    Label3 = new QLabel(NavigatorPanel);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     PARTIVO_PLACE(Label3);
 
@@ -285,13 +370,15 @@ void TGlavnoOkno::BuildControls() {
     ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
     PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
+    // On Linux a screen reader names a list by its label and says its item.
+    Label3->setBuddy(SekvencaCombo);
 
-    NazajGumb = new QPushButton(QStringLiteral("Back"), NavigatorPanel);
+    NazajGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
     PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
-    NaprejGumb = new QPushButton(QStringLiteral("Forward"), NavigatorPanel);
+    NaprejGumb = new QPushButton(NavigatorPanel);
     SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
     PARTIVO_PLACE(NaprejGumb);
@@ -301,7 +388,6 @@ void TGlavnoOkno::BuildControls() {
     OpisPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     PARTIVO_PLACE(OpisPanel);
     OpisLabelP = new TPanel(OpisPanel);
-    OpisLabelP->SetCaption(QStringLiteral(" Description:"));
     OpisLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(OpisLabelP);
     OpisMemo = new QPlainTextEdit(OpisPanel);
@@ -323,6 +409,7 @@ void TGlavnoOkno::BuildControls() {
     prikazPage->setObjectName(QStringLiteral("PRIKAZ"));
     PrikazNotebook->addWidget(prikazPage);
     PrikazImage = new TImageView(prikazPage, world_->Display);
+    PrikazImage->setFocusPolicy(Qt::StrongFocus);
     PARTIVO_PLACE(PrikazImage);
     PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
@@ -331,7 +418,7 @@ void TGlavnoOkno::BuildControls() {
     PrikazImage->onBeforePaint = [this] { return world_->DrawFrame(CurrentChapter); };
 
     for (const PushChoice& c : kClasses) {
-        auto* button = new QPushButton(QString::fromLatin1(c.caption), PrikazImage);
+        auto* button = new QPushButton(PrikazImage);
         ApplyFont(button, kClassButtonFont);
         button->hide();
         this->*c.field = button;
@@ -343,12 +430,10 @@ void TGlavnoOkno::BuildControls() {
     KMPanel->hide();
     PARTIVO_PLACE(KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
-    KMNaslovPanel->SetCaption(QStringLiteral("Cubic Crystal Structures"));
     ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
     PARTIVO_PLACE(KMNaslovPanel);
     for (const PushChoice& c : kLattices) {
         auto* button = new QPushButton(KMPanel);
-        SetIconFrom(button, QString::fromLatin1(c.caption));
         this->*c.field = button;
         Place(button, c.name, c.box);
         connect(button, &QPushButton::clicked, this, c.handler);
@@ -358,12 +443,25 @@ void TGlavnoOkno::BuildControls() {
     NalogaPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     PARTIVO_PLACE(NalogaPanel);
     NavodiloLabelP = new TPanel(NalogaPanel);
-    NavodiloLabelP->SetCaption(QStringLiteral(" Instruction:"));
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(NavodiloLabelP);
+    GrafGumb = new QPushButton(ToQString(graph_text::kGraphButton), NavodiloLabelP);
+    GrafGumb->setCheckable(true);
+    GrafGumb->hide();
+    PARTIVO_PLACE(GrafGumb);
+    connect(GrafGumb, &QPushButton::clicked, this, &TGlavnoOkno::GrafGumbClick);
+    PocistiGumb = new QPushButton(ToQString(graph_text::kClearButton), NavodiloLabelP);
+    PocistiGumb->hide();
+    PARTIVO_PLACE(PocistiGumb);
+    connect(PocistiGumb, &QPushButton::clicked, this, &TGlavnoOkno::PocistiGumbClick);
     NalogaNotebook = new QStackedWidget(NalogaPanel);
     PARTIVO_PLACE(NalogaNotebook);
     BuildPages();
+
+    // Drawn only while it is shown, so a hidden graph costs nothing but its records.
+    GrafImage = new TImageView(NalogaPanel, world_->GraphImage);
+    GrafImage->setObjectName(QStringLiteral("GrafImage"));
+    GrafImage->hide();
 }
 
 void TGlavnoOkno::BuildPages() {
@@ -380,7 +478,7 @@ void TGlavnoOkno::BuildPages() {
         Place(this->*b.field, b.name, b.box);
     }
     for (const PageLabel& l : kLabels) {
-        auto* label = new QLabel(QString::fromUtf8(l.text), pages[static_cast<std::size_t>(l.page)]);
+        auto* label = new QLabel(pages[static_cast<std::size_t>(l.page)]);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (l.ownFont) ApplyFont(label, kOwnLabelFont);
@@ -393,6 +491,9 @@ void TGlavnoOkno::BuildPages() {
         Place(spin, t.name, t.box);
         connect(spin, &TSpinButton::UpClick, this, t.up);
         connect(spin, &TSpinButton::DownClick, this, t.down);
+        // The handlers are the experiment's; the screen reader hears the result.
+        connect(spin, &TSpinButton::UpClick, this, [this] { RefreshDescription(true); });
+        connect(spin, &TSpinButton::DownClick, this, [this] { RefreshDescription(true); });
     }
 
     // Chapter 2: the molecule choice and its legend.
@@ -400,9 +501,8 @@ void TGlavnoOkno::BuildPages() {
     MoleculeGroup->setExclusive(true);
     for (const Choice& m : kMolecules) {
         auto* button = new QToolButton(pages[1]);
-        button->setText(QString::fromLatin1(m.caption));
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         MoleculeGroup->addButton(button);
         this->*m.field = button;
         Place(button, m.name, m.box);
@@ -419,16 +519,22 @@ void TGlavnoOkno::BuildPages() {
     TlakVolumenSB->setValue(500);
     TlakVolumenSB->setSingleStep(10);
     TlakVolumenSB->setPageStep(20);
+    TlakVolumenSB->setFocusPolicy(Qt::StrongFocus);  // a scroll bar takes none of its own
+    // Left moves the piston left, as a slider does (a scroll bar's keys are
+    // the other way round).
+    TlakVolumenSB->setInvertedControls(false);
     PARTIVO_PLACE(TlakVolumenSB);
     connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
+    connect(TlakVolumenSB, &QScrollBar::valueChanged, this, [this] { RefreshDescription(true); });
     TlakTlakImage = new TImageView(pages[4], world_->Manometer);
     PARTIVO_PLACE(TlakTlakImage);
 
     // Chapter 6: the barrier.
-    DifuzijaStenaGumb = new QPushButton(ToQString(world_->BarrierCaption()), pages[5]);
+    DifuzijaStenaGumb = new QPushButton(pages[5]);
     ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
     PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
+    connect(DifuzijaStenaGumb, &QPushButton::clicked, this, [this] { RefreshDescription(true); });
 
     // Chapter 7: gravity.
     GravitacijaSpin = new QSpinBox(pages[6]);
@@ -440,6 +546,7 @@ void TGlavnoOkno::BuildPages() {
     // reports the text while it is empty or holds only a sign. A typed value
     // comes from both: the handler takes each text once.
     connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
+    connect(GravitacijaSpin, &QSpinBox::textChanged, this, [this] { RefreshDescription(true); });
     connect(GravitacijaSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &TGlavnoOkno::GravitacijaSpinChange);
 
@@ -447,7 +554,7 @@ void TGlavnoOkno::BuildPages() {
     LegendaNaClPanel = AddLegend(pages[8], LegendaNaClImage, world_->LegendNaCl);
     PARTIVO_PLACE(LegendaNaClPanel);
     PARTIVO_PLACE(LegendaNaClImage);
-    NazajGumbKS = new QPushButton(QStringLiteral("Back to the crystal structure"), pages[9]);
+    NazajGumbKS = new QPushButton(pages[9]);
     PARTIVO_PLACE(NazajGumbKS);
     connect(NazajGumbKS, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbKSClick);
 }
@@ -460,16 +567,101 @@ TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& im
 
 #undef PARTIVO_PLACE
 
+void TGlavnoOkno::ApplyTexts() {
+    // Title bar.
+    Izgled3DGumb->setText(Translated("3D"));
+    Izgled3DGumb->setToolTip(ToQString(WithKeys(kLookText, KeysOf(KeyAction::Look))));
+    Izgled3DGumb->setAccessibleDescription(Translated(kLookText));
+    OProgramuGumb->setToolTip(Translated("About"));
+    OProgramuGumb->setAccessibleName(Translated("About"));
+    OProgramuGumb->setAccessibleDescription(Translated(kAboutText));
+
+    // Navigation bar.
+    BitBtn1->setText(Translated("Exit"));
+    Label3->setText(Translated("Chapter:"));
+    SekvencaCombo->setAccessibleName(Translated("Chapter"));
+    for (int c = 1; c <= 9; ++c) {
+        const QString title = Translated(ChapterTitles[c]);
+        if (SekvencaCombo->count() < c) {
+            SekvencaCombo->addItem(title);
+        } else {
+            SekvencaCombo->setItemText(c - 1, title);
+        }
+    }
+    NazajGumb->setText(Translated("Back"));
+    NazajGumb->setToolTip(ToQString(WithKeys("Back", KeysOf(KeyAction::Back))));
+    NaprejGumb->setText(Translated("Forward"));
+    NaprejGumb->setToolTip(ToQString(WithKeys("Forward", KeysOf(KeyAction::Forward))));
+
+    // Description and instruction headers.
+    OpisLabelP->SetCaption(Translated(" Description:"));
+    OpisMemo->setAccessibleName(Translated("Description"));
+    NavodiloLabelP->SetCaption(Translated(" Instruction:"));
+
+    // On the display.
+    for (const PushChoice& c : kClasses) (this->*c.field)->setText(Translated(c.caption));
+    KMNaslovPanel->SetCaption(Translated("Cubic Crystal Structures"));
+    for (std::size_t i = 0; i < std::size(kLattices); ++i) {
+        const PushChoice& c = kLattices[i];
+        SetIconFrom(this->*c.field, ToQString(AssetFor(c.caption)));
+        (this->*c.field)->setAccessibleName(Translated(c.accessibleName));
+        (this->*c.field)->setToolTip(
+            ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    }
+
+    // The instruction pages.
+    for (const PageLabel& l : kLabels) (this->*l.field)->setText(Translated(l.text));
+    for (const TemperatureSpin& t : kTemperatureSpins) {
+        TSpinButton* spin = this->*t.field;
+        spin->UpButton()->setAccessibleName(Translated(kRaiseText));
+        spin->DownButton()->setAccessibleName(Translated(kLowerText));
+        spin->UpButton()->setToolTip(ToQString(WithKeys(kRaiseText, KeysOf(KeyAction::TemperatureUp))));
+        spin->DownButton()->setToolTip(
+            ToQString(WithKeys(kLowerText, KeysOf(KeyAction::TemperatureDown))));
+    }
+    for (std::size_t i = 0; i < std::size(kMolecules); ++i) {
+        const Choice& m = kMolecules[i];
+        (this->*m.field)->setText(Translated(m.caption));
+        (this->*m.field)->setToolTip(
+            ToQString(WithKeys(m.caption, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    }
+    TlakVolumenSB->setAccessibleName(Translated("Volume"));
+    TlakVolumenSB->setToolTip(Translated(kVolumeTip));
+    DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
+    DifuzijaStenaGumb->setToolTip(ToQString(WithKeys(kBarrierText, KeysOf(KeyAction::Barrier))));
+    GravitacijaSpin->setAccessibleName(Translated("Acceleration due to gravity"));
+    GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
+    NazajGumbKS->setText(Translated("Back to the crystal structure"));
+    GrafGumb->setText(Translated(graph_text::kGraphButton));
+    PocistiGumb->setText(Translated(graph_text::kClearButton));
+    LegendaMolImage->setAccessibleName(Translated("Legend"));
+    LegendaNaClImage->setAccessibleName(Translated("Legend"));
+    TlakTlakImage->setAccessibleName(Translated("Manometer"));
+    // The text areas' scroll bars, which a screen reader lists too.
+    OpisMemo->verticalScrollBar()->setAccessibleName(Translated("Description"));
+    OpisMemo->horizontalScrollBar()->setAccessibleName(Translated("Description"));
+}
+
 void TGlavnoOkno::ApplyLayout() {
     for (auto& [widget, box] : placed_) ApplyBox(widget, layout_.*box);
 }
 
 // --- creation and set-up ------------------------------------------------------
 
+void TGlavnoOkno::SetLanguage(const Language& language) {
+    UseLanguage(language);
+    world_->UseLanguagePictures();
+    ApplyTexts();
+    if (snoviDialog_) snoviDialog_->ApplyTexts();
+    if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
+    // The title, the description and the legends in the new language.
+    if (setUpDone_) ShowChapter();
+}
+
 void TGlavnoOkno::FormCreate() {
     // The frame is not known before the window is shown: until the set-up,
     // the client area is taken to be the whole area.
-    setFixedSize(area_.size());
+    resize(area_.size());
     move(area_.topLeft());
     LayoutInProgress = true;
     SizePressureGaugeImage();
@@ -480,19 +672,78 @@ void TGlavnoOkno::FormCreate() {
 // Sizes the window so that it covers the area with its frame, and returns its
 // client size. Under a window manager the window has its frame once it is on
 // the screen, which is when the set-up runs.
-// FIXME: the layout is made once, for this size, and the window keeps it.
-// Resizing (maximising, another resolution or monitor) hooks in here: on a
-// resize event, FormCreateLayout and SetUpLayout for the new client size,
-// ApplyLayout, and World::SetMetrics(DisplayMetricsOf(layout_)); the window
-// then takes a minimum size (kMinimumClientWidth x kMinimumClientHeight)
-// instead of a fixed one.
 ClientSize TGlavnoOkno::FitToArea() {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const ClientSize client = FitClientArea(area_.width(), area_.height(), frame.left() + frame.right(),
-                                            frame.top() + frame.bottom());
-    setFixedSize(client.width, client.height);
+    const ClientSize client = FitClientArea(
+        area_.width(), area_.height(), frame.left() + frame.right(), frame.top() + frame.bottom());
     setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()), QSize(client.width, client.height)));
+    fillsArea_ = true;
     return client;
+}
+
+void TGlavnoOkno::LayOut(ClientSize client) {
+    layout_ = LayoutForScreen(client.width, client.height);
+    ApplyLayout();
+    ApplyFont(this, layout_.WindowFont);
+    ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
+    ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
+    ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
+    TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
+}
+
+void TGlavnoOkno::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!world_->Created()) return;
+    // The window no longer fills its area once the user has made it smaller.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fillsArea_ = size().grownBy(frame) == area_.size();
+    Relayout();
+}
+
+int TGlavnoOkno::PixelScale() const { return PixelScaleFor(devicePixelRatioF()); }
+
+void TGlavnoOkno::Relayout() {
+    const int scale = PixelScale();
+    if (width() == layout_.clientWidth && height() == layout_.clientHeight &&
+        scale == world_->Metrics().pixelScale) {
+        return;
+    }
+    // All at once, before the next paint: the controls, the display image
+    // and what it shows.
+    LayoutInProgress = true;
+    LayOut({width(), height()});
+    world_->Resize(layout_, scale);
+    ScaleImageViews();
+    TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
+    LayoutInProgress = false;
+    DisplayChanged();
+}
+
+void TGlavnoOkno::ScaleImageViews() {
+    const int scale = world_->Metrics().pixelScale;
+    for (TImageView* view : {PrikazImage, LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
+        view->SetScale(scale);
+    }
+}
+
+void TGlavnoOkno::WatchScreen(QScreen* screen) {
+    disconnect(screenArea_);
+    if (screen) {
+        screenArea_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, &TGlavnoOkno::AreaChanged);
+    }
+}
+
+void TGlavnoOkno::AreaChanged(const QRect& area) {
+    const bool fills = fillsArea_;
+    area_ = area;
+    // A window that covered the old area covers the new one; any other keeps
+    // its size as far as the new one allows.
+    if (fills) {
+        FitToArea();
+    } else if (!area.contains(frameGeometry())) {
+        resize(size().boundedTo(area.size()));
+    }
 }
 
 void TGlavnoOkno::SizePressureGaugeImage() {
@@ -510,28 +761,27 @@ void TGlavnoOkno::FormActivate() {
     RandomizeFromClock();
 
     // The layout, and everything sized by the screen class, is made for the
-    // client area the window really has.
-    const ClientSize client = FitToArea();
-    FormCreateLayout(layout_, client.width, client.height);
-    SetUpLayout(layout_, client.width, client.height);
-    ApplyLayout();
-    TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
+    // client area the window really has, and again whenever that changes.
+    LayOut(FitToArea());
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
-    ApplyFont(this, layout_.WindowFont);
-    if (layout_.screenClass == 2) {
-        ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
-        ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
-        ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
-    }
     ArrangeInstructionPages();
+    if (QWindow* window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            WatchScreen(screen);
+            if (screen) AreaChanged(screen->availableGeometry());
+            // A screen of another device pixel ratio: the images at its pixels.
+            Relayout();
+        });
+    }
+    WatchScreen(screen());
 
-    world_->CreateObjects(layout_);
+    world_->CreateObjects(layout_, PixelScale());
+    ScaleImageViews();
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
     ShowChapter();
 
-    for (int c = 1; c <= 9; ++c) SekvencaCombo->addItem(ToQString(ChapterTitles[c]));
     SekvencaCombo->setCurrentIndex(0);
     // The keyboard starts on Forward: Space then Enter must not quit.
     NaprejGumb->setFocus();
@@ -572,6 +822,10 @@ bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
     }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -580,10 +834,65 @@ bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
 void TGlavnoOkno::ShowChapter() {
     partivo::ShowChapter(static_cast<ChapterScreen&>(*this), CurrentChapter, SelectedMolecule,
                          SelectedLattice);
+    ShowGraph();
     DisplayChanged();
 }
 
+void TGlavnoOkno::RefreshDescription(bool pupilActed) {
+    if (!setUpDone_ || !world_->Created()) return;
+    if (!descriptionTimer_.Due(static_cast<double>(clock_.elapsed()) / 1000.0, pupilActed)) return;
+    const auto set = [](QWidget* widget, const std::string& name, const std::string& description) {
+        // Setting them tells a screen reader: only when they change.
+        if (!name.empty() && widget->accessibleName() != ToQString(name)) {
+            widget->setAccessibleName(ToQString(name));
+        }
+        if (widget->accessibleDescription() != ToQString(description)) {
+            widget->setAccessibleDescription(ToQString(description));
+        }
+    };
+    const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+    set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
+    if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
+    if (GrafImage->isVisible()) {
+        set(GrafImage, Translated(graph_text::kGraphButton).toStdString(),
+            world_->GraphDescription(ExperimentOfChapter(c)));
+    }
+}
+
+void TGlavnoOkno::ShowGraph() {
+    const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+    GrafGumb->setVisible(v.button);
+    GrafGumb->setChecked(v.pressed);
+    PocistiGumb->setVisible(v.clear);
+    ApplyBox(OpisMemo, v.place.memo);
+    OpisMemo->setVisible(v.place.memo.height > 0);
+    if (!v.shown) {
+        GrafImage->hide();
+        return;
+    }
+    QWidget* host = v.place.host == GraphHost::Description ? static_cast<QWidget*>(OpisPanel)
+                                                           : NalogaNotebook->widget(v.page);
+    if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
+    ApplyBox(GrafImage, v.place.image);
+    Image& image = world_->GraphImage;
+    if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
+        image.SetSize(v.place.image.width, v.place.image.height);
+    }
+    world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+    GrafImage->show();
+    GrafImage->raise();
+    GrafImage->update();
+}
+
+void TGlavnoOkno::UpdateGraph() {
+    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    if (!GrafImage->isVisible() || !world_->GraphChanged(experiment)) return;
+    const Rect r = world_->DrawGraph(experiment);
+    GrafImage->update(QRect(r.left, r.top, r.Width(), r.Height()));
+}
+
 void TGlavnoOkno::DisplayChanged() {
+    RefreshDescription(true);
     PrikazImage->update();
     LegendaMolImage->update();
     LegendaNaClImage->update();
@@ -642,6 +951,8 @@ bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
 }
 
 void TGlavnoOkno::DrawLegend(LegendImage image, int legend) {
+    (image == LegendImage::NaCl ? LegendaNaClImage : LegendaMolImage)
+        ->setAccessibleDescription(ToQString(DescribeLegend(legend)));
     world_->DrawLegend(image, legend, ToCanvasFont(layout_.NalogaNotebookFont));
 }
 
@@ -650,30 +961,24 @@ void TGlavnoOkno::Set3DButtonVisible(bool visible) { Izgled3DGumb->setVisible(vi
 // --- navigation handlers ------------------------------------------------------
 
 void TGlavnoOkno::NaprejGumbClick() {
-    if (CurrentChapter >= 9) return;
-    CurrentChapter += 1;
-    ShowChapter();
+    if (StepChapter(+1)) ShowChapter();
 }
 
 void TGlavnoOkno::NazajGumbClick() {
-    if (CurrentChapter <= 1) return;
-    CurrentChapter -= 1;
-    ShowChapter();
+    if (StepChapter(-1)) ShowChapter();
 }
 
 void TGlavnoOkno::SekvencaComboChange(int index) {
-    if (index < 0 || index > 8) return;
-    CurrentChapter = index + 1;
-    ShowChapter();
+    if (PickChapter(index)) ShowChapter();
 }
 
 void TGlavnoOkno::ChangeMolecule(int molecule) {
-    SelectedMolecule = molecule;
+    PickMolecule(molecule);
     ShowChapter();
 }
 
 void TGlavnoOkno::ChangeLattice(int lattice) {
-    SelectedLattice = lattice;
+    PickLattice(lattice);
     ShowChapter();
 }
 
@@ -695,13 +1000,13 @@ void TGlavnoOkno::OProgramuGumbClick() { asker_.RunModal(OProgramuDialog()); }
 
 void TGlavnoOkno::ShowSubstanceDialog(int k) {
     TSnoviDialog* dialog = SnoviDialog();
-    dialog->SetHeader(ToQString(SubstanceCaptions[k]));
-    const DescriptionText text = ReadDescription(std::string(SubstanceFiles[k]) + ".QDT");
-    if (!text.ok) {
-        asker_.ShowError(this, ToQString(text.error));
+    const SubstanceDialogText content = SubstanceDialogFor(k);
+    dialog->SetHeader(ToQString(content.header));
+    if (!content.text.ok) {
+        asker_.ShowError(this, ToQString(content.text.error));
         return;
     }
-    dialog->SetText(ToQString(JoinLines(text.lines)));
+    dialog->SetText(ToQString(JoinLines(content.text.lines)));
     asker_.RunModal(dialog);
 }
 
@@ -721,6 +1026,20 @@ void TGlavnoOkno::Timer1Timer() {
     if (!changes.stepped) return;
     PrikazImage->UpdateImageRects(world_->FrameChanges(CurrentChapter));
     if (changes.manometer) TlakTlakImage->update();
+    RefreshDescription(false);
+    UpdateGraph();
+}
+
+void TGlavnoOkno::GrafGumbClick() {
+    world_->ToggleGraph();
+    ShowGraph();
+    RefreshDescription(true);
+}
+
+void TGlavnoOkno::PocistiGumbClick() {
+    world_->ClearGraph();
+    UpdateGraph();
+    RefreshDescription(true);
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }
@@ -749,7 +1068,7 @@ void TGlavnoOkno::TlakVolumenSBChange(int position) {
 void TGlavnoOkno::DifuzijaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Diffusion); }
 void TGlavnoOkno::DifuzijaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Diffusion); }
 
-void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(ToQString(world_->ToggleBarrier())); }
+void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(Translated(world_->ToggleBarrier())); }
 
 void TGlavnoOkno::TekocinaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Aggregation); }
 void TGlavnoOkno::TekocinaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Aggregation); }
@@ -762,10 +1081,109 @@ void TGlavnoOkno::GravitacijaSpinChange(const QString& text) {
 
 void TGlavnoOkno::PrikazImageMouseDown(int x, int y) { world_->MouseDown(x, y); }
 
-void TGlavnoOkno::PrikazImageMouseUp() { world_->MouseUp(); }
+void TGlavnoOkno::PrikazImageMouseUp() {
+    world_->MouseUp();
+    RefreshDescription(true);
+}
 
 void TGlavnoOkno::PrikazImageMouseMove(int x, int y) {
-    if (world_->MouseMove(x, y)) PrikazImage->update();
+    if (world_->MouseMove(x, y)) {
+        PrikazImage->update();
+        RefreshDescription(false);
+    }
+}
+
+// --- the keyboard ---------------------------------------------------------------
+
+void TGlavnoOkno::SetTabOrder() {
+    std::vector<QWidget*> chain;
+    for (std::string_view name : ReadingOrder()) {
+        auto* widget = findChild<QWidget*>(ToQString(name));
+        if (widget == nullptr) continue;
+        if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
+            chain.push_back(spin->UpButton());
+            chain.push_back(spin->DownButton());
+        } else {
+            chain.push_back(widget);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+FocusKind TGlavnoOkno::FocusKindOf(const QWidget* widget) const {
+    if (widget == nullptr) return FocusKind::None;
+    if (widget == PrikazImage) return FocusKind::Display;
+    if (qobject_cast<const TSpinButton*>(widget->parentWidget())) return FocusKind::SpinButton;
+    if (qobject_cast<const QScrollBar*>(widget)) return FocusKind::ScrollBar;
+    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
+        return FocusKind::TextField;
+    }
+    if (qobject_cast<const QComboBox*>(widget)) return FocusKind::List;
+    if (qobject_cast<const QAbstractScrollArea*>(widget)) return FocusKind::Text;
+    if (qobject_cast<const QAbstractButton*>(widget)) return FocusKind::Button;
+    return FocusKind::None;
+}
+
+bool TGlavnoOkno::HandleKey(QWidget* target, const QKeyEvent& event) {
+    // Only this window's keys: a dialog or a dropped-down list has its own.
+    if (!setUpDone_ || target->window() != this || QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this) focus = target;
+    const KeyCommand command =
+        CommandForKey(KeyPressOf(event), FocusKindOf(focus),
+                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+    if (command.action == KeyAction::None) return false;
+    ApplyKeyCommand(command);
+    return true;
+}
+
+void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
+    // Through the controls, so that they show what the key did (a pressed
+    // molecule button, the "3D" button's state, the barrier's caption).
+    const auto spinOfChapter = [this]() -> TSpinButton* {
+        for (const TemperatureSpin& t : kTemperatureSpins) {
+            if (t.page == CurrentChapter - 1) return this->*t.field;
+        }
+        return nullptr;
+    };
+    switch (command.action) {
+        case KeyAction::Back:
+            NazajGumb->click();
+            break;
+        case KeyAction::Forward:
+            NaprejGumb->click();
+            break;
+        case KeyAction::TemperatureUp:
+            if (TSpinButton* spin = spinOfChapter()) spin->UpButton()->click();
+            break;
+        case KeyAction::TemperatureDown:
+            if (TSpinButton* spin = spinOfChapter()) spin->DownButton()->click();
+            break;
+        case KeyAction::Barrier:
+            DifuzijaStenaGumb->click();
+            break;
+        case KeyAction::Look:
+            Izgled3DGumb->click();
+            break;
+        case KeyAction::Choose: {
+            const auto i = static_cast<std::size_t>(command.choice - 1);
+            if (CurrentChapter == 2 && i < std::size(kMolecules))
+                (this->*kMolecules[i].field)->click();
+            if (CurrentChapter == 8 && i < std::size(kLattices))
+                (this->*kLattices[i].field)->click();
+            break;
+        }
+        case KeyAction::Turn:
+            if (world_->Turn(command.dragX, command.dragY)) {
+                PrikazImage->update();
+                RefreshDescription(true);
+            }
+            break;
+        case KeyAction::None:
+            break;
+    }
 }
 
 // --- closing ------------------------------------------------------------------

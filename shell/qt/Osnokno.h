@@ -5,10 +5,13 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSize>
 #include <QSpinBox>
@@ -20,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/Language.h"
+#include "shell/Describe.h"
+#include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
@@ -54,6 +60,9 @@ public:
     void PlaceLatticePanel();
     void SizePressureGaugeImage();
     void ShowSubstanceDialog(int k);
+    // Speaks `language` from now on: every caption, name and tooltip, the
+    // chapter's title, description and legends, and the dialogs.
+    void SetLanguage(const Language& language);
 
     bool SetUpDone() const { return setUpDone_; }
     const WindowLayout& Layout() const { return layout_; }
@@ -99,8 +108,17 @@ public:
     void PrikazImageMouseDown(int x, int y);
     void PrikazImageMouseUp();
     void PrikazImageMouseMove(int x, int y);
+    void GrafGumbClick();
+    void PocistiGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
+
+    // The keyboard: what kind of control `widget` is for the key table, and
+    // the table's command applied as a click on the matching control.
+    FocusKind FocusKindOf(const QWidget* widget) const;
+    void ApplyKeyCommand(const KeyCommand& command);
+    // A key that reached `target` first; true when the key table took it.
+    bool HandleKey(QWidget* target, const QKeyEvent& event);
 
     // Controls.
     TPanel* NaslovPanel;
@@ -130,7 +148,10 @@ public:
     QPushButton* PlCKMGumb;
     TPanel* NalogaPanel;
     TPanel* NavodiloLabelP;
+    QPushButton* GrafGumb;     // "Graph", in the instruction header
+    QPushButton* PocistiGumb;  // "Clear", beside it in chapter 5
     QStackedWidget* NalogaNotebook;
+    TImageView* GrafImage;  // on the instruction page or in the description panel
 
     QLabel *LabelS1L1, *LabelS2L1, *LabelS3L1, *LabelS3L2, *LabelS4L1, *LabelS4L2, *LabelS5L1,
         *LabelS5L2, *LabelS5L3, *LabelS6L1, *LabelS6L2, *LabelS7L1, *LabelS7L2, *LabelS7L3,
@@ -151,11 +172,16 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The window being exposed, and the keys of every control of this window
+    // before the control sees them.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The layout follows the client area at once: maximising, restoring,
+    // resizing, another resolution or screen.
+    void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // ChapterScreen: the chapter switch's steps on this window.
     void ShowChapterTitle(const std::string& title) override;
     void StartTimers() override;
@@ -176,21 +202,48 @@ private:
     void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
     void BuildControls();
     void BuildPages();
+    void SetTabOrder();
+    // Every caption, accessible name and tooltip in the current language.
+    void ApplyTexts();
     void ApplyLayout();
     ClientSize FitToArea();
+    // The layout for a client area of this size, applied to the controls and fonts.
+    void LayOut(ClientSize client);
+    // The layout and the world for the client area and the device pixel
+    // ratio the window has now, when either changed.
+    void Relayout();
+    // The display image's pixels per pixel of the layout on this screen.
+    int PixelScale() const;
+    // The image views show their images at the world's pixel scale.
+    void ScaleImageViews();
+    // The screen's usable area changed, or the window went to another screen.
+    void AreaChanged(const QRect& area);
+    // Follows the usable area of the screen the window is on.
+    void WatchScreen(QScreen* screen);
     // A legend's bevelled panel on `page` with `view` showing `image` in it.
     TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
+    // The display's name and description for a screen reader, made again at
+    // once after the pupil did something and at most once a second otherwise.
+    void RefreshDescription(bool pupilActed);
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
+    // The graph's buttons and image as the chapter and the "Graph" button say.
+    void ShowGraph();
+    // Draws what changed of a shown graph.
+    void UpdateGraph();
 
     QRect area_;
+    bool fillsArea_ = false;  // the window covers area_, frame included
+    QMetaObject::Connection screenArea_;
     TAsker& asker_;
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
+    DescriptionTimer descriptionTimer_;
+    QElapsedTimer clock_;
     TSnoviDialog* snoviDialog_ = nullptr;
     TOProgramuDialog* oProgramuDialog_ = nullptr;
     // Every placed control with its box in the layout.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "shell/Translation.h"
 #include "shell/qt/Widgets.h"
 
 namespace partivo {
@@ -19,7 +20,7 @@ TPrvaStran::TPrvaStran() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWind
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 451, 169);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap picture = AssetPixmap(QStringLiteral("splash.png"));
+    const QPixmap picture = AssetPixmap(ToQString(AssetFor("splash.png")));
     if (picture.isNull()) {
         Image1->setText(QStringLiteral("Partivo"));
         Image1->setAlignment(Qt::AlignCenter);

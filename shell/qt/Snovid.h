@@ -13,6 +13,9 @@ class TSnoviDialog : public TFixedDialog {
     Q_OBJECT
 public:
     explicit TSnoviDialog(QWidget* parent);
+    // The title and the button in the current language (the header and the
+    // text are the class's, set each time it opens).
+    void ApplyTexts();
     void SetHeader(const QString& caption);
     void SetText(const QString& text);
     QString Header() const { return SnoviPanel->Caption(); }

@@ -1,15 +1,17 @@
 #include "shell/qt/Widgets.h"
 
-#include <algorithm>
-
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 #include <QStringList>
+#include <QStyleOption>
+#include <QWindow>
+#include <algorithm>
 
+#include "i18n/Catalogue.h"
 #include "platform/Assets.h"
 
 namespace partivo {
@@ -43,6 +45,8 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+QString Translated(std::string_view msgid) { return ToQString(Translate(msgid)); }
 
 QFont ToQFont(const FontStyle& style) {
     QFont font;
@@ -96,6 +100,41 @@ QIcon ProgramIcon() {
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+void DrawFocusMark(QPainter& p, const QRect& rect, const QPalette& palette) {
+    // A dark frame with a white edge inside shows on white, on the
+    // patterned background and on a button's face alike.
+    const auto frame = [&p](QRect r, int width, const QColor& color) {
+        p.fillRect(r.left(), r.top(), r.width(), width, color);
+        p.fillRect(r.left(), r.bottom() - width + 1, r.width(), width, color);
+        p.fillRect(r.left(), r.top(), width, r.height(), color);
+        p.fillRect(r.right() - width + 1, r.top(), width, r.height(), color);
+    };
+    p.save();
+    frame(rect, 2, palette.color(QPalette::Highlight).darker(160));
+    frame(rect.adjusted(2, 2, -2, -2), 1, Qt::white);
+    p.restore();
+}
+
+void TFocusStyle::drawControl(ControlElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Push buttons, and the frame of a text area.
+    if ((element == CE_PushButton || element == CE_ShapedFrame) &&
+        option->state.testFlag(State_HasFocus) && widget != nullptr && widget->hasFocus()) {
+        DrawFocusMark(*painter, option->rect, option->palette);
+    }
+}
+
+void TFocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if ((control == CC_ToolButton || control == CC_ComboBox || control == CC_ScrollBar ||
+         control == CC_SpinBox) &&
+        option->state.testFlag(State_HasFocus) && widget != nullptr && widget->hasFocus()) {
+        DrawFocusMark(*painter, option->rect, option->palette);
+    }
 }
 
 // --- TPanel -------------------------------------------------------------------
@@ -180,7 +219,9 @@ TSpinButton::TSpinButton(QWidget* parent)
         b->setAutoRepeat(true);
         b->setAutoRepeatDelay(400);
         b->setAutoRepeatInterval(100);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Each arrow is a tab stop of its own; its Up and Down keys are the
+        // window's key table's.
+        b->setFocusPolicy(Qt::StrongFocus);
     }
     up_->setObjectName(QStringLiteral("Up"));
     down_->setObjectName(QStringLiteral("Down"));
@@ -205,13 +246,31 @@ TFixedDialog::TFixedDialog(QWidget* parent, QSize clientSize) : QDialog(parent) 
 void TFixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window is not on the screen yet, so its own frame is not known
-    // (the dialog's guess of it is 10 x 40 pixels): the window manager frames
-    // it as it framed the main window.
+    // (the dialog's guess of it is 10 x 40 pixels): the window manager
+    // frames it much as it framed the main window, and once its own frame
+    // is known it is centred for that if it differs (a resizable main window
+    // may have a grip at its bottom that a dialog has not).
     const QWindow* frameOf = windowHandle();
     if (frameOf && frameOf->frameMargins().isNull() && parentWidget()) {
         frameOf = parentWidget()->window()->windowHandle();
     }
-    const QMargins frame = frameOf ? frameOf->frameMargins() : QMargins();
+    Centre(frameOf ? frameOf->frameMargins() : QMargins());
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool TFixedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            windowHandle()->removeEventFilter(this);
+            if (frame != guessed_) Centre(frame);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFixedDialog::Centre(const QMargins& frame) {
+    guessed_ = frame;
     const QScreen* on = parentWidget() ? parentWidget()->window()->screen() : screen();
     if (!on) return;
     const QRect screenArea = on->geometry();
@@ -225,26 +284,105 @@ void TFixedDialog::showEvent(QShowEvent* event) {
 
 // --- TImageView ---------------------------------------------------------------
 
+namespace {
+
+// A picture the core draws: an image for a screen reader, named and
+// described by the window (the display says what it shows).
+class TImageAccessible : public QAccessibleWidget {
+  public:
+    explicit TImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+// A tool button as Qt describes it, but pressed the way Qt presses a push
+// button for a screen reader: a moment later. Qt's own clicks at once, and a
+// button that opens a modal box (About) then holds the screen reader's call
+// until the box is closed.
+class TToolButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit TToolButtonAccessible(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::Button), button_(button) {}
+
+    QString text(QAccessible::Text t) const override {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            text = button_->text();
+            text.remove(QLatin1Char('&'));
+        }
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button_->isCheckable();
+        state.checked = button_->isChecked();
+        state.pressed = button_->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button_->isEnabled()) names << (button_->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!button_->isEnabled()) return;
+        if (action == pressAction() || action == toggleAction()) {
+            button_->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    QToolButton* button_;
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    if (className == QLatin1String(TImageView::staticMetaObject.className())) {
+        return new TImageAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("QToolButton")) {
+        return new TToolButtonAccessible(static_cast<QToolButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() { QAccessible::installFactory(&AccessibleFor); }
+
 TImageView::TImageView(QWidget* parent, const Image& image) : QWidget(parent), image_(image) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
+void TImageView::SetScale(int scale) {
+    scale_ = scale;
+    update();
+}
+
 QRect TImageView::WidgetRect(const Rect& r) const {
-    // The image is shown one to one from the widget's corner; this is the one
-    // place that knows it.
-    return QRect(r.left, r.top, r.Width(), r.Height());
+    // The image has scale_ pixels for each of the widget's, from its corner:
+    // this is the one place that knows it. A rectangle of the image becomes
+    // the widget's pixels that show any of it.
+    const int k = scale_;
+    const int left = r.left / k, top = r.top / k;
+    return QRect(left, top, (r.right + k - 1) / k - left, (r.bottom + k - 1) / k - top);
 }
 
 void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
     if (rects.empty()) return;
-    // The rectangles come banded (rows from the top, runs from the left, as a
-    // region keeps them): the region is made in one go, not by merging.
     QList<QRect> widgetRects;
     widgetRects.reserve(static_cast<qsizetype>(rects.size()));
     for (const Rect& r : rects) widgetRects.push_back(WidgetRect(r));
     QRegion region;
-    region.setRects(widgetRects.constData(), static_cast<int>(widgetRects.size()));
+    if (scale_ == 1) {
+        // Banded as the region keeps them (bands from the top, spans from
+        // the left): made in one go, not merged rectangle by rectangle.
+        region.setRects(widgetRects.constData(), static_cast<int>(widgetRects.size()));
+    } else {
+        // Divided, neighbours may touch or overlap: merged.
+        for (const QRect& r : widgetRects) region += r;
+    }
     update(region);
 }
 
@@ -256,7 +394,8 @@ void TImageView::paintEvent(QPaintEvent* event) {
         for (const Rect& r : onBeforePaint()) {
             const QRect w = WidgetRect(r);
             const QRegion& region = event->region();
-            if (std::none_of(region.begin(), region.end(), [&](const QRect& q) { return q.contains(w); })) {
+            if (std::none_of(region.begin(), region.end(),
+                             [&](const QRect& q) { return q.contains(w); })) {
                 update(w);
             }
         }
@@ -267,17 +406,32 @@ void TImageView::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), Qt::white);
         return;
     }
-    // The core's pixels are 0xFFRRGGBB, which is this format: no copy.
-    const QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                        static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-    // Rectangle by rectangle: the bounding box of a scattered region would
-    // copy far more pixels than changed.
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, r);
-    if (bitmap.Width() < width() || bitmap.Height() < height()) {
-        const QRegion rest = QRegion(rect()) - QRegion(0, 0, bitmap.Width(), bitmap.Height());
-        for (const QRect& r : rest) p.fillRect(r, Qt::white);
+    // The core's pixels are 0xFFRRGGBB, which is this format: no copy. At
+    // the screen's own ratio the image's pixels are the screen's; at a
+    // fractional one (1.5, drawn at 2) it is shown a little smaller, smoothly.
+    QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(scale_);
+    const auto source = [this](const QRect& r) {
+        return QRect(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+    };
+    if (devicePixelRatioF() == scale_) {
+        // The plain copy, rectangle by rectangle: the bounding box of a
+        // scattered region would copy far more pixels than changed.
+        for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, source(r));
+    } else {
+        // Smoothed in one piece, so that no seams show between the parts.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(event->rect()), pixels, QRectF(source(event->rect())));
     }
+    const QSize shown(bitmap.Width() / scale_, bitmap.Height() / scale_);
+    if (shown.width() < width() || shown.height() < height()) {
+        const QRegion rest = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), shown));
+        for (const QRect& part : rest) p.fillRect(part, Qt::white);
+    }
+    if (hasFocus()) DrawFocusMark(p, rect(), palette());
 }
+
 
 void TImageView::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown) onMouseDown(event->position().toPoint().x(), event->position().toPoint().y());

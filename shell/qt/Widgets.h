@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QRect>
 #include <QString>
 #include <QToolButton>
@@ -20,6 +22,8 @@
 namespace partivo {
 
 QString ToQString(std::string_view utf8);
+// An English text in the current language.
+QString Translated(std::string_view msgid);
 QFont ToQFont(const FontStyle& style);
 // Sets the font and its colour on a widget.
 void ApplyFont(QWidget* widget, const FontStyle& style);
@@ -29,6 +33,24 @@ void ApplyBox(QWidget* widget, const Box& box);
 QPixmap AssetPixmap(const QString& name);
 // The program icon from the icon-*.png files present.
 QIcon ProgramIcon();
+
+// What a screen reader is told of the core's pictures and of tool buttons;
+// once, before the first window.
+void InstallAccessibleInterfaces();
+
+// A clear focus mark, drawn over a control inside its edge: the style's own
+// is too faint to find at a glance.
+void DrawFocusMark(QPainter& p, const QRect& rect, const QPalette& palette);
+
+// The application's style with that mark on every control that has the focus.
+class TFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
+};
 
 enum class BevelKind { None, Raised, Lowered };
 
@@ -92,14 +114,23 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Centres the window on its screen for a frame of these margins.
+    void Centre(const QMargins& frame);
+    QMargins guessed_;  // the frame it was centred for
 };
 
 // Shows a core image one to one, straight from its pixels, and hands the
-// mouse on.
+// mouse on. One that takes the focus frames itself while it has it.
 class TImageView : public QWidget {
     Q_OBJECT
 public:
     TImageView(QWidget* parent, const Image& image);
+    // The image has `scale` pixels for each of the widget's: on a screen of
+    // that device pixel ratio they are shown one to one, unscaled.
+    void SetScale(int scale);
     std::function<void(int, int)> onMouseDown;
     std::function<void()> onMouseUp;
     std::function<void(int, int)> onMouseMove;
@@ -122,6 +153,7 @@ private:
     QRect WidgetRect(const Rect& r) const;
 
     const Image& image_;
+    int scale_ = 1;
 };
 
 }  // namespace partivo

@@ -8,16 +8,62 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/Globali.h"
 #include "platform/BuildInfo.h"
+#include "shell/Translation.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
+#include "shell/qt/Widgets.h"
 
 namespace {
 
 constexpr double kSplashSeconds = 1.728;  // 2e-5 of a day
+
+// The exit status when there is no screen to show the window on, so that a
+// script can do something else (scripts/run renders the tour).
+constexpr int kNoDisplayStatus = 3;
+
+QtMessageHandler qtHandler = nullptr;
+bool displayRefused = false;
+
+// Qt ends a program that finds no display with abort() and advice to
+// reinstall it. Say what is wrong instead, and end normally.
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("could not connect to display"))) {
+        displayRefused = true;
+        return;
+    }
+    if (displayRefused && type != QtFatalMsg && message.contains(QLatin1String("platform plugin"))) return;
+    if (displayRefused && type == QtFatalMsg) {
+        const char* name = std::getenv("DISPLAY");
+        std::fprintf(stderr,
+                     "partivo: cannot show the window: no X server answers on the display \"%s\" "
+                     "(DISPLAY names one that is not running, or this user may not use it)\n",
+                     name ? name : "");
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    qtHandler(type, context, message);
+}
+
+// The language of "--lang xx" or "--lang=xx", and false for a --lang without one.
+bool LanguageOption(int argc, char* argv[], std::optional<std::string>& code) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--lang") {
+            if (i + 1 >= argc) return false;
+            code = argv[++i];
+        } else if (arg.starts_with("--lang=")) {
+            code = std::string(arg.substr(7));
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -28,8 +74,22 @@ int main(int argc, char* argv[]) {
                     partivo::kVersion.data());
         return 0;
     }
+    std::optional<std::string> code;
+    const partivo::Language* language =
+        LanguageOption(argc, argv, code) ? partivo::StartLanguage(code, std::getenv) : nullptr;
+    if (language == nullptr) {
+        std::fprintf(stderr, "partivo: --lang takes one of %s\n", partivo::LanguageCodes().c_str());
+        return 2;
+    }
+    for (const partivo::PoError& e : partivo::UseLanguage(*language)) {
+        std::fprintf(stderr, "partivo: %s catalogue, line %d: %s\n", std::string(language->code).c_str(),
+                     e.line, e.message.c_str());
+    }
     const auto started = std::chrono::steady_clock::now();
+    qtHandler = qInstallMessageHandler(OnQtMessage);
     QApplication app(argc, argv);
+    QApplication::setStyle(new partivo::TFocusStyle());
+    partivo::InstallAccessibleInterfaces();
     QApplication::setApplicationVersion(
         QString::fromUtf8(partivo::kVersion.data(), partivo::kVersion.size()));
     // The launcher's name, so a desktop can tie the window to its menu entry.

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,21 +16,25 @@
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
+#include "base/Globali.h"
 #include "desktop/FakeAsker.h"
+#include "desktop/Wait.h"
 #include "drawing/Pomozno.h"
 #include "shell/Description.h"
-#include "base/Globali.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
 #include "shell/qt/Snovid.h"
+#include "support/TempPath.h"
 
 namespace partivo {
 namespace {
@@ -57,7 +58,7 @@ protected:
             QWidget probe;
             probe.resize(100, 100);
             probe.show();
-            if (!QTest::qWaitForWindowExposed(&probe)) return QSize();
+            if (!QTest::qWaitForWindowExposed(&probe, kPatienceMs)) return QSize();
             return probe.frameGeometry().size() - probe.size();
         }();
         return frame;
@@ -67,12 +68,13 @@ protected:
     // that and room for its frame), with a description folder whose files
     // say their own names.
     void Open(int width, int height, const char* missing = nullptr) {
+        ASSERT_TRUE(FrameSize().isValid()) << "the probe window never came on the screen";
         OpenInArea(QRect(QPoint(0, 0), QSize(width, height) + FrameSize()), missing);
     }
 
     void OpenInArea(QRect area, const char* missing = nullptr) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("partivo-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testing::TempPath(std::string("window-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         for (const char* name : kDescriptionFiles) {
@@ -84,8 +86,8 @@ protected:
         InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(area, asker_);
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY(window_->SetUpDone());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
+        ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
         ASSERT_FALSE(LayoutInProgress);
     }
 
@@ -179,9 +181,11 @@ TEST_P(SetUp, GeometryAndFontsForTheScreen) {
     const ScreenCase& c = GetParam();
     Open(c.width, c.height);
     EXPECT_EQ(window_->size(), QSize(c.width, c.height));
-    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+    // It may be resized and maximised, down to the smallest class's room.
+    EXPECT_EQ(window_->minimumSize(), QSize(kMinimumClientWidth, kMinimumClientHeight));
+    EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_EQ(window_->windowTitle(), "Partivo");
-    EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     QWidget* image = Find<QWidget>("PrikazImage");
@@ -263,7 +267,6 @@ TEST_P(WindowInArea, FrameCoversTheAreaAndTheLayoutTheClient) {
     const AreaCase& c = GetParam();
     OpenInArea(c.area);
     EXPECT_EQ(window_->size(), c.client);
-    EXPECT_EQ(window_->minimumSize(), c.client);
     // Where the client is not held at the minimum, this is the area itself.
     EXPECT_EQ(window_->frameGeometry(), QRect(c.area.topLeft(), c.client + QSize(4, 4)));
     const DisplayMetrics& metrics = window_->GetWorld().Metrics();
@@ -347,7 +350,7 @@ TEST_F(Window, DialogsCentredOnTheScreenWithACloseBoxOnly) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         for (int time = 0; time < 2; ++time) {
             dialog->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
             const QRect screen = dialog->screen()->geometry();
             const QRect frame = dialog->frameGeometry();
             EXPECT_NE(frame, dialog->geometry()) << "the platform frames the dialog";
@@ -466,6 +469,179 @@ TEST_F(Window, LatticeViews) {
     EXPECT_TRUE(Memo().startsWith("Text of DES83"));
 }
 
+// --- resizing ---------------------------------------------------------------
+
+class Resizing : public Window {
+  protected:
+    // The window's client area becomes w x h, as a window manager resizes it.
+    void ResizeTo(int w, int h) {
+        window_->resize(w, h);
+        ASSERT_TRUE(WaitUntil([&] {
+            return window_->Layout().clientWidth == w && window_->Layout().clientHeight == h;
+        })) << "laid out for "
+            << window_->Layout().clientWidth << "x" << window_->Layout().clientHeight;
+    }
+
+    // Every placed control at its box in the window's layout.
+    void ExpectAtTheLayoutsPlaces() {
+        const WindowLayout& l = window_->Layout();
+        for (const Placement& p : Placements()) {
+            const Box& b = l.*p.box;
+            QWidget* w =
+                window_->findChild<QWidget*>(QString::fromLatin1(p.name.data(), p.name.size()));
+            ASSERT_NE(w, nullptr) << p.name;
+            EXPECT_EQ(w->geometry(), QRect(b.left, b.top, b.width, b.height)) << p.name;
+        }
+        const DisplayMetrics& m = window_->GetWorld().Metrics();
+        EXPECT_EQ(window_->GetWorld().Display.Width(), m.pixelScale * l.PrikazImage.width);
+        EXPECT_EQ(window_->GetWorld().Display.Height(), m.pixelScale * l.PrikazImage.height);
+        EXPECT_EQ(m, [&] {
+            DisplayMetrics expected = DisplayMetricsOf(l);
+            expected.look3D = m.look3D;
+            expected.pixelScale = m.pixelScale;
+            return expected;
+        }());
+    }
+};
+
+// From the large class to the medium one and back: the controls, the fonts
+// and the display image follow at once; the gas keeps its speeds and
+// temperature, and the animation goes on.
+TEST_F(Resizing, TheLayoutFollowsAndTheExperimentGoesOn) {
+    Open(1920, 1080);
+    GoToChapter(4);
+    for (int i = 0; i < 20; ++i) window_->Timer1Timer();
+    const TSistem& gas = window_->GetWorld().Experiment(ExperimentId::Motion);
+    // Speeds, not velocities: a molecule beyond the vessel's new end comes
+    // back turned round.
+    const auto speeds = [&] {
+        std::vector<std::pair<Real, Real>> v;
+        for (const auto& p : gas.Particles) v.emplace_back(std::fabs(p->VX), std::fabs(p->VY));
+        return v;
+    };
+    const auto before = speeds();
+    const Real temperature = gas.Temperature;
+
+    ResizeTo(800, 600);
+    EXPECT_EQ(window_->Layout().screenClass, 1);
+    EXPECT_EQ(window_->font().pointSize(), 12);
+    EXPECT_EQ(Find<QWidget>("LabelS4L1")->font().pointSize(), 12);
+    ExpectAtTheLayoutsPlaces();
+    EXPECT_TRUE(window_->TimersRunning());
+    EXPECT_EQ(speeds(), before);
+    EXPECT_EQ(gas.Temperature, temperature);
+    // The walls are drawn at the new scale already: the left one at x = 20 * 0.426.
+    const Bitmap& display = window_->GetWorld().Display.GetBitmap();
+    EXPECT_EQ(display.At(ImageX(window_->GetWorld().Metrics(), 20), display.Height() / 2), kNavy);
+
+    ResizeTo(640, 480);
+    EXPECT_EQ(window_->Layout().screenClass, 2);
+    EXPECT_TRUE(Find<QWidget>("NavodiloLabelP")->font().bold());
+    EXPECT_EQ(Find<QWidget>("NavodiloLabelP")->height(), 22);
+    ExpectAtTheLayoutsPlaces();
+
+    ResizeTo(1600, 900);
+    EXPECT_EQ(window_->Layout().screenClass, 0);
+    EXPECT_EQ(Find<QWidget>("NavodiloLabelP")->height(), 28);
+    EXPECT_FALSE(Find<QWidget>("LabelS4L1")->font().bold());
+    ExpectAtTheLayoutsPlaces();
+}
+
+// A model keeps the orientation it was turned to and is drawn again at once
+// for the new size, its legend in the new class's font.
+TEST_F(Resizing, AModelKeepsItsOrientationAndIsDrawnAtOnce) {
+    Open(1366, 768);
+    GoToChapter(2);
+    Drag(100, 100, 160, 80);
+    const TMolekula& water = window_->GetWorld().Model(ModelId::Water);
+    std::vector<Real> before;
+    for (int i = 0; i < water.Count(); ++i) before.push_back(water.Atom(i).X);
+    const auto legend = Pixels(window_->GetWorld().LegendMol.GetBitmap());
+
+    ResizeTo(700, 520);
+    std::vector<Real> after;
+    for (int i = 0; i < water.Count(); ++i) after.push_back(water.Atom(i).X);
+    EXPECT_EQ(after, before);
+    // The model's centre and the formula picture moved to the new display.
+    EXPECT_EQ(water.OriginY, window_->GetWorld().Display.Height() / 2);
+    const Bitmap& display = window_->GetWorld().Display.GetBitmap();
+    int coloured = 0;
+    for (int y = 0; y < display.Height(); ++y)
+        for (int x = 0; x < display.Width(); ++x) coloured += display.At(x, y) != kWhite;
+    EXPECT_GT(coloured, 1000) << "the model is drawn before any other event";
+    EXPECT_NE(Pixels(window_->GetWorld().LegendMol.GetBitmap()), legend) << "a smaller font";
+}
+
+// A piston at the vessel's end stays at its end; one the volume bar moved
+// stays where it is, within the bar's range, which the bar shows. The
+// temperature is not changed by the display's size.
+TEST_F(Resizing, ThePistonKeepsItsPlaceWithinTheVolumeBar) {
+    Open(1920, 1080);
+    GoToChapter(5);
+    const TTlakSistem& gas = *window_->GetWorld().PressureExperiment;
+    QScrollBar* bar = window_->TlakVolumenSB;
+    // At the start the piston rests 20 units beyond the bar's end (932, 912).
+    ASSERT_EQ(gas.Walls[2].X1, 932);
+    ASSERT_EQ(bar->maximum(), 912);
+    const Real temperature = gas.Temperature;
+    ResizeTo(800, 600);  // the vessel ends at 1000 - UnscaleX(70) = 836
+    EXPECT_EQ(gas.Walls[2].X1, 836);
+    EXPECT_EQ(bar->maximum(), 816);
+    EXPECT_EQ(bar->value(), 816);
+    EXPECT_EQ(gas.Temperature, temperature);
+
+    bar->setValue(500);  // the pupil moves it
+    ASSERT_EQ(gas.Walls[2].X1, 500);
+    const Real warmer = gas.Temperature;
+    ResizeTo(1920, 1080);
+    EXPECT_EQ(gas.Walls[2].X1, 500);
+    EXPECT_EQ(bar->value(), 500);
+    EXPECT_EQ(bar->maximum(), 912);
+
+    bar->setValue(900);
+    ResizeTo(800, 600);
+    EXPECT_EQ(gas.Walls[2].X1, 816);
+    EXPECT_EQ(bar->value(), 816);
+    EXPECT_NE(gas.Temperature, warmer);  // the bar's move to 900 cooled it, the resize did not
+    const Real cooled = gas.Temperature;
+    ResizeTo(1366, 768);
+    EXPECT_EQ(gas.Temperature, cooled);
+}
+
+// --- the images on the screen -------------------------------------------------
+
+// What a view shows, pixel for pixel, is the core's image: at a device pixel
+// ratio of 1, and (run again with QT_SCALE_FACTOR=2) at 2, where the image
+// has two pixels for each of the layout and is drawn at the screen's pixels,
+// not enlarged.
+TEST_F(Window, ImageViewsShowTheirImagesPixelForPixel) {
+    Open(1024, 768);
+    const double ratio = window_->devicePixelRatioF();
+    const int scale = window_->GetWorld().Metrics().pixelScale;
+    EXPECT_EQ(scale, PixelScaleFor(ratio));
+    const auto expectShown = [&](QWidget* view, const Image& image) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        EXPECT_EQ(image.Width(), scale * view->width());
+        EXPECT_EQ(image.Height(), scale * view->height());
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), QSize(image.Width(), image.Height()));
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* row = reinterpret_cast<const Color*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                differing += row[x] != image.GetBitmap().At(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    };
+    GoToChapter(2);
+    expectShown(window_->PrikazImage, window_->GetWorld().Display);
+    expectShown(window_->LegendaMolImage, window_->GetWorld().LegendMol);
+    GoToChapter(5);
+    window_->Timer1Timer();
+    expectShown(window_->PrikazImage, window_->GetWorld().Display);
+    expectShown(window_->TlakTlakImage, window_->GetWorld().Manometer);
+}
+
 // The "3D" button switches the look everywhere and redraws a model at once.
 TEST_F(Window, LookToggleRedrawsTheModel) {
     Open(800, 600);
@@ -509,8 +685,102 @@ TEST_F(Window, TicksStepOnlyTheCurrentExperiment) {
     GoToChapter(3);
     QCoreApplication::processEvents();
     const auto brownian = DisplayPixels();
-    QTest::qWait(100);
-    EXPECT_NE(DisplayPixels(), brownian);
+    EXPECT_TRUE(WaitUntil([&] { return DisplayPixels() != brownian; })) << "no tick came";
+}
+
+// --- the graph --------------------------------------------------------------
+
+QRect ToQRect(const Box& b) { return QRect(b.left, b.top, b.width, b.height); }
+
+bool AllWhite(const Bitmap& b) {
+    for (int i = 0; i < b.Width() * b.Height(); ++i) {
+        if (b.Data()[i] != kWhite) return false;
+    }
+    return true;
+}
+
+// "Graph" is there only beside an experiment and starts released; pressed,
+// the graph stands where the layout puts it (on a small screen over the
+// description's text, which keeps the rest) on every experiment page, and
+// "Clear" joins it in chapter 5. Released, the text gets its room back.
+TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
+    Open(800, 600);
+    QPushButton* graph = window_->GrafGumb;
+    QPushButton* clear = window_->PocistiGumb;
+    TImageView* image = window_->GrafImage;
+    const QRect fullMemo = window_->OpisMemo->geometry();
+    EXPECT_FALSE(graph->isVisibleTo(window_.get()));
+    GoToChapter(4);
+    EXPECT_TRUE(graph->isVisibleTo(window_.get()));
+    EXPECT_FALSE(graph->isChecked());
+    EXPECT_FALSE(image->isVisibleTo(window_.get()));
+    EXPECT_FALSE(clear->isVisibleTo(window_.get()));
+    EXPECT_EQ(graph->text(), "Graph");
+
+    Click(graph);
+    EXPECT_TRUE(graph->isChecked());
+    EXPECT_TRUE(image->isVisibleTo(window_.get()));
+    const GraphPlace place = PlaceGraph(window_->Layout(), 3);
+    ASSERT_EQ(place.host, GraphHost::Description);
+    EXPECT_EQ(image->parentWidget(), window_->OpisPanel);
+    EXPECT_EQ(image->geometry(), ToQRect(place.image));
+    EXPECT_EQ(window_->OpisMemo->geometry(), ToQRect(place.memo));
+    // What it shows is the core's graph, drawn when it is painted.
+    const Image& pixels = window_->GetWorld().GraphImage;
+    EXPECT_EQ(pixels.Width(), place.image.width);
+    EXPECT_EQ(pixels.Height(), place.image.height);
+    window_->Timer1Timer();
+    image->grab();
+    EXPECT_FALSE(AllWhite(pixels.GetBitmap()));
+    // A screen reader hears what it shows.
+    EXPECT_EQ(image->accessibleName(), "Graph");
+    EXPECT_TRUE(image->accessibleDescription().startsWith("Graph of the molecules' speeds"))
+        << image->accessibleDescription().toStdString();
+
+    GoToChapter(5);
+    EXPECT_TRUE(clear->isVisibleTo(window_.get()));
+    EXPECT_EQ(clear->text(), "Clear");
+    EXPECT_EQ(image->geometry(), ToQRect(PlaceGraph(window_->Layout(), 4).image));
+    GoToChapter(2);
+    EXPECT_FALSE(graph->isVisibleTo(window_.get()));
+    EXPECT_FALSE(image->isVisibleTo(window_.get()));
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    GoToChapter(6);
+    EXPECT_TRUE(image->isVisibleTo(window_.get()));
+    EXPECT_FALSE(clear->isVisibleTo(window_.get()));
+    EXPECT_TRUE(graph->isChecked());
+
+    Click(graph);
+    EXPECT_FALSE(image->isVisibleTo(window_.get()));
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    EXPECT_TRUE(window_->OpisMemo->isVisibleTo(window_.get()));
+}
+
+// A large screen has room on the instruction page beside the controls.
+TEST_F(Window, GraphOnTheInstructionPageOfALargeScreen) {
+    Open(1920, 1080);
+    const QRect fullMemo = window_->OpisMemo->geometry();
+    GoToChapter(7);
+    Click(window_->GrafGumb);
+    const GraphPlace place = PlaceGraph(window_->Layout(), 6);
+    ASSERT_EQ(place.host, GraphHost::InstructionPage);
+    EXPECT_EQ(window_->GrafImage->parentWidget(), window_->NalogaNotebook->widget(6));
+    EXPECT_EQ(window_->GrafImage->geometry(), ToQRect(place.image));
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+}
+
+// "Clear" forgets the states the gas went through.
+TEST_F(Window, ClearForgetsTheTrail) {
+    Open(1920, 1080);
+    GoToChapter(5);
+    Click(window_->GrafGumb);
+    auto& trail = dynamic_cast<PressureGraph&>(window_->GetWorld().Graph(ExperimentId::Pressure));
+    for (int i = 0; i < 150; ++i) window_->Timer1Timer();
+    window_->TlakVolumenSB->setValue(600);
+    for (int i = 0; i < 60; ++i) window_->Timer1Timer();
+    EXPECT_FALSE(trail.Trail().empty());
+    Click(window_->PocistiGumb);
+    EXPECT_TRUE(trail.Trail().empty());
 }
 
 // The timers step the physics, and the display is drawn only when painted,
@@ -796,7 +1066,7 @@ TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
     FakeAsker asker;
     TOProgramuDialog about(nullptr, asker, MakeAboutContent("9.8.7", c.web, c.mail));
     about.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, kPatienceMs));
     EXPECT_EQ(about.Label2->text(), "ver.  9.8.7");
 
     const bool web = *c.web != 0;

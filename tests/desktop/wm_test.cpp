@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop/FakeAsker.h"
+#include "desktop/Wait.h"
 #include "base/Globali.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
@@ -30,7 +31,7 @@ namespace {
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(5000)) return QString();
+    if (!process.waitForFinished(kPatienceMs)) return QString();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -102,19 +103,23 @@ protected:
         ASSERT_NE(screen, nullptr);
         usable_ = UsableArea();
         // The desktop reserves the panel; Qt must see it so (else the test, not the window, is wrong).
-        QTRY_COMPARE(screen->availableGeometry(), usable_);
+        ASSERT_TRUE(WaitUntil([&] { return screen->availableGeometry() == usable_; }))
+            << "Qt sees " << Describe(screen->availableGeometry()).toStdString() << ", the desktop "
+            << Describe(usable_).toStdString();
         // As the program's entry does it.
         InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(screen->availableGeometry(), asker_);
         window_->CreateDialogs();
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(window_->SetUpDone(), 10000);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
+        ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
         id_ = window_->winId();
         // The window manager frames the window and takes the new size and place.
         const QMargins frame = FrameExtents(id_);
         expectedClient_ = usable_.marginsRemoved(frame);
-        QTRY_COMPARE_WITH_TIMEOUT(ClientOnScreen(id_), expectedClient_, 5000);
+        ASSERT_TRUE(WaitUntil([&] { return ClientOnScreen(id_) == expectedClient_; }))
+            << "client " << Describe(ClientOnScreen(id_)).toStdString() << ", expected "
+            << Describe(expectedClient_).toStdString();
     }
 
     void TearDown() override { window_.reset(); }
@@ -171,10 +176,71 @@ TEST_F(UnderWindowManager, EveryControlOfEveryViewInsideItsParent) {
     }
 }
 
+// The user makes the window smaller, tries to make it smaller than the
+// smallest class allows, and maximises it again: each time the layout is
+// made again for the client area the window manager gave, with every control
+// of the page inside its parent, the display image of the new size, the
+// piston within the volume bar's range and the animation running.
+TEST_F(UnderWindowManager, LayoutFollowsResizingAndMaximising) {
+    ShowView(5, 0);  // the pressure page, with the widest controls
+    const auto expectLaidOut = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const WindowLayout& l = window_->Layout();
+        EXPECT_EQ(QSize(l.clientWidth, l.clientHeight), window_->size());
+        EXPECT_EQ(window_->NavigatorPanel->geometry().bottom(), window_->height() - 1);
+        const World& world = window_->GetWorld();
+        EXPECT_EQ(world.Display.Width(), l.PrikazImage.width);
+        EXPECT_EQ(world.Display.Height(), l.PrikazImage.height);
+        EXPECT_EQ(window_->PrikazImage->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
+        // The piston rests at the vessel's end, 20 beyond the bar's, until it is moved.
+        const int piston = world.PressureExperiment->Walls[2].X1;
+        const int end = window_->TlakVolumenSB->maximum();
+        EXPECT_TRUE(piston == window_->TlakVolumenSB->value() ||
+                    (piston == end + 20 && window_->TlakVolumenSB->value() == end))
+            << "piston " << piston << ", bar " << window_->TlakVolumenSB->value() << " of " << end;
+        EXPECT_TRUE(window_->TimersRunning());
+        QStringList outside;
+        CollectOutside(window_.get(), window_.get(), outside);
+        EXPECT_TRUE(outside.isEmpty())
+            << "client " << window_->width() << "x" << window_->height() << ":\n  "
+            << outside.join(QStringLiteral("\n  ")).toStdString();
+    };
+    const auto resize = [&](int w, int h) {
+        ::partivo::Run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), Hex(id_),
+                                                   QString::number(w), QString::number(h)});
+    };
+
+    const QSize smaller(std::max(kMinimumClientWidth, usable_.width() * 2 / 3),
+                        std::max(kMinimumClientHeight, usable_.height() * 3 / 4));
+    // The window manager's answer, and then Qt's news of it.
+    const auto waitForClient = [&](QSize size) {
+        EXPECT_TRUE(WaitUntil([&] { return ClientOnScreen(id_).size() == size; }))
+            << "client " << Describe(ClientOnScreen(id_)).toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return window_->size() == size; }))
+            << "Qt's " << window_->width() << "x" << window_->height();
+    };
+
+    resize(smaller.width(), smaller.height());
+    waitForClient(smaller);
+    expectLaidOut("smaller");
+
+    resize(300, 200);
+    waitForClient(QSize(kMinimumClientWidth, kMinimumClientHeight));
+    expectLaidOut("at the minimum");
+    EXPECT_EQ(window_->Layout().screenClass, 2);
+
+    window_->showMaximized();
+    EXPECT_TRUE(WaitUntil([&] { return FrameOnScreen(id_) == usable_; }))
+        << "frame " << Describe(FrameOnScreen(id_)).toStdString();
+    waitForClient(ClientOnScreen(id_).size());
+    expectLaidOut("maximised");
+}
+
 // The window manager gives the keyboard to the window at start-up: it goes to
 // Forward, so Space takes the pupil on and never to the exit question.
 TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {
-    QTRY_VERIFY(window_->isActiveWindow());
+    ASSERT_TRUE(WaitUntil([&] { return window_->isActiveWindow(); }))
+        << "the window never became active";
     EXPECT_EQ(QApplication::focusWidget(), window_->NaprejGumb)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
@@ -190,9 +256,10 @@ TEST_F(UnderWindowManager, DialogsCentredWithOnlyACloseBox) {
                             static_cast<QDialog*>(window_->OProgramuDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
         const WId id = dialog->winId();
-        QTRY_VERIFY(!FrameExtents(id).isNull());
+        ASSERT_TRUE(WaitUntil([&] { return !FrameExtents(id).isNull(); }))
+            << "openbox never framed it";
         const QRect frame = FrameOnScreen(id);
         const QPoint offCentre = frame.center() - screen.center();
         EXPECT_LE(std::abs(offCentre.x()), 1) << "frame " << Describe(frame).toStdString();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "drawing/Pomozno.h"
 #include "base/Globali.h"
+#include "simulation/Controls.h"
 
 using namespace partivo;
 
@@ -80,6 +82,50 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(2.5L), 2);
     EXPECT_EQ(RoundHalfEven(-2.5L), -2);
     EXPECT_EQ(RoundHalfEven(-2.6L), -3);
+}
+
+// Beyond the int range a conversion would be undefined; the ends are held.
+struct RoundCase {
+    const char* name;
+    Extended v;
+    int expected;
+};
+
+class RoundOutOfRange : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundOutOfRange, SaturatesAndNaNGivesZero) {
+    EXPECT_EQ(RoundHalfEven(GetParam().v), GetParam().expected);
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, RoundOutOfRange,
+    ::testing::Values(RoundCase{"PlusInfinity", std::numeric_limits<long double>::infinity(), kIntMax},
+                      RoundCase{"MinusInfinity", -std::numeric_limits<long double>::infinity(), kIntMin},
+                      RoundCase{"NaN", std::numeric_limits<long double>::quiet_NaN(), 0},
+                      RoundCase{"ThreeBillion", 3e9L, kIntMax},
+                      RoundCase{"MinusThreeBillion", -3e9L, kIntMin},
+                      // The last values inside the range are kept exactly.
+                      RoundCase{"LargestInt", 2147483647.0L, kIntMax},
+                      RoundCase{"SmallestInt", -2147483648.0L, kIntMin},
+                      RoundCase{"HalfBelowTheTop", 2147483646.5L, 2147483646},
+                      RoundCase{"HalfAboveTheTop", 2147483647.5L, kIntMax},
+                      RoundCase{"HalfBelowTheBottom", -2147483648.5L, kIntMin},
+                      RoundCase{"JustInside", -2147483647.4L, -2147483647}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Before the display size is known the factor 1000 / 0 is infinite.
+TEST(Scaling, UnscalingOnADisplayOfWidthZeroIsDefined) {
+    const DisplayMetrics m;  // 0 x 0
+    EXPECT_EQ(UnscaleX(m, 70), kIntMax);
+    EXPECT_EQ(UnscaleX(m, -70), kIntMin);
+    EXPECT_EQ(UnscaleX(m, 0), 0);  // 0 x infinity is NaN
+    EXPECT_EQ(UnscaleY(m, 163), kIntMax);
+    EXPECT_EQ(ScaleX(m, 1000), 0);
+    // 980 - UnscaleX(70) stays inside int: no overflow behind it either.
+    EXPECT_EQ(VolumeMaximum(m), 980 - kIntMax);
 }
 
 TEST(Numeric, SignDistancePowerAndTheIntegerHelpers) {

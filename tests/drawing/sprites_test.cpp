@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/Globali.h"
 #include "drawing/PalFunc.h"
 #include "drawing/Pomozno.h"
-#include "base/Globali.h"
+#include "i18n/Catalogue.h"
+#include "platform/Font.h"
 #include "support/SyntheticSheet.h"
 
 using namespace partivo;
@@ -219,6 +223,58 @@ TEST_F(SpriteTest, InkIsWhatTheSpriteChanges) {
     display.GetBitmap().Fill(kPaper);
     DrawGrain(display.GetCanvas(), 101, 79, 3, 1, cut);
     EXPECT_EQ(GrainInk(101, 79, 3, 1, cut), ChangedBox(display, kPaper));
+}
+
+// The names come from the current catalogue; one too wide for the image is
+// drawn smaller instead of being cut off at the edge.
+// The pixels of a legend `width` pixels wide drawn at 19 px with the given translations.
+Bitmap TranslatedLegend(int legend, int width, Catalogue translations, const Image& sheet) {
+    SetCatalogue(std::move(translations));
+    Image image(width, 65);
+    Font font;
+    font.pixelHeight = 19;
+    DrawLegend(image, legend, sheet, font, true);
+    SetCatalogue(Catalogue());
+    return image.GetBitmap();
+}
+
+TEST_F(SpriteTest, LegendNamesAreTranslatedAndShrunkToFit) {
+    Catalogue de;
+    de.Add("Oxygen", {"Kisik"});
+    de.Add("Hydrogen", {"Wasserstoff"});
+    const Bitmap b = TranslatedLegend(0, 128, std::move(de), sheet);
+    Font font;
+    font.pixelHeight = 19;
+    const auto inkRight = [&](int y0, int y1) {
+        int right = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 40; x < 128; ++x)
+                if (b.At(x, y) != kWhite) right = std::max(right, x);
+        return right;
+    };
+    // "Wasserstoff" is 102 pixels at 19 px: at 16 px it fits the 87 pixels right of x = 40.
+    Font smaller = font;
+    smaller.pixelHeight = 16;
+    ASSERT_GT(MeasureText(font, "Wasserstoff").width, 87);
+    ASSERT_LE(MeasureText(smaller, "Wasserstoff").width, 87);
+    const int right = inkRight(36, 62);
+    EXPECT_LE(right, 126);
+    EXPECT_GE(right, 40 + MeasureText(smaller, "Wasserstoff").width - 4);
+    // "Kisik" fits at the page's size, as English names do.
+    EXPECT_GE(inkRight(4, 33), 40 + MeasureText(font, "Kisik").width - 4);
+}
+
+TEST_F(SpriteTest, ANameTooLongForAnySizeIsClippedAtTheSmallest) {
+    Catalogue c;
+    c.Add("Sodium", {"Hgjpq Hgjpq Hgjpq Hgjpq Hgjpq Hgjpq"});
+    const Bitmap b = TranslatedLegend(2, 113, std::move(c), sheet);
+    int top = 65, bottom = -1;
+    for (int y = 34; y < 65; ++y)
+        for (int x = 40; x < 113; ++x)
+            if (b.At(x, y) != kWhite) top = std::min(top, y), bottom = std::max(bottom, y);
+    // Drawn at 13 px: its ink, descenders included, is no taller than a 13-pixel line.
+    ASSERT_GE(bottom, top);
+    EXPECT_LE(bottom - top + 1, 15);
 }
 
 TEST_F(SpriteTest, ClearImageMakesEveryPixelWhite) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,11 +137,59 @@ TEST_P(ModelKindTest, NearerBallsCoverFartherOnes) {
             << "atom " << i << " at " << c.x << "," << c.y;
     }
     EXPECT_GT(checked, 0);
-    // The nearest ball is drawn last and always shows at its centre.
-    const TAtom& front = m->Atom(m->Count() - 1);
-    const Point c = m->PixelCentre(front);
-    EXPECT_EQ(images.display.GetBitmap().At(c.x, c.y), FlatColour(front.Style.Colour));
+    // Nothing covers the nearest atom, found by depth whatever the list order.
+    const TAtom* front = &m->Atom(0);
+    for (int i = 1; i < m->Count(); ++i) {
+        if (m->Atom(i).Y > front->Y) front = &m->Atom(i);
+    }
+    for (int i = 0; i < m->Count(); ++i) {
+        ASSERT_TRUE(&m->Atom(i) == front || m->Atom(i).Y < front->Y) << "a tie for the front";
+    }
+    const Point c = m->PixelCentre(*front);
+    EXPECT_EQ(images.display.GetBitmap().At(c.x, c.y), FlatColour(front->Style.Colour));
 }
+
+// Two overlapping balls: a large blue one in front and a red one behind it,
+// to its left. Whichever is built first, the front one covers the
+// overlap and the back one shows only beyond it.
+class OverlappingPair : public TMolekula {
+  public:
+    using TMolekula::TMolekula;
+    // Unturned, centred where the simple cube's model would be: (430 - 74, 310).
+    static std::unique_ptr<OverlappingPair> Make(ModelImages& images, bool frontFirst) {
+        auto m = std::make_unique<OverlappingPair>(Key{}, images.display, images.sheet,
+                                                   images.formulas, images.metrics);
+        m->FormulaIndex = 4;
+        m->OriginX = 356;
+        m->OriginY = 310;
+        const BallStyle front{2, 1}, back{2, 2};
+        if (frontFirst) m->AddAtom(front, 0, 40, 0);
+        m->AddAtom(back, 15, -40, 0);
+        if (!frontFirst) m->AddAtom(front, 0, 40, 0);
+        return m;
+    }
+
+  protected:
+    void Build() override {}
+};
+
+class NearerBall : public SortTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NearerBall, CoversTheFartherWhereTheyOverlap) {
+    images.metrics.look3D = false;
+    auto m = OverlappingPair::Make(images, GetParam());
+    m->Draw();
+    // The front ball sits on the centre in size class 1 (half size 23), the
+    // back one in class 5 (half size 17) at 356 + ScaleX(-19.5), that is 339:
+    // their discs span x 333 to 378 and 322 to 355.
+    const Bitmap& d = images.display.GetBitmap();
+    EXPECT_EQ(d.At(356, 310), FlatColour(1)) << "front centre";
+    EXPECT_EQ(d.At(339, 310), FlatColour(1)) << "back centre, covered by the front ball";
+    EXPECT_EQ(d.At(327, 310), FlatColour(2)) << "back ball beyond the front one";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildOrders, NearerBall, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FrontFirst" : "BackFirst"; });
 
 TEST_P(ModelKindTest, TurningByNothingKeepsCoordinatesButRedraws) {
     const ModelKind& k = GetParam();
@@ -230,11 +279,13 @@ TEST_F(WaterAt860, IsTurnedSortedAndPlacedAfterConstruction) {
     };
     // Worked by hand with rotation matrices: (1.0 about Z, then -0.3 about X)
     // of H (-55.91, 16.56, 0), H (55.91, 16.56, 0) and O (0, -26.73, 0);
-    // drawing order hydrogen 1, oxygen, hydrogen 2.
+    // drawing order hydrogen 1, oxygen, hydrogen 2. Both axes take the
+    // smaller scale, 0.86 pixels a design unit: the second hydrogen lies
+    // 1.3 x 16.5474 x 0.86 = 18.49996 pixels below the centre.
     const Expect expected[] = {
-        {HydrogenStyle, -44.14, -36.40, 11.26, {452, 295}, 7},
-        {OxygenStyle, 22.49, -13.80, 4.27, {378, 304}, 3},
-        {HydrogenStyle, 16.27, 53.49, -16.55, {385, 332}, 4},
+        {HydrogenStyle, -44.14, -36.40, 11.26, {452, 297}, 7},
+        {OxygenStyle, 22.49, -13.80, 4.27, {378, 305}, 3},
+        {HydrogenStyle, 16.27, 53.49, -16.55, {385, 328}, 4},
     };
     for (int i = 0; i < 3; ++i) {
         const TAtom& a = water->Atom(i);
@@ -267,6 +318,7 @@ struct FormulaCase {
     int stripX, width;
     Point origin;
     Point picture;  // top-left on the display
+    friend void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FormulaTest : public ::testing::TestWithParam<FormulaCase> {
@@ -304,10 +356,17 @@ TEST_P(FormulaTest, CopiesItsSliceBesideTheModel) {
 INSTANTIATE_TEST_SUITE_P(
     Slices, FormulaTest,
     ::testing::Values(
-        FormulaCase{"Water", testing::Factory<TMolekulaVoda>(), 160, 55, {403, 310}, {765, 237}},
+        // Molecules: centre 430 - w div 2, picture at 860 - w - 40.
         FormulaCase{"Benzene", testing::Factory<TMolekulaBenzen>(), 0, 78, {391, 310}, {742, 237}},
+        FormulaCase{"Ethane", testing::Factory<TMolekulaEtan>(), 78, 82, {389, 310}, {738, 237}},
+        FormulaCase{"Water", testing::Factory<TMolekulaVoda>(), 160, 55, {403, 310}, {765, 237}},
+        FormulaCase{
+            "Methane", testing::Factory<TMolekulaMetan>(), 215, 63, {399, 310}, {757, 237}},
+        // Lattices: the picture touches the edge, at 860 - w.
         FormulaCase{
             "SimpleCubic", testing::Factory<TStrukturaEKM>(), 275, 149, {356, 310}, {711, 237}},
+        FormulaCase{
+            "BodyCentred", testing::Factory<TStrukturaPrCKM>(), 424, 146, {357, 310}, {714, 237}},
         FormulaCase{
             "FaceCentred", testing::Factory<TStrukturaPlCKM>(), 570, 150, {355, 310}, {710, 237}},
         // One column only, at the very edge.

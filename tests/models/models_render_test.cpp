@@ -171,6 +171,9 @@ TEST(ModelScene, ChangeOfLookRedrawsAtOnce) {
 // The executable end to end: files written on success, exit status 2 and
 // nothing written on a bad action.
 TEST(RenderTool, WritesPictureAndStateForADrag) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "starts the native command-line program";
+#endif
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(::testing::TempDir()) / "models_render_test";
     fs::create_directories(dir);

@@ -178,6 +178,36 @@ TEST(CopyRectClip, SourceAndDestinationAreClippedTogether) {
     EXPECT_EQ(dst.At(1, 1), Rgb(30, 30, 0));
 }
 
+// The one-pass masked copy gives the pixels of an AND copy of the mask followed
+// by an XOR copy of the sprite, wherever the destination lies: also far right of
+// the sheet's own width and hanging off every edge of the target.
+TEST(CopyMasked, MatchesTheTwoCopiesAtEveryPlace) {
+    Bitmap sheet(40, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = (x - 4) * (x - 4) + (y - 5) * (y - 5) < 14;
+            sheet.At(x, y) = inside ? Rgb(x * 12, y * 20, 0x80) : kBlack;
+            sheet.At(x + 20, y) = inside ? kBlack : kWhite;
+        }
+    }
+    const Canvas sc(sheet);
+    for (int x : {-6, -1, 0, 3, 41, 150, 290, 291, 394, 395}) {
+        for (int y : {-4, 0, 30, 37}) {
+            Bitmap one(400, 40), two(400, 40);
+            for (int j = 0; j < 40; ++j)
+                for (int i = 0; i < 400; ++i) one.At(i, j) = two.At(i, j) = Rgb(i & 0xFF, j * 6, 0x33);
+            Canvas c1(one), c2(two);
+            c1.CopyMasked({x, y, x + 9, y + 10}, sc, {1, 1}, {21, 1});
+            c2.copyMode = CopyMode::SrcAnd;
+            c2.CopyRect({x, y, x + 9, y + 10}, sc, {21, 1, 30, 11});
+            c2.copyMode = CopyMode::SrcInvert;
+            c2.CopyRect({x, y, x + 9, y + 10}, sc, {1, 1, 10, 11});
+            ASSERT_TRUE(one == two) << "at " << x << ", " << y;
+            EXPECT_EQ(c1.copyMode, CopyMode::SrcCopy);
+        }
+    }
+}
+
 }  // namespace
 
 // A clip rectangle limits every operation: drawn under a clip, a picture is

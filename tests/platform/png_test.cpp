@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/Assets.h"
 #include "platform/Png.h"
+#include "support/TempPath.h"
 
 using namespace partivo;
 
 namespace {
 
 std::filesystem::path TempFile(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("partivo-") + name + "-" +
-                                                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    return partivo::testing::TempPath(name);
 }
 
 TEST(Png, RoundTripKeepsEveryPixel) {
@@ -43,6 +45,60 @@ TEST(Png, MissingOrBrokenFilesAreErrorsNotCrashes) {
     std::filesystem::remove(file);
 
     EXPECT_FALSE(SavePng(Bitmap(), TempFile("empty.png"), &error));
+}
+
+// A small picture as PNG bytes whose header or first chunk a test then damages.
+std::string SmallPng() {
+    Bitmap b(4, 3, Rgb(10, 20, 30));
+    return EncodePng(b);
+}
+
+void PutBigEndian32(std::string& png, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(v >> (24 - 8 * i));
+}
+
+TEST(Png, DecodesWhatItEncodes) {
+    auto back = DecodePng(SmallPng());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 4);
+    EXPECT_EQ(back->At(3, 2), Rgb(10, 20, 30));
+}
+
+struct DamageCase {
+    const char* name;
+    std::size_t at;  // byte offset in the file
+    std::uint32_t value;
+    const char* says;
+};
+
+class DamagedPng : public ::testing::TestWithParam<DamageCase> {};
+
+// Refused before stb_image decodes anything: a header asking for a huge
+// picture, or a chunk claiming more bytes than the file has (stb_image
+// reserved the claimed 2 GB first).
+TEST_P(DamagedPng, IsRefusedWithAReason) {
+    std::string png = SmallPng();
+    PutBigEndian32(png, GetParam().at, GetParam().value);
+    std::string error;
+    EXPECT_FALSE(DecodePng(png, &error));
+    EXPECT_NE(error.find(GetParam().says), std::string::npos) << error;
+}
+
+// The IHDR chunk starts at byte 8: length, "IHDR", width (16), height (20).
+// The chunk after it starts at byte 33.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPng,
+    ::testing::Values(DamageCase{"TooWide", 16, 8193, "8193 x 3 pixels"},
+                      DamageCase{"TooHigh", 20, 100000, "4 x 100000 pixels"},
+                      DamageCase{"ChunkPastTheEnd", 33, 0x7FFFFFF0u, "runs past the end"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Png, EmptyOrCutBytesAreRefused) {
+    std::string error;
+    EXPECT_FALSE(DecodePng("", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(DecodePng(SmallPng().substr(0, 40), &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSize) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/Canvas.h"
 
 using namespace partivo;
@@ -76,6 +79,58 @@ TEST(Text, InvalidUtf8IsDrawnAsReplacementCharacters) {
     c.TextOut(0, 0, bad);  // must not crash
     EXPECT_GT(c.TextWidth(bad), c.TextWidth("a"));
 }
+
+// Sequences of the decoder's edges. A refused sequence becomes U+FFFD for
+// each maximal part that could have begun a valid one; in these cases that is
+// every byte (the recommended practice of the Unicode standard).
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    std::u32string decoded;
+    friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+};
+
+class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Decoding, KeepsShortestFormsOnly) {
+    const Utf8Case& c = GetParam();
+    std::size_t pos = 0;
+    std::u32string decoded;
+    while (pos < c.bytes.size()) decoded += NextCodePoint(c.bytes, pos);
+    EXPECT_EQ(decoded, c.decoded);
+}
+
+constexpr char32_t kBad = 0xFFFD;
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Utf8Decoding,
+    ::testing::Values(
+        // The first and last code point of every length.
+        Utf8Case{"LastOneByte", "\x7F", {0x7F}}, Utf8Case{"FirstTwoBytes", "\xC2\x80", {0x80}},
+        Utf8Case{"LastTwoBytes", "\xDF\xBF", {0x7FF}},
+        Utf8Case{"FirstThreeBytes", "\xE0\xA0\x80", {0x800}},
+        Utf8Case{"LastThreeBytes", "\xEF\xBF\xBF", {0xFFFF}},
+        Utf8Case{"FirstFourBytes", "\xF0\x90\x80\x80", {0x10000}},
+        Utf8Case{"LastCodePoint", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
+        Utf8Case{"AroundTheSurrogates", "\xED\x9F\xBF\xEE\x80\x80", {0xD7FF, 0xE000}},
+        // Overlong forms: a slash and NUL in two bytes, the largest two- and
+        // three-byte values spelt one byte longer.
+        Utf8Case{"OverlongSlashInTwo", "\xC0\xAF", {kBad, kBad}},
+        Utf8Case{"OverlongNulInTwo", "\xC0\x80", {kBad, kBad}},
+        Utf8Case{"OverlongInTwoC1", "\xC1\xBF", {kBad, kBad}},
+        Utf8Case{"OverlongSlashInThree", "\xE0\x80\xAF", {kBad, kBad, kBad}},
+        Utf8Case{"Overlong7FFInThree", "\xE0\x9F\xBF", {kBad, kBad, kBad}},
+        Utf8Case{"OverlongSlashInFour", "\xF0\x80\x80\xAF", {kBad, kBad, kBad, kBad}},
+        Utf8Case{"OverlongFFFFInFour", "\xF0\x8F\xBF\xBF", {kBad, kBad, kBad, kBad}},
+        // Surrogates and values past U+10FFFF are no characters.
+        Utf8Case{"Surrogate", "\xED\xA0\x80", {kBad, kBad, kBad}},
+        Utf8Case{"PastTheLast", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}},
+        // A refused sequence does not swallow the text after it.
+        Utf8Case{"TextGoesOn",
+                 "a\xC0\xAF"
+                 "b",
+                 {U'a', kBad, kBad, U'b'}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Text, PointsConvertAtNinetySixDpi) {
     EXPECT_EQ(PointsToPixels(12), 16);

@@ -1,7 +1,11 @@
 // partivo-render on the experiment chapters: refused arguments, what it
 // writes, and that a seed gives the program's own experiments.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,11 +13,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
-#include "platform/Image.h"
 #include "base/Globali.h"
+#include "platform/Image.h"
+#include "platform/Png.h"
 #include "shell/Layout.h"
 #include "simulation/Sistemi.h"
+#include "support/ScratchFolder.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 
@@ -21,24 +28,10 @@ namespace partivo::render {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Slurp;
 
-class RenderRun : public ::testing::Test {
+class RenderRun : public test::ScratchFolder {
   protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir = fs::temp_directory_path() / ("partivo-render-test-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs the renderer with `args`; returns its exit status.
     int Run(const std::string& args) {
         const std::string cmd = std::string("\"") + PARTIVO_RENDER_EXE + "\" " + args + " >\"" +
@@ -58,8 +51,6 @@ class RenderRun : public ::testing::Test {
         }
         return n;
     }
-
-    fs::path dir;
 };
 
 struct BadCase {
@@ -97,7 +88,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ModelActionInExperiment", "--chapter 4 --do press:3:4",
                 "only in chapters 2, 8 and 9"},
         BadCase{"UnknownAction", "--chapter 4 --do jump", "unknown action"},
-        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"}),
+        BadCase{"LateErrorAfterGoodActions", "--chapter 5 --do steps:5,volume:10", "volume"},
+        BadCase{"UnknownLanguage", "--chapter 4 --lang xx", "--lang: expected one of en, sl"},
+        BadCase{"EmptyLanguage", "--chapter 4 --lang \"\"", "--lang: expected"},
+        // Gravity is checked as volume is, whatever the window's field forgives.
+        BadCase{"GravityNotANumber", "--chapter 7 --do gravity:abc", "0..10, got \"abc\""},
+        BadCase{"GravityNan", "--chapter 7 --do gravity:nan", "0..10"},
+        BadCase{"GravityHuge", "--chapter 7 --do gravity:1e308", "0..10"},
+        BadCase{"GravityNegative", "--chapter 7 --do gravity:-5", "0..10"},
+        BadCase{"GravityAboveRange", "--chapter 7 --do gravity:11", "0..10"},
+        BadCase{"GravityEmpty", "--chapter 7 --do gravity:", "got \"\""},
+        BadCase{"GravityTwoValues", "--chapter 7 --do gravity:1:2", "one value"},
+        // No run without end: a cap on the steps of one run, before any work.
+        BadCase{"StepsOptionAboveCap", "--chapter 4 --steps 1000001", "at most 1000000"},
+        BadCase{"StepsActionsAddUpAboveCap", "--chapter 4 --do steps:600000,steps:400001",
+                "1000000 steps in all"},
+        BadCase{"StepsOptionAndActionsAboveCap", "--chapter 3 --steps 999999 --do steps:2",
+                "1000000 steps in all"},
+        BadCase{"HugeStepCount", "--chapter 4 --do steps:99999999999999999999", "steps"},
+        BadCase{"PressesAboveCap", "--chapter 4 --do up:1000000,down:1", "presses"},
+        // Options that do not fit the chapter, or come twice.
+        BadCase{"LatticeWithExperiment", "--chapter 3 --lattice 2",
+                "--lattice: only for chapter 8"},
+        BadCase{"MoleculeWithNaCl", "--chapter 9 --molecule 2", "--molecule: only for chapter 2"},
+        BadCase{"StepsWithModel", "--chapter 2 --steps 5", "--steps: only for the experiments"},
+        BadCase{"ChapterTwice", "--chapter 3 --chapter 5", "--chapter: given twice"},
+        BadCase{"SeedTwice", "--chapter 3 --seed 1 --seed 2", "--seed: given twice"},
+        BadCase{"ActionInChapter1", "--chapter 1 --do steps:1", "chapter 1"},
+        // Messages that say what is wrong.
+        BadCase{"EmptyArgument", "--chapter 4 ''", "an empty argument"},
+        BadCase{"UnknownArgument", "--chapter 4 --colour", "unknown argument \"--colour\""},
+        BadCase{"ValueAfterEquals", "--chapter=4", "--chapter 4"},
+        BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
+        BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"},
+        BadCase{"GraphOfAModel", "--chapter 2 --graph a-graph.png", "only the experiments"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
@@ -119,9 +143,120 @@ TEST_F(RenderRun, WritesPictureManometerAndState) {
     EXPECT_EQ(particles, 15);
 }
 
-TEST_F(RenderRun, GravityTextFollowsTheSpinEditRule) {
-    ASSERT_EQ(Run("--seed 5 --chapter 7 --do gravity:,steps:1 --json -"), 0) << Err();
-    EXPECT_NE(Slurp(dir / "stdout").find("\"gravity\":0"), std::string::npos);
+TEST_F(RenderRun, GravityTakesAWholeNumberUpTo10) {
+    ASSERT_EQ(Run("--seed 5 --chapter 7 --do gravity:0,gravity:+7,steps:1 --json -"), 0) << Err();
+    EXPECT_NE(Slurp(dir / "stdout").find("\"gravity\":7"), std::string::npos);
+}
+
+// The messages of a failed write say why, not only which file.
+TEST_F(RenderRun, UnwritablePngSaysWhy) {
+    EXPECT_EQ(Run("--chapter 4 --png " + Out("no/such/folder/o.png")), 2);
+    EXPECT_NE(Err().find("the folder " + Out("no/such/folder") + " does not exist"),
+              std::string::npos)
+        << Err();
+}
+
+// Run as root, the renderer once turned a device named by --json into a
+// regular file (it wrote FILE.tmp and renamed it over FILE).
+TEST_F(RenderRun, JsonToADeviceLeavesTheDevice) {
+    const fs::path node = dir / "fakenull";
+    if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    ASSERT_EQ(Run("--seed 1 --chapter 3 --json " + node.string()), 0) << Err();
+    EXPECT_TRUE(fs::is_character_file(node));
+    EXPECT_EQ(Written(), 1);
+}
+
+TEST_F(RenderRun, JsonIntoAPipeGoesThroughIt) {
+    const fs::path fifo = dir / "state.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(Run("--seed 1 --chapter 3 --json " + fifo.string()), 0) << Err();
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(got.rfind("{\"chapter\":3,", 0), 0u) << got.substr(0, 80);
+}
+
+// Both pictures of chapter 5 through links: the links stay, their targets change.
+TEST_F(RenderRun, PngThroughSymlinksWritesTheTargets) {
+    fs::create_directories(dir / "real");
+    std::ofstream(dir / "real" / "p.png") << "old";
+    fs::create_symlink("real/p.png", dir / "p.png");
+    fs::create_symlink("real/m.png", dir / "p-manometer.png");
+    ASSERT_EQ(Run("--seed 1 --chapter 5 --png " + Out("p.png")), 0) << Err();
+    EXPECT_TRUE(fs::is_symlink(dir / "p.png"));
+    EXPECT_TRUE(fs::is_symlink(dir / "p-manometer.png"));
+    EXPECT_EQ(Slurp(dir / "real" / "p.png").substr(1, 3), "PNG");
+    EXPECT_EQ(Slurp(dir / "real" / "m.png").substr(1, 3), "PNG");
+}
+
+// Long runs report how far they are on standard error; short ones and quiet ones do not.
+TEST_F(RenderRun, ShortRunSaysNothingOnStandardError) {
+    ASSERT_EQ(Run("--seed 1 --chapter 4 --steps 20"), 0);
+    EXPECT_EQ(Err(), "");
+    ASSERT_EQ(Run("--seed 1 --chapter 4 --steps 20 --quiet"), 0);
+    EXPECT_EQ(Err(), "");
+}
+
+// Chapter 1: the tree of classes with its five buttons where the window puts
+// them on a 1031 x 480 display (W div 2 - 147 div 2, and so on).
+TEST_F(RenderRun, Chapter1DrawsTheClassButtons) {
+    ASSERT_EQ(Run("--chapter 1 --png " + Out("c1.png") + " --json " + Out("c1.json")), 0) << Err();
+    const std::string json = Slurp(Out("c1.json"));
+    for (const char* button :
+         {"{\"caption\":\"SUBSTANCES\",\"left\":442,\"top\":12,\"width\":147,\"height\":43}",
+          "{\"caption\":\"SOLIDS\",\"left\":704,\"top\":222,",
+          "{\"caption\":\"FLUIDS\",\"left\":188,\"top\":222,",
+          "{\"caption\":\"LIQUIDS\",\"left\":12,\"top\":423,",
+          "{\"caption\":\"GASES\",\"left\":198,\"top\":423,"}) {
+        EXPECT_NE(json.find(button), std::string::npos) << button << " in " << json;
+    }
+    EXPECT_TRUE(fs::exists(Out("c1.png")));
+}
+
+// At two pixels for each (a high-DPI screen) the state is the very same and
+// the pictures, the manometer's too, are twice as large.
+TEST_F(RenderRun, ScaleTwoGivesTheSameStateInPicturesTwiceAsLarge) {
+    const std::string args =
+        "--screen 1366x768 --seed 8 --chapter 5 --do steps:40,volume:500,steps:5 ";
+    ASSERT_EQ(Run(args + "--png " + Out("one.png") + " --json " + Out("one.json")), 0) << Err();
+    ASSERT_EQ(Run(args + "--scale 2 --png " + Out("two.png") + " --json " + Out("two.json")), 0)
+        << Err();
+    EXPECT_EQ(Slurp(Out("one.json")), Slurp(Out("two.json")));
+    for (const char* suffix : {"", "-manometer"}) {
+        const auto one = LoadPng(Out(std::string("one") + suffix + ".png"));
+        const auto two = LoadPng(Out(std::string("two") + suffix + ".png"));
+        ASSERT_TRUE(one && two) << suffix;
+        EXPECT_EQ(two->Width(), 2 * one->Width()) << suffix;
+        EXPECT_EQ(two->Height(), 2 * one->Height()) << suffix;
+    }
+}
+
+// The graph as the window shows it on that screen: the size of its place,
+// and the sentence for a screen reader in the state.
+TEST_F(RenderRun, WritesTheGraphOfTheScreensPlace) {
+    for (const auto& [screen, w, h] : {std::tuple{"640x480", 640, 480}, {"1920x1080", 1920, 1080}}) {
+        SCOPED_TRACE(screen);
+        ASSERT_EQ(Run(std::string("--seed 3 --screen ") + screen + " --chapter 6 --do steps:20,barrier,steps:400 --graph " +
+                      Out("g.png") + " --json " + Out("g.json")),
+                  0)
+            << Err();
+        const auto graph = LoadPng(Out("g.png"));
+        ASSERT_TRUE(graph);
+        const Box place = PlaceGraph(LayoutForScreen(w, h), 5).image;
+        EXPECT_EQ(graph->Width(), place.width);
+        EXPECT_EQ(graph->Height(), place.height);
+        EXPECT_NE(Slurp(Out("g.json")).find("\"graph\":\"Graph of the blue molecules on the left half: 4 s after"),
+                  std::string::npos);
+    }
+    // Without --graph the state has no sentence, as before.
+    ASSERT_EQ(Run("--seed 3 --chapter 6 --json " + Out("n.json")), 0) << Err();
+    EXPECT_EQ(Slurp(Out("n.json")).find("\"graph\""), std::string::npos);
 }
 
 TEST_F(RenderRun, SameSeedSameOutputOtherSeedOther) {

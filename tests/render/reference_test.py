@@ -34,7 +34,7 @@ EXPERIMENT_ACTIONS = {
         "volume:420,volume:600,volume:420,steps:30", "flat,steps:20"],
     6: ["steps:150", "barrier,steps:200", "barrier,steps:80,barrier,steps:30", "up:20,down:5,steps:40"],
     7: ["steps:200", "gravity:0,steps:200", "up:25,steps:80", "down:40,steps:80",
-        "gravity:3,up:5,steps:60,gravity:-,steps:20", "flat,steps:30"],
+        "gravity:3,up:5,steps:60,gravity:0,steps:20", "flat,steps:30"],
 }
 
 DRAGS = [
@@ -42,6 +42,18 @@ DRAGS = [
     "flat",
     "press:100:100,move:130:90,move:200:40,release",
     "move:50:50,press:60:60,move:20:200,release,move:300:300,flat",
+]
+
+
+# The same pictures drawn at 2 and 3 pixels for each, as on high-DPI screens.
+SCALED = [
+    ("1366x768", 2, ["--chapter", "3", "--seed", "1", "--do", "steps:150"]),
+    ("1366x768", 2, ["--chapter", "5", "--seed", "1", "--do", "volume:300,steps:80"]),
+    ("1366x768", 2, ["--chapter", "7", "--seed", "2024", "--do", "flat,steps:30"]),
+    ("1366x768", 2, ["--chapter", "2", "--molecule", "4", "--do", "press:100:100,move:130:90,release"]),
+    ("800x600", 2, ["--chapter", "9", "--do", "flat"]),
+    ("1920x1080", 3, ["--chapter", "4", "--seed", "2024", "--do", "up:30,steps:50"]),
+    ("1920x1080", 3, ["--chapter", "8", "--lattice", "3"]),
 ]
 
 
@@ -66,6 +78,8 @@ def cases():
                 name = f"{screen}-{view}-d{i}"
                 extra = ["--do", actions] if actions else []
                 yield name, ["--screen", screen, "--seed", "1", *args, *extra]
+    for i, (screen, scale, args) in enumerate(SCALED):
+        yield f"{screen}-scale{scale}-{i}", ["--screen", screen, "--scale", str(scale), *args]
 
 
 def digest(path):

@@ -127,6 +127,52 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"Aggregation", 7, 2, 3, ModelId::None, 10, 10, 0, 0}),
     [](const auto& info) { return info.param.name; });
 
+struct KeyTurnCase {
+    std::string name;
+    int chapter, molecule, lattice;
+    ModelId model;
+    int dragX, dragY;     // the key's drag in pixels (y grows downward)
+    Real aboutZ, aboutX;  // the turn it must give
+    friend void PrintTo(const KeyTurnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeyTurn : public Drag, public ::testing::WithParamInterface<KeyTurnCase> {};
+
+// An arrow key turns the shown model as a drag of its pixels would, at the
+// model's own speed, and leaves the mouse's drag as it was.
+TEST_P(KeyTurn, TurnsLikeADragOfItsPixels) {
+    const KeyTurnCase& c = GetParam();
+    View(c.chapter, c.molecule, c.lattice);
+    world.MouseMove(120, 80);
+    std::unique_ptr<TMolekula> twin = Twin(c.model);
+    twin->Rotate(c.aboutZ, c.aboutX);
+    EXPECT_TRUE(world.Turn(c.dragX, c.dragY));
+    ExpectSame(CoordinatesOf(world.Model(c.model)), CoordinatesOf(*twin));
+    EXPECT_EQ(DragLastX, 120);
+    EXPECT_EQ(DragLastY, 80);
+    EXPECT_FALSE(DragActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTurn,
+    ::testing::Values(KeyTurnCase{"WaterRight", 2, 1, 0, ModelId::Water, 5, 0, 0.25, 0},
+                      KeyTurnCase{"MethaneLeft", 2, 2, 0, ModelId::Methane, -5, 0, -0.1, 0},
+                      KeyTurnCase{"NaClShiftUp", 9, 1, 0, ModelId::NaCl, 0, -20, 0, 1.0},
+                      KeyTurnCase{"FaceCentredDown", 8, 1, 3, ModelId::FaceCentred, 0, 5, 0,
+                                  -0.1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Drag, KeyTurnsNothingWithoutAModel) {
+    const auto before = Snapshot();
+    for (int chapter : {1, 3, 4, 5, 6, 7}) {
+        View(chapter, 1, 1);
+        EXPECT_FALSE(world.Turn(5, 0)) << chapter;
+    }
+    View(8, 1, 0);
+    EXPECT_FALSE(world.Turn(0, -20));
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(Drag, MoveWithoutButtonOnlyRemembersThePosition) {
     // Otherwise the next press-and-drag would jump by the travel made
     // while no button was held.

@@ -12,6 +12,16 @@ namespace {
 
 WindowLayout SetUpFor(int w, int h) { return LayoutForScreen(w, h); }
 
+// The instruction pages as the rearrangement for the screen class makes
+// them, before they are fitted to their room.
+WindowLayout ArrangedFor(int w, int h) {
+    const WindowLayout set = SetUpFor(w, h);
+    WindowLayout l = DesignLayout();
+    l.NalogaNotebook = set.NalogaNotebook;
+    ArrangeInstructionPages(l, set.screenClass);
+    return l;
+}
+
 struct ScreenCase {
     const char* name;
     int width, height;
@@ -89,7 +99,7 @@ TEST(SetUpFonts, SmallestScreenUsesBoldSystemHeaders) {
 // Medium screens move only page 4's controls; large screens rework every page.
 TEST(ArrangeInstructionPages, MediumScreenShiftsOnlyThePressurePage) {
     const WindowLayout design = DesignLayout();
-    const WindowLayout l = SetUpFor(800, 600);
+    const WindowLayout l = ArrangedFor(800, 600);
     EXPECT_EQ(l.LabelS5L2, (Box{14, 68, 155, 43}));
     EXPECT_EQ(l.TlakTemSpin, (Box{168, 68, 25, 43}));
     EXPECT_EQ(l.BevelS5B1, (Box{8, 62, 201, 55}));
@@ -109,7 +119,7 @@ TEST(ArrangeInstructionPages, MediumScreenShiftsOnlyThePressurePage) {
 
 TEST(ArrangeInstructionPages, SmallestScreenKeepsDesignPlaces) {
     const WindowLayout design = DesignLayout();
-    const WindowLayout l = SetUpFor(640, 480);
+    const WindowLayout l = ArrangedFor(640, 480);
     EXPECT_EQ(l.LabelS5L2, design.LabelS5L2);
     EXPECT_EQ(l.TlakVolumenSB, design.TlakVolumenSB);
     EXPECT_EQ(l.TekocinaTemSpin, design.TekocinaTemSpin);
@@ -120,7 +130,7 @@ TEST(ArrangeInstructionPages, SmallestScreenKeepsDesignPlaces) {
 // The large-screen steps depend on each other (page 4 and 5 copy page 3
 // after it has moved); doing them out of order gives other numbers.
 TEST(ArrangeInstructionPages, LargeScreenRearrangesEveryPage) {
-    const WindowLayout l = SetUpFor(1920, 1080);
+    const WindowLayout l = ArrangedFor(1920, 1080);
     const int w = 1031;
     EXPECT_EQ(l.LabelS2L1.top, 26);
     EXPECT_EQ(l.LabelS8L1.top, 46);
@@ -128,7 +138,7 @@ TEST(ArrangeInstructionPages, LargeScreenRearrangesEveryPage) {
     EXPECT_EQ(l.LabelS10L1.top, 26);
     EXPECT_EQ(l.LabelS6L1.top, 18);
     EXPECT_EQ(l.VodaGumb, (Box{6, 143, 97, 25}));
-    EXPECT_EQ(l.BenzenGumb, (Box{102, 167, 97, 25}));
+    EXPECT_EQ(l.BenzenGumb, (Box{103, 168, 97, 25}));
     EXPECT_EQ(l.LegendaMolPanel, (Box{267, 131, 136, 73}));
     EXPECT_EQ(l.LabelS3L2, (Box{122, 143, 161, 55}));
     EXPECT_EQ(l.BrownTemSpin, (Box{286, 131, 50, 67}));
@@ -163,21 +173,78 @@ TEST(PlaceSubstanceButtons, CentresAndQuartersOfTheDisplay) {
     EXPECT_EQ(l.PliniGumb, (Box{198, 480 - 37 - 20, 139, 37}));
 }
 
-TEST(PlaceLatticePanel, ThreeEqualButtonsInACentredPanel) {
-    const WindowLayout l = SetUpFor(800, 600);  // display 426 x 264
-    const Box& p = l.KMPanel;
-    EXPECT_EQ(p.left, (426 - p.width) / 2);
-    EXPECT_EQ(p.top, (264 - p.height) / 2);
-    EXPECT_NEAR(p.width, 426 * 0.97, 1);
-    EXPECT_NEAR(p.height, 264 * 600 / 620.0, 1);
-    EXPECT_EQ(l.KMNaslovPanel, (Box{5, 5, p.width - 10, l.KMNaslovPanel.height}));
-    const int a = (p.width - 20) / 3;
-    const int top = l.KMNaslovPanel.height + 10;
-    const int height = p.height - l.KMNaslovPanel.height - 15;
-    EXPECT_EQ(l.EKMGumb, (Box{5, top, a, height}));
-    EXPECT_EQ(l.PrCKMGumb, (Box{a + 10, top, a, height}));
-    EXPECT_EQ(l.PlCKMGumb, (Box{2 * a + 15, top, a, height}));
+// Controls placed at set-up, one row a control and screen. Chapter 2's page
+// keeps its design places on small and medium screens (the molecule buttons
+// a pixel apart, so that they meet edge to edge) and moves 65 down on large
+// ones (the legend 65 right as well), its label spanning the page less 20
+// pixels and ending above the legend. The lattice panel is ScaleX(970) x ScaleY(600), centred, its
+// three buttons sharing its width less 20 pixels of gaps under the 25-pixel caption.
+struct PlaceCase {
+    std::string name;
+    int width, height;
+    Box WindowLayout::*control;
+    Box expected;
+    friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ControlPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ControlPlaces, FollowTheScreen) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(SetUpFor(c.width, c.height).*c.control, c.expected);
 }
+
+std::vector<PlaceCase> Places() {
+    using L = WindowLayout;
+    struct Screen {
+        const char* name;
+        int width, height;
+    };
+    const Screen small{"s640x480", 640, 480}, medium{"s800x600", 800, 600},
+        large{"s1920x1080", 1920, 1080};
+    std::vector<PlaceCase> rows;
+    const auto add = [&rows](const Screen& s, const char* control, Box L::*member, Box expected) {
+        rows.push_back({std::string(s.name) + "_" + control, s.width, s.height, member, expected});
+    };
+    for (const Screen& s : {small, medium}) {
+        add(s, "VodaGumb", &L::VodaGumb, {6, 78, 97, 25});
+        add(s, "MetanGumb", &L::MetanGumb, {6, 103, 97, 25});
+        add(s, "EtanGumb", &L::EtanGumb, {103, 78, 97, 25});
+        add(s, "BenzenGumb", &L::BenzenGumb, {103, 103, 97, 25});
+        add(s, "LegendaMolPanel", &L::LegendaMolPanel, {202, 66, 136, 73});
+    }
+    add(large, "VodaGumb", &L::VodaGumb, {6, 143, 97, 25});
+    add(large, "MetanGumb", &L::MetanGumb, {6, 168, 97, 25});
+    add(large, "EtanGumb", &L::EtanGumb, {103, 143, 97, 25});
+    add(large, "BenzenGumb", &L::BenzenGumb, {103, 168, 97, 25});
+    add(large, "LegendaMolPanel", &L::LegendaMolPanel, {267, 131, 136, 73});
+    // Pages 340, 426 and 1031 pixels wide.
+    add(small, "LabelS2L1", &L::LabelS2L1, {6, 6, 320, 60});
+    add(medium, "LabelS2L1", &L::LabelS2L1, {6, 6, 406, 60});
+    add(large, "LabelS2L1", &L::LabelS2L1, {6, 26, 1011, 61});
+    // Display 340 x 210: 329.8 -> 330 wide, 203.2 -> 203 high; a = 310 div 3 = 103.
+    add(small, "KMPanel", &L::KMPanel, {5, 3, 330, 203});
+    add(small, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 320, 25});
+    add(small, "EKMGumb", &L::EKMGumb, {5, 35, 103, 163});
+    add(small, "PrCKMGumb", &L::PrCKMGumb, {113, 35, 103, 163});
+    add(small, "PlCKMGumb", &L::PlCKMGumb, {221, 35, 103, 163});
+    // Display 426 x 264: 413.22 -> 413, 255.48 -> 255; a = 131.
+    add(medium, "KMPanel", &L::KMPanel, {6, 4, 413, 255});
+    add(medium, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 403, 25});
+    add(medium, "EKMGumb", &L::EKMGumb, {5, 35, 131, 215});
+    add(medium, "PrCKMGumb", &L::PrCKMGumb, {141, 35, 131, 215});
+    add(medium, "PlCKMGumb", &L::PlCKMGumb, {277, 35, 131, 215});
+    // Display 1031 x 480: 1000.07 -> 1000, 464.52 -> 465; a = 326.
+    add(large, "KMPanel", &L::KMPanel, {15, 7, 1000, 465});
+    add(large, "KMNaslovPanel", &L::KMNaslovPanel, {5, 5, 990, 25});
+    add(large, "EKMGumb", &L::EKMGumb, {5, 35, 326, 425});
+    add(large, "PrCKMGumb", &L::PrCKMGumb, {336, 35, 326, 425});
+    add(large, "PlCKMGumb", &L::PlCKMGumb, {667, 35, 326, 425});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControlPlaces, ::testing::ValuesIn(Places()),
+                         [](const auto& info) { return info.param.name; });
 
 // The volume bar's maximum keeps the piston 70 pixels short of the vessel's end.
 TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {
@@ -186,78 +253,31 @@ TEST(SetUpLayout, VolumeMaximumDependsOnTheDisplayWidth) {
 }
 
 
-// Every control of the instruction pages, each placed on its page.
-struct PageControl {
-    const char* name;
-    Box WindowLayout::*box;
-};
-
-constexpr PageControl kPageControls[] = {
-    {"LabelS1L1", &WindowLayout::LabelS1L1},
-    {"LabelS2L1", &WindowLayout::LabelS2L1},
-    {"VodaGumb", &WindowLayout::VodaGumb},
-    {"MetanGumb", &WindowLayout::MetanGumb},
-    {"EtanGumb", &WindowLayout::EtanGumb},
-    {"BenzenGumb", &WindowLayout::BenzenGumb},
-    {"LegendaMolPanel", &WindowLayout::LegendaMolPanel},
-    {"LabelS3L1", &WindowLayout::LabelS3L1},
-    {"BevelS3B1", &WindowLayout::BevelS3B1},
-    {"LabelS3L2", &WindowLayout::LabelS3L2},
-    {"BrownTemSpin", &WindowLayout::BrownTemSpin},
-    {"LabelS4L1", &WindowLayout::LabelS4L1},
-    {"BevelS4B1", &WindowLayout::BevelS4B1},
-    {"LabelS4L2", &WindowLayout::LabelS4L2},
-    {"OGMTemSpin", &WindowLayout::OGMTemSpin},
-    {"LabelS5L1", &WindowLayout::LabelS5L1},
-    {"BevelS5B1", &WindowLayout::BevelS5B1},
-    {"LabelS5L2", &WindowLayout::LabelS5L2},
-    {"TlakTemSpin", &WindowLayout::TlakTemSpin},
-    {"LabelS5L3", &WindowLayout::LabelS5L3},
-    {"TlakVolumenSB", &WindowLayout::TlakVolumenSB},
-    {"TlakTlakImage", &WindowLayout::TlakTlakImage},
-    {"LabelS6L1", &WindowLayout::LabelS6L1},
-    {"BevelS6B1", &WindowLayout::BevelS6B1},
-    {"LabelS6L2", &WindowLayout::LabelS6L2},
-    {"DifuzijaTemSpin", &WindowLayout::DifuzijaTemSpin},
-    {"DifuzijaStenaGumb", &WindowLayout::DifuzijaStenaGumb},
-    {"LabelS7L1", &WindowLayout::LabelS7L1},
-    {"BevelS7B1", &WindowLayout::BevelS7B1},
-    {"LabelS7L2", &WindowLayout::LabelS7L2},
-    {"GravitacijaSpin", &WindowLayout::GravitacijaSpin},
-    {"BevelS7B2", &WindowLayout::BevelS7B2},
-    {"LabelS7L3", &WindowLayout::LabelS7L3},
-    {"TekocinaTemSpin", &WindowLayout::TekocinaTemSpin},
-    {"LabelS8L1", &WindowLayout::LabelS8L1},
-    {"LabelS9L1", &WindowLayout::LabelS9L1},
-    {"LegendaNaClPanel", &WindowLayout::LegendaNaClPanel},
-    {"LabelS10L1", &WindowLayout::LabelS10L1},
-    {"NazajGumbKS", &WindowLayout::NazajGumbKS},
-};
-
 // The names of the page controls that stick out of their page.
 std::vector<std::string> OutsideTheirPage(const WindowLayout& l) {
     std::vector<std::string> outside;
-    for (const PageControl& c : kPageControls) {
+    for (const Placement& c : Placements()) {
+        if (c.page < 0) continue;
         const Box b = l.*c.box;
         if (b.left < 0 || b.top < 0 || b.left + b.width > l.NalogaNotebook.width ||
             b.Bottom() > l.NalogaNotebook.height) {
-            outside.push_back(c.name);
+            outside.emplace_back(c.name);
         }
     }
     return outside;
 }
 
-// The smallest screen class's pages hold every control from the minimum
-// client area on, and only from there: at one pixel less the legend of
-// chapter 2 (202 + 136 = 338 pixels wide) or the two frames of chapter 7
-// (84 + 56 = 140 high) stick out of a page round(0.54 W) - 6 wide and
-// H - 34 - round(0.45 H) - 37 - 6 - 22 high.
-TEST(MinimumClientArea, SmallestClassFitsFromThereOn) {
-    ASSERT_EQ(ScreenClassFor(kMinimumClientWidth), 2);
-    EXPECT_EQ(OutsideTheirPage(SetUpFor(kMinimumClientWidth, kMinimumClientHeight)), std::vector<std::string>{});
-    EXPECT_EQ(OutsideTheirPage(SetUpFor(kMinimumClientWidth - 1, kMinimumClientHeight)),
+// The minimum client area is where the smallest screen class's pages hold
+// their designed places: from there on nothing needs to give way, below it
+// the legend of chapter 2 (202 + 136 = 338 pixels wide) or the two frames of
+// chapter 7 (84 + 56 = 140 high) would not fit a page round(0.54 W) - 6
+// wide and H - 34 - round(0.45 H) - 37 - 6 - 22 high.
+TEST(MinimumClientArea, SmallestClassFitsItsDesignedPlacesFromThereOn) {
+    ASSERT_EQ(ScreenClassForClient(kMinimumClientWidth, kMinimumClientHeight), 2);
+    EXPECT_EQ(OutsideTheirPage(ArrangedFor(kMinimumClientWidth, kMinimumClientHeight)), std::vector<std::string>{});
+    EXPECT_EQ(OutsideTheirPage(ArrangedFor(kMinimumClientWidth - 1, kMinimumClientHeight)),
               std::vector<std::string>{"LegendaMolPanel"});
-    EXPECT_EQ(OutsideTheirPage(SetUpFor(kMinimumClientWidth, kMinimumClientHeight - 1)),
+    EXPECT_EQ(OutsideTheirPage(ArrangedFor(kMinimumClientWidth, kMinimumClientHeight - 1)),
               (std::vector<std::string>{"BevelS7B1", "BevelS7B2"}));
 }
 

@@ -176,6 +176,9 @@ struct AssertFailure {
 // A chapter, molecule or lattice out of range reaches the assert hook instead
 // of indexing past a table.
 TEST(Preconditions, OutOfRangeViewsGoToTheAssertHook) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
+#endif
     const AssertHandler previous = SetAssertHandler(ThrowAssert);
     EXPECT_THROW(ChapterTitle(0, 1, 0), AssertFailure);
     EXPECT_THROW(ChapterTitle(10, 1, 0), AssertFailure);

@@ -1,5 +1,8 @@
+#include "shell/World.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -8,7 +11,6 @@
 #include "platform/Random.h"
 #include "base/Globali.h"
 #include "shell/Layout.h"
-#include "shell/World.h"
 
 namespace partivo {
 namespace {
@@ -62,31 +64,62 @@ TEST_F(WorldTest, SetUpSizesTheImagesAndLeavesTheDisplayWhite) {
     EXPECT_EQ(world_.Experiment(ExperimentId::Motion).Metrics(), expected);
 }
 
-// Ticks step the chapter's experiment and nothing in the other chapters.
+// Where every particle of every experiment is.
+std::vector<std::vector<Real>> Positions(const World& w) {
+    std::vector<std::vector<Real>> all;
+    for (const TSistem* e : {static_cast<const TSistem*>(w.BrownianExperiment.get()),
+                             static_cast<const TSistem*>(w.MotionExperiment.get()),
+                             static_cast<const TSistem*>(w.PressureExperiment.get()),
+                             static_cast<const TSistem*>(w.DiffusionExperiment.get()),
+                             static_cast<const TSistem*>(w.AggregationExperiment.get())}) {
+        std::vector<Real> xy;
+        for (const auto& p : e->Particles) xy.insert(xy.end(), {p->X, p->Y});
+        all.push_back(xy);
+    }
+    return all;
+}
+
+// A tick steps the chapter's own experiment and no other: chapter 3 Brownian,
+// 4 motion, 5 pressure, 6 diffusion, 7 aggregation; nothing elsewhere.
 TEST_F(WorldTest, TickDispatchByChapter) {
     for (int c : {1, 2, 8, 9}) {
         const Bitmap before = world_.Display.GetBitmap();
+        const auto positions = Positions(world_);
         EXPECT_FALSE(world_.Tick(c)) << c;
         EXPECT_EQ(world_.Display.GetBitmap(), before) << c;
+        EXPECT_EQ(Positions(world_), positions) << c;
     }
     for (int c = 3; c <= 7; ++c) {
+        const std::size_t stepped = static_cast<std::size_t>(c - 3);  // the order of Positions
         ClearImage(world_.Display);
+        const auto before = Positions(world_);
         EXPECT_TRUE(world_.Tick(c)) << c;
+        const auto after = Positions(world_);
+        for (std::size_t k = 0; k < before.size(); ++k) {
+            if (k == stepped) {
+                EXPECT_NE(after[k], before[k]) << "chapter " << c << " did not step its experiment";
+            } else {
+                EXPECT_EQ(after[k], before[k]) << "chapter " << c << " stepped experiment " << k;
+            }
+        }
         EXPECT_FALSE(AllWhite(world_.Display.GetBitmap())) << c;
     }
 }
 
+// The 1024 x 768 screen's display is 547 x 340: SUBSTANCES at (200, 12),
+// FLUIDS at (67, 152), SOLIDS at (341, 152), LIQUIDS at (12, 283) and GASES at
+// (198, 283); the middles lie 73 and 69 pixels in.
 TEST_F(WorldTest, TreeLinesJoinButtonEdgeMiddles) {
-    const auto lines = SubstanceTreeLines(layout_);
-    const Box& s = layout_.SnoviGumb;
-    const Box& f = layout_.TekocineGumb;
-    EXPECT_EQ(lines[0].from, (Point{s.left + s.width / 2, s.Bottom()}));
-    EXPECT_EQ(lines[0].to, (Point{f.left + f.width / 2, f.top}));
-    EXPECT_EQ(lines[1].from, (Point{f.left + f.width / 2, f.Bottom()}));
-    EXPECT_EQ(lines[3].to.y, layout_.TrdnineGumb.top);
+    const std::array<TreeLine, 4> expected = {{
+        {{273, 55}, {136, 152}},   // SUBSTANCES to FLUIDS
+        {{136, 189}, {81, 283}},   // FLUIDS to LIQUIDS
+        {{136, 189}, {267, 283}},  // FLUIDS to GASES
+        {{273, 55}, {410, 152}},   // SUBSTANCES to SOLIDS
+    }};
+    EXPECT_EQ(SubstanceTreeLines(layout_), expected);
     world_.DrawSubstanceTree(layout_);
     // The middle of each line is navy on the tiled background.
-    for (const TreeLine& line : lines) {
+    for (const TreeLine& line : expected) {
         const int x = (line.from.x + line.to.x) / 2;
         const int y = (line.from.y + line.to.y) / 2;
         bool navy = false;
@@ -172,7 +205,7 @@ TEST_F(WorldTest, BarrierAndGravity) {
 TEST(ToCanvasFont, SystemFaceIsBoldAndPointsBecomePixels) {
     const Font f = ToCanvasFont(FontStyle{"System", 10, true});
     EXPECT_TRUE(f.bold);
-    EXPECT_EQ(f.pixelHeight, PointsToPixels(10));
+    EXPECT_EQ(f.pixelHeight, 13);  // 10 points at 96 dpi: 13.3 pixels
     EXPECT_EQ(ToCanvasFont(FontStyle{"MS Sans Serif", 13}).pixelHeight, 13);
 }
 
@@ -210,10 +243,122 @@ TEST_F(WorldTest, NewMetricsReachEveryExperimentAndModel) {
     EXPECT_EQ(world_.Model(ModelId::Water).Metrics().width, 700);
 }
 
+// A resize draws the view on show at once, for the new size, without a
+// step: the display is never left blank until the next tick.
+TEST_F(WorldTest, ResizeDrawsTheViewOnShowAtOnce) {
+    const WindowLayout smaller = LayoutForScreen(800, 600);
+    CurrentChapter = 1;
+    world_.Resize(smaller);
+    EXPECT_EQ(world_.Display.Width(), smaller.PrikazImage.width);
+    EXPECT_EQ(world_.Display.Height(), smaller.PrikazImage.height);
+    for (const TreeLine& line : SubstanceTreeLines(smaller)) {
+        const int x = (line.from.x + line.to.x) / 2;
+        const int y = (line.from.y + line.to.y) / 2;
+        bool navy = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            navy = navy || world_.Display.GetBitmap().At(x + dx, y) == kNavy;
+        EXPECT_TRUE(navy) << x << "," << y;
+    }
+
+    CurrentChapter = 4;
+    const auto positions = Positions(world_);
+    world_.Resize(layout_);
+    EXPECT_EQ(world_.Display.Width(), layout_.PrikazImage.width);
+    // The motion experiment's frame as it stands: walls drawn, nobody moved.
+    const DisplayMetrics m = DisplayMetricsOf(layout_);
+    EXPECT_EQ(world_.Display.GetBitmap().At(ScaleX(m, 20), world_.Display.Height() / 2), kNavy);
+    EXPECT_EQ(Positions(world_)[1], positions[1]);
+    // Laying out for the same size again changes nothing.
+    const Bitmap frame = world_.Display.GetBitmap();
+    world_.Resize(layout_);
+    EXPECT_EQ(Positions(world_), positions);
+    EXPECT_EQ(world_.Display.GetBitmap(), frame);
+}
+
+// At two pixels for each of the layout (a high-DPI screen) the images are
+// twice as large and drawn from the artwork of that scale; the physics is
+// the very same, and every ball, wall and picture lies where it lies at one
+// pixel, twice as far (to the rounding of the finer pixel).
+TEST(WorldAtAPixelScale, SamePhysicsPicturesTwiceAsLarge) {
+    const WindowLayout layout = LayoutForScreen(1366, 768);
+    World worlds[2];
+    for (int k : {1, 2}) {
+        InitGlobals();
+        SetRandomSeed(2468);
+        World& w = worlds[k - 1];
+        w.CreateObjects(layout, k);
+        EXPECT_EQ(w.Metrics().pixelScale, k);
+        EXPECT_EQ(w.Display.Width(), k * layout.PrikazImage.width);
+        EXPECT_EQ(w.Display.Height(), k * layout.PrikazImage.height);
+        EXPECT_EQ(w.LegendMol.Width(), k * 128);
+        EXPECT_EQ(w.LegendNaCl.Height(), k * 65);
+        EXPECT_EQ(w.Manometer.Width(), k * 100);
+        EXPECT_EQ(w.Sheet.Width(), k * 289);
+        EXPECT_EQ(w.Formulas.Height(), k * 149);
+        EXPECT_EQ(w.Thermometer.Height(), k * 163);
+        for (int i = 0; i < 50; ++i) w.Tick(4);
+    }
+    EXPECT_EQ(Positions(worlds[0]), Positions(worlds[1]));
+    const TSistem& one = worlds[0].Experiment(ExperimentId::Motion);
+    const TSistem& two = worlds[1].Experiment(ExperimentId::Motion);
+    EXPECT_EQ(two.Thermometer->Scale, 2);
+    EXPECT_NEAR(two.Thermometer->Left, 2 * one.Thermometer->Left, 1);
+    // The left wall's 4-pixel line at twice its place, 20 units in.
+    const DisplayMetrics& m = two.Metrics();
+    const Bitmap& picture = worlds[1].Display.GetBitmap();
+    const int x = ImageX(m, 20);
+    EXPECT_NEAR(x, 2 * ScaleX(one.Metrics(), 20), 1);
+    for (int dx = -2; dx <= 1; ++dx)
+        EXPECT_EQ(picture.At(x + dx, picture.Height() / 2), kNavy) << dx;
+    EXPECT_NE(picture.At(x - 3, picture.Height() / 2), kNavy);
+    EXPECT_NE(picture.At(x + 2, picture.Height() / 2), kNavy);
+    // A model's atoms, at twice their places.
+    const TMolekula& a = worlds[0].Model(ModelId::NaCl);
+    const TMolekula& b = worlds[1].Model(ModelId::NaCl);
+    for (int i = 0; i < a.Count(); ++i) {
+        EXPECT_NEAR(b.PixelCentre(b.Atom(i)).x, 2 * a.PixelCentre(a.Atom(i)).x, 2) << i;
+        EXPECT_NEAR(b.PixelCentre(b.Atom(i)).y, 2 * a.PixelCentre(a.Atom(i)).y, 2) << i;
+        EXPECT_EQ(b.SizeClass(b.Atom(i)), a.SizeClass(a.Atom(i))) << i;
+    }
+}
+
+// A screen of another pixel ratio on the way: the world takes the artwork of
+// the new scale and draws the legends and gauges anew, keeping its state.
+TEST_F(WorldTest, ResizeToAnotherPixelScale) {
+    CurrentChapter = 9;
+    const auto positions = Positions(world_);
+    world_.Resize(layout_, 3);
+    EXPECT_EQ(world_.Metrics().pixelScale, 3);
+    EXPECT_EQ(world_.Sheet.Width(), 3 * 289);
+    EXPECT_EQ(world_.Display.Width(), 3 * layout_.PrikazImage.width);
+    EXPECT_EQ(world_.LegendNaCl.Width(), 3 * 113);
+    EXPECT_FALSE(AllWhite(world_.LegendNaCl.GetBitmap())) << "the legend of the view on show";
+    EXPECT_FALSE(AllWhite(world_.Manometer.GetBitmap())) << "the manometer at its new size";
+    EXPECT_EQ(Positions(world_), positions);
+    world_.Resize(layout_, 1);
+    EXPECT_EQ(world_.Sheet.Width(), 289);
+    EXPECT_EQ(world_.Manometer.Width(), 100);
+}
+
+// A screen's device pixel ratio to the image's pixels per layout pixel.
+TEST(PixelScaleFor, TheWholeRatioAtOrAboveUpToThree) {
+    EXPECT_EQ(PixelScaleFor(1.0), 1);
+    EXPECT_EQ(PixelScaleFor(1.25), 2);
+    EXPECT_EQ(PixelScaleFor(1.5), 2);
+    EXPECT_EQ(PixelScaleFor(2.0), 2);
+    EXPECT_EQ(PixelScaleFor(2.5), 3);
+    EXPECT_EQ(PixelScaleFor(3.0), 3);
+    EXPECT_EQ(PixelScaleFor(4.0), 3);
+    EXPECT_EQ(PixelScaleFor(0.5), 1);
+}
+
 struct AssertFailure {};
 [[noreturn]] void ThrowAssert(const char*, const char*, int) { throw AssertFailure{}; }
 
 TEST_F(WorldTest, NoExperimentOrModelForNone) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
+#endif
     const AssertHandler previous = SetAssertHandler(ThrowAssert);
     EXPECT_THROW(world_.Experiment(ExperimentId::None), AssertFailure);
     EXPECT_THROW(world_.Model(ModelId::None), AssertFailure);
@@ -222,6 +367,9 @@ TEST_F(WorldTest, NoExperimentOrModelForNone) {
 
 // The window's input may arrive before its set-up: it changes nothing then.
 TEST(WorldBeforeTheSetUp, InputDoesNothing) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
+#endif
     World world;
     EXPECT_FALSE(world.Tick(4));
     world.TemperatureUp(ExperimentId::Motion);

@@ -16,7 +16,8 @@ constexpr long double kC = 0.12033173051468288L;
 class Base : public ::testing::Test {
   protected:
     void SetUp() override {
-        // 1000 x 620: design units are pixels; molecule radius 12.
+        // 1000 x 620: design units are pixels; molecule radius 12, and its
+        // 30-pixel ball keeps 14 from a wall line on both axes.
         InitGlobals();
         e = stage.Make<TOGibanjuMolekul>(7);
     }
@@ -33,12 +34,19 @@ class Base : public ::testing::Test {
         p.VY = vy;
         return p;
     }
-    // The factor and prediction of one temperature step, worked as the program does.
-    Real Prediction(Real direction) {
-        const Real s = e->ReducedMeanSpeed();
-        const Real q =
-            static_cast<Real>((static_cast<long double>(s) + direction * e->TemperatureStep) / s);
-        return e->TemperatureIfScaled(static_cast<Real>(std::sqrt(static_cast<long double>(q))));
+    // One molecule at speed 50, (30, 40): the mean speed less one is 49, and a
+    // step scales the velocity by sqrt((49 +- 2) / 49), quotient and root each
+    // rounded to a Real. The predicted temperature is that of the scaled speed.
+    static constexpr Real kVX = 30.0, kVY = 40.0;
+    void KeepOneAtFifty() {
+        Keep(1);
+        Set(0, 100, 100, kVX, kVY);
+    }
+    static Real Prediction(int direction) {
+        const Real q = static_cast<Real>((49.0L + 2.0L * direction) / 49.0L);
+        const long double f = static_cast<Real>(std::sqrt(static_cast<long double>(q)));
+        const long double vx = kVX * f, vy = kVY * f;
+        return static_cast<Real>(20.0L * (vx * vx + vy * vy) * kC * 0.75L);
     }
 
     test::Stage stage{1000, 620};
@@ -64,27 +72,31 @@ TEST_F(Base, RaiseTemperatureAddsOneStepToTheMeanSpeed) {
 }
 
 TEST_F(Base, RaiseIsAcceptedAtTheLimitAndRefusedJustAbove) {
+    KeepOneAtFifty();
     const Real predicted = Prediction(+1);
-    const Real vx = e->Particles[3]->VX;
+    // 0.75 x 20 x 2500 x 51 / 49 x c, about 4697.
+    EXPECT_NEAR(predicted, 0.75 * 20 * 2500 * 51 / 49 * static_cast<double>(kC), 1e-9);
     e->MaxTemperature = std::nextafter(predicted, 0.0);
     e->Temperature = -1.0;
     e->RaiseTemperature();
-    EXPECT_EQ(e->Particles[3]->VX, vx) << "refused step changed a velocity";
-    EXPECT_DOUBLE_EQ(e->Temperature, e->MeasureTemperature()) << "refusal must still measure";
+    EXPECT_EQ(e->Particles[0]->VX, kVX) << "refused step changed a velocity";
+    EXPECT_EQ(e->Temperature, static_cast<Real>(20.0L * 2500 * kC * 0.75L))
+        << "refusal must still measure";
     e->MaxTemperature = predicted;
     e->RaiseTemperature();
-    EXPECT_GT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
+    EXPECT_NEAR(e->Particles[0]->VX, kVX * std::sqrt(51.0 / 49.0), 1e-12);
 }
 
 TEST_F(Base, LowerIsAcceptedAtTheLimitAndRefusedJustBelow) {
+    KeepOneAtFifty();
     const Real predicted = Prediction(-1);
-    const Real vx = e->Particles[3]->VX;
+    EXPECT_NEAR(predicted, 0.75 * 20 * 2500 * 47 / 49 * static_cast<double>(kC), 1e-9);
     e->MinTemperature = std::nextafter(predicted, 1e9);
     e->LowerTemperature();
-    EXPECT_EQ(e->Particles[3]->VX, vx);
+    EXPECT_EQ(e->Particles[0]->VX, kVX);
     e->MinTemperature = predicted;
     e->LowerTemperature();
-    EXPECT_LT(std::fabs(e->Particles[3]->VX), std::fabs(vx));
+    EXPECT_NEAR(e->Particles[0]->VY, kVY * std::sqrt(47.0 / 49.0), 1e-12);
 }
 
 // A gas far slower than the limits allow, every molecule at the same speed
@@ -169,7 +181,7 @@ TEST_P(MoveWallRule, PutsParticlesRightOfTheWallAgainstIt) {
     Keep(1);
     TDelec& p = Set(0, c.x, 300.0, c.vx, 3.0);
     p.PrevX = 11.0;
-    e->MoveWall(2, 500);  // radius 12: the threshold is 487
+    e->MoveWall(2, 500);  // wall radius 14: the threshold is 485
     EXPECT_EQ(p.X, c.expectedX);
     EXPECT_EQ(p.VX, c.expectedVX);
     EXPECT_EQ(p.VY, 3.0);
@@ -179,19 +191,19 @@ TEST_P(MoveWallRule, PutsParticlesRightOfTheWallAgainstIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveWallRule,
-    ::testing::Values(MoveWallCase{"AtThresholdStays", 487.0, 5.0, 487.0, 5.0},
-                      MoveWallCase{"JustRightMovesAndTurns", 487.25, 5.0, 488.0, -5.0},
-                      MoveWallCase{"BehindMovingLeftKeepsVX", 700.0, -5.0, 488.0, -5.0},
-                      MoveWallCase{"BehindAtRestStaysAtRest", 700.0, 0.0, 488.0, 0.0}),
+    ::testing::Values(MoveWallCase{"AtThresholdStays", 485.0, 5.0, 485.0, 5.0},
+                      MoveWallCase{"JustRightMovesAndTurns", 485.25, 5.0, 486.0, -5.0},
+                      MoveWallCase{"BehindMovingLeftKeepsVX", 700.0, -5.0, 486.0, -5.0},
+                      MoveWallCase{"BehindAtRestStaysAtRest", 700.0, 0.0, 486.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Base, ConstrainStopsTheLeadingEdgeOnTheWallThenBounceTurnsIt) {
     Keep(1);
     const int w = e->Walls[2].X1;
-    TDelec& p = Set(0, w - 14.0, 300.0, 30.0, 0.0);
-    p.X = w - 10.0;  // edge moved from w - 2 to w + 2
+    TDelec& p = Set(0, w - 16.0, 300.0, 30.0, 0.0);
+    p.X = w - 12.0;  // edge moved from w - 2 to w + 2
     e->ConstrainToWalls(0);
-    EXPECT_EQ(p.X, w - 12.0);
+    EXPECT_EQ(p.X, w - 14.0);
     EXPECT_EQ(p.VX, 30.0);
     e->BounceOffWalls();
     EXPECT_EQ(p.VX, -30.0);
@@ -203,15 +215,15 @@ TEST_F(Base, ConstrainWorksOnBothAxesAndIgnoresWallExtent) {
     e->Walls[1] = {300, 100, 300, 120};
     e->Walls[2] = {20, 600, 980, 600};
     e->WallCount = 2;
-    TDelec& p = Set(0, 320.0, 590.0, -20.0, 20.0);
-    p.X = 305.0;  // left edge 308 -> 293 crosses x = 300
-    p.Y = 595.0;  // bottom edge 602 -> 607 was already past: no correction
+    TDelec& p = Set(0, 322.0, 588.0, -20.0, 20.0);
+    p.X = 307.0;  // left edge 308 -> 293 crosses x = 300
+    p.Y = 593.0;  // bottom edge 602 -> 607 was already past: no correction
     e->ConstrainToWalls(0);
-    EXPECT_EQ(p.X, 312.0);
-    EXPECT_EQ(p.Y, 595.0);
-    p.PrevY = 580.0;  // bottom edge 592 -> 607 crosses y = 600
+    EXPECT_EQ(p.X, 314.0);
+    EXPECT_EQ(p.Y, 593.0);
+    p.PrevY = 578.0;  // bottom edge 592 -> 607 crosses y = 600
     e->ConstrainToWalls(0);
-    EXPECT_EQ(p.Y, 588.0);
+    EXPECT_EQ(p.Y, 586.0);
 }
 
 TEST_F(Base, BounceRespectsVerticalExtentOnlyForVerticalWalls) {
@@ -219,8 +231,8 @@ TEST_F(Base, BounceRespectsVerticalExtentOnlyForVerticalWalls) {
     e->Walls[1] = {300, 100, 300, 200};
     e->Walls[2] = {0, 400, 10, 400};  // horizontal, far to the left
     e->WallCount = 2;
-    TDelec& beyond = Set(0, 290.0, 213.0, 5.0, 0.0);  // 13 below the wall's end, radius 12
-    TDelec& beside = Set(1, 290.0, 212.0, 5.0, 0.0);
+    TDelec& beyond = Set(0, 290.0, 215.0, 5.0, 0.0);  // 15 below the wall's end, wall radius 14
+    TDelec& beside = Set(1, 290.0, 214.0, 5.0, 0.0);
     e->BounceOffWalls();
     EXPECT_EQ(beyond.VX, 5.0);
     EXPECT_EQ(beside.VX, -5.0);
@@ -232,16 +244,16 @@ TEST_F(Base, BounceRespectsVerticalExtentOnlyForVerticalWalls) {
 TEST_F(Base, BounceTurnsApproachingAndLeavesDepartingParticles) {
     Keep(2);
     const int w = e->Walls[1].X1;  // left wall, x = 20
-    // Centre 12.5 from the line: approaching (11.5 < 12) bounces, departing (13.5) does not.
-    TDelec& approaching = Set(0, w + 12.5, 300.0, -4.0, 0.0);
-    TDelec& departing = Set(1, w + 12.5, 400.0, 4.0, 0.0);
+    // Centre 14.5 from the line: approaching (13.5 < 14) bounces, departing (15.5) does not.
+    TDelec& approaching = Set(0, w + 14.5, 300.0, -4.0, 0.0);
+    TDelec& departing = Set(1, w + 14.5, 400.0, 4.0, 0.0);
     e->BounceOffWalls();
     EXPECT_EQ(approaching.VX, 4.0);
     EXPECT_EQ(departing.VX, 4.0);
 }
 
 // The momentum a bounce hands to the wall, 2 m v toward the wall: what the
-// manometer adds up. Mass 20, radius 12; walls at x = 20 and 930, y = 20 and 600.
+// manometer adds up. Mass 20, wall radius 14; walls at x = 20 and 930, y = 20 and 600.
 struct KnockCase {
     const char* name;
     Real x, y, vx, vy;

@@ -2,9 +2,12 @@
 // thermometer on top. On a 1000 x 620 display design units are pixels.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
 #include "simulation/Controls.h"
+#include "support/SyntheticSheet.h"
 
 namespace partivo {
 namespace {
@@ -73,6 +76,55 @@ TEST_F(Frame, BarrierVanishesWithTheNextFrame) {
     e->Step();
     EXPECT_EQ(At(x, 300), kWhite);
 }
+
+// Chapter 3's grains in a frame: each is cut from its kind's column and its
+// size's row of the sheet, on large screens and on small ones.
+struct GrainLook {
+    int index;   // in the Brownian experiment's list
+    int row;     // grain size class g
+    int column;  // grain kind, 1 brown, 2 grey-blue
+};
+
+struct GrainScreen {
+    const char* name;
+    int screenWidth;
+    GrainLook grains[3];
+    friend void PrintTo(const GrainScreen& c, std::ostream* os) { *os << c.name; }
+};
+
+class GrainFrame : public ::testing::TestWithParam<GrainScreen> {};
+
+TEST_P(GrainFrame, EachGrainShowsItsOwnSprite) {
+    const GrainScreen& c = GetParam();
+    InitGlobals();
+    test::Stage stage{1000, 620};
+    stage.metrics = MetricsFor(c.screenWidth, 1000, 620);
+    testing::FillSyntheticSheet(stage.sheet);
+    auto e = stage.Make<TBrownSistem>(46);
+    // Apart from each other and from the thermometer; the molecules lie under them.
+    const Real places[3][2] = {{200, 300}, {450, 300}, {700, 300}};
+    for (int k = 0; k < 3; ++k) {
+        TDelec& p = *e->Particles[static_cast<std::size_t>(c.grains[k].index)];
+        p.X = places[k][0];
+        p.Y = places[k][1];
+    }
+    e->Step();
+    for (const GrainLook& g : c.grains) {
+        const TDelec& p = *e->Particles[static_cast<std::size_t>(g.index)];
+        const int x = ScaleX(stage.metrics, p.X), y = ScaleY(stage.metrics, p.Y);
+        EXPECT_EQ(stage.display.GetCanvas().Pixel(x, y),
+                  testing::SyntheticGrainColour(g.row, g.column))
+            << "grain " << g.index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GrainFrame,
+                         ::testing::Values(
+                             // Styles (1, 4), (2, 5), (2, 4): the large brown grain, the smaller
+                             // grey one and the smaller brown one.
+                             GrainScreen{"Large", 1920, {{13, 1, 1}, {14, 2, 2}, {15, 2, 1}}},
+                             GrainScreen{"Small", 800, {{13, 2, 1}, {14, 3, 2}, {15, 3, 1}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace partivo

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "SimTest.h"
@@ -15,15 +16,16 @@ namespace {
 
 constexpr long double kTwoPi = 2.0L * std::numbers::pi_v<long double>;
 
-// Every particle of first..last strictly inside the placement rectangle and
-// apart from the others of the range by the sum of radii plus 10.
+// Every particle of first..last strictly inside the placement rectangle (by
+// its wall radius of each axis) and apart from the others of the range by
+// the sum of radii plus 10.
 void ExpectPlaced(const TSistem& e, int first, int last, int xMin, int yMin, int xMax, int yMax) {
     for (int i = first; i <= last; ++i) {
         const TDelec& p = *e.Particles[static_cast<std::size_t>(i)];
-        EXPECT_GT(p.X, xMin + p.Radius + 1) << "particle " << i;
-        EXPECT_LT(p.X, xMax - p.Radius - 1) << "particle " << i;
-        EXPECT_GT(p.Y, yMin + p.Radius + 1) << "particle " << i;
-        EXPECT_LT(p.Y, yMax - p.Radius - 1) << "particle " << i;
+        EXPECT_GT(p.X, xMin + p.WallRadiusX + 1) << "particle " << i;
+        EXPECT_LT(p.X, xMax - p.WallRadiusX - 1) << "particle " << i;
+        EXPECT_GT(p.Y, yMin + p.WallRadiusY + 1) << "particle " << i;
+        EXPECT_LT(p.Y, yMax - p.WallRadiusY - 1) << "particle " << i;
         for (int j = first; j < i; ++j) {
             const TDelec& q = *e.Particles[static_cast<std::size_t>(j)];
             EXPECT_GE(Distance(p.X, p.Y, q.X, q.Y), p.Radius + q.Radius + 10) << i << " and " << j;
@@ -249,21 +251,45 @@ TEST_F(Wide, MolecularForcePullsAndGravityJoinsOncePerOtherMolecule) {
     EXPECT_NEAR(a->Particles[0]->VX, b->Particles[0]->VX, 1e-12);
 }
 
-TEST_F(Wide, CapActsAfterTheMove) {
+// The cap acts after the move, on each component by itself, both ways: the
+// molecule moves by the velocity it came out of the forces with (times 0.3)
+// and keeps at most SpeedLimit 90 of it.
+struct CapCase {
+    const char* name;
+    Real vx, vy;  // out of the forces
+    Real x, y;    // after the move from (300, 300)
+    Real cappedX, cappedY;
+    friend void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AggregationCap : public Wide, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(AggregationCap, ActsAfterTheMoveOnEachComponent) {
+    const CapCase& c = GetParam();
     auto e = stage.Make<TTekocinaSistem>(25);
     e->Particles.resize(1);  // alone: no force, and no gravity either
     TDelec& p = *e->Particles[0];
     p.X = 300.0;
     p.Y = 300.0;
-    p.VX = 120.0;
-    p.VY = -30.0;
+    p.VX = c.vx;
+    p.VY = c.vy;
     e->SpeedLimit = 90.0;
     e->MoveParticles();
-    EXPECT_NEAR(p.X, 336.0, 1e-12);
-    EXPECT_NEAR(p.Y, 291.0, 1e-12);
-    EXPECT_EQ(p.VX, 90.0);
-    EXPECT_EQ(p.VY, -30.0);
+    EXPECT_NEAR(p.X, c.x, 1e-12);
+    EXPECT_NEAR(p.Y, c.y, 1e-12);
+    EXPECT_EQ(p.VX, c.cappedX);
+    EXPECT_EQ(p.VY, c.cappedY);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AggregationCap,
+    ::testing::Values(CapCase{"Right", 120.0, -30.0, 336.0, 291.0, 90.0, -30.0},
+                      CapCase{"Left", -150.0, 20.0, 255.0, 306.0, -90.0, 20.0},
+                      CapCase{"Down", -30.0, 120.0, 291.0, 336.0, -30.0, 90.0},
+                      CapCase{"Up", 20.0, -150.0, 306.0, 255.0, 20.0, -90.0},
+                      CapCase{"Both", -95.0, 95.0, 271.5, 328.5, -90.0, 90.0},
+                      CapCase{"AtTheCapStays", 90.0, -90.0, 327.0, 273.0, 90.0, -90.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wide, CoincidentMoleculesStayFinite) {
     auto e = stage.Make<TTekocinaSistem>(26);
@@ -288,31 +314,107 @@ TEST_F(Wide, StepKeepsTemperatureAndThermometerReading) {
 }
 
 // A running experiment given a new display (a resize): the thermometer moves
-// to its place there, the particles, walls and temperature stay as they were,
-// and the next frame is drawn at the new scale.
-TEST_F(Wide, NewMetricsKeepTheStateAndMoveTheThermometer) {
+// to its place there, the temperature, the velocities and the piston stay,
+// the particles take the new sprites' radii, the top and bottom walls end at
+// the new vessel end, and no particle is left nearer a wall than it may come.
+TEST_F(Wide, NewMetricsKeepTheStateAndFitTheVessel) {
     auto e = stage.Make<TTlakSistem>(28);
+    ChangeVolume(*e, 700);
     for (int i = 0; i < 30; ++i) e->Step();
-    std::vector<std::array<Real, 4>> particles;
-    for (const auto& p : e->Particles) particles.push_back({p->X, p->Y, p->VX, p->VY});
-    const auto walls = e->Walls;
+    std::vector<std::array<Real, 4>> before;
+    for (const auto& p : e->Particles) before.push_back({p->X, p->Y, p->VX, p->VY});
     const Real temperature = e->Temperature;
 
     e->SetMetrics(MetricsFor(1920, 590, 400));
     // As on a 590 x 400 display from the start: XT = 917, YT = 183 design units.
     EXPECT_EQ(e->Thermometer->Left, 541);  // 917 * 0.59 = 541.03
     EXPECT_EQ(e->Thermometer->Top, 118);   // 183 * 400 / 620 = 118.06
-    std::vector<std::array<Real, 4>> after;
-    for (const auto& p : e->Particles) after.push_back({p->X, p->Y, p->VX, p->VY});
-    EXPECT_EQ(after, particles);
-    EXPECT_EQ(e->Walls, walls);
     EXPECT_EQ(e->Temperature, temperature);
+    EXPECT_EQ(e->Walls[1], (WallSegment{20, 20, 20, 600}));
+    EXPECT_EQ(e->Walls[2], (WallSegment{700, 20, 700, 600})) << "the piston stays";
+    EXPECT_EQ(e->Walls[3], (WallSegment{20, 600, 881, 600}));
+    EXPECT_EQ(e->Walls[4], (WallSegment{20, 20, 881, 20}));
+    // The 30-pixel ball on 590 x 400: radius UnscaleX(30) / 2 - 3 = 51 / 2 - 3;
+    // 13 pixels from a wall line are 13 * 1000 / 590 = 22.03 units across and
+    // 13 * 620 / 400 = 20.15 down, so more than that: 23, and 21, which is
+    // less than the radius.
+    for (std::size_t i = 0; i < e->Particles.size(); ++i) {
+        const TDelec& p = *e->Particles[i];
+        EXPECT_EQ(p.Radius, 22);
+        EXPECT_EQ(p.WallRadiusX, 23);
+        EXPECT_EQ(p.WallRadiusY, 22);
+        EXPECT_EQ(p.VX, before[i][2]);
+        EXPECT_EQ(p.VY, before[i][3]);
+        EXPECT_GE(p.X, 20 + 23) << i;
+        EXPECT_LE(p.X, 700 - 23) << i;
+        EXPECT_GE(p.Y, 20 + 22) << i;
+        EXPECT_LE(p.Y, 600 - 22) << i;
+        // Only a particle too near a wall moves, and only onto its limit.
+        const bool nearWall =
+            before[i][0] < 43 || before[i][0] > 677 || before[i][1] < 42 || before[i][1] > 578;
+        if (!nearWall) {
+            EXPECT_EQ(p.X, before[i][0]) << i;
+            EXPECT_EQ(p.Y, before[i][1]) << i;
+        }
+    }
 
     e->Step();
     // The left wall (x = 20) is now drawn at 20 * 0.59 = 11.8, not at 20.6.
     const Bitmap& b = stage.display.GetBitmap();
     EXPECT_TRUE(b.At(11, 300) == kNavy || b.At(12, 300) == kNavy);
     EXPECT_NE(b.At(21, 300), kNavy);
+}
+
+// Without a piston the whole right wall follows the display: on a narrower
+// one it moves in and brings the molecules beyond it back inside, turned
+// round if they were moving out.
+TEST_F(Wide, NarrowerDisplayBringsTheRightWallIn) {
+    auto e = stage.Make<TOGibanjuMolekul>(29);
+    ASSERT_EQ(e->Walls[2].X1, 932);  // 1000 - UnscaleX(70) on 1031 pixels
+    TDelec& p = *e->Particles[0];
+    p.X = 900.0;
+    p.VX = 12.0;
+    const long double energy = test::KineticEnergy(*e);
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    ExpectStandardVessel(*e, 881);
+    EXPECT_EQ(p.X, 881 - p.WallRadiusX);
+    EXPECT_EQ(p.VX, -12.0);
+    EXPECT_EQ(test::KineticEnergy(*e), energy);
+    // Back to the wider display: the wall goes out again, the molecule stays.
+    e->SetMetrics(stage.metrics);
+    ExpectStandardVessel(*e, 932);
+    EXPECT_EQ(p.X, 881 - 23);
+}
+
+// The piston at the vessel's end stays at its end on another display; one
+// moved by the volume bar keeps its place within the bar's new range (the
+// vessel's end less 20). The temperature stays.
+TEST_F(Wide, ThePistonFollowsTheEndOnlyFromTheEnd) {
+    auto e = stage.Make<TTlakSistem>(31);
+    ASSERT_EQ(e->Walls[2].X1, 932);
+    const Real temperature = e->Temperature;
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    EXPECT_EQ(e->Walls[2].X1, 881);
+    EXPECT_EQ(e->Temperature, temperature);
+    ChangeVolume(*e, 870);
+    e->SetMetrics(stage.metrics);
+    EXPECT_EQ(e->Walls[2].X1, 870) << "moved by the bar: it stays";
+    ChangeVolume(*e, 900);
+    e->SetMetrics(MetricsFor(1920, 590, 400));
+    EXPECT_EQ(e->Walls[2].X1, 861) << "within the bar's new range";
+    for (const auto& p : e->Particles) EXPECT_LE(p->X, 861 - p->WallRadiusX);
+}
+
+// A look of its own changes nothing but the drawing.
+TEST_F(Wide, AnotherLookKeepsEveryParticleWhereItIs) {
+    auto e = stage.Make<TOGibanjuMolekul>(30);
+    TDelec& p = *e->Particles[0];
+    p.X = 20.5;  // nearer the left wall than a resize would leave it
+    DisplayMetrics flat = stage.metrics;
+    flat.look3D = false;
+    e->SetMetrics(flat);
+    EXPECT_EQ(p.X, 20.5);
+    EXPECT_EQ(e->Walls[2].X1, 932);
 }
 
 }  // namespace

@@ -115,6 +115,32 @@ TEST_F(Thermometer, CopiesTheFaceOntoTheTarget) {
     EXPECT_EQ(target.GetCanvas().Pixel(kLeft + 42, kTop + 162), kBlue);
 }
 
+// At two pixels for each of the face's (a high-DPI display), the face of
+// that scale and every length twice as long: the column of a full reading
+// is 2 x 133 pixels of an 8-pixel pen, on the axis at x = 2 x 22.
+TEST(ThermometerAtTwice, EveryLengthTwiceAsLong) {
+    Image target{240, 440};
+    Image face{86, 326};
+    face.GetCanvas().SetPixel(85, 325, kBlue);  // the face's far corner
+    TTermometer gauge{target, 2 * kLeft, 2 * kTop, face};
+    gauge.Scale = 2;
+    gauge.SetValue(1.0);
+    const Canvas& c = target.GetCanvas();
+    EXPECT_EQ(c.Pixel(2 * kLeft + 85, 2 * kTop + 325), kBlue);
+    // Base at 2 x 142, top 2 x 133 above it; the round 8-pixel nib reaches
+    // 4 beyond the line's last point, which is one short of its end.
+    const int x = 2 * kLeft + 44;
+    int top = -1;
+    for (int y = 0; y < target.Height() && top < 0; ++y) {
+        if (IsRed(c.Pixel(x, y))) top = y;
+    }
+    EXPECT_EQ(top, 2 * kTop + 284 - 266 - 3);
+    EXPECT_TRUE(IsRed(c.Pixel(x - 4, 2 * kTop + 200)));
+    EXPECT_TRUE(IsRed(c.Pixel(x + 3, 2 * kTop + 200)));
+    EXPECT_FALSE(IsRed(c.Pixel(x - 5, 2 * kTop + 200)));
+    EXPECT_FALSE(IsRed(c.Pixel(x + 4, 2 * kTop + 200)));
+}
+
 class Manometer : public ::testing::Test {
   protected:
     void SetUp() override { face.GetBitmap().Fill(kSilver); }

@@ -12,6 +12,11 @@ high-DPI screens, 2 and 3 times as large (name@2x.png, name@3x.png): the same
 geometry scaled exactly, so every position and size there is k times the
 one of the plain picture, drawn at that resolution, not enlarged.
 
+The pictures with words in them (the formula strip, the manometer, the
+lattice buttons, the splash) are also drawn in every language of
+data/po/<code>.po, into assets/<code>/ ("languages"); a word longer than
+its room is drawn smaller until it fits.
+
 Only the Python standard library and PIL are needed.
 """
 
@@ -24,6 +29,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
+LANGUAGES = ("sl", "de", "es", "fr")  # the catalogues the pictures are drawn for
 FONT_REGULAR = os.path.join(ASSETS, "fonts", "DejaVuSans.ttf")
 FONT_BOLD = os.path.join(ASSETS, "fonts", "DejaVuSans-Bold.ttf")
 
@@ -74,8 +80,64 @@ def scaled(name, k):
     return name if k == 1 else name.replace(".png", "@%dx.png" % k)
 
 
+# ------------------------------------------------------------ languages
+
+LANG = None          # the language being drawn; None: English, into assets/
+_catalogues = {}
+
+
+def _po_strings(path):
+    """msgid -> msgstr of a PO file: translated, not fuzzy, without context."""
+    def unquote(s):
+        out, i = [], 1
+        while i < len(s) - 1:
+            c = s[i]
+            if c == "\\":
+                i += 1
+                c = {"n": "\n", "t": "\t"}.get(s[i], s[i])
+            out.append(c)
+            i += 1
+        return "".join(out)
+    table = {}
+    with open(path, encoding="utf-8") as f:
+        blocks = f.read().split("\n\n")
+    for block in blocks:
+        fields, key = {}, None
+        fuzzy = False
+        for line in block.splitlines():
+            if line.startswith("#,") and "fuzzy" in line:
+                fuzzy = True
+            elif line.startswith('"') and key:
+                fields[key] += unquote(line)
+            elif not line.startswith("#") and " " in line:
+                key, value = line.split(" ", 1)
+                fields[key] = unquote(value)
+        if not fuzzy and "msgctxt" not in fields and fields.get("msgid") and fields.get("msgstr"):
+            table[fields["msgid"]] = fields["msgstr"]
+    return table
+
+
+def T(text):
+    """The text in the language being drawn."""
+    if LANG is None:
+        return text
+    if LANG not in _catalogues:
+        _catalogues[LANG] = _po_strings(os.path.join(ROOT, "data", "po", LANG + ".po"))
+    return _catalogues[LANG].get(text, text)
+
+
+def fitting(text, size, bold, room):
+    """The largest font up to `size` pixels in which `text` is at most `room` wide."""
+    size = int(size)
+    while size > 5 and font(size, bold).getlength(text) > room:
+        size -= 1
+    return font(size, bold)
+
+
 def save(img, name):
-    path = os.path.join(ASSETS, name)
+    folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name)
     # No text chunks, no time: the same picture gives the same bytes.
     img.save(path, format="PNG", optimize=False, compress_level=9)
     print("wrote", os.path.relpath(path, ROOT), img.size, img.mode)
@@ -762,9 +824,11 @@ def make_manometer(k=1):
     bevel(img, 0, 0, w - 1, h - 1, raised=True, depth=2, k=k)
     d.rectangle([6 * k, 61 * k, (w - 6) * k - 1, 62 * k - 1], fill=(128, 128, 128))
     d.rectangle([6 * k, 62 * k, (w - 6) * k - 1, 63 * k - 1], fill=WHITE)
-    text_1x(img, 4, 55, "MIN", 9, BLACK, bold=True, anchor="ls", k=k)
-    text_1x(img, w - 4, 55, "MAX", 9, BLACK, bold=True, anchor="rs", k=k)
-    text_1x(img, w // 2, 76, "PRESSURE", 11, (0, 0, 255), bold=True, anchor="mm", k=k)
+    d.text((4 * k, 55 * k), T("MIN"), font=fitting(T("MIN"), 9 * k, True, 25 * k), fill=BLACK, anchor="ls")
+    d.text(((w - 4) * k, 55 * k), T("MAX"), font=fitting(T("MAX"), 9 * k, True, 25 * k), fill=BLACK,
+           anchor="rs")
+    d.text((w // 2 * k, 76 * k), T("PRESSURE"), font=fitting(T("PRESSURE"), 11 * k, True, 90 * k),
+           fill=(0, 0, 255), anchor="mm")
     p = img.load()
     put(p, px0, py0, BLACK, k)
     put(p, px0, py0 - R, BLACK, k)
@@ -806,7 +870,10 @@ def parse_formula(text):
 
 
 def caption(img, cx, y, text, size=10, k=1):
-    ImageDraw.Draw(img).text((cx * k, y * k), text, font=font(size * k, True), fill=BLACK, anchor="ms")
+    """A name under a picture, in the language being drawn, within the picture's width."""
+    text = T(text)
+    f = fitting(text, size * k, True, (2 * cx - 2) * k)
+    ImageDraw.Draw(img).text((cx * k, y * k), text, font=f, fill=BLACK, anchor="ms")
 
 
 class Structure:
@@ -1054,13 +1121,14 @@ def make_lattice_buttons():
         edge = min(w - 36, 58)
         img = unit_cell(w, h, kind, edge, 4, 6.6, bg=BUTTON_FACE).down()
         d = ImageDraw.Draw(img)
-        f = font(10, True)
         y = h - 20
-        for i, t in enumerate(lines):
-            d.text((w / 2.0, y + 11 * i), t, font=f, fill=(0, 0, 128), anchor="ms")
+        for i, t in enumerate(T("\n".join(lines)).split("\n")):
+            d.text((w / 2.0, y + 11 * i), t, font=fitting(t, 10, True, w - 4), fill=(0, 0, 128), anchor="ms")
         out = map_to_palette(img, pal)
         out.info["transparency"] = 0
-        path = os.path.join(ASSETS, name)
+        folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, name)
         out.save(path, format="PNG", optimize=False, compress_level=9, transparency=0)
         print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
 
@@ -1262,10 +1330,12 @@ def make_splash():
     img = Image.composite(layer, img, mask)
     d = ImageDraw.Draw(img)
     d.line([(tx + 2 * S, 98 * S), (tx + 206 * S, 98 * S)], fill=(120, 160, 230), width=S)
-    d.text((tx + 2 * S, 121 * S), "Molecules \u00b7 Atoms \u00b7 Crystals", font=font(15 * S, True),
+    line1 = T("Molecules \u00b7 Atoms \u00b7 Crystals")
+    line2 = T("An interactive look at the particles of matter")
+    d.text((tx + 2 * S, 121 * S), line1, font=fitting(line1, 15 * S, True, 400 * S),
            fill=(200, 220, 255), anchor="ls")
-    d.text((tx + 2 * S, 143 * S), "An interactive look at the particles of matter",
-           font=font(10 * S), fill=(150, 180, 230), anchor="ls")
+    d.text((tx + 2 * S, 143 * S), line2, font=fitting(line2, 10 * S, False, 400 * S),
+           fill=(150, 180, 230), anchor="ls")
     out = img.resize((W, H), Image.LANCZOS)
     save(out, "splash.png")
 
@@ -1307,6 +1377,19 @@ def make_icons():
 
 # ------------------------------------------------------------------- main
 
+def make_languages():
+    """The pictures with words, in every language but English."""
+    global LANG
+    for code in LANGUAGES:
+        LANG = code
+        for k in SCALES:
+            make_formulas(k)
+            make_manometer(k)
+        make_lattice_buttons()
+        make_splash()
+    LANG = None
+
+
 JOBS = {
     "sprites": lambda: [make_sprites(k) for k in SCALES],
     "formulas": lambda: [make_formulas(k) for k in SCALES],
@@ -1315,6 +1398,7 @@ JOBS = {
     "splash": make_splash,
     "icons": make_icons,
     "gauges": lambda: [(make_thermometer(k), make_manometer(k)) for k in SCALES],
+    "languages": make_languages,
 }
 
 

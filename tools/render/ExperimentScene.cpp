@@ -7,6 +7,7 @@
 
 #include "base/Globali.h"
 #include "shell/Navigation.h"
+#include "shell/Describe.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
 #include "tools/render/Output.h"
@@ -15,14 +16,23 @@
 namespace partivo::render {
 namespace {
 
-constexpr std::int64_t kMaxCount = 100000000;
+constexpr std::int64_t kMaxCount = kMaxStepsPerRun;
 
 class ExperimentScene : public Scene {
   public:
     explicit ExperimentScene(const Options& options)
-        : chapter_(options.chapter), experiment_(ExperimentOfChapter(options.chapter)) {
-        CreateWorld(world_, options);
+        : chapter_(options.chapter),
+          experiment_(ExperimentOfChapter(options.chapter)),
+          describeGraph_(!options.graphFile.empty()) {
+        layout_ = CreateWorld(world_, options);
         CurrentChapter = chapter_;
+    }
+
+    const Image* Graph() override {
+        const Box box = PlaceGraph(layout_, DeriveChapterView(chapter_, 1, 0).page).image;
+        world_.GraphImage.SetSize(box.width, box.height);
+        world_.DrawGraph(experiment_);
+        return &world_.GraphImage;
     }
 
     std::string Apply(const Action& action) override {
@@ -60,9 +70,11 @@ class ExperimentScene : public Scene {
         }
         if (name == "gravity") {
             if (chapter_ != 7) return "gravity: only in chapter 7";
-            if (action.args.size() != 1) return "gravity: expected one value 0..10";
-            // The spin edit's rule: an empty field or a lone sign counts as 0.
-            world_.GravityText(action.args[0]);
+            // Checked like volume: the window's field has its own, forgiving rule.
+            if (action.args.size() != 1) return "gravity: expected one value, a whole number 0..10";
+            const auto g = ParseInt(action.args[0], 0, 10);
+            if (!g) return "gravity: expected a whole number 0..10, got \"" + action.args[0] + "\"";
+            world_.GravityText(std::to_string(*g));
             return {};
         }
         if (name == "press" || name == "move" || name == "release") {
@@ -105,6 +117,7 @@ class ExperimentScene : public Scene {
         } else if (chapter_ == 7) {
             out << ",\"gravity\":" << JsonNumber(world_.AggregationExperiment->Gravity);
         }
+        if (describeGraph_) out << ",\"graph\":\"" << world_.GraphDescription(experiment_) << "\"";
         out << ",\"particles\":[";
         bool first = true;
         for (const auto& p : e.Particles) {
@@ -117,6 +130,10 @@ class ExperimentScene : public Scene {
             first = false;
         }
         out << "]}";
+    }
+
+    std::string Describe() const override {
+        return DescribeDisplay(world_, chapter_, SelectedMolecule, SelectedLattice);
     }
 
   private:
@@ -133,7 +150,9 @@ class ExperimentScene : public Scene {
 
     int chapter_;
     ExperimentId experiment_;
+    bool describeGraph_;
     World world_;
+    WindowLayout layout_;
 };
 
 }  // namespace

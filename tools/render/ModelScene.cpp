@@ -7,6 +7,7 @@
 #include "base/Globali.h"
 #include "models/Mol3D.h"
 #include "shell/Navigation.h"
+#include "shell/Describe.h"
 #include "shell/World.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
@@ -88,6 +89,10 @@ class ModelScene : public Scene {
                 << ",\"colour\":" << a.Style.Colour << "}";
         }
         out << "]}";
+    }
+
+    std::string Describe() const override {
+        return DescribeDisplay(world_, CurrentChapter, SelectedMolecule, SelectedLattice);
     }
 
   private:

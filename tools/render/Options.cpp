@@ -1,6 +1,8 @@
 #include "tools/render/Options.h"
 
 #include <charconv>
+#include <limits>
+#include <set>
 
 namespace partivo::render {
 
@@ -33,7 +35,8 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
         while (colon != std::string::npos) {
             start = colon + 1;
             colon = item.find(':', start);
-            action.args.push_back(item.substr(start, colon == std::string::npos ? colon : colon - start));
+            action.args.push_back(
+                item.substr(start, colon == std::string::npos ? colon : colon - start));
         }
         if (action.name.empty()) {
             error = "--do: action without a name in \"" + item + "\"";
@@ -45,19 +48,55 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
     return true;
 }
 
+namespace {
+
+// Counts of the named counted actions, in all; a count that does not parse
+// is left to the scene, which says what is wrong with it.
+std::int64_t Total(const std::vector<Action>& actions, std::initializer_list<const char*> names) {
+    std::int64_t total = 0;
+    for (const Action& a : actions) {
+        for (const char* name : names) {
+            if (a.name != name || a.args.size() != 1) continue;
+            // Saturates: one count past the limit is enough to refuse the run.
+            if (auto n = ParseInt(a.args[0], 0, kMaxStepsPerRun + 1)) {
+                total = std::min(total + *n, 2 * (kMaxStepsPerRun + 1));
+            } else if (ParseInt(a.args[0], 0, std::numeric_limits<std::int64_t>::max())) {
+                total = 2 * (kMaxStepsPerRun + 1);
+            }
+        }
+    }
+    return total;
+}
+
+bool IsExperimentChapter(int c) { return c >= 3 && c <= 7; }
+
+}  // namespace
+
+std::int64_t TotalSteps(const std::vector<Action>& actions) { return Total(actions, {"steps"}); }
+
 std::string UsageText() {
-    return "usage: partivo-render [--screen WxH] [--seed N] --chapter 2..9 [--molecule 1..4]\n"
-           "                      [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
-           "                      [--png FILE] [--json FILE|-]\n"
+    return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
+           "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
+           "                      [--quiet] [--lang CODE] [--png FILE] [--json FILE|-]\n"
+           "                      [--describe FILE|-] [--graph FILE]\n"
            "       partivo-render --version | --help\n"
-           "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:G\n"
+           "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7;\n"
+           "  each option at most once; at most 1000000 steps and 1000000 presses in all.\n"
+           "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:0..10\n"
            "                           press:X:Y move:X:Y release flat 3d\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     std::optional<std::int64_t> steps;
+    std::set<std::string> seen;
+    bool moleculeGiven = false;
+    bool latticeGiven = false;
     bool chapterGiven = false;
+    const auto fail = [&](std::string message) {
+        error = std::move(message);
+        return std::nullopt;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& v) {
@@ -68,6 +107,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             v = args[++i];
             return true;
         };
+        if (arg.rfind("--", 0) == 0 && !seen.insert(arg).second) {
+            return fail(arg + ": given twice; give each option once");
+        }
         std::string v;
         if (arg == "--help" || arg == "-h") {
             error = "help";
@@ -80,77 +122,104 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const auto x = v.find('x');
             auto w = x == std::string::npos ? std::nullopt : ParseInt(v.substr(0, x), 320, 16384);
             auto h = x == std::string::npos ? std::nullopt : ParseInt(v.substr(x + 1), 240, 16384);
-            if (!w || !h) {
-                error = "--screen: expected WxH (at least 320x240), got \"" + v + "\"";
-                return std::nullopt;
-            }
+            if (!w || !h)
+                return fail("--screen: expected WxH (at least 320x240), got \"" + v + "\"");
             o.screenWidth = static_cast<int>(*w);
             o.screenHeight = static_cast<int>(*h);
+        } else if (arg == "--scale") {
+            if (!value(v)) return std::nullopt;
+            auto k = ParseInt(v, 1, 3);
+            if (!k) return fail("--scale: expected 1, 2 or 3, got \"" + v + "\"");
+            o.scale = static_cast<int>(*k);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             auto s = ParseInt(v, 0, 4294967295);
-            if (!s) {
-                error = "--seed: expected a whole number 0..4294967295, got \"" + v + "\"";
-                return std::nullopt;
-            }
+            if (!s) return fail("--seed: expected a whole number 0..4294967295, got \"" + v + "\"");
             o.seed = static_cast<std::uint32_t>(*s);
         } else if (arg == "--chapter") {
             if (!value(v)) return std::nullopt;
-            auto c = ParseInt(v, 2, 9);
-            if (!c) {
-                error = "--chapter: expected 2..9, got \"" + v + "\"";
-                return std::nullopt;
-            }
+            auto c = ParseInt(v, 1, 9);
+            if (!c) return fail("--chapter: expected 1..9, got \"" + v + "\"");
             o.chapter = static_cast<int>(*c);
             chapterGiven = true;
         } else if (arg == "--molecule") {
             if (!value(v)) return std::nullopt;
             auto m = ParseInt(v, 1, 4);
-            if (!m) {
-                error = "--molecule: expected 1..4, got \"" + v + "\"";
-                return std::nullopt;
-            }
+            if (!m) return fail("--molecule: expected 1..4, got \"" + v + "\"");
             o.molecule = static_cast<int>(*m);
+            moleculeGiven = true;
         } else if (arg == "--lattice") {
             if (!value(v)) return std::nullopt;
             auto l = ParseInt(v, 1, 3);
-            if (!l) {
-                error = "--lattice: expected 1..3, got \"" + v + "\"";
-                return std::nullopt;
-            }
+            if (!l) return fail("--lattice: expected 1..3, got \"" + v + "\"");
             o.lattice = static_cast<int>(*l);
+            latticeGiven = true;
         } else if (arg == "--do") {
             if (!value(v)) return std::nullopt;
             if (!ParseActions(v, o.actions, error)) return std::nullopt;
         } else if (arg == "--steps") {
             if (!value(v)) return std::nullopt;
-            steps = ParseInt(v, 0, 100000000);
-            if (!steps) {
-                error = "--steps: expected a whole number, got \"" + v + "\"";
-                return std::nullopt;
+            steps = ParseInt(v, 0, kMaxStepsPerRun);
+            if (!steps && ParseInt(v, 0, std::numeric_limits<std::int64_t>::max())) {
+                return fail("--steps: one run makes at most " + std::to_string(kMaxStepsPerRun) +
+                            " steps (almost three hours of the window's animation), got " + v);
             }
+            if (!steps) {
+                return fail("--steps: expected a whole number 0.." +
+                            std::to_string(kMaxStepsPerRun) + ", got \"" + v + "\"");
+            }
+        } else if (arg == "--lang") {
+            if (!value(o.language)) return std::nullopt;
         } else if (arg == "--png") {
             if (!value(o.pngFile)) return std::nullopt;
-            if (o.pngFile.empty() || o.pngFile == "-") {
-                error = "--png: expected a file name";
-                return std::nullopt;
-            }
+            if (o.pngFile.empty() || o.pngFile == "-") return fail("--png: expected a file name");
+        } else if (arg == "--describe") {
+            if (!value(o.describeFile)) return std::nullopt;
+            if (o.describeFile.empty()) return fail("--describe: expected a file name or -");
+        } else if (arg == "--graph") {
+            if (!value(o.graphFile)) return std::nullopt;
+            if (o.graphFile.empty() || o.graphFile == "-") return fail("--graph: expected a file name");
         } else if (arg == "--json") {
             if (!value(o.jsonFile)) return std::nullopt;
-            if (o.jsonFile.empty()) {
-                error = "--json: expected a file name or -";
-                return std::nullopt;
-            }
+            if (o.jsonFile.empty()) return fail("--json: expected a file name or -");
+        } else if (arg == "--quiet" || arg == "-q") {
+            o.quiet = true;
+        } else if (arg.empty()) {
+            return fail("an empty argument; --help lists the options");
+        } else if (const auto eq = arg.find('=');
+                   arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            return fail("unknown argument \"" + arg + "\"; give the value after a space: " +
+                        arg.substr(0, eq) + " " + arg.substr(eq + 1));
         } else {
-            error = arg + ": unknown argument";
-            return std::nullopt;
+            return fail("unknown argument \"" + arg + "\"; --help lists the options");
         }
     }
-    if (!chapterGiven) {
-        error = "--chapter: missing (2..9)";
+    if (!chapterGiven) return fail("--chapter: missing (1..9)");
+    const std::string chapter = "chapter " + std::to_string(o.chapter);
+    if (moleculeGiven && o.chapter != 2) {
+        return fail("--molecule: only for chapter 2, the molecules; " + chapter + " has none");
+    }
+    if (latticeGiven && o.chapter != 8) {
+        return fail("--lattice: only for chapter 8, the cubic lattices; " + chapter + " has none");
+    }
+    if (steps && !IsExperimentChapter(o.chapter)) {
+        return fail("--steps: only for the experiments, chapters 3..7; " + chapter +
+                    " does not move");
+    }
+    if (!o.graphFile.empty() && (o.chapter < 3 || o.chapter > 7)) {
+        error = "--graph: only the experiments of chapters 3..7 have a graph";
         return std::nullopt;
     }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
+    if (TotalSteps(o.actions) > kMaxStepsPerRun) {
+        return fail("--do: more than " + std::to_string(kMaxStepsPerRun) +
+                    " steps in all; one run makes at most that many (almost three hours of the "
+                    "window's animation)");
+    }
+    if (Total(o.actions, {"up", "down"}) > kMaxPressesPerRun) {
+        return fail("--do: more than " + std::to_string(kMaxPressesPerRun) +
+                    " presses of the temperature arrows in all; one run makes at most that many");
+    }
     return o;
 }
 

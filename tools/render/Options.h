@@ -14,16 +14,28 @@ struct Action {
     std::vector<std::string> args;
 };
 
+// One run makes at most this many steps, and at most this many presses of the
+// temperature arrows: 10^6 steps are almost three hours of the window's
+// animation (about 100 steps a second) and a minute or two of rendering.
+inline constexpr std::int64_t kMaxStepsPerRun = 1000000;
+inline constexpr std::int64_t kMaxPressesPerRun = 1000000;
+
 struct Options {
     int screenWidth = 1920;
     int screenHeight = 1080;
+    // Pixels drawn for each of the layout's: 2 or 3 as on a high-DPI screen.
+    int scale = 1;
     std::optional<std::uint32_t> seed;
     int chapter = 4;
     int molecule = 1;  // chapter 2
     int lattice = 1;   // chapter 8
     std::vector<Action> actions;
+    std::string language = "en";  // --lang: English unless asked, so a picture is everyone's
     std::string pngFile;   // empty: none
     std::string jsonFile;  // empty: none; "-": standard output
+    bool quiet = false;    // no progress report
+    std::string describeFile;  // the screen reader's text; empty: none; "-": standard output
+    std::string graphFile;  // empty: none; chapters 3..7 only
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the
@@ -35,6 +47,9 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
 
 // Whole number in [lo, hi], or nullopt. 64 bits wide: `long` has 32 in WebAssembly.
 std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi);
+
+// The steps ("steps:K") of a list of actions, in all.
+std::int64_t TotalSteps(const std::vector<Action>& actions);
 
 std::string UsageText();
 

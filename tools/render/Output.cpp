@@ -3,61 +3,35 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "platform/Files.h"
 #include "platform/Png.h"
 
 namespace partivo::render {
 namespace fs = std::filesystem;
 
-bool WriteTextFile(const std::string& file, const std::string& text, std::string& error) {
+bool WriteOutput(const std::string& file, std::string_view bytes, std::string& error) {
     if (file == "-") {
-        std::cout << text;
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         std::cout.flush();
-        return static_cast<bool>(std::cout);
-    }
-    const fs::path target(file);
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary);
-        out << text;
-        if (!out) {
-            error = "cannot write " + file;
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot write " + file + ": " + ec.message();
-        fs::remove(temp, ec);
+        if (std::cout) return true;
+        error = "cannot write to standard output";
         return false;
     }
-    return true;
+    std::string reason;
+    if (WriteWholeFile(file, bytes, reason)) return true;
+    error = "cannot write " + file + ": " + reason;
+    return false;
 }
 
 bool WritePngFile(const std::string& file, const Image& image, std::string& error) {
-    const fs::path target(file);
-    fs::path temp = target;
-    temp += ".tmp";
-    if (!SavePng(image.GetBitmap(), temp, &error)) {
-        std::error_code ec;
-        fs::remove(temp, ec);
-        error = "cannot write " + file + (error.empty() ? "" : ": " + error);
+    const std::string png = EncodePng(image.GetBitmap());
+    if (png.empty()) {
+        error = "cannot write " + file + ": the picture is empty";
         return false;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot write " + file + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return WriteOutput(file, png, error);
 }
 
 std::string SiblingPath(const std::string& file, const std::string& suffix) {

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Image.h"
 
 namespace partivo::render {
 
-// Writes `text` to `file` ("-" is standard output) through a temporary file
-// renamed into place, so a failure leaves nothing half written.
-bool WriteTextFile(const std::string& file, const std::string& text, std::string& error);
+// Writes `bytes` to `file`; "-" is standard output. A regular file is
+// replaced whole or left as it was; a device, a pipe or the target of a
+// symbolic link is written through (see WriteWholeFile). On failure `error`
+// says "cannot write FILE: why".
+bool WriteOutput(const std::string& file, std::string_view bytes, std::string& error);
 bool WritePngFile(const std::string& file, const Image& image, std::string& error);
 // "out.png" + "manometer" -> "out-manometer.png"
 std::string SiblingPath(const std::string& file, const std::string& suffix);

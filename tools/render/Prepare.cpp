@@ -14,8 +14,10 @@ void PrepareWorld(const Options& options) {
     }
 }
 
-void CreateWorld(World& world, const Options& options) {
-    world.CreateObjects(LayoutForScreen(options.screenWidth, options.screenHeight));
+WindowLayout CreateWorld(World& world, const Options& options) {
+    WindowLayout layout = LayoutForScreen(options.screenWidth, options.screenHeight);
+    world.CreateObjects(layout, options.scale);
+    return layout;
 }
 
 }  // namespace partivo::render

@@ -28,6 +28,12 @@ public:
     virtual std::vector<std::pair<std::string, const Image*>> ExtraImages() const { return {}; }
     // The state as one JSON object.
     virtual void WriteJson(std::ostream& out) const = 0;
+    // What a screen reader hears of the display, in the current language.
+    virtual std::string Describe() const = 0;
+
+    // The experiment's graph as the window shows it on this screen, drawn
+    // now; none for a model.
+    virtual const Image* Graph() { return nullptr; }
 };
 
 // Globals at their start, generator seeded (or from the clock). Called once
@@ -35,9 +41,11 @@ public:
 void PrepareWorld(const Options& options);
 
 // Builds the main window's objects as its set-up does, laid out for the
-// options' screen.
-void CreateWorld(World& world, const Options& options);
+// options' screen; returns that layout.
+WindowLayout CreateWorld(World& world, const Options& options);
 
+// Chapter 1, the substance classes.
+std::unique_ptr<Scene> MakeSubstanceScene(const Options& options, std::string& error);
 // Chapters 3..7.
 std::unique_ptr<Scene> MakeExperimentScene(const Options& options, std::string& error);
 // Chapters 2, 8 (lattice 1..3) and 9.

@@ -1,5 +1,6 @@
 // partivo-render: draws a chapter's experiment or model without a window and
 // writes the picture as PNG and the state as JSON.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -8,18 +9,58 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/BuildInfo.h"
+#include "shell/Translation.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
+#include "tools/render/Progress.h"
 #include "tools/render/Scene.h"
 
 using namespace partivo;
 using namespace partivo::render;
 
 namespace {
+
 int Fail(const std::string& message) {
     std::cerr << "partivo-render: " << message << "\n";
     return 2;
 }
+
+std::unique_ptr<Scene> MakeScene(const Options& options, std::string& error) {
+    if (options.chapter == 1) return MakeSubstanceScene(options, error);
+    if (options.chapter >= 3 && options.chapter <= 7) return MakeExperimentScene(options, error);
+    return MakeModelScene(options, error);
+}
+
+// Steps are made a slice at a time so that a long run can say how far it is.
+constexpr std::int64_t kSlice = 1000;
+
+std::string Run(Scene& scene, const Action& action, Progress& progress) {
+    if (action.name == "flat" || action.name == "3d") {
+        if (!action.args.empty()) return action.name + " takes no value";
+        scene.SetLook(action.name == "3d");
+        return {};
+    }
+    std::int64_t count = -1;  // not a count the slices could take
+    if (action.name == "steps" && action.args.size() == 1) {
+        if (auto n = ParseInt(action.args[0], 0, kMaxStepsPerRun)) count = *n;
+    }
+    if (count <= kSlice) {
+        std::string problem = scene.Apply(action);
+        if (problem.empty() && count > 0) progress.Advance(count);
+        return problem;
+    }
+    for (std::int64_t done = 0; done < count;) {
+        const std::int64_t slice = std::min(kSlice, count - done);
+        if (std::string problem = scene.Apply({"steps", {std::to_string(slice)}});
+            !problem.empty()) {
+            return problem;
+        }
+        done += slice;
+        progress.Advance(slice);
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,35 +85,47 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(AssetDir(), ec)) {
         return Fail("cannot find the pictures and fonts: no folder " + AssetDir().string());
     }
+    const Language* language = FindLanguage(options->language);
+    if (language == nullptr) return Fail("--lang: expected one of " + LanguageCodes());
+    for (const PoError& e : UseLanguage(*language)) {
+        std::cerr << "partivo-render: " << language->code << " catalogue, line " << e.line << ": "
+                  << e.message << "\n";
+    }
     PrepareWorld(*options);
-    const bool experiment = options->chapter >= 3 && options->chapter <= 7;
-    auto scene = experiment ? MakeExperimentScene(*options, error) : MakeModelScene(*options, error);
+    auto scene = MakeScene(*options, error);
     if (!scene) return Fail(error);
 
+    Progress progress(TotalSteps(options->actions), options->quiet ? nullptr : &std::cerr);
     for (const Action& action : options->actions) {
-        std::string problem;
-        if (action.name == "flat" || action.name == "3d") {
-            if (!action.args.empty()) problem = action.name + " takes no value";
-            scene->SetLook(action.name == "3d");
-        } else {
-            problem = scene->Apply(action);
+        if (const std::string problem = Run(*scene, action, progress); !problem.empty()) {
+            return Fail("--do: " + problem);
         }
-        if (!problem.empty()) return Fail("--do: " + problem);
     }
+    progress.Finish();
 
     if (!options->pngFile.empty()) {
-        if (!WritePngFile(options->pngFile, scene->Display(), error)) return Fail("--png: " + error);
+        if (!WritePngFile(options->pngFile, scene->Display(), error))
+            return Fail("--png: " + error);
         for (const auto& [suffix, image] : scene->ExtraImages()) {
             if (!WritePngFile(SiblingPath(options->pngFile, suffix), *image, error)) {
                 return Fail("--png: " + error);
             }
         }
     }
+    if (!options->graphFile.empty()) {
+        const Image* graph = scene->Graph();
+        if (!graph) return Fail("--graph: only the experiments of chapters 3..7 have a graph");
+        if (!WritePngFile(options->graphFile, *graph, error)) return Fail("--graph: " + error);
+    }
     if (!options->jsonFile.empty()) {
         std::ostringstream json;
         scene->WriteJson(json);
         json << "\n";
-        if (!WriteTextFile(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
+        if (!WriteOutput(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
+    }
+    if (!options->describeFile.empty() &&
+        !WriteOutput(options->describeFile, scene->Describe() + "\n", error)) {
+        return Fail("--describe: " + error);
     }
     return 0;
 }

@@ -1,0 +1,407 @@
+#include "drawing/Chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Bitmap.h"
+
+namespace partivo {
+namespace {
+
+constexpr int kTickLength = 4;
+
+// `over` covering `alpha` (0..256) of a pixel of `under`.
+Color Mix(Color under, Color over, int alpha) {
+    const auto mix = [alpha](int a, int b) { return a + (((b - a) * alpha + 128) >> 8); };
+    return Rgb(mix(RedOf(under), RedOf(over)), mix(GreenOf(under), GreenOf(over)),
+               mix(BlueOf(under), BlueOf(over)));
+}
+
+// An anti-aliased segment `width` pixels wide between pixel positions, blended
+// into the pixels of `clip`: each pixel takes the colour by how much of it the
+// stroke covers.
+void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double x2, double y2,
+                  Color color, double width) {
+    const double half = width / 2.0;
+    const double reach = half + 1.0;
+    const int left = std::max(clip.left, static_cast<int>(std::floor(std::min(x1, x2) - reach)));
+    const int right = std::min(clip.right, static_cast<int>(std::ceil(std::max(x1, x2) + reach)));
+    const int top = std::max(clip.top, static_cast<int>(std::floor(std::min(y1, y2) - reach)));
+    const int bottom = std::min(clip.bottom, static_cast<int>(std::ceil(std::max(y1, y2) + reach)));
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length2 = dx * dx + dy * dy;
+    // Pixels nearer than `inner` are covered whole, farther than `outer` not at all.
+    const double outer = half + 0.5, inner = std::max(0.0, half - 0.5);
+    const double outer2 = outer * outer, inner2 = inner * inner;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            // Distance from the pixel's centre to the segment.
+            const double px = x + 0.5 - x1, py = y + 0.5 - y1;
+            const double t =
+                length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+            const double ex = px - t * dx, ey = py - t * dy;
+            const double d2 = ex * ex + ey * ey;
+            if (d2 >= outer2) continue;
+            Color& pixel = bitmap.At(x, y);
+            if (d2 <= inner2) {
+                pixel = color;
+                continue;
+            }
+            const int alpha = static_cast<int>((outer - std::sqrt(d2)) * 256.0);
+            pixel = alpha >= 256 ? color : Mix(pixel, color, alpha);
+        }
+    }
+}
+
+Font WithColor(Font font, Color color) {
+    font.color = color;
+    return font;
+}
+
+}  // namespace
+
+TickScale NiceScale(double lo, double hi, int maxTicks, bool extend) {
+    if (!(hi > lo)) hi = lo + 1.0;
+    maxTicks = std::max(1, maxTicks);
+    const double raw = (hi - lo) / maxTicks;
+    double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    TickScale s;
+    for (;;) {
+        bool found = false;
+        for (const double m : {1.0, 2.0, 5.0}) {
+            const double step = m * magnitude;
+            const double first = extend ? std::floor(lo / step + 1e-9) * step : lo;
+            const double last = extend ? std::ceil(hi / step - 1e-9) * step : hi;
+            if ((last - first) / step <= maxTicks + 1e-9) {
+                s = {first, last, step, 0};
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+        magnitude *= 10.0;
+    }
+    s.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(s.step) + 1e-9)));
+    return s;
+}
+
+std::string TickText(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string s = text;
+    if (s.find_first_not_of("-0.") == std::string::npos && s.front() == '-') s.erase(0, 1);
+    return s;
+}
+
+ChartFonts ChartFontsFor(int screenClass) {
+    // A little smaller than the window's font of the screen class (19, 16, 13 pixels).
+    static constexpr int kTitle[] = {18, 16, 13};
+    static constexpr int kText[] = {16, 14, 12};
+    const int c = std::clamp(screenClass, 0, 2);
+    ChartFonts f;
+    f.title.pixelHeight = kTitle[c];
+    f.title.bold = true;
+    f.title.color = kChartTitle;
+    f.text.pixelHeight = kText[c];
+    return f;
+}
+
+Chart::Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts)
+    : canvas_(canvas), area_(area), fonts_(fonts), plot_(area) {}
+
+int Chart::TextWidth(std::string_view text) const { return MeasureText(fonts_.text, text).width; }
+int Chart::TextHeight() const { return MeasureText(fonts_.text, "0").height; }
+
+void Chart::Text(int x, int y, std::string_view text, const Font& font, Color color) {
+    DrawText(canvas_.Target(), area_, x, y, WithColor(font, color), text);
+}
+
+void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Axis* right,
+                  int reserveTop, ChartFrame* last) {
+    const int th = TextHeight();
+    const int pad = std::max(4, th / 3);
+    // A title too wide for a narrow chart is written smaller.
+    constexpr int kSmallestTitle = 9;
+    while (fonts_.title.pixelHeight > kSmallestTitle &&
+           MeasureText(fonts_.title, title).width > area_.Width() - 2 * pad) {
+        --fonts_.title.pixelHeight;
+    }
+    const int titleHeight = MeasureText(fonts_.title, title).height;
+
+    // Rows from the top: title, the vertical axes' names, the plot, the
+    // horizontal axis' numbers and name.
+    const int namesTop = area_.top + pad + titleHeight;
+    const int plotTop = namesTop + th + th / 2;
+    const int plotBottom = area_.bottom - pad - th - pad / 2 - th - kTickLength;
+
+    const int rows = std::max(1, (plotBottom - plotTop) / (th * 2));
+    double yHi = y.hi;
+    const int plotHeight = plotBottom - plotTop;
+    if (reserveTop > 0 && plotHeight > 2 * reserveTop) {
+        yHi = y.lo + (y.hi - y.lo) * plotHeight / (plotHeight - reserveTop);
+    }
+    y_ = NiceScale(y.lo, yHi, rows, y.extend);
+    if (right) right_ = NiceScale(right->lo, right->hi, rows, right->extend);
+
+    const auto widest = [&](const TickScale& s) {
+        int w = 0;
+        for (double v = s.lo; v <= s.hi + s.step * 1e-6; v += s.step) {
+            w = std::max(w, TextWidth(TickText(v, s.decimals)));
+        }
+        return w;
+    };
+    const int plotLeft = area_.left + pad + widest(y_) + kTickLength + 2;
+    // The last number under the horizontal axis is centred on its tick.
+    const int xNumberWidth = std::max(TextWidth(TickText(x.hi, 0)), TextWidth(TickText(x.lo, 0)));
+    const int plotRight = right ? area_.right - pad - widest(right_) - kTickLength - 2
+                                : area_.right - pad - xNumberWidth / 2 - 1;
+    plot_ = {plotLeft, plotTop, std::max(plotLeft + 1, plotRight),
+             std::max(plotTop + 1, plotBottom)};
+
+    const int columns = std::max(1, plot_.Width() / (xNumberWidth + th));
+    x_ = NiceScale(x.lo, x.hi, columns, x.extend);
+    if (x_.decimals > 0) {
+        // Numbers with decimals are wider: check they still fit.
+        const int w = TextWidth(TickText(x_.hi, x_.decimals));
+        x_ = NiceScale(x.lo, x.hi, std::max(1, plot_.Width() / (w + th)), x.extend);
+    }
+
+    const ChartFrame now{
+        area_, plot_, x_, y_, right ? right_ : TickScale{}, fonts_.title.pixelHeight, true};
+    kept_ = last != nullptr && *last == now;
+    if (last) *last = now;
+
+    const auto ticks = [](const TickScale& s, auto&& each) {
+        const double first = std::ceil(s.lo / s.step - 1e-9) * s.step;
+        for (double v = first; v <= s.hi + s.step * 1e-6; v += s.step) each(v);
+    };
+    // The plot's inside with its grid: all that changes while the frame stays.
+    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
+    canvas_.FillRect(plot_);
+    canvas_.brush.color = kChartGrid;
+    ticks(y_, [&](double v) {
+        const int py = static_cast<int>(std::lround(PixelY(v)));
+        canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, plot_));
+    });
+    ticks(x_, [&](double v) {
+        const int px = static_cast<int>(std::lround(PixelX(v)));
+        canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, plot_));
+    });
+    if (kept_) return;
+
+    // Everything around the plot: white ground, border, axes, numbers, names.
+    canvas_.brush.color = kWhite;
+    canvas_.FillRect({area_.left, area_.top, area_.right, plot_.top});
+    canvas_.FillRect({area_.left, plot_.bottom, area_.right, area_.bottom});
+    canvas_.FillRect({area_.left, plot_.top, plot_.left, plot_.bottom});
+    canvas_.FillRect({plot_.right, plot_.top, area_.right, plot_.bottom});
+    canvas_.pen = Pen{kChartBorder, PenStyle::Solid, 1};
+    canvas_.brush.style = BrushStyle::Clear;
+    canvas_.Rectangle(area_.left, area_.top, area_.right, area_.bottom);
+    canvas_.brush.style = BrushStyle::Solid;
+
+    canvas_.brush.color = kChartAxis;
+    canvas_.FillRect({plot_.left - 1, plot_.top, plot_.left, plot_.bottom + 1});
+    canvas_.FillRect({plot_.left - 1, plot_.bottom, plot_.right, plot_.bottom + 1});
+    if (right) canvas_.FillRect({plot_.right, plot_.top, plot_.right + 1, plot_.bottom + 1});
+
+    ticks(y_, [&](double v) {
+        const int py = static_cast<int>(std::lround(PixelY(v)));
+        canvas_.brush.color = kChartAxis;
+        canvas_.FillRect({plot_.left - 1 - kTickLength, py, plot_.left - 1, py + 1});
+        const std::string s = TickText(v, y_.decimals);
+        Text(plot_.left - 3 - kTickLength - TextWidth(s), py - th / 2, s, fonts_.text, y.color);
+    });
+    if (right) {
+        ticks(right_, [&](double v) {
+            const int py = static_cast<int>(std::lround(PixelYRight(v)));
+            canvas_.brush.color = kChartAxis;
+            canvas_.FillRect({plot_.right + 1, py, plot_.right + 1 + kTickLength, py + 1});
+            const std::string s = TickText(v, right_.decimals);
+            Text(plot_.right + 3 + kTickLength, py - th / 2, s, fonts_.text, right->color);
+        });
+    }
+    ticks(x_, [&](double v) {
+        const int px = static_cast<int>(std::lround(PixelX(v)));
+        canvas_.brush.color = kChartAxis;
+        canvas_.FillRect({px, plot_.bottom + 1, px + 1, plot_.bottom + 1 + kTickLength});
+        const std::string s = TickText(v, x_.decimals);
+        Text(px - TextWidth(s) / 2, plot_.bottom + 1 + kTickLength, s, fonts_.text, x.color);
+    });
+
+    const int titleWidth = MeasureText(fonts_.title, title).width;
+    Text(area_.left + (area_.Width() - titleWidth) / 2, area_.top + pad, title, fonts_.title,
+         kChartTitle);
+    Text(std::max(area_.left + pad, plot_.left - TextWidth(y.name) / 2), namesTop, y.name,
+         fonts_.text, y.color);
+    if (right) {
+        Text(std::min(area_.right - pad, plot_.right + TextWidth(right->name) / 2) -
+                 TextWidth(right->name),
+             namesTop, right->name, fonts_.text, right->color);
+    }
+    Text(plot_.left + (plot_.Width() - TextWidth(x.name)) / 2, area_.bottom - pad - th, x.name,
+         fonts_.text, x.color);
+}
+
+Rect Chart::Changed() const { return kept_ ? plot_ : area_; }
+
+// The low ends lie on the axis lines (the column left of the plot, the row
+// under it); the high ends on the plot's last column and first row.
+double Chart::PixelX(double x) const {
+    return plot_.left - 1 + (x - x_.lo) / (x_.hi - x_.lo) * plot_.Width();
+}
+
+double Chart::PixelY(double y) const {
+    return plot_.bottom - (y - y_.lo) / (y_.hi - y_.lo) * plot_.Height();
+}
+
+double Chart::PixelYRight(double y) const {
+    return plot_.bottom - (y - right_.lo) / (right_.hi - right_.lo) * plot_.Height();
+}
+
+void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
+    // Pixel positions are pixel centres; the blending works on corners.
+    BlendSegment(canvas_.Target(), Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()}),
+                 x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
+}
+
+void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right) {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    for (std::size_t i = 1; i < n; ++i) {
+        // A value that is not a number leaves a gap.
+        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
+        ClippedLine(PixelX(xs[i - 1]), py(ys[i - 1]), PixelX(xs[i]), py(ys[i]), color, width);
+    }
+}
+
+void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {
+    const double xs[] = {x1, x2};
+    const double ys[] = {y1, y2};
+    DashedPolyline(xs, ys, color, width);
+}
+
+void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> ys, Color color,
+                           int width) {
+    constexpr double kDash = 6.0, kPeriod = 10.0;
+    double phase = 0.0;  // along the line, carried from segment to segment
+    const std::size_t n = std::min(xs.size(), ys.size());
+    for (std::size_t i = 1; i < n; ++i) {
+        const double px1 = PixelX(xs[i - 1]), py1 = PixelY(ys[i - 1]);
+        const double px2 = PixelX(xs[i]), py2 = PixelY(ys[i]);
+        const double length = std::hypot(px2 - px1, py2 - py1);
+        if (!std::isfinite(length) || length == 0.0) continue;
+        for (double s = -phase; s < length; s += kPeriod) {
+            const double a = std::max(s, 0.0) / length;
+            const double b = std::min(length, s + kDash) / length;
+            if (b > a) {
+                ClippedLine(px1 + (px2 - px1) * a, py1 + (py2 - py1) * a, px1 + (px2 - px1) * b,
+                            py1 + (py2 - py1) * b, color, width);
+            }
+        }
+        phase = std::fmod(phase + length, kPeriod);
+    }
+}
+
+void Chart::Dot(double x, double y, int size, Color color) {
+    const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
+    const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
+    canvas_.brush = Brush{color, BrushStyle::Solid};
+    canvas_.FillRect(Intersection({px, py, px + size, py + size}, plot_));
+}
+
+void Chart::Ring(double x, double y, int size, Color color) {
+    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
+    const double r = size / 2.0;
+    // Sixteen chords make a round ring at these sizes.
+    const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
+    constexpr int kSides = 16;
+    for (int i = 0; i < kSides; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / kSides;
+        const double b = 2.0 * 3.14159265358979 * (i + 1) / kSides;
+        BlendSegment(canvas_.Target(), clip, px + r * std::cos(a), py + r * std::sin(a),
+                     px + r * std::cos(b), py + r * std::sin(b), color, 2.0);
+    }
+}
+
+void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
+    const int left = static_cast<int>(std::lround(PixelX(x0)));
+    const int right = static_cast<int>(std::lround(PixelX(x1)));
+    const int top = static_cast<int>(std::lround(PixelY(y)));
+    if (top >= plot_.bottom || right <= left) return;
+    const Rect bar = Intersection({left, top, right, plot_.bottom}, plot_);
+    canvas_.brush = Brush{fill, BrushStyle::Solid};
+    canvas_.FillRect(bar);
+    canvas_.brush.color = edge;
+    canvas_.FillRect(Intersection({left, top, right, top + 1}, plot_));
+    canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, plot_));
+    canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, plot_));
+}
+
+void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
+    const int px = static_cast<int>(std::lround(PixelX(x)));
+    const int py = static_cast<int>(std::lround(PixelY(y)));
+    const int w = TextWidth(text), th = TextHeight();
+    // Kept inside the plot, so that it is never cut off.
+    const int left =
+        std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
+    const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
+    DrawText(canvas_.Target(), plot_, left, top, WithColor(fonts_.text, color), text);
+}
+
+void Chart::DrawMark(Mark mark, Color color, int x, int y, int w, int h) {
+    const double cy = y + h / 2.0;
+    const Rect all{0, 0, canvas_.Width(), canvas_.Height()};
+    switch (mark) {
+        case Mark::Line:
+            BlendSegment(canvas_.Target(), all, x, cy, x + w, cy, color, 2.0);
+            break;
+        case Mark::Dashes:
+            BlendSegment(canvas_.Target(), all, x, cy, x + w * 0.4, cy, color, 1.0);
+            BlendSegment(canvas_.Target(), all, x + w * 0.6, cy, x + w, cy, color, 1.0);
+            break;
+        case Mark::Bar:
+            canvas_.brush = Brush{color, BrushStyle::Solid};
+            canvas_.FillRect({x + w / 4, y + h / 4, x + w - w / 4, y + h});
+            break;
+        case Mark::Dot: {
+            const int s = std::max(3, h / 3);
+            canvas_.brush = Brush{color, BrushStyle::Solid};
+            canvas_.FillRect({x + w / 2 - s / 2, y + h / 2 - s / 2, x + w / 2 - s / 2 + s,
+                              y + h / 2 - s / 2 + s});
+            break;
+        }
+    }
+}
+
+int Chart::LegendHeight(std::size_t entries) const {
+    const int th = TextHeight();
+    const int pad = std::max(3, th / 4);
+    return static_cast<int>(entries) * th + 3 * pad;
+}
+
+void Chart::Legend(std::span<const LegendEntry> entries, bool left) {
+    if (entries.empty()) return;
+    const int th = TextHeight();
+    const int swatch = th + th / 2;
+    const int pad = std::max(3, th / 4);
+    int width = 0;
+    for (const LegendEntry& e : entries) width = std::max(width, TextWidth(e.text));
+    width += swatch + 3 * pad;
+    const int height = static_cast<int>(entries.size()) * th + 2 * pad;
+    const int x = left ? plot_.left + pad + 2 : plot_.right - width - pad - 2;
+    const int y = plot_.top + pad;
+    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
+    canvas_.pen = Pen{kChartGrid, PenStyle::Solid, 1};
+    canvas_.Rectangle(x, y, x + width, y + height);
+    int row = y + pad;
+    for (const LegendEntry& e : entries) {
+        DrawMark(e.mark, e.color, x + pad, row, swatch, th);
+        DrawText(canvas_.Target(), area_, x + 2 * pad + swatch, row, fonts_.text, e.text);
+        row += th;
+    }
+}
+
+}  // namespace partivo

@@ -1,0 +1,138 @@
+// Charts on a canvas: a white card with a title, axes with ticks, numbers
+// and names, and the marks drawn inside (lines, dots, bars, dashed lines).
+// Data coordinates go in; the chart maps them to pixels.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Font.h"
+#include "platform/Types.h"
+
+namespace partivo {
+
+// Ticks at the whole multiples of `step` from `lo` to `hi`.
+struct TickScale {
+    double lo = 0.0;
+    double hi = 1.0;
+    double step = 0.5;
+    int decimals = 1;  // for the tick numbers
+    friend bool operator==(const TickScale&, const TickScale&) = default;
+};
+
+// The smallest step of 1, 2 or 5 times a power of ten that gives at most
+// `maxTicks` intervals over [lo, hi]; with `extend` the ends move out to whole
+// steps, otherwise they stay.
+TickScale NiceScale(double lo, double hi, int maxTicks, bool extend);
+// A tick number as it is written: `decimals` places, no "-0".
+std::string TickText(double value, int decimals);
+
+struct Axis {
+    double lo = 0.0;
+    double hi = 1.0;
+    bool extend = true;     // round the ends out to whole ticks
+    std::string_view name;  // written beside the axis
+    Color color = kBlack;   // of the name and the numbers
+};
+
+// The fonts of a chart for a screen class (0 large .. 2 small).
+struct ChartFonts {
+    Font title;
+    Font text;  // axis names, numbers, legend
+};
+ChartFonts ChartFontsFor(int screenClass);
+
+// What a chart's frame was when it was last drawn: while it stays the same,
+// the next drawing renews only the plot.
+struct ChartFrame {
+    Rect area, plot;
+    TickScale x, y, right;
+    int titleSize = 0;
+    bool drawn = false;
+    friend bool operator==(const ChartFrame&, const ChartFrame&) = default;
+};
+
+enum class Mark { Line, Dashes, Bar, Dot };
+
+struct LegendEntry {
+    Mark mark;
+    Color color;
+    std::string_view text;
+};
+
+// The colours every chart uses, taken from the rest of the program.
+inline constexpr Color kChartGrid = Rgb(222, 222, 222);
+inline constexpr Color kChartBorder = kGrey;
+inline constexpr Color kChartTitle = kBlue;  // as the title bar's
+inline constexpr Color kChartAxis = kNavy;   // as the vessel walls
+
+class Chart {
+  public:
+    // A chart covering `area` of the canvas.
+    Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts);
+
+    // White ground and border, the title, the axes with their ticks, numbers
+    // and names, and light grid lines; `right`, if given, is a second
+    // vertical axis on the right. Call once, before the marks.
+    // `reserveTop` pixels at the top of the plot stay above the data of the
+    // left axis (room for a legend). With `last`, a frame the same as the
+    // one it holds is left as it is and only the plot is cleared; `last`
+    // then holds this one.
+    void Frame(std::string_view title, const Axis& x, const Axis& y, const Axis* right = nullptr,
+               int reserveTop = 0, ChartFrame* last = nullptr);
+    // What the drawing changed: the plot, or all of the chart with its frame.
+    Rect Changed() const;
+
+    // Where the plot's inside is, and the scales Frame chose.
+    const Rect& Plot() const { return plot_; }
+    const TickScale& XScale() const { return x_; }
+    const TickScale& YScale() const { return y_; }
+    const TickScale& RightScale() const { return right_; }
+
+    // Data to pixels (not clipped; the marks clip to the plot).
+    double PixelX(double x) const;
+    double PixelY(double y) const;
+    double PixelYRight(double y) const;
+
+    // A line through the points in data coordinates (right: on the right axis).
+    void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
+                  int width = 2, bool right = false);
+    // A dashed straight line between two data points, and a dashed line
+    // through points.
+    void DashedLine(double x1, double y1, double x2, double y2, Color color, int width = 1);
+    void DashedPolyline(std::span<const double> xs, std::span<const double> ys, Color color,
+                        int width = 1);
+    // A filled square dot of `size` pixels centred on a data point.
+    void Dot(double x, double y, int size, Color color);
+    // A ring of `size` pixels around a data point, for the current state.
+    void Ring(double x, double y, int size, Color color);
+    // A bar from x0 to x1 up from the x axis to height y.
+    void Bar(double x0, double x1, double y, Color fill, Color edge);
+    // Text in the plot at a data point: left of it when `alignRight`.
+    void Label(double x, double y, std::string_view text, Color color, bool alignRight = false);
+    // A small box of entries in a top corner of the plot, and the pixels of
+    // the plot's height it takes.
+    void Legend(std::span<const LegendEntry> entries, bool left = false);
+    int LegendHeight(std::size_t entries) const;
+
+    // Text in the chart's text font.
+    int TextWidth(std::string_view text) const;
+    int TextHeight() const;
+
+  private:
+    void Text(int x, int y, std::string_view text, const Font& font, Color color);
+    void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
+    void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
+
+    Canvas& canvas_;
+    Rect area_;
+    ChartFonts fonts_;
+    Rect plot_;
+    TickScale x_, y_, right_;
+    bool kept_ = false;
+};
+
+}  // namespace partivo

@@ -1,0 +1,52 @@
+#include "shell/Translation.h"
+
+#include <string>
+
+#include "i18n/Catalogue.h"
+#include "platform/Assets.h"
+#include "shell/Description.h"
+
+namespace partivo {
+
+std::filesystem::path CatalogueDir() { return DescriptionDir() / "po"; }
+
+std::vector<PoError> UseLanguage(const Language& language) {
+    if (language == kEnglish) {
+        SetCatalogue(Catalogue());
+        return {};
+    }
+    if (language == kPseudo) {
+        const PoFile pot = ReadPoFile(CatalogueDir() / "partivo.pot");
+        SetCatalogue(PseudoCatalogue(pot));
+        return pot.errors;
+    }
+    const PoFile po = ReadPoFile(CatalogueDir() / (std::string(language.code) + ".po"));
+    SetCatalogue(Catalogue::FromPo(po, std::string(language.code)));
+    return po.errors;
+}
+
+const Language* StartLanguage(const std::optional<std::string>& option, const Environment& getenv) {
+    if (!option) return &LanguageFromEnvironment(getenv);
+    return FindLanguage(*option);
+}
+
+std::string AssetFor(std::string_view name) {
+    const std::string& code = Tr().Language();
+    if (code != kEnglish.code) {
+        std::string own = code + "/" + std::string(name);
+        std::error_code ec;
+        if (std::filesystem::exists(AssetDir() / own, ec)) return own;
+    }
+    return std::string(name);
+}
+
+std::string LanguageCodes() {
+    std::string codes;
+    for (const Language& language : kLanguages) {
+        if (!codes.empty()) codes += ", ";
+        codes += language.code;
+    }
+    return codes;
+}
+
+}  // namespace partivo

@@ -1,0 +1,36 @@
+// Switching the program's language: its catalogue from the PO files beside
+// the description texts, and with it the texts' folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "i18n/Language.h"
+#include "i18n/Po.h"
+
+namespace partivo {
+
+// DescriptionDir()/po: the template partivo.pot and one <code>.po per language.
+std::filesystem::path CatalogueDir();
+
+// Makes `language` the current one: its catalogue becomes Tr(), and
+// ReadDescription reads its texts. English needs no file; the pseudo-language
+// is made from the template. A catalogue that cannot be read leaves English
+// (or what of it could be read) and returns what went wrong; the program
+// goes on either way.
+std::vector<PoError> UseLanguage(const Language& language);
+
+// The language a program starts in: the one its command line names
+// (--lang), or else the system's. nullptr when the command line names a
+// language the program does not speak.
+const Language* StartLanguage(const std::optional<std::string>& option, const Environment& getenv);
+// The codes --lang takes, for a message: "en, sl, de, es, fr".
+std::string LanguageCodes();
+
+// The name under assets/ of a picture in the current language: the
+// language's own (assets/<code>/<name>) where there is one, else the English.
+std::string AssetFor(std::string_view name);
+
+}  // namespace partivo

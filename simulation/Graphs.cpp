@@ -1,0 +1,571 @@
+#include "simulation/Graphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "drawing/Chart.h"
+#include "drawing/Pomozno.h"
+#include "i18n/Catalogue.h"
+#include "simulation/Controls.h"
+#include "simulation/GraphTexts.h"
+
+namespace partivo {
+namespace {
+
+using namespace graph_text;
+
+// Colours of the program: the molecules' fuchsia, the walls' navy, the
+// gauges' red, the blue gas of chapter 6.
+constexpr Color kBarFill = Rgb(255, 176, 255);
+constexpr Color kTrailGrey = Rgb(150, 150, 150);
+constexpr Color kLightBlue = Rgb(150, 170, 255);
+
+// A sentence of the current language with its numbers and words filled in.
+std::string Sentence(std::string_view pattern, std::initializer_list<std::string> args) {
+    std::vector<std::string_view> views(args.begin(), args.end());
+    return FormatMessage(Translate(pattern), views);
+}
+
+std::string Whole(double v) { return TickText(std::round(v), 0); }
+
+Rect Whole(const Image& image) { return {0, 0, image.Width(), image.Height()}; }
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+bool IsMolecule(const TDelec& p) { return p.Style.Colour >= 1 && p.Style.Colour <= 3; }
+
+// The last StepSeries::kSeconds of a series: the seconds the axis spans and
+// the time of every point.
+struct TimeWindow {
+    double lo = 0.0;
+    double hi = 0.0;
+    std::vector<double> times;
+};
+
+TimeWindow WindowOf(const StepSeries& series, int seconds, std::size_t points) {
+    TimeWindow w;
+    const double now = static_cast<double>(series.Steps()) / kStepsPerSecond;
+    w.hi = std::max(static_cast<double>(seconds), std::ceil(now / 10.0) * 10.0);
+    w.lo = w.hi - seconds;
+    const std::int64_t finished = series.Steps() / StepSeries::kStepsPerPoint;
+    const std::int64_t first = finished - static_cast<std::int64_t>(points);
+    constexpr double kPointSeconds =
+        static_cast<double>(StepSeries::kStepsPerPoint) / kStepsPerSecond;
+    for (std::size_t i = 0; i < points; ++i) {
+        w.times.push_back((static_cast<double>(first) + static_cast<double>(i) + 0.5) *
+                          kPointSeconds);
+    }
+    return w;
+}
+
+// Each point the mean of the points within `half` of it (numbers only), to
+// show the trend under the fluctuations of a few molecules.
+std::vector<double> Smooth(const std::vector<double>& v, int half) {
+    std::vector<double> out(v.size(), std::numeric_limits<double>::quiet_NaN());
+    const int n = static_cast<int>(v.size());
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(v[static_cast<std::size_t>(i)])) continue;
+        double sum = 0.0;
+        int count = 0;
+        for (int j = std::max(0, i - half); j <= std::min(n - 1, i + half); ++j) {
+            const double x = v[static_cast<std::size_t>(j)];
+            if (!std::isfinite(x)) continue;
+            sum += x;
+            ++count;
+        }
+        out[static_cast<std::size_t>(i)] = sum / count;
+    }
+    return out;
+}
+
+// Whether a share or a temperature went up or down over the last second.
+std::string_view Trend(const StepSeries& s, double tolerance) {
+    const double now = s.RecentMean(10);
+    const double before = s.RecentMean(10, 10);  // the second before it
+    if (!std::isfinite(now) || !std::isfinite(before)) return kSteady;
+    if (now > before + tolerance) return kRising;
+    if (now < before - tolerance) return kFalling;
+    return kSteady;
+}
+
+}  // namespace
+
+ChartFrame* ExperimentGraph::LastFrame(int i, bool whole) const {
+    ChartFrame& frame = frames_[static_cast<std::size_t>(i)];
+    if (whole) frame = {};
+    return &frame;
+}
+
+void ExperimentGraph::Recorded() {
+    if (++steps_ % kStepsPerDrawing == 0) Changed();
+}
+
+// --- StepSeries ------------------------------------------------------------------
+
+StepSeries::StepSeries(int seconds)
+    : points_(static_cast<std::size_t>(seconds) * kStepsPerSecond / kStepsPerPoint) {}
+
+void StepSeries::Add(double value) {
+    sum_ += value;
+    ++steps_;
+    if (steps_ % kStepsPerPoint != 0) return;
+    points_[next_] = sum_ / kStepsPerPoint;
+    next_ = (next_ + 1) % points_.size();
+    count_ = std::min(count_ + 1, points_.size());
+    sum_ = 0.0;
+}
+
+void StepSeries::Clear() {
+    next_ = 0;
+    count_ = 0;
+    sum_ = 0.0;
+    steps_ = 0;
+}
+
+std::vector<double> StepSeries::Points() const {
+    std::vector<double> out;
+    out.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i) {
+        out.push_back(points_[(next_ + points_.size() - count_ + i) % points_.size()]);
+    }
+    return out;
+}
+
+double StepSeries::RecentMean(int points, int skip) const {
+    const std::size_t from = static_cast<std::size_t>(std::max(skip, 0));
+    if (from >= count_) return std::numeric_limits<double>::quiet_NaN();
+    const std::size_t n = std::min(count_ - from, static_cast<std::size_t>(std::max(points, 0)));
+    if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+    double sum = 0.0;
+    for (std::size_t i = from + 1; i <= from + n; ++i) {
+        sum += points_[(next_ + points_.size() - i) % points_.size()];
+    }
+    return sum / static_cast<double>(n);
+}
+
+// --- SpeedGraph ------------------------------------------------------------------
+
+SpeedGraph::SpeedGraph(const TSistem& experiment, int windowSteps)
+    : experiment_(experiment), windowSteps_(std::max(1, windowSteps)) {
+    for (std::size_t i = 0; i < experiment.Particles.size(); ++i) {
+        if (IsMolecule(*experiment.Particles[i])) molecules_.push_back(static_cast<int>(i));
+    }
+    speeds_.resize(static_cast<std::size_t>(windowSteps_) * molecules_.size());
+}
+
+void SpeedGraph::Record() {
+    float* row = speeds_.data() + static_cast<std::size_t>(row_) * molecules_.size();
+    for (std::size_t k = 0; k < molecules_.size(); ++k) {
+        const TDelec& p = *experiment_.Particles[static_cast<std::size_t>(molecules_[k])];
+        row[k] = static_cast<float>(std::hypot(p.VX, p.VY));
+    }
+    row_ = (row_ + 1) % windowSteps_;
+    rows_ = std::min(rows_ + 1, windowSteps_);
+    Recorded();
+}
+
+std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const {
+    std::array<int, kBins> bins{};
+    const std::size_t n = static_cast<std::size_t>(rows_) * molecules_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int b = static_cast<int>(speeds_[i] / kBinWidth);
+        ++bins[static_cast<std::size_t>(std::clamp(b, 0, kBins - 1))];
+    }
+    return bins;
+}
+
+int SpeedGraph::SampleCount() const { return rows_ * static_cast<int>(molecules_.size()); }
+
+double SpeedGraph::MostProbableSpeed() const {
+    double sum = 0.0;
+    for (const int i : molecules_) {
+        const TDelec& p = *experiment_.Particles[static_cast<std::size_t>(i)];
+        sum += p.VX * p.VX + p.VY * p.VY;
+    }
+    return molecules_.empty() ? 0.0
+                              : std::sqrt(sum / (2.0 * static_cast<double>(molecules_.size())));
+}
+
+double SpeedGraph::ExpectedShare(double speed) const {
+    // The Maxwell distribution in two dimensions: v / s^2 * exp(-v^2 / (2 s^2)).
+    const double s = MostProbableSpeed();
+    if (s <= 0.0) return 0.0;
+    return speed / (s * s) * std::exp(-speed * speed / (2.0 * s * s)) * kBinWidth;
+}
+
+Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
+    const std::array<int, kBins> bins = Histogram();
+    const double total = std::max(1, SampleCount());
+    const double top = kBins * kBinWidth;
+    const double s = MostProbableSpeed();
+    double highest = ExpectedShare(s) * 100.0;
+    for (const int b : bins) highest = std::max(highest, b / total * 100.0);
+
+    const LegendEntry legend[] = {{Mark::Bar, kFuchsia, Translate(kSpeedMeasured)},
+                                  {Mark::Line, kNavy, Translate(kSpeedExpected)}};
+    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    chart.Frame(Translate(kSpeedTitle), Axis{0.0, top, false, Translate(kSpeedAxis)},
+                Axis{0.0, std::max(5.0, highest), true, Translate(kSpeedShareAxis)}, nullptr,
+                chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
+    if (SampleCount() > 0) {
+        for (int b = 0; b < kBins; ++b) {
+            chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
+                      bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
+        }
+    }
+    // The curve, one point every three pixels.
+    std::vector<double> xs, ys;
+    const int points = std::max(2, chart.Plot().Width() / 3);
+    for (int i = 0; i <= points; ++i) {
+        const double v = top * i / points;
+        xs.push_back(v);
+        ys.push_back(ExpectedShare(v) * 100.0);
+    }
+    chart.Polyline(xs, ys, kNavy, 2);
+    chart.Legend(legend);
+    return chart.Changed();
+}
+
+std::string SpeedGraph::Describe() const {
+    if (SampleCount() == 0) return std::string(Translate(kSpeedEmptySentence));
+    const std::array<int, kBins> bins = Histogram();
+    const auto most = std::max_element(bins.begin(), bins.end()) - bins.begin();
+    return Sentence(kSpeedSentence, {Whole((static_cast<double>(most) + 0.5) * kBinWidth),
+                                     Whole(MostProbableSpeed())});
+}
+
+// --- PressureGraph ---------------------------------------------------------------
+
+namespace {
+
+struct DataPoint {
+    double x, y;
+};
+
+// Whether `a` lies farther from `from` than `b` does, in pixels of the chart.
+bool Farther(const Chart& chart, DataPoint from, DataPoint a, DataPoint b) {
+    const auto distance = [&](DataPoint p) {
+        return std::hypot(chart.PixelX(p.x) - chart.PixelX(from.x),
+                          chart.PixelY(p.y) - chart.PixelY(from.y));
+    };
+    return distance(a) > distance(b);
+}
+
+double VesselArea(const TSistem& e) {
+    return static_cast<double>(e.Walls[2].X1 - e.Walls[1].X1) * (e.Walls[3].Y1 - e.Walls[4].Y1);
+}
+
+}  // namespace
+
+PressureGraph::PressureGraph(const TTlakSistem& experiment)
+    : experiment_(experiment), fullVolume_(VesselArea(experiment)) {}
+
+void PressureGraph::Commit() {
+    trail_.push_back(current_);
+    if (trail_.size() > kMaxTrail) trail_.erase(trail_.begin());
+}
+
+void PressureGraph::Record() {
+    Track();
+    Recorded();
+}
+
+void PressureGraph::Track() {
+    constexpr int kWindow = TTlakSistem::kPressureWindow;
+    const double volume = VesselArea(experiment_) / fullVolume_ * 100.0;
+    const double temperature = experiment_.KineticTemperature();
+    const double pressure = experiment_.Pressure() * 100.0;
+    volumes_[static_cast<std::size_t>(next_)] = volume;
+    temperatures_[static_cast<std::size_t>(next_)] = temperature;
+    next_ = (next_ + 1) % kWindow;
+    filled_ = std::min(filled_ + 1, kWindow);
+
+    // Collisions change the kinetic energy only in its last digits.
+    if (lastVolume_ < 0.0) current_ = {volume, pressure, temperature, false};
+    const bool changed = lastVolume_ < 0.0 || volume != lastVolume_ ||
+                         std::fabs(temperature - lastTemperature_) > 1e-6 * lastTemperature_;
+    if (changed) {
+        if (current_.settled) Commit();
+        passed_ = current_;
+        stepsSinceChange_ = 0;
+        settledSum_ = 0.0;
+        settledSteps_ = 0;
+    } else {
+        ++stepsSinceChange_;
+    }
+    lastVolume_ = volume;
+    lastTemperature_ = temperature;
+
+    if (stepsSinceChange_ >= kWindow) {
+        // The manometer's window holds only this state: measure it for as long as it stands.
+        settledSum_ += pressure;
+        ++settledSteps_;
+        current_ = {volume, settledSum_ / settledSteps_, temperature, true};
+        return;
+    }
+    // A changing state: the volume and temperature over the manometer's window.
+    double v = 0.0, t = 0.0, weights = 0.0;
+    for (int age = 0; age < filled_; ++age) {
+        const auto i = static_cast<std::size_t>((next_ - 1 - age + 2 * kWindow) % kWindow);
+        const double w = TTlakSistem::PressureWeight(age);
+        v += w * volumes_[i];
+        t += w * temperatures_[i];
+        weights += w;
+    }
+    current_ = {v / weights, pressure, t / weights, false};
+    if (++stepsSincePoint_ < 5) return;
+    stepsSincePoint_ = 0;
+    // A point where the gas went, not where the needle trembled.
+    const bool moved =
+        std::fabs(current_.volume - passed_.volume) > 0.3 ||
+        std::fabs(current_.temperature - passed_.temperature) > 0.005 * passed_.temperature;
+    if (!moved) return;
+    Commit();
+    passed_ = current_;
+}
+
+void PressureGraph::Clear() {
+    trail_.clear();
+    Changed();
+}
+
+Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
+    const ChartFonts fonts = ChartFontsFor(screenClass);
+    const int w = image.Width(), h = image.Height();
+    // Two panels side by side, above each other, or the first alone.
+    Rect volumePanel = Whole(image);
+    Rect heatPanel{};
+    constexpr int kGap = 4;
+    if (w >= kSideBySideWidth) {
+        volumePanel.right = w * 11 / 20;
+        heatPanel = {volumePanel.right + kGap, 0, w, h};
+    } else if (h >= kStackedHeight) {
+        volumePanel.bottom = h / 2;
+        heatPanel = {0, volumePanel.bottom + kGap, w, h};
+    }
+    if (whole) image.GetCanvas().FillWhite(Whole(image));
+
+    // Room for every point and for the isotherm down to the smallest vessel.
+    const double c = current_.pressure * current_.volume;
+    const double smallest = static_cast<double>(kVolumeMinimum - experiment_.Walls[1].X1) *
+                            (experiment_.Walls[3].Y1 - experiment_.Walls[4].Y1) / fullVolume_ *
+                            100.0;
+    double highest = std::max(current_.pressure, c / smallest);
+    for (const State& s : trail_) highest = std::max(highest, s.pressure);
+    const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, Translate(kPressureAxis)};
+    const auto trail = [](Chart& chart, const State& s, double x) {
+        if (s.settled) {
+            chart.Dot(x, s.pressure, std::max(5, chart.TextHeight() / 3), kNavy);
+        } else {
+            chart.Dot(x, s.pressure, 3, kTrailGrey);
+        }
+    };
+    const auto now = [](Chart& chart, double x, double y, bool nearRight) {
+        chart.Ring(x, y, 12, kRed);
+        chart.Dot(x, y, 4, kRed);
+        const double above = (chart.YScale().hi - chart.YScale().lo) * chart.TextHeight() /
+                             std::max(1, chart.Plot().Height());
+        chart.Label(nearRight ? x - (chart.XScale().hi - chart.XScale().lo) * 0.02 : x, y + above,
+                    Translate(kNowState), kRed, nearRight);
+    };
+
+    Chart pv(image.GetCanvas(), volumePanel, fonts);
+    pv.Frame(Translate(kVolumeTitle), Axis{0.0, 100.0, false, Translate(kVolumeAxis)}, pressureAxis,
+             nullptr, 0, LastFrame(0, whole));
+    if (c > 0.0) {
+        // The isotherm through the current state: p x V stays the same.
+        std::vector<double> xs, ys;
+        const double from = std::max(1.0, c / pv.YScale().hi);
+        for (int i = 0; i <= 80; ++i) {
+            const double v = from + (100.0 - from) * i / 80.0;
+            xs.push_back(v);
+            ys.push_back(c / v);
+        }
+        pv.DashedPolyline(xs, ys, kBlue, 2);
+        // Named where it is steep, right of a point and half a line up (the
+        // curve falls away below the name), or near its end, left of a point
+        // and half a line down (the curve rises away above it): whichever is
+        // farther from the current state.
+        const double steep = c / (0.75 * pv.YScale().hi);
+        const double end = 88.0;
+        const bool atEnd =
+            !Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep}, {end, c / end});
+        const double halfLine = (pv.YScale().hi - pv.YScale().lo) * pv.TextHeight() /
+                                (2.0 * std::max(1, pv.Plot().Height()));
+        const double at = atEnd ? end : steep;
+        pv.Label(at, c / at + (atEnd ? -halfLine : halfLine), Translate(kSameTemperature), kBlue,
+                 atEnd);
+    }
+    for (const State& s : trail_) trail(pv, s, s.volume);
+    now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
+
+    if (heatPanel.right <= heatPanel.left) return pv.Changed();
+    // Pressure and temperature at this volume: a straight line through zero.
+    double hottest = current_.temperature;
+    for (const State& s : trail_) {
+        if (std::fabs(s.volume - current_.volume) < 1.0) hottest = std::max(hottest, s.temperature);
+    }
+    Chart pt(image.GetCanvas(), heatPanel, fonts);
+    pt.Frame(Translate(kHeatTitle),
+             Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
+             pressureAxis, nullptr, 0, LastFrame(1, whole));
+    if (current_.temperature > 0.0) {
+        const double top = pt.XScale().hi;
+        const double slope = current_.pressure / current_.temperature;
+        pt.DashedLine(0.0, 0.0, top, slope * top, kBlue, 2);
+        // Written left of a point of the rising line and half a line up, so
+        // that it stands above it.
+        const double low = 0.35 * top, high = 0.65 * top;
+        const double at = Farther(pt, {current_.temperature, current_.pressure}, {low, slope * low},
+                                  {high, slope * high})
+                              ? low
+                              : high;
+        const double halfLine = (pt.YScale().hi - pt.YScale().lo) * pt.TextHeight() /
+                                (2.0 * std::max(1, pt.Plot().Height()));
+        pt.Label(at, slope * at + halfLine, Translate(kSameVolume), kBlue, true);
+    }
+    for (const State& s : trail_) {
+        if (std::fabs(s.volume - current_.volume) < 1.0) trail(pt, s, s.temperature);
+    }
+    now(pt, current_.temperature, current_.pressure, current_.temperature > 0.8 * pt.XScale().hi);
+    return Union(pv.Changed(), pt.Changed());
+}
+
+std::string PressureGraph::Describe() const {
+    return Sentence(kPressureSentence,
+                    {Whole(current_.volume), Whole(current_.pressure), Whole(current_.temperature),
+                     Whole(static_cast<double>(trail_.size()))});
+}
+
+// --- MixingGraph -----------------------------------------------------------------
+
+MixingGraph::MixingGraph(const TDifuzijaSistem& experiment)
+    : experiment_(experiment), share_(kSeconds), lastWallCount_(experiment.WallCount) {}
+
+double MixingGraph::Share() const {
+    // The barrier's line divides the vessel in halves, also once it is gone.
+    const int middle = experiment_.Walls[5].X1;
+    int blue = 0, left = 0;
+    for (const auto& p : experiment_.Particles) {
+        if (p->Style.Colour != 1) continue;
+        ++blue;
+        if (p->X < middle) ++left;
+    }
+    return blue == 0 ? 0.0 : static_cast<double>(left) / blue;
+}
+
+std::int64_t MixingGraph::StepsSinceRemoval() const {
+    return removedAt_ < 0 ? -1 : share_.Steps() - removedAt_;
+}
+
+void MixingGraph::Record() {
+    const int walls = experiment_.WallCount;
+    if (walls == 5 && lastWallCount_ != 5) {
+        // Restarted: the barrier is back and the gases apart again.
+        share_.Clear();
+        removedAt_ = -1;
+    } else if (walls != 5 && lastWallCount_ == 5) {
+        removedAt_ = share_.Steps();
+    }
+    lastWallCount_ = walls;
+    share_.Add(Share());
+    Recorded();
+}
+
+Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
+    const std::vector<double> points = share_.Points();
+    const TimeWindow window = WindowOf(share_, kSeconds, points.size());
+    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
+                Axis{0.0, 100.0, false, Translate(kMixingAxis)}, nullptr, 0, LastFrame(0, whole));
+    chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
+    chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
+                Translate(kEvenlyMixed), kNavy, true);
+    if (removedAt_ >= 0) {
+        const double t = static_cast<double>(removedAt_) / kStepsPerSecond;
+        if (t >= window.lo) {
+            chart.DashedLine(t, 0.0, t, 100.0, kGrey, 1);
+            chart.Label(t, 8.0, Translate(kBarrierRemoved), kGrey);
+        }
+    }
+    std::vector<double> percent(points.size());
+    std::transform(points.begin(), points.end(), percent.begin(),
+                   [](double v) { return v * 100.0; });
+    // Every tenth of a second thin and light, the trend over two seconds bold.
+    chart.Polyline(window.times, percent, kLightBlue, 1);
+    chart.Polyline(window.times, Smooth(percent, 10), kBlue, 3);
+    return chart.Changed();
+}
+
+std::string MixingGraph::Describe() const {
+    if (removedAt_ < 0) return std::string(Translate(kMixingBarrierSentence));
+    const double seconds = static_cast<double>(StepsSinceRemoval()) / kStepsPerSecond;
+    const double share = std::isfinite(share_.RecentMean(10)) ? share_.RecentMean(10) : Share();
+    return Sentence(kMixingSentence, {Whole(seconds), Whole(share * 100.0)});
+}
+
+// --- AggregationGraph ------------------------------------------------------------
+
+AggregationGraph::AggregationGraph(const TTekocinaSistem& experiment)
+    : experiment_(experiment),
+      together_(experiment.Particles.size() * experiment.Particles.size()),
+      temperature_(kSeconds),
+      boundShare_(kSeconds) {}
+
+void AggregationGraph::Record() {
+    const std::size_t n = experiment_.Particles.size();
+    std::vector<bool> bound(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TDelec& a = *experiment_.Particles[i];
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const TDelec& b = *experiment_.Particles[j];
+            int& steps = together_[i * n + j];
+            steps = std::hypot(a.X - b.X, a.Y - b.Y) < kBondDistance ? steps + 1 : 0;
+            if (steps >= kBondSteps) bound[i] = bound[j] = true;
+        }
+    }
+    bound_ = n == 0 ? 0.0 : static_cast<double>(std::count(bound.begin(), bound.end(), true)) / n;
+    temperature_.Add(experiment_.KineticTemperature());
+    // Until a bond can have lasted long enough, nobody is known to be bound.
+    ++recorded_;
+    boundShare_.Add(recorded_ > kBondSteps ? bound_ : std::numeric_limits<double>::quiet_NaN());
+    Recorded();
+}
+
+Rect AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
+    const std::vector<double> temperatures = temperature_.Points();
+    std::vector<double> bound = boundShare_.Points();
+    for (double& b : bound) b *= 100.0;
+    const TimeWindow window = WindowOf(temperature_, kSeconds, temperatures.size());
+    double hottest = 100.0;
+    for (const double t : temperatures) hottest = std::max(hottest, t);
+
+    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
+    chart.Frame(Translate(kAggregationTitle),
+                Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
+                Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
+                LastFrame(0, whole));
+    // The trend over a second: a few molecules make the values flicker.
+    chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
+    chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
+    return chart.Changed();
+}
+
+std::string AggregationGraph::Describe() const {
+    const double t = temperature_.RecentMean(10);
+    const double temperature = std::isfinite(t) ? t : experiment_.KineticTemperature();
+    const double b = boundShare_.RecentMean(10);
+    const double share = std::isfinite(b) ? b : bound_;
+    const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
+    return Sentence(kAggregationSentence,
+                    {Whole(temperature), std::string(Translate(Trend(temperature_, relative))),
+                     Whole(share * 100.0), std::string(Translate(Trend(boundShare_, 0.05)))});
+}
+
+}  // namespace partivo

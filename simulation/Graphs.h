@@ -1,0 +1,222 @@
+// The graphs beside the experiments. Each one reads its experiment's state
+// after every Step (it never changes it, so the motion is the same with the
+// graph shown or not), keeps what it needs of the last seconds, and draws
+// itself into an image of its own when it is shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/Chart.h"
+#include "platform/Image.h"
+#include "platform/Types.h"
+#include "simulation/Sistemi.h"
+
+namespace partivo {
+
+// The three 30 ms timers step an experiment about 100 times a second; the
+// graphs count their seconds in steps.
+inline constexpr int kStepsPerSecond = 100;
+
+class ExperimentGraph {
+  public:
+    virtual ~ExperimentGraph() = default;
+    // After every Step of the experiment.
+    virtual void Record() = 0;
+    // Grows when the picture has changed enough to be drawn again: every
+    // kStepsPerDrawing steps, and at once after a Clear. Five pictures a
+    // second follow the graphs' slow change, at a fraction of the cost of
+    // redrawing them with every frame of the display.
+    static constexpr int kStepsPerDrawing = kStepsPerSecond / 5;
+    std::int64_t Revision() const { return revision_; }
+    // Draws the graph over the whole image, with the fonts of the screen
+    // class. Unless `whole`, the image is taken to hold the graph's last
+    // drawing, whose frames (titles, axes, numbers) are kept where they have
+    // not changed. Returns the part of the image drawn anew.
+    virtual Rect Draw(Image& image, int screenClass, bool whole = true) const = 0;
+    // One sentence saying what the graph shows now, for a screen reader.
+    virtual std::string Describe() const = 0;
+
+  protected:
+    // Each Record ends with it.
+    void Recorded();
+    void Changed() { ++revision_; }
+    // The last frame of the graph's chart `i` (0 or 1), forgotten for a whole drawing.
+    ChartFrame* LastFrame(int i, bool whole) const;
+
+  private:
+    mutable std::array<ChartFrame, 2> frames_{};
+    std::int64_t steps_ = 0;
+    std::int64_t revision_ = 0;
+};
+
+// A value recorded every step, kept as the means of whole tenths of a
+// second for the last `seconds`.
+class StepSeries {
+  public:
+    static constexpr int kStepsPerPoint = kStepsPerSecond / 10;
+    explicit StepSeries(int seconds);
+
+    void Add(double value);
+    void Clear();
+    // Means of the finished tenths, oldest first.
+    std::vector<double> Points() const;
+    // Steps added since the last Clear.
+    std::int64_t Steps() const { return steps_; }
+    // The mean of `points` finished tenths, leaving out the newest `skip`
+    // (fewer if there are not so many), or NaN with none.
+    double RecentMean(int points, int skip = 0) const;
+
+  private:
+    std::vector<double> points_;  // a ring
+    std::size_t next_ = 0;
+    std::size_t count_ = 0;
+    double sum_ = 0.0;  // of the tenth being filled
+    std::int64_t steps_ = 0;
+};
+
+// Chapters 3 and 4: a histogram of the molecules' speeds over the last five
+// seconds (dust grains are left out), and the two-dimensional Maxwell
+// distribution for the molecules' temperature now.
+class SpeedGraph : public ExperimentGraph {
+  public:
+    static constexpr int kWindowSteps = 5 * kStepsPerSecond;
+    static constexpr int kBins = 30;
+    static constexpr double kBinWidth = 5.0;  // design units per unit of time
+
+    // `windowSteps`: how many steps the histogram holds.
+    explicit SpeedGraph(const TSistem& experiment, int windowSteps = kWindowSteps);
+
+    void Record() override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::string Describe() const override;
+
+    // Molecules per bin over the window; the last bin also takes every faster one.
+    std::array<int, kBins> Histogram() const;
+    int SampleCount() const;
+    // The spread of the Maxwell distribution now: its most probable speed,
+    // the square root of half the molecules' mean square speed.
+    double MostProbableSpeed() const;
+    // The share of molecules per bin the distribution gives, for a speed.
+    double ExpectedShare(double speed) const;
+
+  private:
+    const TSistem& experiment_;
+    std::vector<int> molecules_;  // indices of the particles that are molecules
+    int windowSteps_;
+    std::vector<float> speeds_;  // windowSteps_ rows of one speed per molecule
+    int row_ = 0;
+    int rows_ = 0;
+};
+
+// Chapter 5: every state the gas passes through, as volume, pressure and
+// temperature. While a state stands its point gathers the measurement
+// since it settled; while it changes, the points follow the manometer, with
+// the volume and temperature averaged as the manometer averages the knocks.
+class PressureGraph : public ExperimentGraph {
+  public:
+    struct State {
+        double volume = 0.0;       // percent of the vessel at the start
+        double pressure = 0.0;     // the manometer's full scale is 100
+        double temperature = 0.0;  // as the thermometer measures it
+        bool settled = false;      // a standing state, measured since it settled
+    };
+    static constexpr int kMaxTrail = 2000;
+    // Narrower graphs show the two panels above each other, or when too low
+    // only pressure against volume.
+    static constexpr int kSideBySideWidth = 440;
+    static constexpr int kStackedHeight = 330;
+
+    explicit PressureGraph(const TTlakSistem& experiment);
+
+    void Record() override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::string Describe() const override;
+    // Forgets the earlier states (the "Clear" button); the current one stays.
+    void Clear();
+
+    // Earlier states, oldest first, and the current one.
+    const std::vector<State>& Trail() const { return trail_; }
+    const State& Current() const { return current_; }
+
+  private:
+    void Track();
+    void Commit();
+
+    const TTlakSistem& experiment_;
+    double fullVolume_;
+    std::array<double, TTlakSistem::kPressureWindow> volumes_{};
+    std::array<double, TTlakSistem::kPressureWindow> temperatures_{};
+    int next_ = 0;
+    int filled_ = 0;
+    double lastVolume_ = -1.0;
+    double lastTemperature_ = -1.0;
+    int stepsSinceChange_ = 0;
+    double settledSum_ = 0.0;
+    int settledSteps_ = 0;
+    int stepsSincePoint_ = 0;
+    State current_;
+    State passed_;  // where the last point of a change was left
+    std::vector<State> trail_;
+};
+
+// Chapter 6: the share of the blue molecules that are in the left half of
+// the vessel, over the last minute; a restart starts it afresh.
+class MixingGraph : public ExperimentGraph {
+  public:
+    static constexpr int kSeconds = 60;
+
+    explicit MixingGraph(const TDifuzijaSistem& experiment);
+
+    void Record() override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::string Describe() const override;
+
+    // The share now, 0..1.
+    double Share() const;
+    const StepSeries& Series() const { return share_; }
+    // Steps since the barrier went, or -1 while it stands.
+    std::int64_t StepsSinceRemoval() const;
+
+  private:
+    const TDifuzijaSistem& experiment_;
+    StepSeries share_;
+    int lastWallCount_;
+    std::int64_t removedAt_ = -1;  // in steps of the series
+};
+
+// Chapter 7: the kinetic temperature and the share of molecules bound to a
+// neighbour over the last minute. A molecule is bound while some other one
+// has stayed within kBondDistance of it for the last kBondSteps steps:
+// passing molecules of a gas come that close too, but only for a moment.
+class AggregationGraph : public ExperimentGraph {
+  public:
+    static constexpr int kSeconds = 60;
+    // Where the attraction is strongest; beyond it, it fades.
+    static constexpr double kBondDistance = 200.0;
+    static constexpr int kBondSteps = kStepsPerSecond / 2;
+
+    explicit AggregationGraph(const TTekocinaSistem& experiment);
+
+    void Record() override;
+    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::string Describe() const override;
+
+    // The share bound now, 0..1.
+    double BoundShare() const { return bound_; }
+    const StepSeries& Temperatures() const { return temperature_; }
+    const StepSeries& BoundShares() const { return boundShare_; }
+
+  private:
+    const TTekocinaSistem& experiment_;
+    std::vector<int> together_;  // steps each pair has been close, n x n
+    double bound_ = 0.0;
+    std::int64_t recorded_ = 0;
+    StepSeries temperature_;
+    StepSeries boundShare_;
+};
+
+}  // namespace partivo

@@ -1,0 +1,397 @@
+// The graphs' data: what they take from the experiments and whether it shows
+// the physics the pupils are meant to read off them.
+#include "simulation/Graphs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "SimTest.h"
+#include "base/Globali.h"
+#include "simulation/Controls.h"
+
+namespace partivo {
+namespace {
+
+// The temperature measurement's constant: 0.75 x mass x v^2 x c per molecule.
+constexpr double kC = 0.12033173051468288;
+
+// The experiments' physics does not depend on the display image's size:
+// a tiny one saves the drawing.
+test::Stage TinyStage() { return test::Stage(1031, 480, 4, 4); }
+
+// --- chapters 3 and 4 ----------------------------------------------------------
+
+// Over a long run the speeds gathered window by window follow the
+// two-dimensional Maxwell distribution for the measured temperature,
+// F(v) = 1 - exp(-v^2 / (2 s^2)) with 2 s^2 the mean square speed, T =
+// 0.75 m <v^2> c. The Kolmogorov-Smirnov distance is taken at the bin edges.
+//
+// Its bound has two parts. (1) 15 molecules share a fixed energy, so one
+// molecule's speed follows 1 - (1 - u/15)^14 with u = v^2 / <v^2>, not
+// exactly 1 - exp(-u); the largest difference of the two is worked out here.
+// (2) Sampling: a molecule's speed changes only when it collides, about
+// every 50 to 100 steps in this vessel; counting one fresh speed per
+// molecule every 200 steps is on the safe side, and 1.95 / sqrt(n) is the
+// distance a true distribution exceeds once in a thousand.
+TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TOGibanjuMolekul>(2024);
+    SpeedGraph graph(*gas);
+    // The closed vessel keeps the energy: the temperature stays as measured.
+    const double temperature = gas->MeasureTemperature();
+    const double meanSquare = temperature / (0.75 * 20.0 * kC);
+    const double s2 = meanSquare / 2.0;
+    EXPECT_NEAR(graph.MostProbableSpeed(), std::sqrt(s2), 1e-9 * std::sqrt(s2));
+
+    constexpr int kWindows = 200;
+    std::array<long long, SpeedGraph::kBins> total{};
+    for (int w = 0; w < kWindows; ++w) {
+        for (int i = 0; i < SpeedGraph::kWindowSteps; ++i) {
+            gas->Step();
+            graph.Record();
+        }
+        // Each window holds exactly the steps since the last look.
+        const auto bins = graph.Histogram();
+        for (int b = 0; b < SpeedGraph::kBins; ++b)
+            total[static_cast<std::size_t>(b)] += bins[static_cast<std::size_t>(b)];
+    }
+    const double n = static_cast<double>(std::accumulate(total.begin(), total.end(), 0LL));
+    ASSERT_EQ(n, 15.0 * kWindows * SpeedGraph::kWindowSteps);
+
+    double distance = 0.0, below = 0.0;
+    for (int b = 0; b + 1 < SpeedGraph::kBins; ++b) {  // the last bin holds every faster one
+        below += static_cast<double>(total[static_cast<std::size_t>(b)]);
+        const double v = (b + 1) * SpeedGraph::kBinWidth;
+        distance = std::max(distance, std::fabs(below / n - (1.0 - std::exp(-v * v / (2.0 * s2)))));
+    }
+    double fewMolecules = 0.0;
+    for (double u = 0.0; u < 15.0; u += 0.001) {
+        fewMolecules =
+            std::max(fewMolecules, std::fabs(std::exp(-u) - std::pow(1.0 - u / 15.0, 14)));
+    }
+    const double independent = 15.0 * kWindows * SpeedGraph::kWindowSteps / 200.0;
+    const double bound = fewMolecules + 1.95 / std::sqrt(independent);
+    EXPECT_LT(distance, bound) << "bound " << bound << " of which " << fewMolecules
+                               << " for 15 molecules";
+}
+
+// Each molecule's speed lands in its bin, the dust grains are left out, the
+// fastest go to the last bin, and the window forgets its oldest steps.
+TEST(SpeedGraph, HistogramOfTheWindowsMolecules) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto brownian = stage.Make<TBrownSistem>(7);
+    ASSERT_EQ(brownian->Particles.size(), 16u);
+    SpeedGraph graph(*brownian, 3);
+    const auto setSpeeds = [&](double first) {
+        for (std::size_t i = 0; i < brownian->Particles.size(); ++i) {
+            TDelec& p = *brownian->Particles[i];
+            // 3-4-5 triangles: speed first + 5 i.
+            const double speed = first + 5.0 * static_cast<double>(i);
+            p.VX = 0.6 * speed;
+            p.VY = -0.8 * speed;
+        }
+    };
+    setSpeeds(2.0);  // bins 0..12 for the molecules 0..12; the grains would be 13..15
+    graph.Record();
+    auto bins = graph.Histogram();
+    EXPECT_EQ(graph.SampleCount(), 13);
+    for (int b = 0; b < SpeedGraph::kBins; ++b) {
+        EXPECT_EQ(bins[static_cast<std::size_t>(b)], b < 13 ? 1 : 0) << b;
+    }
+    setSpeeds(142.0);  // 142, 147, then past the axis's end at 150
+    for (int i = 0; i < 3; ++i) graph.Record();
+    bins = graph.Histogram();
+    EXPECT_EQ(graph.SampleCount(), 39);  // three steps of 13: the first has left
+    EXPECT_EQ(bins[28], 3);
+    EXPECT_EQ(bins[29], 36);
+}
+
+// --- chapter 5 ----------------------------------------------------------------
+
+// Runs the gas for `steps`, recording every one.
+template <class Experiment, class Graph>
+void StepAndRecord(Experiment& e, Graph& graph, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        e.Step();
+        graph.Record();
+    }
+}
+
+// The settled states, earlier and current.
+std::vector<PressureGraph::State> Settled(const PressureGraph& graph) {
+    std::vector<PressureGraph::State> out;
+    for (const auto& s : graph.Trail()) {
+        if (s.settled) out.push_back(s);
+    }
+    if (graph.Current().settled) out.push_back(graph.Current());
+    return out;
+}
+
+// Boyle's law: the piston moved in steps from the full vessel to half of
+// it, the temperature brought back each time, and every state measured
+// while it stands. The points lie within 10 % of the isotherm through the
+// first. The molecules take some room themselves, which makes the gas a few
+// per cent stiffer at half the volume; the rest is the knocks' scatter over
+// 15 s at each volume.
+TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TTlakSistem>(11);
+    PressureGraph graph(*gas);
+    const double t0 = gas->MeasureTemperature();
+    const int full = gas->Walls[2].X1;
+    const int positions[] = {full, 850, 750, 650, 550, 480};
+    for (const int p : positions) {
+        if (p != gas->Walls[2].X1) {
+            ChangeVolume(*gas, p);
+            gas->SetTemperature(t0);
+        }
+        StepAndRecord(*gas, graph, 1500);
+    }
+    const auto states = Settled(graph);
+    ASSERT_EQ(states.size(), std::size(positions));
+    const double constant = states.front().pressure * states.front().volume;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const PressureGraph::State& s = states[i];
+        // The volume in percent of the starting vessel; the temperature held.
+        EXPECT_NEAR(s.volume, 100.0 * (positions[i] - 20) / (full - 20), 1e-9) << i;
+        EXPECT_NEAR(s.temperature, t0, 1e-6 * t0) << i;
+        EXPECT_NEAR(s.pressure * s.volume / constant, 1.0, 0.10) << "at " << positions[i];
+    }
+    // Halving the volume at one temperature about doubles the pressure.
+    EXPECT_GT(states.back().pressure / states.front().pressure, 1.7);
+}
+
+// At a fixed volume the pressure grows in proportion to the temperature:
+// the points of the second panel lie on a line through zero.
+TEST(PressureGraph, AtOneVolumePressureFollowsTemperature) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TTlakSistem>(5);
+    PressureGraph graph(*gas);
+    const double t0 = gas->MeasureTemperature();
+    for (const double factor : {1.0, 1.6, 0.6}) {
+        gas->SetTemperature(t0 * factor);
+        StepAndRecord(*gas, graph, 1500);
+    }
+    const auto states = Settled(graph);
+    ASSERT_EQ(states.size(), 3u);
+    const double ratio = states[0].pressure / states[0].temperature;
+    for (const auto& s : states) EXPECT_NEAR(s.pressure / s.temperature / ratio, 1.0, 0.10);
+    EXPECT_GT(states[1].pressure, states[0].pressure);
+    EXPECT_LT(states[2].pressure, states[0].pressure);
+}
+
+// While the piston moves, the points follow the gas from the old state to
+// the new one; once it stands, one point gathers the new state, and "Clear"
+// forgets the trail but not the state now.
+TEST(PressureGraph, TrailFollowsAMoveAndClearKeepsTheCurrentState) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TTlakSistem>(3);
+    PressureGraph graph(*gas);
+    StepAndRecord(*gas, graph, 300);
+    EXPECT_TRUE(graph.Current().settled);
+    EXPECT_TRUE(graph.Trail().empty()) << "a standing gas leaves no trail";
+    const double before = graph.Current().volume;
+    const double after = 100.0 * (500 - 20) / (gas->Walls[2].X1 - 20);
+    ChangeVolume(*gas, 500);
+    StepAndRecord(*gas, graph, TTlakSistem::kPressureWindow - 1);
+    EXPECT_FALSE(graph.Current().settled);
+    // The first point is the settled state before the move; then points in between.
+    ASSERT_GE(graph.Trail().size(), 5u);
+    EXPECT_TRUE(graph.Trail().front().settled);
+    EXPECT_DOUBLE_EQ(graph.Trail().front().volume, before);
+    for (std::size_t i = 1; i < graph.Trail().size(); ++i) {
+        const auto& s = graph.Trail()[i];
+        EXPECT_LT(s.volume, graph.Trail()[i - 1].volume + 1e-9);
+        EXPECT_GT(s.volume, after - 1e-9);
+    }
+    StepAndRecord(*gas, graph, 2);
+    EXPECT_TRUE(graph.Current().settled);
+    EXPECT_NEAR(graph.Current().volume, after, 1e-9);
+    const PressureGraph::State now = graph.Current();
+    graph.Clear();
+    EXPECT_TRUE(graph.Trail().empty());
+    EXPECT_DOUBLE_EQ(graph.Current().pressure, now.pressure);
+}
+
+// --- chapter 6 ----------------------------------------------------------------
+
+// All blue molecules start on the left; after the barrier goes and the gases
+// have long mixed, the share over the last minute is one half within 0.1. A
+// single look at 8 molecules scatters by 0.18; a minute holds dozens of
+// crossings of the vessel, which brings the mean's scatter to about 0.02.
+TEST(MixingGraph, ShareFallsFromAllToHalf) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gases = stage.Make<TDifuzijaSistem>(2026);
+    MixingGraph graph(*gases);
+    StepAndRecord(*gases, graph, 200);
+    EXPECT_DOUBLE_EQ(graph.Share(), 1.0);
+    EXPECT_EQ(graph.StepsSinceRemoval(), -1);
+    ToggleBarrier(*gases);
+    StepAndRecord(*gases, graph, 30000);
+    EXPECT_EQ(graph.StepsSinceRemoval(), 30000);
+    const std::vector<double> minute = graph.Series().Points();
+    ASSERT_EQ(minute.size(), static_cast<std::size_t>(MixingGraph::kSeconds * 10));
+    const double mean =
+        std::accumulate(minute.begin(), minute.end(), 0.0) / static_cast<double>(minute.size());
+    EXPECT_NEAR(mean, 0.5, 0.1);
+    // "Repeat the experiment" starts the graph afresh with the barrier standing.
+    ToggleBarrier(*gases);
+    StepAndRecord(*gases, graph, 1);
+    EXPECT_EQ(graph.Series().Steps(), 1);
+    EXPECT_EQ(graph.StepsSinceRemoval(), -1);
+    EXPECT_DOUBLE_EQ(graph.Share(), 1.0);
+}
+
+// The share counts the blue molecules left of the barrier's line.
+TEST(MixingGraph, ShareCountsBlueMoleculesLeftOfTheMiddle) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gases = stage.Make<TDifuzijaSistem>(1);
+    const int middle = gases->Walls[5].X1;
+    // Blue are 0..7: three of them just right of the line, red ones left of it.
+    for (int i = 0; i < 16; ++i) {
+        TDelec& p = *gases->Particles[static_cast<std::size_t>(i)];
+        p.X = i < 3 ? middle : (i < 8 ? middle - 0.5 : middle - 100.0);
+    }
+    MixingGraph graph(*gases);
+    EXPECT_DOUBLE_EQ(graph.Share(), 5.0 / 8.0);
+}
+
+// --- chapter 7 ----------------------------------------------------------------
+
+// A pair is bound once it has stayed within kBondDistance for kBondSteps
+// steps; one step apart ends it.
+TEST(AggregationGraph, BoundAfterStayingCloseForHalfASecond) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto fluid = stage.Make<TTekocinaSistem>(4);
+    ASSERT_EQ(fluid->Particles.size(), 17u);
+    // Far apart on a grid wider than the bond, two more outside it.
+    for (std::size_t i = 0; i < 17; ++i) {
+        TDelec& p = *fluid->Particles[i];
+        p.X = 60.0 + 210.0 * static_cast<double>(i % 5) +
+              (i >= 15 ? 2000.0 * static_cast<double>(i - 14) : 0.0);
+        p.Y = 60.0 + 240.0 * static_cast<double>((i % 15) / 5);
+    }
+    // Molecule 1 next to molecule 0 (outside the grid), just inside the bond.
+    TDelec& a = *fluid->Particles[0];
+    TDelec& b = *fluid->Particles[1];
+    b.X = a.X - AggregationGraph::kBondDistance * 0.6;
+    b.Y = a.Y - AggregationGraph::kBondDistance * 0.79;
+    AggregationGraph graph(*fluid);
+    for (int i = 1; i < AggregationGraph::kBondSteps; ++i) graph.Record();
+    EXPECT_DOUBLE_EQ(graph.BoundShare(), 0.0);
+    graph.Record();
+    EXPECT_DOUBLE_EQ(graph.BoundShare(), 2.0 / 17.0);
+    b.X -= 10.0;  // now farther than the bond
+    graph.Record();
+    EXPECT_DOUBLE_EQ(graph.BoundShare(), 0.0);
+}
+
+// Cooled, the molecules gather and stay bound; heated, they fly apart and
+// bonds no longer last: the two curves cross.
+TEST(AggregationGraph, CoolingBindsAndHeatingFrees) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto fluid = stage.Make<TTekocinaSistem>(8);
+    AggregationGraph graph(*fluid);
+    for (int i = 0; i < 40; ++i) AggregationColder(*fluid);
+    StepAndRecord(*fluid, graph, 2000);
+    const double coldBound = graph.BoundShares().RecentMean(50);
+    const double coldTemperature = graph.Temperatures().RecentMean(50);
+    for (int i = 0; i < 40; ++i) AggregationWarmer(*fluid);
+    StepAndRecord(*fluid, graph, 2000);
+    const double hotBound = graph.BoundShares().RecentMean(50);
+    const double hotTemperature = graph.Temperatures().RecentMean(50);
+    EXPECT_GT(coldBound, 0.9);
+    EXPECT_LT(hotBound, 0.3);
+    EXPECT_GT(hotTemperature, 10.0 * coldTemperature);
+}
+
+// --- drawing ------------------------------------------------------------------
+
+// Drawn again after some steps, keeping the frame where it stands, a graph
+// shows exactly what a whole new drawing shows: nothing of the old picture
+// is left behind, and nothing outside what Draw reports has changed.
+template <class Experiment, class Graph>
+void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
+                               void (*act)(Experiment&)) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto e = stage.Make<Experiment>(seed);
+    Graph graph(*e);
+    StepAndRecord(*e, graph, 400);
+    Image kept(width, height), whole(width, height);
+    graph.Draw(kept, screenClass, true);
+    int plotsOnly = 0;
+    for (int round = 0; round < 6; ++round) {
+        act(*e);
+        StepAndRecord(*e, graph, 150);
+        const Bitmap before = kept.GetBitmap();
+        const Rect changed = graph.Draw(kept, screenClass, false);
+        plotsOnly += changed != Rect{0, 0, width, height};
+        graph.Draw(whole, screenClass, true);
+        ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool in = x >= changed.left && x < changed.right && y >= changed.top &&
+                                y < changed.bottom;
+                if (!in) {
+                    ASSERT_EQ(before.At(x, y), kept.GetBitmap().At(x, y)) << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(plotsOnly, 0) << "the frame never stayed";
+}
+
+TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
+    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(1, 620, 398, 0,
+                                                            [](TOGibanjuMolekul& e) {
+                                                                for (int i = 0; i < 30; ++i)
+                                                                    e.RaiseTemperature();
+                                                            });
+    RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
+        2, 362, 495, 1, [](TTlakSistem& e) { ChangeVolume(e, e.Walls[2].X1 - 60); });
+    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(3, 288, 192, 2, [](TDifuzijaSistem& e) {
+        if (e.WallCount == 5) ToggleBarrier(e);
+    });
+    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(4, 573, 380, 0,
+                                                                 [](TTekocinaSistem& e) {
+                                                                     for (int i = 0; i < 5; ++i)
+                                                                         AggregationColder(e);
+                                                                 });
+}
+
+// --- the series --------------------------------------------------------------
+
+// Tenths of a second: every tenth the mean of its steps, the oldest dropped
+// once the series is full.
+TEST(StepSeries, MeansOfTenthsOverItsSpan) {
+    StepSeries series(1);  // ten tenths
+    for (int i = 0; i < 125; ++i) series.Add(i);
+    EXPECT_EQ(series.Steps(), 125);
+    const std::vector<double> points = series.Points();
+    ASSERT_EQ(points.size(), 10u);
+    // The 12 finished tenths were 4.5, 14.5, ... 114.5; the last ten remain.
+    EXPECT_DOUBLE_EQ(points.front(), 24.5);
+    EXPECT_DOUBLE_EQ(points.back(), 114.5);
+    EXPECT_DOUBLE_EQ(series.RecentMean(2), 109.5);
+    EXPECT_DOUBLE_EQ(series.RecentMean(2, 1), 99.5);
+    EXPECT_TRUE(std::isnan(series.RecentMean(1, 10)));
+    series.Clear();
+    EXPECT_TRUE(series.Points().empty());
+    EXPECT_TRUE(std::isnan(series.RecentMean(5)));
+}
+
+}  // namespace
+}  // namespace partivo

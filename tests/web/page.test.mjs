@@ -1,0 +1,472 @@
+// The page in Debian's Chromium, driven by Playwright as a pupil would use it:
+// served over HTTP from localhost and opened straight from the folder.
+//   node --test tests/web/   (after scripts/web; PARTIVO_SITE overrides build-web/site)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readFile, mkdir } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const site = process.env.PARTIVO_SITE ?? path.join(root, 'build-web/site');
+const shots = process.env.PARTIVO_SHOTS ?? path.join(root, 'build-web/screenshots');
+const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.css': 'text/css' };
+
+// A static server on a free port of the loopback address.
+async function serve(folder) {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return server;
+}
+
+let browser;
+let server;
+before(async () => {
+  assert.ok(existsSync(path.join(site, 'index.html')), `no page in ${site}: run scripts/web first`);
+  await mkdir(shots, { recursive: true });
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run'],
+  });
+  server = await serve(site);
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const origins = {
+  http: () => `http://127.0.0.1:${server.address().port}/`,
+  file: () => pathToFileURL(path.join(site, 'index.html')).href,
+};
+
+// A fresh page at the given size; the console's errors are collected.
+async function open(origin, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('dialog', (d) => { errors.push(`unexpected box: ${d.message()}`); d.dismiss(); });
+  await page.goto(origins[origin]());
+  await page.waitForFunction(() => globalThis.partivo !== undefined);
+  return { page, context, errors };
+}
+
+const state = (page) => page.evaluate(() => globalThis.partivo.state());
+
+async function chooseChapter(page, chapter) {
+  await page.selectOption('#SekvencaCombo', String(chapter - 1));
+  await page.waitForFunction((c) => globalThis.partivo.state().chapter === c, chapter);
+}
+
+// Counts of the display's pixels of one colour, in a column range.
+function countColour(page, [r, g, b], fromX = 0, toX = 1e9) {
+  return page.evaluate(({ r, g, b, fromX, toX }) => {
+    const canvas = document.getElementById('PrikazImage');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let n = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      const x = (i / 4) % canvas.width;
+      if (x >= fromX && x < toX && data[i] === r && data[i + 1] === g && data[i + 2] === b) n += 1;
+    }
+    return n;
+  }, { r, g, b, fromX, toX });
+}
+
+const displayPixels = (page) => page.evaluate(() => {
+  const c = document.getElementById('PrikazImage');
+  return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 7 === 0)).join();
+});
+
+// Every visible control lies inside the page.
+async function controlsOutside(page) {
+  return page.evaluate(() => {
+    const outside = [];
+    const w = window.innerWidth;
+    const h = window.innerHeight;
+    for (const e of document.querySelectorAll('#GlavnoOkno button, #GlavnoOkno select, #GlavnoOkno input, #GlavnoOkno textarea, #GlavnoOkno canvas, #GlavnoOkno p, #GlavnoOkno label')) {
+      const r = e.getBoundingClientRect();
+      if (r.width === 0 && r.height === 0) continue;  // not shown
+      if (r.left < 0 || r.top < 0 || r.right > w + 0.5 || r.bottom > h + 0.5) outside.push(`${e.id || e.className} ${JSON.stringify(r)}`);
+    }
+    return outside;
+  });
+}
+
+for (const origin of ['http', 'file']) {
+  describe(`the page over ${origin}`, () => {
+    test('loads without a console error and reaches every chapter with Forward, Back and the list', async () => {
+      const { page, context, errors } = await open(origin);
+      assert.equal((await state(page)).chapter, 1);
+      assert.equal(await page.isDisabled('#NazajGumb'), true);
+      for (let c = 2; c <= 9; c += 1) {
+        await page.click('#NaprejGumb');
+        assert.equal((await state(page)).chapter, c);
+        assert.equal(await page.inputValue('#SekvencaCombo'), String(c - 1));
+      }
+      assert.equal(await page.isDisabled('#NaprejGumb'), true);
+      for (let c = 8; c >= 1; c -= 1) {
+        await page.click('#NazajGumb');
+        assert.equal((await state(page)).chapter, c);
+      }
+      for (const c of [5, 9, 1, 7]) {
+        await chooseChapter(page, c);
+        assert.match(await page.textContent('#NaslovCaption'), /\S/);
+        assert.notEqual(await page.inputValue('#OpisMemo'), '');
+      }
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('a model turns under a mouse drag', async () => {
+      const { page, context, errors } = await open(origin);
+      await chooseChapter(page, 9);
+      const before = await displayPixels(page);
+      const box = await page.locator('#PrikazImage').boundingBox();
+      await page.mouse.move(box.x + 100, box.y + 100);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 160, box.y + 80, { steps: 5 });
+      await page.mouse.up();
+      assert.notEqual(await displayPixels(page), before);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('the temperature arrows move the thermometer', async () => {
+      const { page, context, errors } = await open(origin);
+      await chooseChapter(page, 4);
+      await page.waitForTimeout(100);
+      const red = () => countColour(page, [255, 0, 0]);
+      const cold = await red();
+      for (let i = 0; i < 40; i += 1) await page.click('#OGMTemSpin .up');
+      await page.waitForTimeout(100);
+      const hot = await red();
+      assert.ok(hot > cold + 50, `red thermometer pixels ${cold} -> ${hot}`);
+      assert.ok((await state(page)).experiment.temperature > 1500);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('the volume control moves the piston', async () => {
+      const { page, context, errors } = await open(origin);
+      await chooseChapter(page, 5);
+      await page.waitForTimeout(100);
+      const greyLeft = () => page.evaluate(() => {
+        const c = document.getElementById('PrikazImage');
+        const row = c.getContext('2d').getImageData(0, Math.floor(c.height / 2), c.width, 1).data;
+        for (let x = 0; x < c.width; x += 1) if (row[4 * x] === 128 && row[4 * x + 1] === 128 && row[4 * x + 2] === 128) return x;
+        return -1;
+      });
+      const out = await greyLeft();
+      await page.locator('#TlakVolumenSB').fill('300');
+      await page.waitForTimeout(100);
+      const pushed = await greyLeft();
+      assert.ok(pushed > 0 && pushed < out - 50, `piston ${out} -> ${pushed}`);
+      assert.equal((await state(page)).experiment.piston, 300);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('the barrier comes off and goes back', async () => {
+      const { page, context, errors } = await open(origin);
+      await chooseChapter(page, 6);
+      assert.equal((await state(page)).experiment.wallCount, 5);
+      await page.click('#DifuzijaStenaGumb');
+      assert.equal((await state(page)).experiment.wallCount, 4);
+      assert.equal(await page.textContent('#DifuzijaStenaGumb'), 'Repeat the experiment');
+      await page.click('#DifuzijaStenaGumb');
+      assert.equal(await page.textContent('#DifuzijaStenaGumb'), 'Remove the barrier');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('gravity 0 lets the liquid float', async () => {
+      const { page, context, errors } = await open(origin);
+      await chooseChapter(page, 7);
+      // Conditions, not times: a loaded machine shows fewer frames, and the
+      // clock does not make up the steps of a slow frame.
+      const wait = (condition, arg) =>
+        page.waitForFunction(condition, arg, { timeout: 30000 }).catch(() => {});
+      await wait(() => globalThis.partivo.state().experiment.meanY > 450);
+      const settled = (await state(page)).experiment.meanY;
+      assert.ok(settled > 450, `settled at a mean height of ${settled}`);  // the floor is y 600
+      await page.fill('#GravitacijaSpin', '0');
+      await wait((s) => globalThis.partivo.state().experiment.meanY < s - 50, settled);
+      const floating = (await state(page)).experiment.meanY;
+      assert.ok(floating < settled - 50, `mean height ${settled} -> ${floating}`);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('the substance dialog opens and closes; so does About', async () => {
+      const { page, context, errors } = await open(origin);
+      await page.click('#TrdnineGumb');
+      assert.equal(await page.isVisible('#SnoviDialog'), true);
+      assert.equal(await page.textContent('#SnoviPanel'), ' SOLIDS');
+      assert.match(await page.textContent('#SnoviMemo'), /\w/);
+      await page.click('#SnoviOKGumb');
+      assert.equal(await page.isVisible('#SnoviDialog'), false);
+      await page.click('#OProgramuGumb');
+      assert.equal(await page.isVisible('#OProgramuDialog'), true);
+      await page.keyboard.press('Escape');
+      assert.equal(await page.isVisible('#OProgramuDialog'), false);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+    test('an experiment\'s pixels change between frames; Exit goes back to chapter 1', async () => {
+      const { page, context, errors } = await open(origin);
+      await chooseChapter(page, 3);
+      await page.waitForTimeout(100);
+      const first = await displayPixels(page);
+      await page.waitForTimeout(200);
+      assert.notEqual(await displayPixels(page), first);
+      await page.click('#BitBtn1');
+      assert.equal(await page.isVisible('#ExitDialog'), true);
+      await page.click('#ExitNo');
+      assert.equal((await state(page)).chapter, 3);
+      await page.click('#BitBtn1');
+      await page.click('#ExitYes');
+      assert.equal((await state(page)).chapter, 1);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  });
+}
+
+describe('the graph', () => {
+  test('"Graph" shows it where the core places it, it changes as the gas runs, "Clear" only in chapter 5', async () => {
+    for (const [width, height, host] of [[1920, 1080, 'page'], [800, 600, 'description']]) {
+      const { page, context, errors } = await open('http', { viewport: { width, height } });
+      assert.equal(await page.isVisible('#GrafGumb'), false);  // chapter 1
+      await chooseChapter(page, 4);
+      assert.equal(await page.isVisible('#GrafGumb'), true);
+      assert.equal(await page.isVisible('#GrafImage'), false);  // off at start
+      await page.click('#GrafGumb');
+      let graph = (await state(page)).graph;
+      assert.equal(graph.shown, true);
+      assert.equal(graph.host, host);
+      assert.equal(await page.getAttribute('#GrafGumb', 'aria-pressed'), 'true');
+      const box = await page.locator('#GrafImage').boundingBox();
+      assert.equal(Math.round(box.width), graph.box[2]);
+      assert.equal(Math.round(box.height), graph.box[3]);
+      assert.equal(await page.isVisible('#PocistiGumb'), false);
+      const pixels = () => page.evaluate(() => {
+        const c = document.getElementById('GrafImage');
+        return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 5 === 0)).join();
+      });
+      const first = await pixels();
+      await page.waitForFunction((f) => {
+        const c = document.getElementById('GrafImage');
+        return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((_, i) => i % 5 === 0)).join() !== f;
+      }, first, { timeout: 30000 });
+      assert.match(await page.getAttribute('#GrafImage', 'aria-label'), /^Graph of the molecules' speeds/);
+      await page.screenshot({ path: path.join(shots, `graph-${width}x${height}.png`) });
+      await chooseChapter(page, 5);
+      assert.equal(await page.isVisible('#PocistiGumb'), true);
+      await page.click('#PocistiGumb');
+      assert.equal((await state(page)).graph.shown, true);
+      await page.click('#GrafGumb');
+      graph = (await state(page)).graph;
+      assert.equal(graph.shown, false);
+      assert.equal(await page.isVisible('#GrafImage'), false);
+      assert.equal(await page.isVisible('#OpisMemo'), true);
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
+});
+
+describe('the keyboard and a screen reader', () => {
+  test('the keys do what the desktop\'s do, Tab follows the reading order', async () => {
+    const { page, context, errors } = await open('http');
+    const chapter = async () => (await state(page)).chapter;
+    await page.focus('#NaprejGumb');
+    await page.keyboard.press('PageDown');
+    assert.equal(await chapter(), 2);
+    await page.keyboard.press('Alt+ArrowRight');
+    await page.keyboard.press('Alt+ArrowLeft');
+    assert.equal(await chapter(), 2);
+    await page.keyboard.press('4');
+    assert.equal((await state(page)).molecule, 4);
+    // The arrows turn the model while the display has the focus.
+    await page.focus('#PrikazImage');
+    const before = await displayPixels(page);
+    await page.keyboard.press('Shift+ArrowRight');
+    assert.notEqual(await displayPixels(page), before);
+    await page.keyboard.press('d');
+    assert.equal((await state(page)).look3d, false);
+    await page.keyboard.press('d');
+    // Chapter 4: + warms the gas; the volume bar keeps its own arrows.
+    await chooseChapter(page, 4);
+    await page.focus('#PrikazImage');
+    const t0 = (await state(page)).experiment.temperature;
+    await page.keyboard.press('+');
+    assert.ok((await state(page)).experiment.temperature > t0);
+    await chooseChapter(page, 5);
+    await page.focus('#TlakVolumenSB');
+    const piston = (await state(page)).experiment.piston;
+    await page.keyboard.press('ArrowLeft');
+    assert.ok((await state(page)).experiment.piston < piston, 'Left moves the piston left');
+    assert.equal(await chapter(), 5);
+    // Tab from the display: the page's controls, then the description.
+    await page.focus('#PrikazImage');
+    const order = [];
+    for (let i = 0; i < 4; i += 1) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+    }
+    assert.deepEqual(order, ['up', 'down', 'TlakVolumenSB', 'OpisMemo']);
+    assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the display is named by its chapter and says what it shows, as the desktop\'s does', async () => {
+    const { page, context, errors } = await open('http');
+    const spoken = () => page.textContent('#PrikazOpis');
+    assert.match(await spoken(), /SUBSTANCES divide into FLUIDS and SOLIDS/);
+    await chooseChapter(page, 4);
+    assert.equal(await page.getAttribute('#PrikazImage', 'aria-label'), 'Motion of Molecules and Temperature');
+    const cold = await spoken();
+    assert.match(cold, /^15 molecules move freely in a closed vessel\. The thermometer stands at \d+ %/);
+    for (let i = 0; i < 10; i += 1) await page.click('#OGMTemSpin .up');
+    assert.notEqual(await spoken(), cold);
+    await chooseChapter(page, 9);
+    assert.match(await spoken(), /The nearest ion is a (sodium|chlorine) ion/);
+    assert.equal(await page.getAttribute('#PrikazOpis', 'aria-live'), 'polite');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('the clock', () => {
+  test('about 100 steps a second; a hidden page makes none and does not catch up', async () => {
+    const { page, context, errors } = await open('http');
+    await chooseChapter(page, 4);
+    await page.waitForTimeout(300);
+    const steps = async () => (await state(page)).steps;
+    const t0 = await page.evaluate(() => performance.now());
+    const s0 = await steps();
+    await page.waitForTimeout(2000);
+    const rate = ((await steps()) - s0) / (((await page.evaluate(() => performance.now())) - t0) / 1000);
+    assert.ok(rate > 70 && rate < 110, `${rate.toFixed(1)} steps a second`);
+    // The tab hidden for two seconds, then shown again.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(100);
+    const hiddenFrom = await steps();
+    await page.waitForTimeout(2000);
+    assert.equal(await steps(), hiddenFrom);
+    await setHidden(false);
+    await page.waitForTimeout(100);
+    const burst = (await steps()) - hiddenFrom;
+    assert.ok(burst <= 20, `${burst} steps in the first tenth of a second after showing`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('resizing', () => {
+  test('a new page size lays the window out again and the experiment goes on', async () => {
+    const { page, context, errors } = await open('http', { viewport: { width: 1920, height: 1080 } });
+    await chooseChapter(page, 5);
+    await page.locator('#TlakVolumenSB').fill('400');
+    const before = await page.evaluate(() => document.getElementById('PrikazImage').width);
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.waitForFunction((w) => document.getElementById('PrikazImage').width !== w, before);
+    const after = await page.evaluate(() => document.getElementById('PrikazImage').width);
+    // The display is 54 % of the width less its frame, as on the desktop.
+    assert.equal(after, Math.round(1366 * 0.54) - 6);
+    const s = await state(page);
+    assert.equal(s.chapter, 5);
+    assert.equal(s.experiment.piston, 400);
+    const first = await displayPixels(page);
+    await page.waitForTimeout(200);
+    assert.notEqual(await displayPixels(page), first);
+    assert.deepEqual(await controlsOutside(page), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('touch', () => {
+  test('a finger drag turns a model and does not scroll the page', async () => {
+    const { page, context, errors } = await open('http', {
+      viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+    });
+    await page.tap('#NaprejGumb');  // tapping works like a click
+    assert.equal((await state(page)).chapter, 2);
+    const before = await displayPixels(page);
+    const box = await page.locator('#PrikazImage').boundingBox();
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: type === 'touchEnd' ? [] : [{ x: box.x + x, y: box.y + y }],
+    });
+    await touch('touchStart', 120, 120);
+    for (let i = 1; i <= 6; i += 1) await touch('touchMove', 120 + 12 * i, 120 - 4 * i);
+    await touch('touchEnd');
+    await page.waitForTimeout(400);  // the finger is lifted before the next tap
+    assert.notEqual(await displayPixels(page), before);
+    assert.equal(await page.evaluate(() => window.scrollY + document.documentElement.scrollTop), 0);
+    await page.tap('#NaprejGumb');
+    assert.equal((await state(page)).chapter, 3);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+const SCREENS = [
+  { name: '1920x1080', viewport: { width: 1920, height: 1080 } },
+  { name: '1366x768', viewport: { width: 1366, height: 768 } },
+  // FIXME: the layout puts chapter 5's volume bar and chapter 6's barrier
+  // button below their page at 1024 x 600 (the same fault as the desktop's,
+  // issue 9 fits them); reported, not failed, until the layout does.
+  { name: '1024x600', viewport: { width: 1024, height: 600 }, todo: 'the layout does not fit 1024 x 600 yet' },
+  { name: 'tablet-1024x768', viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+];
+
+describe('every control inside the page', () => {
+  for (const screen of SCREENS) {
+    test(screen.name, { todo: screen.todo }, async () => {
+      const { name, todo, ...options } = screen;
+      const { page, context, errors } = await open('http', options);
+      const views = [[1], [2], [3], [4], [5], [6], [7], [8], [8, 'lattice'], [9]];
+      for (const [chapter, lattice] of views) {
+        await chooseChapter(page, chapter);
+        if (lattice) await page.click('#EKMGumb');
+        await page.waitForTimeout(60);
+        assert.deepEqual(await controlsOutside(page), [], `chapter ${chapter}${lattice ? ' lattice' : ''}`);
+        await page.screenshot({ path: path.join(shots, `${name}-chapter${chapter}${lattice ? '-lattice' : ''}.png`) });
+        if (lattice) await page.click('#NazajGumbKS');
+      }
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});

@@ -1,0 +1,603 @@
+// The page's window: the same World, Layout and chapter switch the desktop
+// window applies, behind a handful of C functions the page's script calls.
+// The script only shows what this file reports (as JSON) and forwards input.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Globali.h"
+#include "drawing/Pomozno.h"
+#include "platform/Assets.h"
+#include "platform/Random.h"
+#include "shell/Describe.h"
+#include "shell/Description.h"
+#include "shell/Handlers.h"
+#include "shell/Keys.h"
+#include "shell/Layout.h"
+#include "shell/About.h"
+#include "shell/Navigation.h"
+#include "shell/World.h"
+#include "simulation/Controls.h"
+
+namespace partivo {
+namespace {
+
+// A JSON string literal.
+std::string Quote(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string BoxJson(const Box& b) {
+    return "[" + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+           std::to_string(b.width) + "," + std::to_string(b.height) + "]";
+}
+
+std::string LinkJson(const std::optional<AboutLink>& link) {
+    if (!link) return "null";
+    return "{\"text\":" + Quote(link->text) + ",\"target\":" + Quote(link->target) + "}";
+}
+
+// What the About box shows, as the desktop's dialog shows it.
+std::string AboutJson(const AboutContent& a) {
+    return "{\"version\":" + Quote(a.version) + ",\"supportCaption\":" + Quote(a.supportCaption) +
+           ",\"mail\":" + LinkJson(a.supportMail) + ",\"web\":" + LinkJson(a.webSite) + "}";
+}
+
+// The keys of the tooltips and the About box's list, as the desktop shows them.
+std::string KeysJson() {
+    std::string s = "{\"tips\":{";
+    const auto tip = [&](std::string_view control, std::string_view text, std::span<const KeyPress> keys) {
+        if (s.back() != '{') s += ",";
+        s += Quote(control) + ":" + Quote(WithKeys(text, keys));
+    };
+    tip("NazajGumb", "Back", KeysOf(KeyAction::Back));
+    tip("NaprejGumb", "Forward", KeysOf(KeyAction::Forward));
+    tip("Izgled3DGumb", "Shaded balls or flat circles", KeysOf(KeyAction::Look));
+    tip("DifuzijaStenaGumb", "Remove or restore the barrier", KeysOf(KeyAction::Barrier));
+    tip("up", "Raise temperature", KeysOf(KeyAction::TemperatureUp));
+    tip("down", "Lower temperature", KeysOf(KeyAction::TemperatureDown));
+    const std::string_view molecules[] = {"VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb"};
+    const std::string_view names[] = {"Water", "Methane", "Ethane", "Benzene"};
+    const std::string_view lattices[] = {"EKMGumb", "PrCKMGumb", "PlCKMGumb"};
+    const std::string_view structures[] = {"Simple cubic", "Body-centred cubic", "Face-centred cubic"};
+    for (std::size_t i = 0; i < 4; ++i) tip(molecules[i], names[i], KeysOf(KeyAction::Choose).subspan(i, 1));
+    for (std::size_t i = 0; i < 3; ++i) {
+        tip(lattices[i], structures[i], KeysOf(KeyAction::Choose).subspan(i, 1));
+    }
+    s += "},\"help\":[";
+    bool first = true;
+    for (const KeyHelpLine& line : KeyHelp()) {
+        s += (first ? "[" : ",[") + Quote(line.keys) + "," + Quote(line.what) + "]";
+        first = false;
+    }
+    return s + "]}";
+}
+
+// A key command for the page to apply through its controls.
+std::string CommandJson(const KeyCommand& c) {
+    static constexpr std::string_view kNames[] = {"none",      "back",    "forward", "temperatureUp",
+                                                  "temperatureDown", "barrier", "look",    "choose",
+                                                  "turn"};
+    return "{\"action\":" + Quote(kNames[static_cast<int>(c.action)]) +
+           ",\"choice\":" + std::to_string(c.choice) + ",\"dragX\":" + std::to_string(c.dragX) +
+           ",\"dragY\":" + std::to_string(c.dragY) + "}";
+}
+
+std::string FontJson(const FontStyle& f) {
+    return "{\"face\":" + Quote(f.face) + ",\"px\":" + std::to_string(f.PixelSize()) +
+           ",\"bold\":" + (f.bold || f.face == "System" ? "true" : "false") + "}";
+}
+
+// The images the page shows, by number.
+enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3, Graph = 4 };
+
+std::string GraphJson(const GraphView& v, const std::string& description) {
+    const char* host = v.place.host == GraphHost::Description ? "description" : "page";
+    return "{\"button\":" + std::string(v.button ? "true" : "false") +
+           ",\"pressed\":" + std::string(v.pressed ? "true" : "false") +
+           ",\"clear\":" + std::string(v.clear ? "true" : "false") +
+           ",\"shown\":" + std::string(v.shown ? "true" : "false") + ",\"host\":\"" + host +
+           "\",\"page\":" + std::to_string(v.page) + ",\"box\":" + BoxJson(v.place.image) +
+           ",\"memo\":" + BoxJson(v.place.memo) + ",\"description\":" + Quote(description) + "}";
+}
+
+class WebWindow : private ChapterScreen {
+  public:
+    void Start(int width, int height) {
+        InitGlobals();
+        SetDataDir("/data");  // embedded in the script: texts, and assets/ with pictures and fonts
+        RandomizeFromClock();
+        LayoutInProgress = true;
+        layout_ = LayoutForScreen(width, height);
+        world_ = std::make_unique<World>();
+        world_->CreateObjects(layout_);
+        LayoutInProgress = false;
+        Show();
+    }
+
+    // A new page size (a resized window, a turned tablet): the layout again,
+    // the images at their new sizes; experiments and models keep their state.
+    void Resize(int width, int height) {
+        LayoutInProgress = true;
+        layout_ = LayoutForScreen(width, height);
+        world_->Resize(layout_);
+        LayoutInProgress = false;
+        Show();
+    }
+
+    void Show() {
+        partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
+        ShowGraph();
+        dirty_ = true;
+    }
+
+    // The graph as the chapter and the "Graph" button say: sized to its
+    // place and drawn whole there.
+    void ShowGraph() {
+        const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+        if (!v.shown) return;
+        Image& image = world_->GraphImage;
+        if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
+            image.SetSize(v.place.image.width, v.place.image.height);
+        }
+        world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+        graphDirty_ = true;
+    }
+
+    // After steps: what changed of a shown graph is drawn again.
+    void UpdateGraph() {
+        const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+        if (!world_->GraphShown() || !world_->GraphChanged(experiment)) return;
+        world_->DrawGraph(experiment);
+        graphDirty_ = true;
+    }
+    bool GraphDirty() const { return graphDirty_; }
+
+    World& GetWorld() { return *world_; }
+    const WindowLayout& Layout() const { return layout_; }
+    bool TimersRunning() const { return timers_; }
+    void MarkDirty() { dirty_ = true; }
+
+    // What a screen reader hears of the display, when it is due: at once
+    // after the pupil acted, at most once a second while it animates.
+    std::string DescriptionJson(bool pupilActed, double seconds) {
+        if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return "null";
+        const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+        return "{\"name\":" + Quote(DisplayName(c, m, L)) +
+               ",\"text\":" + Quote(DescribeDisplay(*world_, c, m, L)) + "}";
+    }
+    void CountSteps(int made) { steps_ += made; }
+
+    // The page's state after the last action, as JSON.
+    std::string StateJson() const {
+        std::string s = "{";
+        s += "\"chapter\":" + std::to_string(CurrentChapter);
+        s += ",\"molecule\":" + std::to_string(SelectedMolecule);
+        s += ",\"lattice\":" + std::to_string(SelectedLattice);
+        s += ",\"look3d\":" + std::string(world_->Metrics().look3D ? "true" : "false");
+        s += ",\"title\":" + Quote(title_);
+        s += ",\"timers\":" + std::string(timers_ ? "true" : "false");
+        s += ",\"tree\":" + std::string(tree_ ? "true" : "false");
+        s += ",\"latticePanel\":" + std::string(latticePanel_ ? "true" : "false");
+        s += ",\"page\":" + std::to_string(page_);
+        s += ",\"back\":" + std::string(back_ ? "true" : "false");
+        s += ",\"forward\":" + std::string(forward_ ? "true" : "false");
+        s += ",\"comboIndex\":" + std::to_string(comboIndex_);
+        s += ",\"description\":" + Quote(description_);
+        s += ",\"error\":" + Quote(error_);
+        s += ",\"show3d\":" + std::string(show3D_ ? "true" : "false");
+        s += ",\"barrier\":" + Quote(world_ ? world_->BarrierCaption() : "");
+        s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
+        s += ",\"steps\":" + std::to_string(steps_);
+        if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
+        if (world_) {
+            const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+            s += ",\"graph\":" +
+                 GraphJson(v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : "");
+        }
+        return s + "}";
+    }
+
+    std::string LayoutJson() const {
+        const WindowLayout& l = layout_;
+        std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," +
+                        std::to_string(l.clientHeight) + "]";
+        s += ",\"screenClass\":" + std::to_string(l.screenClass);
+        s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," +
+             std::to_string(l.VolumeMaximum) + "]";
+        s += ",\"about\":" + AboutJson(BuiltAboutContent());
+        s += ",\"keys\":" + KeysJson();
+        s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) +
+             ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
+             ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";
+        s += ",\"chapters\":[";
+        for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(ChapterTitles[c]);
+        s += "],\"boxes\":{";
+        bool first = true;
+        for (const auto& [name, box] : Boxes()) {
+            s += (first ? "" : ",") + Quote(name) + ":" + BoxJson(l.*box);
+            first = false;
+        }
+        return s + "}}";
+    }
+
+    // Pixels of a picture as RGBA bytes for the canvas (the core keeps
+    // 0xFFRRGGBB words: red and blue change places).
+    const std::uint8_t* Rgba(Picture picture, int& width, int& height) {
+        const Image& image = ImageOf(picture);
+        const Bitmap& b = image.GetBitmap();
+        width = b.Width();
+        height = b.Height();
+        const std::size_t n = static_cast<std::size_t>(width) * height;
+        rgba_.resize((n + 1) / 2);
+        // Two pixels at a time: red and blue of each 0xFFRRGGBB word swap places.
+        const Color* src = b.Data();
+        std::uint64_t* dst = rgba_.data();
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            std::uint64_t two = 0;
+            std::memcpy(&two, src + i, sizeof two);
+            *dst++ = (two & 0xFF00FF00FF00FF00u) | ((two >> 16) & 0x000000FF000000FFu) |
+                     ((two & 0x000000FF000000FFu) << 16);
+        }
+        if (n % 2 != 0) {
+            const Color c = src[n - 1];
+            *dst = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+        }
+        if (picture == Picture::Display) dirty_ = false;
+        if (picture == Picture::Graph) graphDirty_ = false;
+        return reinterpret_cast<const std::uint8_t*>(rgba_.data());
+    }
+
+  private:
+    const TSistem* CurrentExperiment() const {
+        if (!world_ || !world_->Created()) return nullptr;
+        const ExperimentId id = ExperimentOfChapter(CurrentChapter);
+        return id == ExperimentId::None ? nullptr : &world_->Experiment(id);
+    }
+
+    // What a test or a screen reader may want to know of the experiment.
+    static std::string ExperimentJson(const TSistem& e) {
+        double sumY = 0, maxY = 0;
+        for (const auto& p : e.Particles) {
+            sumY += p->Y;
+            if (p->Y > maxY) maxY = p->Y;
+        }
+        const double meanY =
+            e.Particles.empty() ? 0 : sumY / static_cast<double>(e.Particles.size());
+        return "{\"temperature\":" + std::to_string(e.Temperature) +
+               ",\"speedLimit\":" + std::to_string(e.SpeedLimit) +
+               ",\"wallCount\":" + std::to_string(e.WallCount) +
+               ",\"piston\":" + std::to_string(e.Walls[2].X1) +
+               ",\"meanY\":" + std::to_string(meanY) + ",\"maxY\":" + std::to_string(maxY) + "}";
+    }
+
+    const Image& ImageOf(Picture picture) const {
+        switch (picture) {
+            case Picture::LegendMol:
+                return world_->LegendMol;
+            case Picture::LegendNaCl:
+                return world_->LegendNaCl;
+            case Picture::Manometer:
+                return world_->Manometer;
+            case Picture::Graph:
+                return world_->GraphImage;
+            case Picture::Display:
+                break;
+        }
+        return world_->Display;
+    }
+
+    static const std::vector<std::pair<std::string, Box WindowLayout::*>>& Boxes() {
+        using L = WindowLayout;
+        static const std::vector<std::pair<std::string, Box L::*>> boxes = {
+#define PARTIVO_BOX(name) {#name, &L::name}
+            PARTIVO_BOX(NaslovPanel),      PARTIVO_BOX(Izgled3DGumb),
+            PARTIVO_BOX(OProgramuGumb),    PARTIVO_BOX(NavigatorPanel),
+            PARTIVO_BOX(BitBtn1),          PARTIVO_BOX(Label3),
+            PARTIVO_BOX(SekvencaCombo),    PARTIVO_BOX(NazajGumb),
+            PARTIVO_BOX(NaprejGumb),       PARTIVO_BOX(OpisPanel),
+            PARTIVO_BOX(OpisLabelP),       PARTIVO_BOX(OpisMemo),
+            PARTIVO_BOX(PrikazPanel),      PARTIVO_BOX(PrikazNotebook),
+            PARTIVO_BOX(PrikazImage),      PARTIVO_BOX(SnoviGumb),
+            PARTIVO_BOX(TekocineGumb),     PARTIVO_BOX(TrdnineGumb),
+            PARTIVO_BOX(KapljevineGumb),   PARTIVO_BOX(PliniGumb),
+            PARTIVO_BOX(KMPanel),          PARTIVO_BOX(KMNaslovPanel),
+            PARTIVO_BOX(EKMGumb),          PARTIVO_BOX(PrCKMGumb),
+            PARTIVO_BOX(PlCKMGumb),        PARTIVO_BOX(NalogaPanel),
+            PARTIVO_BOX(NavodiloLabelP),   PARTIVO_BOX(NalogaNotebook),
+            PARTIVO_BOX(LabelS1L1),        PARTIVO_BOX(LabelS2L1),
+            PARTIVO_BOX(VodaGumb),         PARTIVO_BOX(MetanGumb),
+            PARTIVO_BOX(EtanGumb),         PARTIVO_BOX(BenzenGumb),
+            PARTIVO_BOX(LegendaMolPanel),  PARTIVO_BOX(LegendaMolImage),
+            PARTIVO_BOX(LabelS3L1),        PARTIVO_BOX(BevelS3B1),
+            PARTIVO_BOX(LabelS3L2),        PARTIVO_BOX(BrownTemSpin),
+            PARTIVO_BOX(LabelS4L1),        PARTIVO_BOX(BevelS4B1),
+            PARTIVO_BOX(LabelS4L2),        PARTIVO_BOX(OGMTemSpin),
+            PARTIVO_BOX(LabelS5L1),        PARTIVO_BOX(BevelS5B1),
+            PARTIVO_BOX(LabelS5L2),        PARTIVO_BOX(TlakTemSpin),
+            PARTIVO_BOX(LabelS5L3),        PARTIVO_BOX(TlakVolumenSB),
+            PARTIVO_BOX(TlakTlakImage),    PARTIVO_BOX(LabelS6L1),
+            PARTIVO_BOX(BevelS6B1),        PARTIVO_BOX(LabelS6L2),
+            PARTIVO_BOX(DifuzijaTemSpin),  PARTIVO_BOX(DifuzijaStenaGumb),
+            PARTIVO_BOX(LabelS7L1),        PARTIVO_BOX(BevelS7B1),
+            PARTIVO_BOX(LabelS7L2),        PARTIVO_BOX(GravitacijaSpin),
+            PARTIVO_BOX(BevelS7B2),        PARTIVO_BOX(LabelS7L3),
+            PARTIVO_BOX(TekocinaTemSpin),  PARTIVO_BOX(LabelS8L1),
+            PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
+            PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),
+            PARTIVO_BOX(NazajGumbKS),      PARTIVO_BOX(GrafGumb),
+            PARTIVO_BOX(PocistiGumb),
+#undef PARTIVO_BOX
+        };
+        return boxes;
+    }
+
+    // ChapterScreen: the chapter switch records what the page is to show.
+    void ShowChapterTitle(const std::string& title) override { title_ = title; }
+    void StartTimers() override { timers_ = true; }
+    void StopTimers() override { timers_ = false; }
+    void ShowSubstanceTree() override {
+        tree_ = true;
+        world_->DrawSubstanceTree(layout_);
+    }
+    void HideSubstanceTree() override { tree_ = false; }
+    void ShowLatticePanel() override {
+        world_->DrawLatticeOverview();
+        latticePanel_ = true;
+    }
+    void HideLatticePanel() override { latticePanel_ = false; }
+    void DrawModel(ModelId model) override { world_->DrawModel(model); }
+    void SetInstructionPage(int page) override { page_ = page; }
+    void SetNavigation(bool backEnabled, bool forwardEnabled) override {
+        back_ = backEnabled;
+        forward_ = forwardEnabled;
+    }
+    void SelectChapterItem(int index) override { comboIndex_ = index; }
+    bool LoadDescription(const std::string& fileName) override {
+        const DescriptionText text = ReadDescription(fileName);
+        if (!text.ok) {
+            error_ = text.error;
+            return false;
+        }
+        error_.clear();
+        description_ = JoinLines(text.lines);
+        return true;
+    }
+    void DrawLegend(LegendImage image, int legend) override {
+        world_->DrawLegend(image, legend, ToCanvasFont(layout_.NalogaNotebookFont));
+    }
+    void Set3DButtonVisible(bool visible) override { show3D_ = visible; }
+
+    WindowLayout layout_ = DesignLayout();
+    std::unique_ptr<World> world_;
+    std::vector<std::uint64_t> rgba_;
+    std::string title_, description_, error_;
+    bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
+         show3D_ = false, dirty_ = true, graphDirty_ = false;
+    int page_ = 0, comboIndex_ = 0;
+    DescriptionTimer descriptionTimer_;
+    long long steps_ = 0;  // made since the start, for tests of the clock
+};
+
+WebWindow& Window() {
+    static WebWindow window;
+    return window;
+}
+
+std::string& Reply() {
+    static std::string reply;
+    return reply;
+}
+
+const char* Answer(std::string text) {
+    Reply() = std::move(text);
+    return Reply().c_str();
+}
+
+// Actions of pv_act, one per handler of the window.
+enum Action : int {
+    kForward = 1,
+    kBack = 2,
+    kChapterItem = 3,  // arg: item index
+    kMolecule = 4,     // arg: 1..4
+    kLattice = 5,      // arg: 0..3
+    kLook = 6,         // arg: 1 pressed
+    kTemperatureUp = 7,
+    kTemperatureDown = 8,
+    kVolume = 9,  // arg: piston position
+    kBarrier = 10,
+    kExitConfirmed = 11,
+    kGraph = 12,       // the "Graph" button
+    kClearGraph = 13,  // chapter 5's "Clear"
+};
+
+}  // namespace
+}  // namespace partivo
+
+using namespace partivo;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height) { Window().Start(width, height); }
+
+EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height) { Window().Resize(width, height); }
+
+EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson()); }
+
+EMSCRIPTEN_KEEPALIVE const char* pv_state() { return Answer(Window().StateJson()); }
+
+// One of the window's handlers; returns the new state.
+EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
+    WebWindow& w = Window();
+    World& world = w.GetWorld();
+    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    switch (action) {
+        case kForward:
+            if (StepChapter(+1)) w.Show();
+            break;
+        case kBack:
+            if (StepChapter(-1)) w.Show();
+            break;
+        case kChapterItem:
+            if (PickChapter(arg)) w.Show();
+            break;
+        case kMolecule:
+            PickMolecule(arg);
+            w.Show();
+            break;
+        case kLattice:
+            PickLattice(arg);
+            w.Show();
+            break;
+        case kLook:
+            world.SetLook3D(arg != 0);
+            w.Show();
+            break;
+        case kTemperatureUp:
+            world.TemperatureUp(experiment);
+            w.MarkDirty();
+            break;
+        case kTemperatureDown:
+            world.TemperatureDown(experiment);
+            w.MarkDirty();
+            break;
+        case kVolume:
+            world.VolumeChange(arg);
+            w.MarkDirty();
+            break;
+        case kBarrier:
+            world.ToggleBarrier();
+            break;
+        case kGraph:
+            world.ToggleGraph();
+            w.ShowGraph();
+            break;
+        case kClearGraph:
+            world.ClearGraph();
+            w.UpdateGraph();
+            break;
+        case kExitConfirmed:
+            // A page cannot close itself: "Exit" goes back to the first chapter.
+            CurrentChapter = 1;
+            w.Show();
+            break;
+        default:
+            break;
+    }
+    return pv_state();
+}
+
+// The gravity field's text as it stands.
+EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) { Window().GetWorld().GravityText(text); }
+
+// Steps of the chapter's experiment; returns how many were made.
+EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
+    WebWindow& w = Window();
+    int made = 0;
+    for (int i = 0; i < steps; ++i) made += w.GetWorld().Tick(CurrentChapter) ? 1 : 0;
+    if (made > 0) {
+        w.MarkDirty();
+        w.UpdateGraph();
+    }
+    w.CountSteps(made);
+    return made;
+}
+
+// 1 when the graph was drawn since its pixels were last taken.
+EMSCRIPTEN_KEEPALIVE int pv_graph_dirty() { return Window().GraphDirty() ? 1 : 0; }
+
+// kind 0 press, 1 move, 2 release, at display pixels; returns 1 when the
+// display was redrawn.
+EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
+    WebWindow& w = Window();
+    World& world = w.GetWorld();
+    if (kind == 0) world.MouseDown(x, y);
+    if (kind == 2) world.MouseUp();
+    if (kind == 1 && world.MouseMove(x, y)) {
+        w.MarkDirty();
+        return 1;
+    }
+    return 0;
+}
+
+// What a key does: `key` is a Key, `modifiers` 1 Shift, 2 Alt, 4 Control,
+// `focus` the FocusKind of what has the focus (shell/Keys.h numbers both).
+// Returns {"action","choice","dragX","dragY"} for the page to apply.
+EMSCRIPTEN_KEEPALIVE const char* pv_key(int key, int modifiers, int focus) {
+    const KeyPress press{static_cast<Key>(key), (modifiers & 1) != 0, (modifiers & 2) != 0,
+                         (modifiers & 4) != 0};
+    const KeyCommand command =
+        CommandForKey(press, static_cast<FocusKind>(focus),
+                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+    return Answer(CommandJson(command));
+}
+
+// The arrow keys' turn of the model on show, as a drag of so many pixels;
+// returns 1 when it turned.
+EMSCRIPTEN_KEEPALIVE int pv_turn(int dragX, int dragY) {
+    WebWindow& w = Window();
+    if (!w.GetWorld().Turn(dragX, dragY)) return 0;
+    w.MarkDirty();
+    return 1;
+}
+
+// The display's name and description, {"name","text"}, or null when not due
+// yet; `seconds` is any clock that does not go back.
+EMSCRIPTEN_KEEPALIVE const char* pv_describe(int pupilActed, double seconds) {
+    return Answer(Window().DescriptionJson(pupilActed != 0, seconds));
+}
+
+// The substance dialog of class k: {"header","text","error"}.
+EMSCRIPTEN_KEEPALIVE const char* pv_substance(int k) {
+    const SubstanceDialogText content = SubstanceDialogFor(k);
+    return Answer("{\"header\":" + Quote(content.header) +
+                  ",\"text\":" + Quote(content.text.ok ? JoinLines(content.text.lines) : "") +
+                  ",\"error\":" + Quote(content.text.ok ? "" : content.text.error) + "}");
+}
+
+namespace {
+int g_width = 0;
+int g_height = 0;
+}  // namespace
+
+// A picture's RGBA pixels; its size through pv_width and pv_height.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_pixels(int picture) {
+    return Window().Rgba(static_cast<Picture>(picture), g_width, g_height);
+}
+EMSCRIPTEN_KEEPALIVE int pv_width() { return g_width; }
+EMSCRIPTEN_KEEPALIVE int pv_height() { return g_height; }
+
+}  // extern "C"

@@ -1,0 +1,387 @@
+// Partivo's page: shows what the core decides and forwards the pupil's input.
+// The core (WebAssembly, web/Bridge.cpp) lays the window out, runs the
+// chapter switch and the experiments, and draws every picture; this module
+// places the HTML controls where the layout says, copies the pictures onto
+// canvases and keeps the experiments' clock.
+
+const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
+const MAX_STEPS = 6;    // a slow frame delays the clock; it is not made up
+
+// Handlers of the core (pv_act), as web/Bridge.cpp numbers them.
+const Act = {
+  forward: 1, back: 2, chapterItem: 3, molecule: 4, lattice: 5, look: 6,
+  temperatureUp: 7, temperatureDown: 8, volume: 9, barrier: 10, exitConfirmed: 11,
+  graph: 12, clearGraph: 13,
+};
+// Pictures of pv_pixels.
+const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 4 };
+
+const $ = (id) => document.getElementById(id);
+
+const core = await globalThis.createPartivo();
+const json = (name, ...args) =>
+  JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
+
+let layout = null;
+let state = null;
+let clockPaused = false;
+
+function place(element, box) {
+  const [left, top, width, height] = box;
+  Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+}
+
+function fontCss(font) {
+  return `${font.bold ? 'bold ' : ''}${font.px}px "Liberation Sans", Arial, Helvetica, sans-serif`;
+}
+
+function applyLayout() {
+  layout = json('pv_layout');
+  const [width, height] = layout.client;
+  const win = $('GlavnoOkno');
+  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.fonts.window) });
+  for (const [name, box] of Object.entries(layout.boxes)) {
+    const element = $(name);
+    if (element) place(element, box);
+  }
+  $('NalogaNotebook').style.font = fontCss(layout.fonts.pages);
+  $('OpisLabelP').style.font = fontCss(layout.fonts.headers);
+  $('NavodiloLabelP').style.font = fontCss(layout.fonts.headers);
+  // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
+  const volume = $('TlakVolumenSB');
+  volume.min = layout.volume[0];
+  volume.max = layout.volume[1];
+  // The keys in the tooltips and the About box, as the core words them.
+  for (const [id, tip] of Object.entries(layout.keys.tips)) {
+    const element = $(id);
+    if (element) element.title = tip;
+  }
+  const keys = $('KeysList');
+  keys.replaceChildren();
+  for (const [which, what] of layout.keys.help) {
+    const dt = document.createElement('dt');
+    dt.textContent = which;
+    const dd = document.createElement('dd');
+    dd.textContent = what;
+    keys.append(dt, dd);
+  }
+  // The About box, as the core words it; an address the build did not set gives no link.
+  const about = layout.about;
+  $('Label2').textContent = about.version;
+  $('SupportCaption').textContent = about.supportCaption;
+  for (const [id, link] of [['Label12', about.mail], ['Label13', about.web]]) {
+    const a = $(id);
+    a.hidden = !link;
+    if (link) {
+      a.href = link.target;
+      a.textContent = link.text;
+    }
+  }
+}
+
+function applyState(next) {
+  state = next;
+  if (state.error) {
+    // The desktop's error box; the chapter change stopped at the description.
+    alert(state.error);
+  }
+  $('NaslovCaption').textContent = state.title;
+  for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
+    page.hidden = Number(page.dataset.page) !== state.page;
+  }
+  $('NazajGumb').disabled = !state.back;
+  $('NaprejGumb').disabled = !state.forward;
+  $('SekvencaCombo').selectedIndex = state.comboIndex;
+  if ($('OpisMemo').value !== state.description) {
+    $('OpisMemo').value = state.description;
+    $('OpisMemo').scrollTop = 0;
+  }
+  $('Izgled3DGumb').hidden = !state.show3d;
+  $('Izgled3DGumb').setAttribute('aria-pressed', String(state.look3d));
+  for (const b of document.querySelectorAll('.substance')) b.hidden = !state.tree;
+  $('KMPanel').hidden = !state.latticePanel;
+  for (const b of document.querySelectorAll('[data-molecule]')) {
+    b.setAttribute('aria-checked', String(Number(b.dataset.molecule) === state.molecule));
+  }
+  $('DifuzijaStenaGumb').textContent = state.barrier;
+  applyGraph();
+  drawPictures();
+  describe(true);
+}
+
+// The display's name and what it shows, for a screen reader: at once after
+// the pupil acted, at most once a second while it animates (the core decides).
+function describe(pupilActed) {
+  const spoken = json('pv_describe', pupilActed ? 1 : 0, performance.now() / 1000);
+  if (!spoken) return;
+  const display = $('PrikazImage');
+  if (display.getAttribute('aria-label') !== spoken.name) display.setAttribute('aria-label', spoken.name);
+  const live = $('PrikazOpis');
+  if (live.textContent !== spoken.text) live.textContent = spoken.text;
+}
+
+// The graph where the core puts it: on the instruction page or over the
+// description's text, which keeps the rest.
+function applyGraph() {
+  const graph = state.graph;
+  $('GrafGumb').hidden = !graph.button;
+  $('GrafGumb').setAttribute('aria-pressed', String(graph.pressed));
+  $('PocistiGumb').hidden = !graph.clear;
+  const canvas = $('GrafImage');
+  const memo = $('OpisMemo');
+  place(memo, graph.memo);
+  memo.hidden = graph.memo[3] === 0;
+  canvas.hidden = !graph.shown;
+  if (!graph.shown) return;
+  const host = graph.host === 'description'
+    ? $('OpisPanel') : document.querySelector(`#NalogaNotebook .page[data-page="${graph.page}"]`);
+  if (canvas.parentElement !== host) host.append(canvas);
+  place(canvas, graph.box);
+  canvas.setAttribute('aria-label', graph.description);
+}
+
+function act(action, arg = 0) {
+  applyState(json('pv_act', action, arg));
+}
+
+// Where the page's time goes (milliseconds), for the benchmark.
+const timing = { steps: 0, pixels: 0, put: 0 };
+
+// The core's pixels straight from its memory onto a canvas.
+function draw(picture, canvas) {
+  const t0 = performance.now();
+  const pointer = core._pv_pixels(picture);
+  const width = core._pv_width();
+  const height = core._pv_height();
+  if (width === 0 || height === 0) return;
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+  const t1 = performance.now();
+  // Opaque pictures: the compositor need not blend them.
+  canvas.getContext('2d', { alpha: false }).putImageData(new ImageData(pixels, width, height), 0, 0);
+  timing.pixels += t1 - t0;
+  timing.put += performance.now() - t1;
+}
+
+let framesDrawn = 0;
+function drawDisplay() {
+  draw(Picture.display, $('PrikazImage'));
+  if (framesDrawn === 0) performance.mark('partivo-first-frame');
+  framesDrawn += 1;
+  if (state.chapter === 5) draw(Picture.manometer, $('TlakTlakImage'));
+}
+
+function drawGraph() {
+  if (!state.graph.shown || !core._pv_graph_dirty()) return;
+  draw(Picture.graph, $('GrafImage'));
+}
+
+function drawPictures() {
+  drawDisplay();
+  drawGraph();
+  if (state.chapter === 2) draw(Picture.legendMol, $('LegendaMolImage'));
+  if (state.chapter === 9) draw(Picture.legendNaCl, $('LegendaNaClImage'));
+}
+
+// --- the clock: fixed-rate steps, one drawing per shown frame ---------------
+let lastTime = null;
+let owed = 0;
+function frame(now) {
+  requestAnimationFrame(frame);
+  if (!state.timers || clockPaused || document.hidden) {
+    lastTime = null;
+    return;
+  }
+  if (lastTime === null) lastTime = now;
+  owed += now - lastTime;
+  lastTime = now;
+  let steps = Math.floor(owed / STEP_MS);
+  owed -= steps * STEP_MS;
+  if (steps > MAX_STEPS) {
+    steps = MAX_STEPS;
+    owed = 0;
+  }
+  if (steps > 0) {
+    const t0 = performance.now();
+    const made = core._pv_tick(steps);
+    timing.steps += performance.now() - t0;
+    if (made > 0) {
+      drawDisplay();
+      drawGraph();
+      describe(false);
+    }
+  }
+}
+// A hidden tab makes no steps, and none are owed when it comes back.
+document.addEventListener('visibilitychange', () => {
+  lastTime = null;
+  owed = 0;
+});
+
+// --- input -------------------------------------------------------------------
+
+// The keys, as shell/Keys.h numbers them: the core says what each does.
+const KEYS = {
+  ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
+  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14,
+};
+const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
+
+function focusKind(element) {
+  if (element === $('PrikazImage')) return Focus.display;
+  if (element?.closest?.('.spin')) return Focus.spinButton;
+  if (element?.matches?.('input[type=range]')) return Focus.scrollBar;
+  if (element?.matches?.('input')) return Focus.textField;
+  if (element?.matches?.('select')) return Focus.list;
+  if (element?.matches?.('textarea')) return Focus.text;
+  if (element?.matches?.('button')) return Focus.button;
+  return Focus.none;
+}
+
+// A key the core gives a meaning is done as the click on its control would.
+function keyDown(e) {
+  if (document.querySelector('dialog[open]') || e.defaultPrevented) return;
+  const key = KEYS[e.key] ?? 0;
+  if (key === 0) return;
+  const modifiers = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey || e.metaKey ? 4 : 0);
+  const command = json('pv_key', key, modifiers, focusKind(document.activeElement));
+  const spin = () => document.querySelector(`#NalogaNotebook .page[data-page="${state.page}"] .spin`);
+  switch (command.action) {
+    case 'back': $('NazajGumb').click(); break;
+    case 'forward': $('NaprejGumb').click(); break;
+    case 'temperatureUp': spin()?.querySelector('.up').click(); break;
+    case 'temperatureDown': spin()?.querySelector('.down').click(); break;
+    case 'barrier': $('DifuzijaStenaGumb').click(); break;
+    case 'look': $('Izgled3DGumb').click(); break;
+    case 'choose':
+      document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
+                                                 : `[data-lattice="${command.choice}"]`)?.click();
+      break;
+    case 'turn':
+      if (core._pv_turn(command.dragX, command.dragY)) {
+        drawDisplay();
+        describe(true);
+      }
+      break;
+    default:
+      return;
+  }
+  e.preventDefault();
+}
+function wire() {
+  $('NaprejGumb').addEventListener('click', () => act(Act.forward));
+  $('NazajGumb').addEventListener('click', () => act(Act.back));
+  const combo = $('SekvencaCombo');
+  layout.chapters.forEach((title, i) => combo.add(new Option(title.trim(), String(i))));
+  combo.addEventListener('change', () => act(Act.chapterItem, combo.selectedIndex));
+  for (const b of document.querySelectorAll('[data-molecule]')) {
+    b.addEventListener('click', () => act(Act.molecule, Number(b.dataset.molecule)));
+  }
+  for (const b of document.querySelectorAll('[data-lattice]')) {
+    b.addEventListener('click', () => act(Act.lattice, Number(b.dataset.lattice)));
+  }
+  $('NazajGumbKS').addEventListener('click', () => act(Act.lattice, 0));
+  $('Izgled3DGumb').addEventListener('click', () => act(Act.look, state.look3d ? 0 : 1));
+
+  for (const spin of document.querySelectorAll('.spin')) {
+    const up = document.createElement('button');
+    up.type = 'button';
+    up.textContent = '\u25B2';
+    up.setAttribute('aria-label', 'Raise temperature');
+    up.title = layout.keys.tips.up;
+    up.className = 'up';
+    const down = document.createElement('button');
+    down.type = 'button';
+    down.textContent = '\u25BC';
+    down.setAttribute('aria-label', 'Lower temperature');
+    down.title = layout.keys.tips.down;
+    down.className = 'down';
+    up.addEventListener('click', () => act(Act.temperatureUp));
+    down.addEventListener('click', () => act(Act.temperatureDown));
+    spin.append(up, down);
+  }
+  const volume = $('TlakVolumenSB');
+  volume.value = volume.max;  // the set-up's jump to the maximum moves no piston
+  volume.addEventListener('input', () => act(Act.volume, Number(volume.value)));
+  const gravity = $('GravitacijaSpin');
+  gravity.addEventListener('input', () => core.ccall('pv_gravity', null, ['string'], [gravity.value]));
+  $('DifuzijaStenaGumb').addEventListener('click', () => act(Act.barrier));
+  $('GrafGumb').addEventListener('click', () => act(Act.graph));
+  $('PocistiGumb').addEventListener('click', () => act(Act.clearGraph));
+
+  // A finger or the mouse turns a model; the page does not scroll or zoom under it.
+  const display = $('PrikazImage');
+  const toPixels = (e) => {
+    const r = display.getBoundingClientRect();
+    return [Math.floor((e.clientX - r.left) * display.width / r.width),
+            Math.floor((e.clientY - r.top) * display.height / r.height)];
+  };
+  display.addEventListener('pointerdown', (e) => {
+    display.setPointerCapture(e.pointerId);
+    display.focus({ preventScroll: true });
+    core._pv_mouse(0, ...toPixels(e));
+    e.preventDefault();
+  });
+  display.addEventListener('pointermove', (e) => {
+    if (core._pv_mouse(1, ...toPixels(e))) drawDisplay();
+  });
+  for (const type of ['pointerup', 'pointercancel']) {
+    display.addEventListener(type, (e) => core._pv_mouse(2, ...toPixels(e)));
+  }
+
+  // Chapter 1's classes open the substance dialog.
+  for (const b of document.querySelectorAll('.substance')) {
+    b.addEventListener('click', () => {
+      const content = json('pv_substance', Number(b.dataset.class));
+      $('SnoviPanel').textContent = content.header;
+      if (content.error) {
+        alert(content.error);
+        return;
+      }
+      $('SnoviMemo').textContent = content.text;
+      $('SnoviDialog').showModal();
+    });
+  }
+  $('SnoviOKGumb').addEventListener('click', () => $('SnoviDialog').close());
+  $('OProgramuGumb').addEventListener('click', () => $('OProgramuDialog').showModal());
+  $('OKButton').addEventListener('click', () => $('OProgramuDialog').close());
+
+  // The exit question stops the clock while it is asked.
+  const exit = $('ExitDialog');
+  $('BitBtn1').addEventListener('click', () => {
+    clockPaused = true;
+    exit.showModal();
+  });
+  exit.addEventListener('close', () => { clockPaused = false; });
+  $('ExitYes').addEventListener('click', () => {
+    exit.close();
+    act(Act.exitConfirmed);
+  });
+  $('ExitNo').addEventListener('click', () => exit.close());
+
+  document.addEventListener('keydown', keyDown);
+
+  window.addEventListener('resize', () => {
+    core._pv_resize(window.innerWidth, window.innerHeight);
+    applyLayout();
+    applyState(json('pv_state'));
+  });
+}
+
+core._pv_start(window.innerWidth, window.innerHeight);
+applyLayout();
+wire();
+$('GlavnoOkno').hidden = false;
+applyState(json('pv_state'));
+$('PrvaStran').hidden = true;
+requestAnimationFrame(frame);
+
+// For tests and the curious: the state the page shows.
+globalThis.partivo = {
+  state: () => json('pv_state'),
+  frames: () => framesDrawn,
+  timing: () => ({ ...timing }),
+};
