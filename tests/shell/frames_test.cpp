@@ -31,16 +31,18 @@ struct FrameCase {
     int chapter;
     Screen screen;
     bool look3D;
+    int pixelScale = 1;  // image pixels for each of the layout's
 };
 
 void PrintTo(const FrameCase& c, std::ostream* out) {
     *out << "chapter " << c.chapter << ", " << c.screen.width << " x " << c.screen.height
-         << (c.look3D ? ", 3D" : ", flat");
+         << (c.look3D ? ", 3D" : ", flat") << ", at " << c.pixelScale << "x";
 }
 
 std::string CaseName(const testing::TestParamInfo<FrameCase>& info) {
     return "ch" + std::to_string(info.param.chapter) + "_" + info.param.screen.name +
-           (info.param.look3D ? "_3d" : "_flat");
+           (info.param.look3D ? "_3d" : "_flat") +
+           (info.param.pixelScale > 1 ? "_x" + std::to_string(info.param.pixelScale) : "");
 }
 
 std::vector<FrameCase> AllCases() {
@@ -49,6 +51,8 @@ std::vector<FrameCase> AllCases() {
         for (const Screen& screen : kScreens) {
             for (bool look3D : {true, false}) cases.push_back({chapter, screen, look3D});
         }
+        // A high-DPI screen: the display image and the artwork at twice the size.
+        cases.push_back({chapter, kScreens[1], true, 2});
     }
     return cases;
 }
@@ -100,6 +104,7 @@ class Frames : public testing::TestWithParam<FrameCase> {
         // Two worlds from one seed: the same experiments, the same motion.
         for (World* world : {&shown_, &reference_}) {
             SetUpWorld(*world, layout_, 7000 + static_cast<std::uint32_t>(c.chapter));
+            if (c.pixelScale > 1) world->Resize(layout_, c.pixelScale);
             world->SetLook3D(c.look3D);
         }
         screen_ = shown_.Display.GetBitmap();
