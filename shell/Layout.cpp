@@ -53,6 +53,9 @@ constexpr Placement kPlacements[] = {
     {PARTIVO_BOX(PlCKMGumb), "KMPanel"},
     {PARTIVO_BOX(NalogaPanel), ""},
     {PARTIVO_BOX(NavodiloLabelP), "NalogaPanel"},
+    // The graph's buttons at the right end of the instruction header.
+    {PARTIVO_BOX(GrafGumb), "NavodiloLabelP"},
+    {PARTIVO_BOX(PocistiGumb), "NavodiloLabelP"},
     {PARTIVO_BOX(NalogaNotebook), "NalogaPanel"},
 
     {PARTIVO_BOX(LabelS1L1), "NalogaNotebook", 0, Give::PageText},

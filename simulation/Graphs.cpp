@@ -418,8 +418,9 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         const double top = pt.XScale().hi;
         const double slope = current_.pressure / current_.temperature;
         pt.DashedLine(0.0, 0.0, top, slope * top, kBlue, 2);
-        // Written left of a point of the rising line and half a line up, so
-        // that it stands above it.
+        // Written left of a point of the rising line and a little more than
+        // half a line up: the line is highest at the name's right end, where
+        // the name's foot stands clear of it.
         const double low = 0.35 * top, high = 0.65 * top;
         const double at = Farther(pt, {current_.temperature, current_.pressure}, {low, slope * low},
                                   {high, slope * high})
@@ -427,7 +428,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
                               : high;
         const double halfLine = (pt.YScale().hi - pt.YScale().lo) * pt.TextHeight() /
                                 (2.0 * std::max(1, pt.Plot().Height()));
-        pt.Label(at, slope * at + halfLine, Translate(kSameVolume), kBlue, true);
+        pt.Label(at, slope * at + 1.3 * halfLine, Translate(kSameVolume), kBlue, true);
     }
     for (const State& s : trail_) {
         if (std::fabs(s.volume - current_.volume) < 1.0) trail(pt, s, s.temperature);

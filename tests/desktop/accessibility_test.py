@@ -58,6 +58,17 @@ def wait_for(what, condition, seconds=20.0):
     sys.exit("accessibility_test: " + what + " did not come")
 
 
+def settle(condition, seconds=20.0):
+    """Waits until `condition` holds, at most `seconds`; the check after it
+    tells what was wrong if it never does."""
+    limit = time.monotonic() + seconds
+    while time.monotonic() < limit:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def walk(node, depth=0):
     yield node
     if depth > 40:
@@ -122,6 +133,35 @@ def press_named(root, pyatspi, name, times=1):
 def display(root, pyatspi):
     return next((n for n in walk(root) if n.getRoleName() == "image" and showing(n, pyatspi)
                  and n.name and n.description and n.name not in ("Legend", "Manometer")), None)
+
+
+def display_name(root, pyatspi):
+    d = display(root, pyatspi)
+    return d.name if d else None
+
+
+def description(root, pyatspi):
+    d = display(root, pyatspi)
+    return d.description if d else ""
+
+
+def turn_pages(root, pyatspi, name, times=1):
+    """Back or Forward, `times` times, each press waited out: the display is
+    named by its chapter, so its name changes with every page. (A button
+    pressed for a screen reader clicks a moment later, and a second press
+    within that moment makes one click of the two.)"""
+    for _ in range(times):
+        before = display_name(root, pyatspi)
+        button = find(root, pyatspi, "push button", name)
+        if not check(button is not None, "no button \"" + name + "\" on show"):
+            return
+        press(button, 0)
+        check(settle(lambda: display_name(root, pyatspi) not in (None, before)),
+              "\"%s\" left the display at \"%s\"" % (name, before))
+
+
+def gone(root, pyatspi, title):
+    return not (find(root, pyatspi, "dialog", title) or find(root, pyatspi, "frame", title))
 
 
 def count_names(root, pyatspi, visible_only, where):
@@ -199,6 +239,8 @@ def main():
         tally("substance box")
         check(find(box, pyatspi, "text", "SOLIDS") is not None, "the class's text is not named by its class")
         press_named(box, pyatspi, "Close")
+        check(settle(lambda: gone(application, pyatspi, "Substance Classification")),
+              "the substance box did not close")
 
         press_named(application, pyatspi, "About")
         about = wait_for("the About box", lambda: find(application, pyatspi, "dialog", "About")
@@ -207,18 +249,21 @@ def main():
         check(labelled(about, pyatspi, "combo box", "Language:") is not None,
               "the language list has no label")
         press_named(about, pyatspi, "OK")
+        check(settle(lambda: gone(application, pyatspi, "About")), "the About box did not close")
 
         # Chapters 2 to 9, each once.
         for chapter in range(2, 10):
-            press_named(application, pyatspi, "Forward")
+            turn_pages(application, pyatspi, "Forward")
             tally("chapter %d" % chapter)
 
         # Chapter 4: the thermometer rises with the temperature.
-        press_named(application, pyatspi, "Back", 5)
+        turn_pages(application, pyatspi, "Back", 5)
         d = display(application, pyatspi)
         check(d.name == "Motion of Molecules and Temperature", "chapter 4's display is named " + d.name)
         before = d.description
         press_named(application, pyatspi, "Raise temperature", 12)
+        settle(lambda: (thermometer(description(application, pyatspi)) or 0)
+               > (thermometer(before) or 100))
         after = display(application, pyatspi).description
         print("chapter 4 before: " + before)
         print("chapter 4 after:  " + after)
@@ -228,7 +273,7 @@ def main():
               "the thermometer did not rise in the description (%s, %s)" % (t0, t1))
 
         # While it animates the description changes at most once a second.
-        press_named(application, pyatspi, "Forward")  # chapter 5, the manometer moves
+        turn_pages(application, pyatspi, "Forward")  # chapter 5, the manometer moves
         changes, last = 0, display(application, pyatspi).description
         start = time.monotonic()
         while time.monotonic() - start < 3.0:
@@ -240,19 +285,19 @@ def main():
         check(changes <= 4, "the description changed %d times in 3 s" % changes)
 
         # Chapter 2: methane, turned with the arrow keys on the focused display.
-        press_named(application, pyatspi, "Back", 3)
+        turn_pages(application, pyatspi, "Back", 3)
         press_named(application, pyatspi, "Methane")
+        settle(lambda: (display_name(application, pyatspi) or "").endswith("Methane Molecule"))
         d = display(application, pyatspi)
         check(d.name.endswith("Methane Molecule"), "chapter 2's display is named " + d.name)
         before = d.description
         d.queryComponent().grabFocus()
-        time.sleep(0.3)
+        settle(lambda: d.getState().contains(pyatspi.STATE_FOCUSED))
         check(d.getState().contains(pyatspi.STATE_FOCUSED), "the display did not take the focus")
         changed = False
         for _ in range(12):
             subprocess.run(["xdotool", "key", "--clearmodifiers", "shift+Right"], env=env, check=False)
-            time.sleep(0.15)
-            if display(application, pyatspi).description != before:
+            if settle(lambda: description(application, pyatspi) not in ("", before), 2.0):
                 changed = True
                 break
         after = display(application, pyatspi).description

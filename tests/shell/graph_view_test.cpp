@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "shell/World.h"
 #include "simulation/Controls.h"
 #include "simulation/GraphTexts.h"
+#include "support/StateHash.h"
 
 namespace partivo {
 namespace {
@@ -170,37 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Chapters, GraphViews,
 
 // --- the world -----------------------------------------------------------------
 
-class StateHash {
-  public:
-    void Add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (8 * i)) & 0xFF;
-            h_ *= 1099511628211ull;
-        }
-    }
-    void Add(double v) {
-        std::uint64_t bits = 0;  // std::bit_cast is missing from the WebAssembly library
-        std::memcpy(&bits, &v, sizeof bits);
-        Add(bits);
-    }
-    std::uint64_t Value() const { return h_; }
-
-  private:
-    std::uint64_t h_ = 14695981039346656037ull;
-};
-
-std::uint64_t Hash(const TSistem& e) {
-    StateHash h;
-    h.Add(e.Temperature);
-    h.Add(e.SpeedLimit);
-    h.Add(static_cast<std::uint64_t>(e.WallCount));
-    for (int w = 1; w <= 5; ++w)
-        h.Add(static_cast<std::uint64_t>(e.Walls[static_cast<std::size_t>(w)].X1));
-    for (const auto& p : e.Particles) {
-        for (double v : {p->X, p->Y, p->PrevX, p->PrevY, p->VX, p->VY}) h.Add(v);
-    }
-    return h.Value();
-}
+using test::Hash;
+using test::StateHash;
 
 // A world run through every experiment chapter with the same controls,
 // once with the graph shown (drawn and described after every tick, as the

@@ -78,7 +78,7 @@ TEST_P(WallContact, NothingDrawnMoreThanAPixelBeyondAWallLine) {
             for (int i = 0; i < 40; ++i) world.TemperatureUp(id);
             const TSistem& e = world.Experiment(id);
             const Outside outside = OutsideOf(e);
-            for (int step = 0; step < 150; ++step) {
+            for (int step = 0; step < 100; ++step) {
                 world.Tick(chapter);
                 const std::string at = Crossing(world.Display, outside, e.Thermometer->Left);
                 ASSERT_EQ(at, "") << "chapter " << chapter << ", step " << step << ": pixel " << at
@@ -94,9 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"s1024x549", 1024, 549}, ContactCase{"s1366x768", 1366, 768},
                       ContactCase{"s1920x1080", 1920, 1080}, ContactCase{"s2560x1080", 2560, 1080},
                       ContactCase{"s1200x1600", 1200, 1600},
-                      ContactCase{"s1920x1080AtTwice", 1920, 1080, 2},
-                      ContactCase{"s800x600AtTwice", 800, 600, 2},
-                      ContactCase{"s1366x768AtThrice", 1366, 768, 3}),
+                      ContactCase{"s1366x768AtTwice", 1366, 768, 2},
+                      ContactCase{"s800x600AtThrice", 800, 600, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -331,14 +331,15 @@ describe('the keyboard and a screen reader', () => {
     await page.keyboard.press('ArrowLeft');
     assert.ok((await state(page)).experiment.piston < piston, 'Left moves the piston left');
     assert.equal(await chapter(), 5);
-    // Tab from the display: the page's controls, then the description.
+    // Tab from the display: the instruction header's Graph button, the page's
+    // controls, then the description.
     await page.focus('#PrikazImage');
     const order = [];
-    for (let i = 0; i < 4; i += 1) {
+    for (let i = 0; i < 5; i += 1) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
     }
-    assert.deepEqual(order, ['up', 'down', 'TlakVolumenSB', 'OpisMemo']);
+    assert.deepEqual(order, ['GrafGumb', 'up', 'down', 'TlakVolumenSB', 'OpisMemo']);
     assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
     assert.deepEqual(errors, []);
     await context.close();
