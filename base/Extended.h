@@ -467,10 +467,11 @@ constexpr int SoftExtended::Compare(SoftExtended a, SoftExtended b) {
 inline long double Sqrt(long double a) { return __builtin_sqrtl(a); }
 inline long double Ldexp(long double a, int n) { return __builtin_ldexpl(a, n); }
 inline int Ilogb(long double a) { return __builtin_ilogbl(a); }
-// Round to nearest even under the default rounding mode.
-inline std::int64_t NearestInteger(long double a) {
-    return static_cast<std::int64_t>(__builtin_nearbyintl(a));
-}
+// Round to nearest even under the default rounding mode. llrintl rounds as
+// nearbyintl does, but nearbyintl saves and restores the floating-point
+// environment around it: twenty times slower, and every scaled position of
+// every frame comes through here.
+inline std::int64_t NearestInteger(long double a) { return __builtin_llrintl(a); }
 #endif
 
 #if LDBL_MANT_DIG == 64 && !defined(PARTIVO_SOFT_EXTENDED)

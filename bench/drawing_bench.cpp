@@ -1,7 +1,7 @@
 // Per-frame drawing costs on the display image of a 1920 x 1080 screen.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstring>
 
 #include "base/Globali.h"
 #include "drawing/Pomozno.h"
@@ -23,15 +23,17 @@ Fixture& F() {
 }
 }  // namespace
 
-static void BM_PlainFill(benchmark::State& state) {
+// The baseline of ClearImage: the C library's memset of the same bytes
+// (white is every bit set).
+static void BM_Memset(benchmark::State& state) {
     Bitmap& bmp = F().display.GetBitmap();
     for (auto _ : state) {
-        std::fill(bmp.Data(), bmp.Data() + static_cast<std::size_t>(kWidth) * kHeight, kWhite);
+        std::memset(bmp.Data(), 0xFF, static_cast<std::size_t>(kWidth) * kHeight * sizeof(Color));
         benchmark::DoNotOptimize(bmp.Data());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PlainFill);
+BENCHMARK(BM_Memset);
 
 static void BM_ClearImage(benchmark::State& state) {
     for (auto _ : state) {

@@ -54,11 +54,6 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
     }
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 Font WithColor(Font font, Color color) {
     font.color = color;
     return font;
@@ -187,11 +182,11 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     canvas_.brush.color = kChartGrid;
     ticks(y_, [&](double v) {
         const int py = static_cast<int>(std::lround(PixelY(v)));
-        canvas_.FillRect(Intersect({plot_.left, py, plot_.right, py + 1}, plot_));
+        canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, plot_));
     });
     ticks(x_, [&](double v) {
         const int px = static_cast<int>(std::lround(PixelX(v)));
-        canvas_.FillRect(Intersect({px, plot_.top, px + 1, plot_.bottom}, plot_));
+        canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, plot_));
     });
     if (kept_) return;
 
@@ -267,7 +262,7 @@ double Chart::PixelYRight(double y) const {
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
     // Pixel positions are pixel centres; the blending works on corners.
-    BlendSegment(canvas_.Target(), Intersect(plot_, {0, 0, canvas_.Width(), canvas_.Height()}),
+    BlendSegment(canvas_.Target(), Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()}),
                  x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
 }
 
@@ -314,14 +309,14 @@ void Chart::Dot(double x, double y, int size, Color color) {
     const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
     const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
     canvas_.brush = Brush{color, BrushStyle::Solid};
-    canvas_.FillRect(Intersect({px, py, px + size, py + size}, plot_));
+    canvas_.FillRect(Intersection({px, py, px + size, py + size}, plot_));
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
     const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
     const double r = size / 2.0;
     // Sixteen chords make a round ring at these sizes.
-    const Rect clip = Intersect(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
+    const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
     constexpr int kSides = 16;
     for (int i = 0; i < kSides; ++i) {
         const double a = 2.0 * 3.14159265358979 * i / kSides;
@@ -336,13 +331,13 @@ void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
     const int right = static_cast<int>(std::lround(PixelX(x1)));
     const int top = static_cast<int>(std::lround(PixelY(y)));
     if (top >= plot_.bottom || right <= left) return;
-    const Rect bar = Intersect({left, top, right, plot_.bottom}, plot_);
+    const Rect bar = Intersection({left, top, right, plot_.bottom}, plot_);
     canvas_.brush = Brush{fill, BrushStyle::Solid};
     canvas_.FillRect(bar);
     canvas_.brush.color = edge;
-    canvas_.FillRect(Intersect({left, top, right, top + 1}, plot_));
-    canvas_.FillRect(Intersect({left, top, left + 1, plot_.bottom}, plot_));
-    canvas_.FillRect(Intersect({right - 1, top, right, plot_.bottom}, plot_));
+    canvas_.FillRect(Intersection({left, top, right, top + 1}, plot_));
+    canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, plot_));
+    canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, plot_));
 }
 
 void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {

@@ -79,31 +79,86 @@ void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int sp
                       {spriteLeft, spriteTop}, {maskLeft, maskTop});
 }
 
+Rect BallBox(int x, int y, int sizeClass, bool look3D, int scale) {
+    const int k = scale;
+    const int h = BallRowHeight(sizeClass) / 2;
+    // The sprite's corner lies h - 1 plain pixels up and left of the centre.
+    if (look3D) {
+        const Point corner{x - k * (h - 1), y - k * (h - 1)};
+        return {corner.x, corner.y, corner.x + k * 43,
+                corner.y + k * (BallRowHeight(sizeClass) - 2)};
+    }
+    return {x - k * h, y - k * h, x + k * h, y + k * h};
+}
+
+Rect GrainBox(int x, int y, int sizeClass, int scale) {
+    const int k = scale;
+    const int t0 = GrainSpriteY[sizeClass - 1];
+    const int t1 = GrainSpriteY[sizeClass];
+    const int h = (t1 - t0) / 2;
+    return {x - k * h, y - k * h, x - k * h + k * 70, y - k * h + k * (t1 - t0 - 2)};
+}
+
+namespace {
+
+// The part of the masked copy of `box` from the sheet's sprite and mask
+// corners that can change its destination.
+Rect MaskedCopyInk(const Rect& box, const Image& sheet, Point sprite, Point mask) {
+    const Bitmap& b = sheet.GetBitmap();
+    Rect ink;
+    for (int y = 0; y < box.Height(); ++y) {
+        for (int x = 0; x < box.Width(); ++x) {
+            // The copy: d := ((d AND m) XOR s) with the top byte set.
+            const Color m = b.PixelOr(mask.x + x, mask.y + y, kWhite) | 0xFF000000u;
+            const Color s = b.PixelOr(sprite.x + x, sprite.y + y, kBlack) & 0x00FFFFFFu;
+            if (m != kWhite || s != 0) {
+                ink = Bounds(ink, {box.left + x, box.top + y, box.left + x + 1, box.top + y + 1});
+            }
+        }
+    }
+    return ink;
+}
+
+}  // namespace
+
+Rect BallInk(int x, int y, int sizeClass, int colour, const Image& sheet, bool look3D, int scale) {
+    const Rect box = BallBox(x, y, sizeClass, look3D, scale);
+    if (!look3D) return box;
+    const int left = scale * BallSpriteColumnX[colour];
+    const int top = scale * BallSpriteY[sizeClass - 1];
+    return MaskedCopyInk(box, sheet, {left, top}, {left + scale * 145, top});
+}
+
+Rect GrainInk(int x, int y, int sizeClass, int grainColour, const Image& sheet, int scale) {
+    const int left = scale * GrainSpriteColumnX[grainColour];
+    const int top = scale * GrainSpriteY[sizeClass - 1];
+    return MaskedCopyInk(GrainBox(x, y, sizeClass, scale), sheet, {left, top},
+                         {left + scale * 145, top});
+}
+
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
               bool look3D, int scale) {
     const int k = scale;
-    const int t0 = BallSpriteY[sizeClass - 1];
-    const int h = BallRowHeight(sizeClass) / 2;
+    const Rect box = BallBox(x, y, sizeClass, look3D, scale);
     if (look3D) {
         const int left = BallSpriteColumnX[colour];
-        // The corner lies h - 1 plain pixels up and left of the centre.
-        BlitMasked(canvas, x - k * (h - 1), y - k * (h - 1), sheet, k * left, k * t0, k * 43,
-                   k * (BallRowHeight(sizeClass) - 2), k * (left + 145), k * t0);
+        const int t0 = BallSpriteY[sizeClass - 1];
+        BlitMasked(canvas, box.left, box.top, sheet, k * left, k * t0, box.Width(), box.Height(),
+                   k * (left + 145), k * t0);
         return;
     }
     canvas.pen = Pen{kBlack, PenStyle::Solid, k};
     canvas.brush = Brush{0xFF000000u | FlatBallColours[colour], BrushStyle::Solid};
-    canvas.Ellipse(x - k * h, y - k * h, x + k * h, y + k * h);
+    canvas.Ellipse(box.left, box.top, box.right, box.bottom);
 }
 
 void DrawGrain(Canvas& canvas, int x, int y, int sizeClass, int grainColour, const Image& sheet,
                int scale) {
     const int k = scale;
+    const Rect box = GrainBox(x, y, sizeClass, scale);
     const int t0 = GrainSpriteY[sizeClass - 1];
-    const int t1 = GrainSpriteY[sizeClass];
-    const int h = (t1 - t0) / 2;
     const int left = GrainSpriteColumnX[grainColour];
-    BlitMasked(canvas, x - k * h, y - k * h, sheet, k * left, k * t0, k * 70, k * (t1 - t0 - 2),
+    BlitMasked(canvas, box.left, box.top, sheet, k * left, k * t0, box.Width(), box.Height(),
                k * (left + 145), k * t0);
 }
 

@@ -46,6 +46,18 @@ void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int sp
 // versions are the same geometry that many times as large), and every
 // length that many times as long.
 
+// Where a ball or a grain centred at (x, y) is drawn: the sprite's copy
+// rectangle, or the flat circle's bounding box.
+Rect BallBox(int x, int y, int sizeClass, bool look3D, int scale = 1);
+Rect GrainBox(int x, int y, int sizeClass, int scale = 1);
+// Of those, the pixels the drawing can change with this sheet: a sprite
+// changes only where its mask is not white or it is not black (a size-7
+// ball, 28 pixels across, in a copy rectangle 43 wide). Empty when it
+// changes none. Worked out from the sheet's pixels: worth keeping.
+Rect BallInk(int x, int y, int sizeClass, int colour, const Image& sheet, bool look3D,
+             int scale = 1);
+Rect GrainInk(int x, int y, int sizeClass, int grainColour, const Image& sheet, int scale = 1);
+
 // One ball centred at (x, y): a shaded sprite, or a flat circle when look3D is false.
 void DrawBall(Canvas& canvas, int x, int y, int sizeClass, int colour, const Image& sheet,
               bool look3D, int scale = 1);

@@ -10,24 +10,6 @@
 namespace partivo {
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-void FillSpan(Bitmap& bmp, int y, int x0, int x1, Color c) {
-    // Clipped, half-open [x0, x1).
-    if (y < 0 || y >= bmp.Height()) return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, bmp.Width());
-    if (x0 >= x1) return;
-    std::fill(bmp.Row(y) + x0, bmp.Row(y) + x1, c);
-}
-
-}  // namespace
-
-namespace {
-
 // Whether the nib of a pen `width` pixels wide, put on a point, covers the
 // pixel (dx, dy) from it: a square nib for 2 pixels, a round one for wider pens.
 bool NibCovers(int dx, int dy, int width) {
@@ -41,21 +23,45 @@ bool NibCovers(int dx, int dy, int width) {
 
 }  // namespace
 
-void Canvas::Stamp(int x, int y, int width, Color c) {
+Rect Canvas::ClipRect() const {
+    const Rect all{0, 0, Width(), Height()};
+    return clipped_ ? Intersection(clip_, all) : all;
+}
+
+void Canvas::SetPixel(int x, int y, Color c) {
+    const Rect clip = ClipRect();
+    if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) target_->At(x, y) = c;
+}
+
+void Canvas::FillSpan(const Rect& clip, int y, int x0, int x1, Color c) {
+    // Half-open [x0, x1).
+    if (y < clip.top || y >= clip.bottom) return;
+    x0 = std::max(x0, clip.left);
+    x1 = std::min(x1, clip.right);
+    if (x0 >= x1) return;
+    std::fill(target_->Row(y) + x0, target_->Row(y) + x1, c);
+}
+
+void Canvas::Stamp(const Rect& clip, int x, int y, int width, Color c) {
+    const auto put = [&](int px, int py) {
+        if (px >= clip.left && px < clip.right && py >= clip.top && py < clip.bottom) {
+            target_->At(px, py) = c;
+        }
+    };
     if (width <= 1) {
-        SetPixel(x, y, c);
+        put(x, y);
         return;
     }
     const int lo = -(width / 2);
     const int hi = lo + width - 1;
     for (int dy = lo; dy <= hi; ++dy) {
         for (int dx = lo; dx <= hi; ++dx) {
-            if (NibCovers(dx, dy, width)) SetPixel(x + dx, y + dy, c);
+            if (NibCovers(dx, dy, width)) put(x + dx, y + dy);
         }
     }
 }
 
-void Canvas::AxisLine(Point from, Point to, int width, Color c) {
+void Canvas::AxisLine(const Rect& clip, Point from, Point to, int width, Color c) {
     // The points stamped run from `from` up to `to`, which is left out; the nib
     // is convex, so each of its columns (or rows) sweeps one unbroken span.
     const int lo = width <= 1 ? 0 : -(width / 2);
@@ -77,11 +83,12 @@ void Canvas::AxisLine(Point from, Point to, int width, Color c) {
         if (along0 > along1) continue;
         if (vertical) {
             const int x = from.x + across;
-            if (x < 0 || x >= Width()) continue;
-            const int y0 = std::max(first + along0, 0), y1 = std::min(last + along1, Height() - 1);
+            if (x < clip.left || x >= clip.right) continue;
+            const int y0 = std::max(first + along0, clip.top);
+            const int y1 = std::min(last + along1, clip.bottom - 1);
             for (int y = y0; y <= y1; ++y) target_->At(x, y) = c;
         } else {
-            FillSpan(*target_, from.y + across, first + along0, last + along1 + 1, c);
+            FillSpan(clip, from.y + across, first + along0, last + along1 + 1, c);
         }
     }
 }
@@ -92,9 +99,18 @@ void Canvas::LineTo(int x, int y) {
     if (pen.style == PenStyle::Clear) return;
     const int w = std::clamp(pen.width, 1, kMaxPenWidth);
     const Color c = pen.color;
+    const Rect clip = ClipRect();
+    // Nothing to do where the nib cannot reach the clip (a frame redrawn in
+    // many small parts meets most walls in few of them).
+    const int lo = -(w / 2), hi = lo + w - 1;
+    if (!Overlap({std::min(from.x, x) + lo, std::min(from.y, y) + lo, std::max(from.x, x) + hi + 1,
+                  std::max(from.y, y) + hi + 1},
+                 clip)) {
+        return;
+    }
     if ((from.x == x) != (from.y == y)) {
         // Vertical or horizontal: the same pixels as the stamps, span by span.
-        AxisLine(from, penPos_, w, c);
+        AxisLine(clip, from, penPos_, w, c);
         return;
     }
     int x0 = from.x, y0 = from.y;
@@ -102,7 +118,7 @@ void Canvas::LineTo(int x, int y) {
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int err = dx + dy;
     while (x0 != x || y0 != y) {
-        Stamp(x0, y0, w, c);
+        Stamp(clip, x0, y0, w, c);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -116,18 +132,22 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::FillRect(const Rect& r) {
-    const Rect c = Intersect(r, {0, 0, Width(), Height()});
-    for (int y = c.top; y < c.bottom; ++y) FillSpan(*target_, y, c.left, c.right, brush.color);
+    const Rect clip = ClipRect();
+    const Rect c = Intersection(r, clip);
+    for (int y = c.top; y < c.bottom; ++y) FillSpan(clip, y, c.left, c.right, brush.color);
 }
 
 void Canvas::FillWhite(const Rect& r) {
-    const Rect c = Intersect(r, {0, 0, Width(), Height()});
-    if (c.left >= c.right || c.top >= c.bottom) return;
+    const Rect c = Intersection(r, ClipRect());
+    if (c.Empty()) return;
     if (c.left == 0 && c.right == Width()) {
-        FillPixels(target_->Row(c.top), static_cast<std::size_t>(c.bottom - c.top) * Width(), kWhite);
+        // Whole rows lie end to end: one fill.
+        FillPixels(target_->Row(c.top), static_cast<std::size_t>(c.Height()) * Width(), kWhite);
         return;
     }
-    for (int y = c.top; y < c.bottom; ++y) FillSpan(*target_, y, c.left, c.right, kWhite);
+    for (int y = c.top; y < c.bottom; ++y) {
+        FillPixels(target_->Row(y) + c.left, static_cast<std::size_t>(c.Width()), kWhite);
+    }
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -162,7 +182,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         const double half = rx_ * std::sqrt(t);
         return {c - half, c + half};
     };
-    const int top = std::max(y1, 0), bottom = std::min(y2, Height());
+    const Rect clip = ClipRect();
+    const int top = std::max(y1, clip.top), bottom = std::min(y2, clip.bottom);
     for (int j = top; j < bottom; ++j) {
         const double dy = j + 0.5 - cy;
         auto [ol, orr] = span(dy, ry, rx, cx);
@@ -171,24 +192,24 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         const int o1 = static_cast<int>(std::floor(orr - 0.5)) + 1;
         if (o0 >= o1) continue;
         if (!outline) {
-            if (brush.style == BrushStyle::Solid) FillSpan(*target_, j, o0, o1, brush.color);
+            if (brush.style == BrushStyle::Solid) FillSpan(clip, j, o0, o1, brush.color);
             continue;
         }
         auto [il, ir] = span(dy, iry, irx, cx);
         int i0 = static_cast<int>(std::ceil(il - 0.5));
         int i1 = static_cast<int>(std::floor(ir - 0.5)) + 1;
         if (i0 >= i1) {
-            FillSpan(*target_, j, o0, o1, pen.color);
+            FillSpan(clip, j, o0, o1, pen.color);
             continue;
         }
-        FillSpan(*target_, j, o0, i0, pen.color);
-        if (brush.style == BrushStyle::Solid) FillSpan(*target_, j, i0, i1, brush.color);
-        FillSpan(*target_, j, i1, o1, pen.color);
+        FillSpan(clip, j, o0, i0, pen.color);
+        if (brush.style == BrushStyle::Solid) FillSpan(clip, j, i0, i1, brush.color);
+        FillSpan(clip, j, i1, o1, pen.color);
     }
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
-    const Rect clip{0, 0, Width(), Height()};
+    const Rect clip = ClipRect();
     if (backgroundMode == BackgroundMode::Opaque && brush.style == BrushStyle::Solid) {
         const TextMetrics m = MeasureText(font, utf8);
         FillRect({x, y, x + m.width, y + m.height});
@@ -201,22 +222,24 @@ int Canvas::TextWidth(std::string_view utf8) const { return MeasureText(font, ut
 
 namespace {
 
-// A copy of w x h pixels from (sx, sy) to (dx, dy), clipped against both bitmaps.
+// A copy of w x h pixels from (sx, sy) to (dx, dy), clipped to where the
+// destination may change and to the source bitmap.
 struct CopySpan {
     int dx, dy, sx, sy, w, h;
 };
 
-bool ClipCopy(const Rect& dest, const Bitmap& to, const Rect& src, const Bitmap& from, CopySpan& out) {
+bool ClipCopy(const Rect& dest, const Rect& clip, const Rect& src, const Bitmap& from,
+              CopySpan& out) {
     int w = std::min(dest.Width(), src.Width());
     int h = std::min(dest.Height(), src.Height());
     int dx = dest.left, dy = dest.top, sx = src.left, sy = src.top;
     // Clip the two rectangles together, so source and destination stay aligned.
-    const int shiftX = std::max({0, -dx, -sx});
-    const int shiftY = std::max({0, -dy, -sy});
+    const int shiftX = std::max({0, clip.left - dx, -sx});
+    const int shiftY = std::max({0, clip.top - dy, -sy});
     dx += shiftX, sx += shiftX, w -= shiftX;
     dy += shiftY, sy += shiftY, h -= shiftY;
-    w = std::min({w, to.Width() - dx, from.Width() - sx});
-    h = std::min({h, to.Height() - dy, from.Height() - sy});
+    w = std::min({w, clip.right - dx, from.Width() - sx});
+    h = std::min({h, clip.bottom - dy, from.Height() - sy});
     out = {dx, dy, sx, sy, w, h};
     return w > 0 && h > 0;
 }
@@ -226,7 +249,7 @@ bool ClipCopy(const Rect& dest, const Bitmap& to, const Rect& src, const Bitmap&
 void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& src) {
     const Bitmap& from = source.Target();
     CopySpan c;
-    if (!ClipCopy(dest, *target_, src, from, c)) return;
+    if (!ClipCopy(dest, ClipRect(), src, from, c)) return;
     const bool self = &from == target_;
     for (int row = 0; row < c.h; ++row) {
         // Within one bitmap, copy bottom-up when the rows overlap downward.
@@ -249,11 +272,14 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& src) {
 }
 
 void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Point mask) {
+    // Plain copy afterwards, also when nothing of the sprite is inside.
+    copyMode = CopyMode::SrcCopy;
     const Bitmap& from = source.Target();
     const int w = dest.Width(), h = dest.Height();
+    const Rect clip = ClipRect();
     CopySpan cs, cm;
-    if (!ClipCopy(dest, *target_, {sprite.x, sprite.y, sprite.x + w, sprite.y + h}, from, cs)) return;
-    if (!ClipCopy(dest, *target_, {mask.x, mask.y, mask.x + w, mask.y + h}, from, cm)) return;
+    if (!ClipCopy(dest, clip, {sprite.x, sprite.y, sprite.x + w, sprite.y + h}, from, cs)) return;
+    if (!ClipCopy(dest, clip, {mask.x, mask.y, mask.x + w, mask.y + h}, from, cm)) return;
     // Only the part where both copies reach is the same in one pass and in two.
     const int dx = std::max(cs.dx, cm.dx), dy = std::max(cs.dy, cm.dy);
     const int right = std::min(cs.dx + cs.w, cm.dx + cm.w), bottom = std::min(cs.dy + cs.h, cm.dy + cm.h);
@@ -267,7 +293,6 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
         for (int x = dx; x < right; ++x)
             d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
     }
-    copyMode = CopyMode::SrcCopy;
 }
 
 }  // namespace partivo

@@ -1,6 +1,6 @@
 // A drawing surface over a bitmap with its pen, brush, font and copy mode.
 // Shapes leave out their right and bottom edges and lines their end pixel;
-// everything is clipped to the bitmap.
+// everything is clipped to the bitmap and to the clip rectangle, if one is set.
 #pragma once
 
 #include <string_view>
@@ -48,6 +48,16 @@ public:
     // leaves the picture behind it.
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
 
+    // Limits every drawing operation to `r` (within the bitmap), so that a
+    // part of a picture can be drawn anew exactly as the whole would be.
+    void SetClip(const Rect& r) {
+        clip_ = r;
+        clipped_ = true;
+    }
+    void ClearClip() { clipped_ = false; }
+    // Where drawing lands now: the bitmap, narrowed by the clip rectangle.
+    Rect ClipRect() const;
+
     Bitmap& Target() { return *target_; }
     const Bitmap& Target() const { return *target_; }
     int Width() const { return target_->Width(); }
@@ -80,16 +90,17 @@ public:
     // copy). Leaves the canvas in plain-copy mode.
     void CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Point mask);
 
-    void SetPixel(int x, int y, Color c) {
-        if (target_->Contains(x, y)) target_->At(x, y) = c;
-    }
+    void SetPixel(int x, int y, Color c);
     Color Pixel(int x, int y) const { return target_->PixelOr(x, y, kBlack); }
 
 private:
-    void Stamp(int x, int y, int width, Color c);
-    void AxisLine(Point from, Point to, int width, Color c);
+    void Stamp(const Rect& clip, int x, int y, int width, Color c);
+    void AxisLine(const Rect& clip, Point from, Point to, int width, Color c);
+    void FillSpan(const Rect& clip, int y, int x0, int x1, Color c);
     Bitmap* target_;
     Point penPos_;
+    Rect clip_;
+    bool clipped_ = false;
 };
 
 }  // namespace partivo

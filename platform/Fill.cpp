@@ -1,6 +1,7 @@
 #include "platform/Fill.h"
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -22,6 +23,12 @@ void FillPixels(Color* first, std::size_t count, Color colour) {
         return;
     }
 #endif
+    // A colour of four equal bytes (white) is a byte fill: the C library's
+    // memset, faster than the word stores a fill loop compiles to.
+    if ((colour & 0xFF) * 0x01010101u == colour) {
+        std::memset(first, static_cast<int>(colour & 0xFF), count * sizeof(Color));
+        return;
+    }
     std::fill(first, first + count, colour);
 }
 

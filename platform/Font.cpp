@@ -180,6 +180,22 @@ TextMetrics MeasureText(const Font& font, std::string_view utf8) {
     return m;
 }
 
+Rect TextBounds(const Font& font, int x, int y, std::string_view utf8) {
+    FontCache& cache = FontCache::Get();
+    const auto [ascent, descent, gap] = cache.VerticalMetrics(font);
+    (void)gap;  // the line box is the height of a line, without its gap
+    const int baseline = y + ascent;
+    Rect ink;
+    int penX = x;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
+        const int gx = penX + g.xoff, gy = baseline + g.yoff;
+        ink = Bounds(ink, Rect{gx, gy, gx + g.width, gy + g.height});
+        penX += g.advance;
+    }
+    return Bounds(Rect{x, y, penX, y + ascent + descent}, ink);
+}
+
 int ToolkitTextWidth(const Font& font, std::string_view utf8) {
     FontCache& cache = FontCache::Get();
     double width = 0.0;

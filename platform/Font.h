@@ -39,7 +39,10 @@ TextMetrics MeasureText(const Font& font, std::string_view utf8);
 int ToolkitTextWidth(const Font& font, std::string_view utf8);
 
 class Bitmap;
-struct Rect;
+
+// The pixels a string drawn at (x, y) may change: its line box (an opaque
+// background) and every pixel of its glyphs, which may reach beyond it.
+Rect TextBounds(const Font& font, int x, int y, std::string_view utf8);
 
 // Draws a UTF-8 string with its top-left corner at (x, y), blending the
 // anti-aliased glyphs into the bitmap inside `clip`.

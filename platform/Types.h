@@ -45,7 +45,22 @@ struct Rect {
     int bottom = 0;
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
+    constexpr bool Empty() const { return left >= right || top >= bottom; }
     friend bool operator==(Rect, Rect) = default;
 };
+
+// The pixels both rectangles cover (empty when they do not meet).
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    return {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+            a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+constexpr bool Overlap(const Rect& a, const Rect& b) { return !Intersection(a, b).Empty(); }
+// The smallest rectangle holding both; an empty one adds nothing.
+constexpr Rect Bounds(const Rect& a, const Rect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+            a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 
 }  // namespace partivo

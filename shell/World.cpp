@@ -70,6 +70,8 @@ void World::UseLanguagePictures() {
     Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
     ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
     if (Created()) PressureExperiment->Manometer->Draw();
+    // The thermometer's "x2" is in the language too.
+    shown_ = nullptr;
 }
 
 void World::SizeImages(const WindowLayout& layout) {
@@ -123,10 +125,12 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
     }
 
     ClearImage(Display);
+    shown_ = nullptr;
 }
 
 void World::SetMetrics(const DisplayMetrics& metrics) {
     metrics_ = metrics;
+    shown_ = nullptr;
     drawnGraph_ = ExperimentId::None;  // another screen class, other fonts: drawn whole
     if (!Created()) return;
     for (TSistem* experiment : experiments_) experiment->SetMetrics(metrics_);
@@ -166,6 +170,7 @@ void World::RedrawView(const WindowLayout& layout) {
             break;
         case DisplayContent::Experiment:
             Experiment(view.experiment).DrawFrame();
+            shown_ = &Experiment(view.experiment);
             break;
     }
     if (view.legendImage != LegendImage::None) {
@@ -194,12 +199,48 @@ Real World::TurnFactor(ModelId model) {
     return model == ModelId::Water || model == ModelId::NaCl ? 0.05 : 0.02;
 }
 
-bool World::Tick(int chapter) {
+TSistem* World::ExperimentOf(int chapter) const {
     const ExperimentId experiment = ExperimentOfChapter(chapter);
-    if (!Created() || experiment == ExperimentId::None) return false;
-    Experiment(experiment).Step();
-    Graph(experiment).Record();
+    if (!Created() || experiment == ExperimentId::None) return nullptr;
+    return &Experiment(experiment);
+}
+
+bool World::Tick(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return false;
+    experiment->Step();
+    shown_ = experiment;
+    Graph(ExperimentOfChapter(chapter)).Record();
     return true;
+}
+
+World::TickChanges World::Advance(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return {};
+    const TTlakomer& manometer = *PressureExperiment->Manometer;
+    const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
+    experiment->Advance();
+    Graph(ExperimentOfChapter(chapter)).Record();
+    return {true, manometer.NeedleFor(manometer.Value) != before};
+}
+
+std::vector<Rect> World::DrawFrame(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return {};
+    if (shown_ != experiment) experiment->ForgetFrame();
+    shown_ = experiment;
+    return experiment->DrawChanges();
+}
+
+std::vector<Rect> World::FrameChanges(int chapter) {
+    TSistem* experiment = ExperimentOf(chapter);
+    if (!experiment) return {};
+    if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
+    return experiment->Changes();
+}
+
+void World::ActedOn(const TSistem& experiment) {
+    if (shown_ != &experiment) shown_ = nullptr;
 }
 
 bool World::ToggleGraph() {
@@ -243,23 +284,30 @@ void World::TemperatureUp(ExperimentId experiment) {
     if (!Created()) return;
     // The aggregation arrows move the speed cap instead of the temperature.
     if (experiment == ExperimentId::Aggregation) {
+        ActedOn(*AggregationExperiment);
         AggregationWarmer(*AggregationExperiment);
     } else {
-        Experiment(experiment).RaiseTemperature();
+        TSistem& e = Experiment(experiment);
+        ActedOn(e);
+        e.RaiseTemperature();
     }
 }
 
 void World::TemperatureDown(ExperimentId experiment) {
     if (!Created()) return;
     if (experiment == ExperimentId::Aggregation) {
+        ActedOn(*AggregationExperiment);
         AggregationColder(*AggregationExperiment);
     } else {
-        Experiment(experiment).LowerTemperature();
+        TSistem& e = Experiment(experiment);
+        ActedOn(e);
+        e.LowerTemperature();
     }
 }
 
 void World::VolumeChange(int position) {
     if (!Created()) return;
+    ActedOn(*PressureExperiment);
     ChangeVolume(*PressureExperiment, position);
 }
 
@@ -269,6 +317,7 @@ std::string_view World::BarrierCaption() const {
 
 std::string_view World::ToggleBarrier() {
     if (!Created()) return kRemoveBarrier;
+    ActedOn(*DiffusionExperiment);
     return partivo::ToggleBarrier(*DiffusionExperiment);
 }
 
@@ -300,6 +349,7 @@ bool World::Turn(int dragX, int dragY) {
     const Real k = TurnFactor(shown);
     // Right and up are the positive turns; screen y grows downward.
     Model(shown).Rotate(dragX * k, -dragY * k);
+    shown_ = nullptr;
     return true;
 }
 
@@ -313,6 +363,7 @@ std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
 }
 
 void World::DrawSubstanceTree(const WindowLayout& layout) {
+    shown_ = nullptr;
     const int k = metrics_.pixelScale;
     DrawBackground(Display, Sheet, k);
     Canvas& canvas = Display.GetCanvas();
@@ -323,9 +374,15 @@ void World::DrawSubstanceTree(const WindowLayout& layout) {
     }
 }
 
-void World::DrawLatticeOverview() { DrawBackground(Display, Sheet, metrics_.pixelScale); }
+void World::DrawLatticeOverview() {
+    shown_ = nullptr;
+    DrawBackground(Display, Sheet, metrics_.pixelScale);
+}
 
-void World::DrawModel(ModelId model) { Model(model).Draw(); }
+void World::DrawModel(ModelId model) {
+    shown_ = nullptr;
+    Model(model).Draw();
+}
 
 void World::DrawLegend(LegendImage image, int legend, const Font& font) {
     PARTIVO_ASSERT(legend >= 0 && legend < static_cast<int>(LegendNameA.size()));

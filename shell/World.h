@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/Metrics.h"
 #include "models/Mol3D.h"
@@ -71,9 +72,29 @@ class World {
     // The handlers of the window's input. Before the set-up they do nothing
     // (a mouse move still records where the mouse is).
 
-    // One tick of any of the three timers: a step of the chapter's experiment.
-    // Returns whether a step was made.
+    // One tick of any of the three timers: a step of the chapter's experiment,
+    // its physics and its picture. Returns whether a step was made.
     bool Tick(int chapter);
+
+    // A front end that shows fewer frames than the timers tick splits the
+    // tick: Advance on every tick, DrawFrame once per frame it shows. The
+    // frame it shows is the very picture Tick would have drawn.
+
+    // What a tick changed besides the display's picture.
+    struct TickChanges {
+        bool stepped = false;    // a step was made
+        bool manometer = false;  // the manometer's image was redrawn
+    };
+    // The physics of one tick, without the picture.
+    TickChanges Advance(int chapter);
+    // Brings the display to the picture of the chapter's experiment as it
+    // stands, drawing only where it differs from what the display shows.
+    // Returns the rectangles of the display image that were drawn (none when
+    // nothing changed or the chapter has no experiment).
+    std::vector<Rect> DrawFrame(int chapter);
+    // The rectangles DrawFrame(chapter) would draw now.
+    std::vector<Rect> FrameChanges(int chapter);
+
     void TemperatureUp(ExperimentId experiment);
     void TemperatureDown(ExperimentId experiment);
     // The volume scroll bar's position is the piston's x in design units.
@@ -151,8 +172,16 @@ class World {
     void LoadArtwork(int scale);
     // The display and legend images for the layout at the metrics' scale.
     void SizeImages(const WindowLayout& layout);
+    // The chapter's experiment, or null.
+    TSistem* ExperimentOf(int chapter) const;
+    // A handler acted on `experiment`, which may have drawn its gauges on the
+    // display: unless its own picture is shown there, that picture is spoilt.
+    void ActedOn(const TSistem& experiment);
 
     DisplayMetrics metrics_;
+    // The experiment whose last picture the display shows, or null when
+    // something else was drawn on it since.
+    const TSistem* shown_ = nullptr;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId

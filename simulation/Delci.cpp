@@ -58,15 +58,28 @@ void TDelec::FitTo(const DisplayMetrics& m) {
     WallRadiusY = wall.y;
 }
 
+Point TDelec::PixelCentre(const DisplayMetrics& m, Point origin) const {
+    return {ImageX(m, X) + origin.x, ImageY(m, Y) + origin.y};
+}
+
+Rect TDelec::DrawnBox(const Image& sheet, const DisplayMetrics& m) const {
+    const int k = m.pixelScale;
+    if (IsMolecule(Style)) {
+        return BallInk(0, 0, MoleculeSpriteByScreen[m.screenClass], Style.Colour, sheet, m.look3D,
+                       k);
+    }
+    return GrainInk(0, 0, GrainSizeClass(Style, m), Style.Colour - 3, sheet, k);
+}
+
 void TDelec::Draw(const BallTarget& t) const {
-    const int px = ImageX(t.metrics, X) + t.origin.x;
-    const int py = ImageY(t.metrics, Y) + t.origin.y;
+    const Point c = PixelCentre(t.metrics, t.origin);
     const int k = t.metrics.pixelScale;
     if (IsMolecule(Style)) {
-        DrawBall(t.canvas, px, py, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
+        DrawBall(t.canvas, c.x, c.y, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,
                  t.sheet, t.metrics.look3D, k);
     } else {
-        DrawGrain(t.canvas, px, py, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet, k);
+        DrawGrain(t.canvas, c.x, c.y, GrainSizeClass(Style, t.metrics), Style.Colour - 3, t.sheet,
+                  k);
     }
 }
 

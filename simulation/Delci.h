@@ -42,6 +42,12 @@ class TDelec {
 
     // Draws the particle at its position; erases nothing.
     virtual void Draw(const BallTarget& target) const;
+    // Where Draw puts the centre, in pixels of a display with these metrics
+    // and origin.
+    Point PixelCentre(const DisplayMetrics& metrics, Point origin) const;
+    // The pixels Draw can change with this sheet and metrics, relative to
+    // the centre. It reads the sprite pixel by pixel: keep it.
+    Rect DrawnBox(const Image& sheet, const DisplayMetrics& metrics) const;
     // The radii for being drawn on the display `m` (a new size or screen class).
     void FitTo(const DisplayMetrics& m);
 

@@ -1,7 +1,9 @@
 #include "simulation/Merila.h"
 
-#include "drawing/Pomozno.h"
+#include <algorithm>
+
 #include "base/ExtendedMath.h"
+#include "drawing/Pomozno.h"
 #include "i18n/Catalogue.h"
 
 namespace partivo {
@@ -15,6 +17,7 @@ void TMerilnik::SetValue(Real newValue) {
 }
 
 void TMerilnik::DrawFace(int width, int height) {
+    ++draws_;
     Canvas& canvas = Target->GetCanvas();
     canvas.backgroundMode = BackgroundMode::Transparent;
     const int w = width * Scale;
@@ -22,23 +25,56 @@ void TMerilnik::DrawFace(int width, int height) {
     canvas.CopyRect(Rect{Left, Top, Left + w, Top + h}, Face->GetCanvas(), Rect{0, 0, w, h});
 }
 
-void TTermometer::Draw() {
-    const int k = Scale;
-    DrawFace(43, 163);
-    Canvas& canvas = Target->GetCanvas();
-    int h = RoundHalfEven(Extended{Value} * 118.0L) + 15;
-    if (Doubled()) {
-        // Half sensitivity; the base of this range is 20, not 15.
-        h = RoundHalfEven(Extended{Value} * 118.0L * 0.5L) + 20;
-        canvas.font.pixelHeight = Font{}.pixelHeight * k;
-        canvas.TextOut(Left + 10 * k, Top + 163 * k, Translate("x2"));
-    }
-    canvas.pen = Pen{kRed, PenStyle::Solid, 4 * k};
-    canvas.MoveTo(Left + 22 * k, Top + 142 * k);
-    canvas.LineTo(Left + 22 * k, Top + 142 * k - h * k);
+namespace {
+
+constexpr int kThermometerWidth = 43, kThermometerHeight = 163;
+constexpr int kColumnPen = 4;
+
+}  // namespace
+
+TTermometer::Column TTermometer::ColumnFor(Real reading) const {
+    const int h = RoundHalfEven(Extended{reading} * 118.0L) + 15;
+    // Half sensitivity; the base of this range is 20, not 15.
+    if (h > 133) return {RoundHalfEven(Extended{reading} * 118.0L * 0.5L) + 20, true};
+    return {h, false};
 }
 
-bool TTermometer::Doubled() const { return RoundHalfEven(Extended{Value} * 118.0L) + 15 > 133; }
+bool TTermometer::Doubled() const { return ColumnFor(Value).doubled; }
+
+Font TTermometer::TextFont() const {
+    Font font = Target->GetCanvas().font;
+    font.pixelHeight = Font{}.pixelHeight * Scale;
+    return font;
+}
+
+void TTermometer::Draw() {
+    const int k = Scale;
+    DrawFace(kThermometerWidth, kThermometerHeight);
+    Canvas& canvas = Target->GetCanvas();
+    const Column column = ColumnFor(Value);
+    if (column.doubled) {
+        canvas.font = TextFont();
+        canvas.TextOut(Left + 10 * k, Top + kThermometerHeight * k, Translate("x2"));
+    }
+    canvas.pen = Pen{kRed, PenStyle::Solid, kColumnPen * k};
+    canvas.MoveTo(Left + 22 * k, Top + 142 * k);
+    canvas.LineTo(Left + 22 * k, Top + 142 * k - column.height * k);
+}
+
+Rect TTermometer::Box() const {
+    const int k = Scale;
+    Rect box{Left, Top, Left + kThermometerWidth * k, Top + kThermometerHeight * k};
+    const Column column = ColumnFor(Value);
+    // The pen's nib reaches up to half its width beyond the line's points.
+    const int x = Left + 22 * k, base = Top + 142 * k, end = base - column.height * k;
+    const int half = kColumnPen * k / 2;
+    box = Bounds(box, {x - half, std::min(base, end) - half, x + half, std::max(base, end) + half});
+    if (column.doubled) {
+        box = Bounds(box, TextBounds(TextFont(), Left + 10 * k, Top + kThermometerHeight * k,
+                                     Translate("x2")));
+    }
+    return box;
+}
 
 TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
     // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and

@@ -26,6 +26,10 @@ class TMerilnik {
 
     // Paints face and reading onto the target.
     virtual void Draw() = 0;
+    // How many times the gauge was drawn: a picture that holds it is spoilt
+    // when it is drawn again over it (its text is blended, so drawing twice
+    // is not drawing once).
+    unsigned long DrawCount() const { return draws_; }
     // Stores the reading and draws at once.
     virtual void SetValue(Real newValue);
 
@@ -40,8 +44,12 @@ class TMerilnik {
     const Image* Face;
 
   protected:
-    // Transparent text background and the whole face copied into place.
+    // Transparent text background and the whole face copied into place:
+    // the start of every Draw.
     void DrawFace(int width, int height);
+
+  private:
+    unsigned long draws_ = 0;
 };
 
 class TTermometer : public TMerilnik {
@@ -50,6 +58,23 @@ class TTermometer : public TMerilnik {
     void Draw() override;
     // Whether the reading takes the "x2" range, with half the column.
     bool Doubled() const;
+
+    // The column of a reading: its height in pixels and whether the reading
+    // takes the "x2" range. Two readings that agree in both draw the same
+    // picture.
+    struct Column {
+        int height;
+        bool doubled;
+        friend bool operator==(Column, Column) = default;
+    };
+    Column ColumnFor(Real reading) const;
+    // The pixels Draw may change: the face, the column (far outside the
+    // scale it runs past the face) and the "x2" below the face.
+    Rect Box() const;
+
+  private:
+    // The font of the "x2": the canvas's, at the face's scale.
+    Font TextFont() const;
 };
 
 class TTlakomer : public TMerilnik {

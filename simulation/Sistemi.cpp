@@ -54,8 +54,14 @@ void TSistem::Build(const TemperatureLimits& limits) {
     TemperatureStep = limits.step;
     BuildVessel();
     CreateParticles();
+    MeasureDrawnBoxes();
     CreateGauges();
     UpdateGauges();
+}
+
+void TSistem::MeasureDrawnBoxes() {
+    drawnBoxes_.clear();
+    for (const auto& p : Particles) drawnBoxes_.push_back(p->DrawnBox(*Sheet, metrics_));
 }
 
 void TSistem::CreateGauges() {
@@ -77,6 +83,7 @@ void TSistem::SetMetrics(const DisplayMetrics& metrics) {
                          metrics.smallScreen != metrics_.smallScreen;
     metrics_ = metrics;
     PlaceGauges();
+    MeasureDrawnBoxes();
     if (!resized) return;
     // The particles are drawn in another size: their radii follow, and the
     // vessel's right end keeps the thermometer's strip free.
@@ -131,19 +138,103 @@ void TSistem::BuildStandardVessel() {
 }
 
 void TSistem::Step() {
+    Advance();
+    DrawFrame();
+}
+
+void TSistem::Advance() {
     WallImpulse = 0.0;
     BounceOffWalls();
     MoveParticles();
     CollideParticles();
-    DrawFrame();
 }
 
 void TSistem::DrawFrame() {
+    TakePicture(next_);
+    DrawLayers(Display->GetCanvas().ClipRect(), next_);
+    ShowNext();
+}
+
+std::vector<Rect> TSistem::DrawChanges() {
+    TakePicture(next_);
+    std::vector<Rect> rects = ChangesTo(next_);
+    if (RedrawsWhole(next_)) {
+        DrawLayers(Display->GetCanvas().ClipRect(), next_);
+    } else {
+        // Each span anew, exactly as the whole frame would draw it there.
+        Canvas& canvas = Display->GetCanvas();
+        for (const Rect& r : rects) {
+            canvas.SetClip(r);
+            DrawLayers(r, next_);
+        }
+        canvas.ClearClip();
+    }
+    ShowNext();
+    return rects;
+}
+
+void TSistem::ShowNext() {
+    std::swap(shown_, next_);
+    shown_.thermometer.draws = Thermometer->DrawCount();
+    showing_ = true;
+}
+
+std::vector<Rect> TSistem::Changes() {
+    TakePicture(next_);
+    return ChangesTo(next_);
+}
+
+void TSistem::TakePicture(Picture& p) const {
+    p.metrics = metrics_;
+    p.width = Display->Width();
+    p.height = Display->Height();
+    p.walls = Walls;
+    p.wallCount = WallCount;
+    const Point origin{OriginX, OriginY};
+    p.particles.clear();
+    for (std::size_t i = 0; i < Particles.size(); ++i) {
+        const Point c = Particles[i]->PixelCentre(metrics_, origin);
+        const Rect& box = drawnBoxes_[i];
+        p.particles.push_back(
+            {c, {box.left + c.x, box.top + c.y, box.right + c.x, box.bottom + c.y}});
+    }
+    const TTermometer& t = *Thermometer;
+    p.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Box(), t.DrawCount()};
+}
+
+bool TSistem::RedrawsWhole(const Picture& now) const {
+    return !showing_ || shown_.metrics != now.metrics || shown_.width != now.width ||
+           shown_.height != now.height || shown_.walls != now.walls ||
+           shown_.wallCount != now.wallCount || shown_.particles.size() != now.particles.size();
+}
+
+std::vector<Rect> TSistem::ChangesTo(const Picture& now) {
+    const Rect whole{0, 0, now.width, now.height};
+    if (RedrawsWhole(now)) return whole.Empty() ? std::vector<Rect>{} : std::vector<Rect>{whole};
+    // Where a part moved, its old and its new place; everything else on the
+    // display is the same in both pictures.
+    changed_.Reset(now.width, now.height);
+    for (std::size_t i = 0; i < now.particles.size(); ++i) {
+        if (shown_.particles[i] == now.particles[i]) continue;
+        changed_.Add(shown_.particles[i].box);
+        changed_.Add(now.particles[i].box);
+    }
+    // Also when it was drawn over the picture since (a handler's new reading).
+    if (shown_.thermometer != now.thermometer) {
+        changed_.Add(shown_.thermometer.box);
+        changed_.Add(now.thermometer.box);
+    }
+    return changed_.Rects();
+}
+
+void TSistem::DrawLayers(const Rect& area, const Picture& picture) {
     ClearImage(*Display);
     const BallTarget balls = Balls();
-    for (const auto& p : Particles) p->Draw(balls);
+    for (std::size_t i = 0; i < Particles.size(); ++i) {
+        if (Overlap(picture.particles[i].box, area)) Particles[i]->Draw(balls);
+    }
     DrawWalls();
-    Thermometer->Draw();
+    if (Overlap(picture.thermometer.box, area)) Thermometer->Draw();
 }
 
 void TSistem::DrawWalls() {
@@ -432,8 +523,8 @@ void TTlakSistem::DrawWalls() {
                      ImageY(m, piston.Y2) + m.pixelScale);
 }
 
-void TTlakSistem::Step() {
-    TSistem::Step();
+void TTlakSistem::Advance() {
+    TSistem::Advance();
     const Extended time = static_cast<Extended>(kGasSubSteps) * TimeStep;
     const Extended wallLength = Extended(2.0L) * (VesselWidth() + VesselHeight());
     stepPressure_[static_cast<std::size_t>(next_)] =

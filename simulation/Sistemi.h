@@ -14,6 +14,7 @@
 #include "base/Globali.h"
 #include "base/Metrics.h"
 #include "drawing/Pomozno.h"
+#include "platform/BandRegion.h"
 #include "platform/Image.h"
 #include "platform/Types.h"
 #include "simulation/Delci.h"
@@ -85,11 +86,23 @@ class TSistem {
     // back against it (turned round if it was moving out).
     void SetMetrics(const DisplayMetrics& metrics);
 
-    // One animation step: bounce, move, collide, then DrawFrame.
-    virtual void Step();
-    // The picture of the experiment as it stands: clear the display, the
-    // particles, the walls, and the thermometer over them.
+    // One animation step: Advance, then DrawFrame.
+    void Step();
+    // The physics of a step: bounce off the walls, move, collide.
+    virtual void Advance();
+    // The picture of the experiment as it stands, drawn whole: the display
+    // cleared, the particles in list order, the walls, the thermometer.
     void DrawFrame();
+    // The same picture, drawn only where it differs from the last one this
+    // experiment drew (whole when the display's size or metrics or the walls
+    // changed since, or after ForgetFrame). Returns the rectangles of the
+    // display it drew, empty when nothing changed.
+    std::vector<Rect> DrawChanges();
+    // The rectangles DrawChanges would draw now. (It works in the storage
+    // DrawChanges uses, so it is not const.)
+    std::vector<Rect> Changes();
+    // Something else was drawn on the display: the next DrawChanges draws whole.
+    void ForgetFrame() { showing_ = false; }
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
     virtual void MoveParticles() = 0;
     // Maxwell speeds in random directions for particles first..last.
@@ -164,13 +177,60 @@ class TSistem {
     GaugeFaces Faces;
 
   private:
+    // What a frame shows, enough to tell where two frames differ.
+    struct Mark {
+        Point centre;  // pixels
+        Rect box;      // the pixels its drawing may change
+        friend bool operator==(const Mark&, const Mark&) = default;
+    };
+    struct GaugeMark {
+        Point place;
+        TTermometer::Column column;
+        Rect box;
+        unsigned long draws;  // its DrawCount once the picture was drawn
+        friend bool operator==(const GaugeMark&, const GaugeMark&) = default;
+    };
+    struct Picture {
+        // What changes the whole picture.
+        DisplayMetrics metrics;
+        int width;
+        int height;
+        std::array<WallSegment, 6> walls;
+        int wallCount;
+        // What changes in places.
+        std::vector<Mark> particles;
+        GaugeMark thermometer;
+    };
+
     // Limits, vessel, particles, gauges, and the gauges' first reading.
     void Build(const TemperatureLimits& limits);
     // Particles nearer a wall line than their wall radius go back against it.
     void KeepOffWalls();
     void CollidePair(int i, int j);
+    // The picture of the experiment as it stands, into `p` (whose storage is
+    // reused, so that a step allocates nothing).
+    void TakePicture(Picture& p) const;
+    // Where the picture `now` differs from the one on the display: the
+    // band spans around the changed parts, or the whole display.
+    std::vector<Rect> ChangesTo(const Picture& now);
+    bool RedrawsWhole(const Picture& now) const;
+    // The frame's layers of `picture`, the state as it stands, drawn within
+    // the display canvas's clip rectangle `area`: what lies wholly outside
+    // it is skipped.
+    void DrawLayers(const Rect& area, const Picture& picture);
+    // Remembers next_, just drawn, as the picture on the display.
+    void ShowNext();
+    // Works out drawnBoxes_ for the sheet and metrics.
+    void MeasureDrawnBoxes();
 
     DisplayMetrics metrics_;
+    // Of each particle, the pixels its drawing can change, relative to its
+    // centre: from the sheet, which is only ever read, for the metrics.
+    std::vector<Rect> drawnBoxes_;
+    Picture shown_{};       // the picture last drawn on the display
+    Picture next_{};        // the one being drawn
+    bool showing_ = false;  // the display still shows shown_
+    BandRegion changed_;    // where next_ differs from shown_
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.
@@ -198,9 +258,9 @@ class TTlakSistem : public TOGibanjuMolekul {
   public:
     using TOGibanjuMolekul::TOGibanjuMolekul;
 
-    // The inherited step, then the step's knocks join the pressure
+    // The inherited physics, then the step's knocks join the pressure
     // measurement; the manometer is redrawn only when its needle moves.
-    void Step() override;
+    void Advance() override;
     void DrawWalls() override;
     void UpdateGauges() override;
     // Records the temperature and the piston position before a piston move.

@@ -162,6 +162,7 @@ class WebWindow : private ChapterScreen {
         partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
         ShowGraph();
         dirty_ = true;
+        displayWhole_ = true;
     }
 
     // The graph as the chapter and the "Graph" button say: sized to its
@@ -255,33 +256,58 @@ class WebWindow : private ChapterScreen {
     }
 
     // Pixels of a picture as RGBA bytes for the canvas (the core keeps
-    // 0xFFRRGGBB words: red and blue change places).
+    // 0xFFRRGGBB words: red and blue change places). The display's is its
+    // picture brought up to date first: an experiment's is drawn here, once
+    // for each frame the page shows, and only what changed is drawn and
+    // converted.
     const std::uint8_t* Rgba(Picture picture, int& width, int& height) {
-        const Image& image = ImageOf(picture);
-        const Bitmap& b = image.GetBitmap();
+        const bool display = picture == Picture::Display;
+        std::vector<Rect> drawn;
+        if (display) drawn = world_->DrawFrame(CurrentChapter);
+        const Bitmap& b = ImageOf(picture).GetBitmap();
         width = b.Width();
         height = b.Height();
+        std::vector<std::uint32_t>& out = display ? displayRgba_ : rgba_;
         const std::size_t n = static_cast<std::size_t>(width) * height;
-        rgba_.resize((n + 1) / 2);
-        // Two pixels at a time: red and blue of each 0xFFRRGGBB word swap places.
-        const Color* src = b.Data();
-        std::uint64_t* dst = rgba_.data();
-        for (std::size_t i = 0; i + 1 < n; i += 2) {
-            std::uint64_t two = 0;
-            std::memcpy(&two, src + i, sizeof two);
-            *dst++ = (two & 0xFF00FF00FF00FF00u) | ((two >> 16) & 0x000000FF000000FFu) |
-                     ((two & 0x000000FF000000FFu) << 16);
+        // Anything but the experiment's own frames may have changed any pixel.
+        const bool whole = !display || displayWhole_ || out.size() != n ||
+                           ExperimentOfChapter(CurrentChapter) == ExperimentId::None;
+        out.resize(n);
+        if (whole) {
+            ToRgba(b.Data(), out.data(), n);
+        } else {
+            for (const Rect& r : drawn) {
+                for (int y = r.top; y < r.bottom; ++y) {
+                    const std::size_t at = static_cast<std::size_t>(y) * width + r.left;
+                    ToRgba(b.Data() + at, out.data() + at, static_cast<std::size_t>(r.Width()));
+                }
+            }
         }
-        if (n % 2 != 0) {
-            const Color c = src[n - 1];
-            *dst = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+        if (display) {
+            dirty_ = false;
+            displayWhole_ = false;
         }
-        if (picture == Picture::Display) dirty_ = false;
         if (picture == Picture::Graph) graphDirty_ = false;
-        return reinterpret_cast<const std::uint8_t*>(rgba_.data());
+        return reinterpret_cast<const std::uint8_t*>(out.data());
     }
 
   private:
+    // Red and blue of each 0xFFRRGGBB word change places, two pixels at a time.
+    static void ToRgba(const Color* src, std::uint32_t* dst, std::size_t n) {
+        std::size_t i = 0;
+        for (; i + 1 < n; i += 2) {
+            std::uint64_t two = 0;
+            std::memcpy(&two, src + i, sizeof two);
+            two = (two & 0xFF00FF00FF00FF00u) | ((two >> 16) & 0x000000FF000000FFu) |
+                  ((two & 0x000000FF000000FFu) << 16);
+            std::memcpy(dst + i, &two, sizeof two);
+        }
+        if (i < n) {
+            const Color c = src[i];
+            dst[i] = (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+        }
+    }
+
     const TSistem* CurrentExperiment() const {
         if (!world_ || !world_->Created()) return nullptr;
         const ExperimentId id = ExperimentOfChapter(CurrentChapter);
@@ -403,10 +429,12 @@ class WebWindow : private ChapterScreen {
 
     WindowLayout layout_ = DesignLayout();
     std::unique_ptr<World> world_;
-    std::vector<std::uint64_t> rgba_;
+    std::vector<std::uint32_t> rgba_;
+    std::vector<std::uint32_t> displayRgba_;  // kept: a frame converts only what changed
     std::string title_, description_, error_;
     bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
-         show3D_ = false, dirty_ = true, graphDirty_ = false;
+         show3D_ = false, dirty_ = true, graphDirty_ = false,
+         displayWhole_ = true;  // the display drawn by other means than its frames
     int page_ = 0, comboIndex_ = 0;
     DescriptionTimer descriptionTimer_;
     long long steps_ = 0;  // made since the start, for tests of the clock
@@ -527,7 +555,9 @@ EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) { Window().GetWorld().Gra
 EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
     WebWindow& w = Window();
     int made = 0;
-    for (int i = 0; i < steps; ++i) made += w.GetWorld().Tick(CurrentChapter) ? 1 : 0;
+    // The physics of each step; the picture is drawn once, when the page
+    // takes the display's pixels for the frame it shows.
+    for (int i = 0; i < steps; ++i) made += w.GetWorld().Advance(CurrentChapter).stepped ? 1 : 0;
     if (made > 0) {
         w.MarkDirty();
         w.UpdateGraph();

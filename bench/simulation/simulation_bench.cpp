@@ -1,8 +1,8 @@
 // One Step of each experiment, whole frame included, on the 1031 x 480 display
 // of a 1920 x 1080 screen (and the motion experiment's at a pixel scale of 2),
-// beside a bare ClearImage of the same image. The
-// allocs_per_step counter must stay 0: Step allocates nothing after construction.
-// Then the graphs' recording and drawing.
+// beside a bare ClearImage of the same image, and the window's work for one
+// shown frame. The allocs_per_step counter must stay 0: Step allocates
+// nothing after construction. Then the graphs' recording and drawing.
 #include <benchmark/benchmark.h>
 
 #include "CountingNew.h"
@@ -78,6 +78,27 @@ void BM_StepHotPressure(benchmark::State& state) {
     MeasureSteps(state, *e);
 }
 
+// What the window does for one shown frame: three timer ticks of physics,
+// then the picture drawn only where it changed.
+template <class Experiment>
+void BM_WindowFrame(benchmark::State& state) {
+    World& w = World::Get();
+    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces());
+    for (int i = 0; i < 100; ++i) e->Step();
+    long rects = 0, pixels = 0;
+    for (auto _ : state) {
+        for (int tick = 0; tick < 3; ++tick) e->Advance();
+        for (const Rect& r : e->DrawChanges()) {
+            ++rects;
+            pixels += static_cast<long>(r.Width()) * r.Height();
+        }
+        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["rects_per_frame"] = static_cast<double>(rects) / n;
+    state.counters["pixels_per_frame"] = static_cast<double>(pixels) / n;
+}
+
 // The same frame at two pixels for each (a screen of device pixel ratio 2):
 // four times the pixels, from the artwork of that scale.
 void BM_StepAtTwice(benchmark::State& state) {
@@ -103,6 +124,11 @@ BENCHMARK(BM_Step<TDifuzijaSistem>)->Name("BM_Step/Diffusion");
 BENCHMARK(BM_Step<TBrownSistem>)->Name("BM_Step/Brownian");
 BENCHMARK(BM_Step<TTekocinaSistem>)->Name("BM_Step/Aggregation");
 BENCHMARK(BM_StepHotPressure)->Name("BM_Step/PressureHotX2");
+BENCHMARK(BM_WindowFrame<TOGibanjuMolekul>)->Name("BM_WindowFrame/Motion");
+BENCHMARK(BM_WindowFrame<TTlakSistem>)->Name("BM_WindowFrame/Pressure");
+BENCHMARK(BM_WindowFrame<TDifuzijaSistem>)->Name("BM_WindowFrame/Diffusion");
+BENCHMARK(BM_WindowFrame<TBrownSistem>)->Name("BM_WindowFrame/Brownian");
+BENCHMARK(BM_WindowFrame<TTekocinaSistem>)->Name("BM_WindowFrame/Aggregation");
 
 // The graphs: what each adds to a step while it records (always), and one
 // drawing of it as the window draws it once per shown frame, on the largest

@@ -414,6 +414,8 @@ void TGlavnoOkno::BuildControls() {
     PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
     PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
+    // The experiment's picture is drawn once per frame shown, as it is painted.
+    PrikazImage->onBeforePaint = [this] { return world_->DrawFrame(CurrentChapter); };
 
     for (const PushChoice& c : kClasses) {
         auto* button = new QPushButton(PrikazImage);
@@ -1017,9 +1019,13 @@ void TGlavnoOkno::PliniGumbClick() { ShowSubstanceDialog(4); }
 // --- timers and experiment controls -------------------------------------------
 
 void TGlavnoOkno::Timer1Timer() {
-    if (!world_->Tick(CurrentChapter)) return;
-    PrikazImage->update();
-    if (CurrentChapter == 5) TlakTlakImage->update();
+    // The three timers tick in one pass of the event loop, and their repaints
+    // merge into one: the physics steps on every tick, the picture is drawn
+    // when it is painted.
+    const World::TickChanges changes = world_->Advance(CurrentChapter);
+    if (!changes.stepped) return;
+    PrikazImage->UpdateImageRects(world_->FrameChanges(CurrentChapter));
+    if (changes.manometer) TlakTlakImage->update();
     RefreshDescription(false);
     UpdateGraph();
 }

@@ -6,9 +6,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 #include <QStringList>
 #include <QStyleOption>
+#include <QWindow>
+#include <algorithm>
 
 #include "i18n/Catalogue.h"
 #include "platform/Assets.h"
@@ -359,7 +360,46 @@ void TImageView::SetScale(int scale) {
     update();
 }
 
+QRect TImageView::WidgetRect(const Rect& r) const {
+    // The image has scale_ pixels for each of the widget's, from its corner:
+    // this is the one place that knows it. A rectangle of the image becomes
+    // the widget's pixels that show any of it.
+    const int k = scale_;
+    const int left = r.left / k, top = r.top / k;
+    return QRect(left, top, (r.right + k - 1) / k - left, (r.bottom + k - 1) / k - top);
+}
+
+void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
+    if (rects.empty()) return;
+    QList<QRect> widgetRects;
+    widgetRects.reserve(static_cast<qsizetype>(rects.size()));
+    for (const Rect& r : rects) widgetRects.push_back(WidgetRect(r));
+    QRegion region;
+    if (scale_ == 1) {
+        // Banded as the region keeps them (bands from the top, spans from
+        // the left): made in one go, not merged rectangle by rectangle.
+        region.setRects(widgetRects.constData(), static_cast<int>(widgetRects.size()));
+    } else {
+        // Divided, neighbours may touch or overlap: merged.
+        for (const QRect& r : widgetRects) region += r;
+    }
+    update(region);
+}
+
 void TImageView::paintEvent(QPaintEvent* event) {
+    if (onBeforePaint) {
+        // What changed beyond this paint's region is shown by the next one.
+        // (The region holds the rectangles asked for, merged: each lies in
+        // one of its rectangles; a miss here only costs a repaint.)
+        for (const Rect& r : onBeforePaint()) {
+            const QRect w = WidgetRect(r);
+            const QRegion& region = event->region();
+            if (std::none_of(region.begin(), region.end(),
+                             [&](const QRect& q) { return q.contains(w); })) {
+                update(w);
+            }
+        }
+    }
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();
     if (bitmap.Empty()) {
@@ -372,14 +412,17 @@ void TImageView::paintEvent(QPaintEvent* event) {
     QImage pixels(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                   static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
     pixels.setDevicePixelRatio(scale_);
-    const QRect r = event->rect();
-    const QRect source(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+    const auto source = [this](const QRect& r) {
+        return QRect(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_);
+    };
     if (devicePixelRatioF() == scale_) {
-        // One to one: the plain copy.
-        p.drawImage(r.topLeft(), pixels, source);
+        // The plain copy, rectangle by rectangle: the bounding box of a
+        // scattered region would copy far more pixels than changed.
+        for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, source(r));
     } else {
+        // Smoothed in one piece, so that no seams show between the parts.
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(r), pixels, QRectF(source));
+        p.drawImage(QRectF(event->rect()), pixels, QRectF(source(event->rect())));
     }
     const QSize shown(bitmap.Width() / scale_, bitmap.Height() / scale_);
     if (shown.width() < width() || shown.height() < height()) {

@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRect>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Image.h"
 #include "shell/Layout.h"
@@ -132,6 +134,13 @@ public:
     std::function<void(int, int)> onMouseDown;
     std::function<void()> onMouseUp;
     std::function<void(int, int)> onMouseMove;
+    // Called as a paint begins: brings the image up to date and returns the
+    // rectangles of it that changed.
+    std::function<std::vector<Rect>()> onBeforePaint;
+
+    // Asks for a repaint of these rectangles of the image, disjoint and
+    // banded as BandRegion gives them.
+    void UpdateImageRects(const std::vector<Rect>& rects);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -140,6 +149,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Where a rectangle of the image lies on the widget.
+    QRect WidgetRect(const Rect& r) const;
+
     const Image& image_;
     int scale_ = 1;
 };

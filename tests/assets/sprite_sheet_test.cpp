@@ -75,10 +75,6 @@ Rect Scale(Rect r, int k) { return {r.left * k, r.top * k, r.right * k, r.bottom
 
 std::string ScaleName(int k) { return k == 1 ? "" : "At" + std::to_string(k) + "x"; }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 class SheetAtScale : public testing::TestWithParam<int> {};
 
 TEST_P(SheetAtScale, IsAn8BitPaletteImageWithBlackFirst) {

@@ -126,6 +126,29 @@ protected:
         QTest::mouseRelease(image, Qt::LeftButton, Qt::NoModifier, QPoint(x2, y2));
     }
 
+    static std::vector<std::pair<double, double>> Places(const TSistem& e) {
+        std::vector<std::pair<double, double>> places;
+        for (const auto& p : e.Particles) places.emplace_back(p->X, p->Y);
+        return places;
+    }
+
+    // What the window shows of the display: its backing store, where each
+    // paint leaves its pixels.
+    QImage ShownDisplay() {
+        const QPoint at = window_->PrikazImage->mapTo(window_.get(), QPoint(0, 0));
+        const QImage all = window_->screen()->grabWindow(window_->winId()).toImage();
+        return all.copy(QRect(at, window_->PrikazImage->size()))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    static std::vector<Color> Pixels(const QImage& image) {
+        std::vector<Color> pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const Color*>(image.constScanLine(y));
+            pixels.insert(pixels.end(), row, row + image.width());
+        }
+        return pixels;
+    }
+
     // The display's pixels (its palette is not part of the picture).
     std::vector<Color> DisplayPixels() { return Pixels(window_->GetWorld().Display.GetBitmap()); }
     static std::vector<Color> Pixels(const Bitmap& b) {
@@ -643,17 +666,24 @@ TEST_F(Window, LookToggleRedrawsTheModel) {
 TEST_F(Window, TicksStepOnlyTheCurrentExperiment) {
     Open(800, 600);
     GoToChapter(4);
-    const auto before = DisplayPixels();
+    const World& world = window_->GetWorld();
+    const auto motion = Places(world.Experiment(ExperimentId::Motion));
+    const auto pressure = Places(world.Experiment(ExperimentId::Pressure));
     window_->Timer1Timer();
-    EXPECT_NE(DisplayPixels(), before);
+    EXPECT_NE(Places(world.Experiment(ExperimentId::Motion)), motion);
+    EXPECT_EQ(Places(world.Experiment(ExperimentId::Pressure)), pressure);
     GoToChapter(2);
     EXPECT_FALSE(window_->TimersRunning());
+    QCoreApplication::processEvents();
     const auto model = DisplayPixels();
     window_->Timer2Timer();
     window_->Timer3Timer();
+    QCoreApplication::processEvents();
     EXPECT_EQ(DisplayPixels(), model);
-    // Real ticks arrive while an experiment chapter is shown.
+    // Real ticks arrive while an experiment chapter is shown, and the frames
+    // they make are painted.
     GoToChapter(3);
+    QCoreApplication::processEvents();
     const auto brownian = DisplayPixels();
     EXPECT_TRUE(WaitUntil([&] { return DisplayPixels() != brownian; })) << "no tick came";
 }
@@ -751,6 +781,28 @@ TEST_F(Window, ClearForgetsTheTrail) {
     EXPECT_FALSE(trail.Trail().empty());
     Click(window_->PocistiGumb);
     EXPECT_TRUE(trail.Trail().empty());
+}
+
+// The timers step the physics, and the display is drawn only when painted,
+// only where it changed: what the window shows is still, pixel for pixel,
+// the experiment's full frame.
+TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
+    Open(1920, 1080);
+    for (int chapter : {4, 5, 3}) {
+        GoToChapter(chapter);
+        for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
+        TSistem& experiment = window_->GetWorld().Experiment(ExperimentOfChapter(chapter));
+        for (int frame = 0; frame < 12; ++frame) {
+            // Three ticks, then the repaint they asked for.
+            for (int i = 0; i <= frame % 3; ++i) window_->Timer1Timer();
+            QCoreApplication::processEvents();
+        }
+        const QImage shown = ShownDisplay();
+        const auto painted = DisplayPixels();
+        experiment.DrawFrame();
+        EXPECT_EQ(painted, DisplayPixels()) << "chapter " << chapter;
+        EXPECT_EQ(Pixels(shown), DisplayPixels()) << "chapter " << chapter;
+    }
 }
 
 // The set-up moves the bar to its maximum while the layout is in progress;

@@ -150,6 +150,81 @@ TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
     EXPECT_EQ(legend.GetCanvas().brush.color, kWhite);
 }
 
+// The box of changed pixels of a drawing on plain paper.
+Rect ChangedBox(const Image& image, Color paper) {
+    Rect box;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.GetBitmap().At(x, y) != paper) box = Bounds(box, {x, y, x + 1, y + 1});
+        }
+    }
+    return box;
+}
+
+// A frame is redrawn only inside the boxes of what moved: a box that misses a
+// pixel of its sprite leaves a trace behind. With sprites that fill their
+// copy rectangles the changed pixels span the box exactly.
+TEST_F(SpriteTest, BoxesAreExactlyWhatBallsAndGrainsChange) {
+    Image fullSheet;
+    FillSyntheticSheet(fullSheet, /*full=*/true);
+    for (bool flat : {false, true}) {
+        for (int s = 1; s <= 9; ++s) {
+            display.GetBitmap().Fill(kPaper);
+            DrawBall(display.GetCanvas(), 97, 83, s, 2, fullSheet, !flat);
+            const int h = (BallSpriteY[s] - BallSpriteY[s - 1]) / 2;
+            // Sprites: 43 wide and as high as their row less 2, one pixel right
+            // of and below the centre less h; flat circles: 2h across.
+            const Rect expected = flat ? Rect{97 - h, 83 - h, 97 + h, 83 + h}
+                                       : Rect{98 - h, 84 - h, 98 - h + 43,
+                                              84 - h + BallSpriteY[s] - BallSpriteY[s - 1] - 2};
+            EXPECT_EQ(ChangedBox(display, kPaper), expected)
+                << "size " << s << (flat ? " flat" : "");
+            EXPECT_EQ(BallBox(97, 83, s, !flat), expected) << "size " << s << (flat ? " flat" : "");
+        }
+    }
+    for (int g = 1; g <= 3; ++g) {
+        display.GetBitmap().Fill(kPaper);
+        DrawGrain(display.GetCanvas(), 101, 79, g, 1, fullSheet);
+        const int h = (GrainSpriteY[g] - GrainSpriteY[g - 1]) / 2;
+        const Rect expected{101 - h, 79 - h, 101 - h + 70,
+                            79 - h + GrainSpriteY[g] - GrainSpriteY[g - 1] - 2};
+        EXPECT_EQ(ChangedBox(display, kPaper), expected) << "grain " << g;
+        EXPECT_EQ(GrainBox(101, 79, g), expected) << "grain " << g;
+        EXPECT_EQ(GrainInk(101, 79, g, 1, fullSheet), expected) << "grain " << g;
+    }
+}
+
+// The ink of a sprite is the part of its copy rectangle the copy changes:
+// with discs and grains that leave the corners black over a white mask,
+// exactly the box of the changed pixels, also where the copy is cut by the
+// sheet's edge.
+TEST_F(SpriteTest, InkIsWhatTheSpriteChanges) {
+    for (bool flat : {false, true}) {
+        for (int s = 1; s <= 9; ++s) {
+            for (int c = 1; c <= 3; ++c) {
+                display.GetBitmap().Fill(kPaper);
+                DrawBall(display.GetCanvas(), 97, 83, s, c, sheet, !flat);
+                EXPECT_EQ(BallInk(97, 83, s, c, sheet, !flat), ChangedBox(display, kPaper))
+                    << "size " << s << " colour " << c << (flat ? " flat" : "");
+            }
+        }
+    }
+    for (int g = 1; g <= 3; ++g) {
+        for (int k = 1; k <= 2; ++k) {
+            display.GetBitmap().Fill(kPaper);
+            DrawGrain(display.GetCanvas(), 101, 79, g, k, sheet);
+            EXPECT_EQ(GrainInk(101, 79, g, k, sheet), ChangedBox(display, kPaper)) << "grain " << g;
+        }
+    }
+    // A sheet too small for its last grain: the missing part changes nothing.
+    Image cut;
+    cut.Assign(Bitmap(289, 500));
+    Canvas(cut.GetBitmap()).CopyRect({0, 0, 289, 500}, sheet.GetCanvas(), {0, 0, 289, 500});
+    display.GetBitmap().Fill(kPaper);
+    DrawGrain(display.GetCanvas(), 101, 79, 3, 1, cut);
+    EXPECT_EQ(GrainInk(101, 79, 3, 1, cut), ChangedBox(display, kPaper));
+}
+
 // The names come from the current catalogue; one too wide for the image is
 // drawn smaller instead of being cut off at the edge.
 // The pixels of a legend `width` pixels wide drawn at 19 px with the given translations.

@@ -209,3 +209,153 @@ TEST(CopyMasked, MatchesTheTwoCopiesAtEveryPlace) {
 }
 
 }  // namespace
+
+// A clip rectangle limits every operation: drawn under a clip, a picture is
+// the unclipped picture inside the clip and the untouched paper outside it.
+// A frame redrawn tile by tile relies on it.
+struct ClipCase {
+    const char* name;
+    void (*draw)(Canvas& canvas, const Canvas& source);
+};
+
+class ClipTest : public ::testing::TestWithParam<ClipCase> {
+  protected:
+    static constexpr int kW = 40, kH = 30;
+    // A source with a different colour in every pixel, its left half a mask.
+    static Bitmap Source() {
+        Bitmap s(kW, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) s.At(x, y) = Rgb(x * 6, y * 8, (x * y) & 0xFF);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < 20; ++x) s.At(x, y) = (x + y) % 3 == 0 ? kWhite : kBlack;
+        return s;
+    }
+    // Striped, so that a copy mode's result shows.
+    static Bitmap Paper() {
+        Bitmap paper(kW, kH, kPaper);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; x += 3) paper.At(x, y) = Rgb(x, 200, y);
+        return paper;
+    }
+    static Bitmap Draw(const Rect* clip) {
+        Bitmap paper = Paper();
+        Bitmap source = Source();
+        Canvas canvas(paper);
+        const Canvas from(source);
+        if (clip) canvas.SetClip(*clip);
+        GetParam().draw(canvas, from);
+        return paper;
+    }
+};
+
+TEST_P(ClipTest, DrawsOnlyInsideTheClip) {
+    const Bitmap whole = Draw(nullptr);
+    const Rect nowhere{100, 100, 120, 120};
+    const Bitmap paper = Draw(&nowhere);
+    for (const Rect clip : {Rect{7, 5, 23, 17}, Rect{0, 0, 1, 30}, Rect{31, -4, 60, 9}}) {
+        const Bitmap part = Draw(&clip);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const bool in =
+                    x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                ASSERT_EQ(part.At(x, y), in ? whole.At(x, y) : paper.At(x, y))
+                    << "(" << x << ", " << y << ") clip " << clip.left << "," << clip.top;
+            }
+        }
+    }
+    // Something was drawn at all; a clip off the bitmap leaves it untouched.
+    EXPECT_NE(whole, paper);
+    EXPECT_EQ(paper, Paper());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ClipTest,
+    ::testing::Values(ClipCase{"ThinLine",
+                               [](Canvas& c, const Canvas&) {
+                                   c.pen = Pen{kRed, PenStyle::Solid, 1};
+                                   c.MoveTo(-3, 12);
+                                   c.LineTo(45, 12);
+                               }},
+                      ClipCase{"WideVerticalLine",
+                               [](Canvas& c, const Canvas&) {
+                                   c.pen = Pen{kRed, PenStyle::Solid, 4};
+                                   c.MoveTo(8, 28);
+                                   c.LineTo(8, -2);
+                                   c.MoveTo(22, 1);
+                                   c.LineTo(22, 26);
+                               }},
+                      // Lines whose nib reaches into a clip by its outermost pixel only.
+        ClipCase{"NibsAtTheEdges",
+                 [](Canvas& c, const Canvas&) {
+                     c.pen = Pen{kRed, PenStyle::Solid, 4};
+                     for (const int x : {24, 2, 33, 6, 30}) {
+                         c.MoveTo(x, 0);
+                         c.LineTo(x, 30);
+                     }
+                     c.MoveTo(0, 18);
+                     c.LineTo(40, 18);
+                     c.MoveTo(0, 4);
+                     c.LineTo(40, 4);
+                 }},
+        ClipCase{"WideSlantedLine",
+                               [](Canvas& c, const Canvas&) {
+                                   c.pen = Pen{kNavy, PenStyle::Solid, 3};
+                                   c.MoveTo(-2, -1);
+                                   c.LineTo(37, 29);
+                               }},
+                      ClipCase{"Rectangle",
+                               [](Canvas& c, const Canvas&) {
+                                   c.pen = Pen{kNavy, PenStyle::Solid, 2};
+                                   c.brush = Brush{kGrey, BrushStyle::Solid};
+                                   c.Rectangle(5, 3, 33, 25);
+                               }},
+                      ClipCase{"OutlinedEllipse",
+                               [](Canvas& c, const Canvas&) {
+                                   c.pen = Pen{kBlack, PenStyle::Solid, 1};
+                                   c.brush = Brush{kFuchsia, BrushStyle::Solid};
+                                   c.Ellipse(2, 1, 36, 29);
+                               }},
+                      ClipCase{"Fills",
+                               [](Canvas& c, const Canvas&) {
+                                   c.brush.color = kYellow;
+                                   c.FillRect({4, 4, 30, 20});
+                                   c.FillWhite({0, 10, 40, 30});
+                                   c.FillWhite({12, 0, 26, 8});
+                               }},
+                      ClipCase{"OpaqueText",
+                               [](Canvas& c, const Canvas&) {
+                                   c.brush.color = kYellow;
+                                   c.font.pixelHeight = 20;
+                                   c.TextOut(1, 3, "Wx2");
+                               }},
+                      ClipCase{"Copies",
+                               [](Canvas& c, const Canvas& s) {
+                                   c.CopyRect({-5, 2, 25, 22}, s, {10, 0, 40, 20});
+                                   c.copyMode = CopyMode::SrcAnd;
+                                   c.CopyRect({20, 0, 40, 30}, s, {0, 0, 20, 30});
+                                   c.copyMode = CopyMode::SrcInvert;
+                                   c.CopyRect({3, 15, 38, 30}, s, {2, 2, 37, 17});
+                               }},
+                      ClipCase{"MaskedCopy",
+                               [](Canvas& c, const Canvas& s) {
+                                   c.CopyMasked({4, 3, 24, 28}, s, {20, 2}, {0, 1});
+                                   c.CopyMasked({-6, -3, 14, 12}, s, {21, 0}, {0, 0});
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CanvasClip, ClearClipDrawsEverywhereAgain) {
+    Bitmap b(6, 6, kPaper);
+    Canvas c(b);
+    c.SetClip({1, 1, 3, 3});
+    EXPECT_EQ(c.ClipRect(), (Rect{1, 1, 3, 3}));
+    c.FillWhite({0, 0, 6, 6});
+    EXPECT_EQ(b.At(0, 0), kPaper);
+    EXPECT_EQ(b.At(2, 2), kWhite);
+    c.ClearClip();
+    EXPECT_EQ(c.ClipRect(), (Rect{0, 0, 6, 6}));
+    c.FillWhite({0, 0, 6, 6});
+    EXPECT_EQ(b.At(0, 0), kWhite);
+    // A clip beyond the bitmap is cut to it.
+    c.SetClip({-4, 2, 99, 99});
+    EXPECT_EQ(c.ClipRect(), (Rect{0, 2, 6, 6}));
+}

@@ -72,6 +72,41 @@ TEST_F(Thermometer, DrawRepaintsTheOldReading) {
     EXPECT_EQ(ColumnTop(), top);
 }
 
+// A frame redraws the thermometer only inside its box: whatever the reading,
+// even far outside the scale, every pixel Draw changes lies in Box, and the
+// box reaches no further than a pixel or so beyond them.
+class ThermometerBox : public ::testing::TestWithParam<double> {};
+
+TEST_P(ThermometerBox, HoldsEveryPixelDrawChanges) {
+    constexpr Color kPaper = Rgb(3, 4, 5);
+    Image target{200, 700};
+    target.GetBitmap().Fill(kPaper);
+    Image face{43, 163};
+    TTermometer gauge{target, 60, 300, face};
+    gauge.Value = GetParam();
+    gauge.Draw();
+    Rect changed;
+    for (int y = 0; y < target.Height(); ++y) {
+        for (int x = 0; x < target.Width(); ++x) {
+            if (target.GetBitmap().At(x, y) != kPaper)
+                changed = Bounds(changed, {x, y, x + 1, y + 1});
+        }
+    }
+    const Rect box = gauge.Box();
+    EXPECT_EQ(Bounds(box, changed), box) << "changed " << changed.left << "," << changed.top << ","
+                                         << changed.right << "," << changed.bottom;
+    EXPECT_LE(box.Width(), changed.Width() + 2);
+    // The "x2" adds its line box, which reaches below the ink.
+    if (!gauge.ColumnFor(gauge.Value).doubled) {
+        EXPECT_LE(box.Height(), changed.Height() + 2);
+    }
+}
+
+// In the scale, at its ends, in the "x2" range, below the scale (a column
+// drawn downward) and far above it (a column past the face's top).
+INSTANTIATE_TEST_SUITE_P(Readings, ThermometerBox,
+                         ::testing::Values(0.0, 0.5, 1.0, 1.01, 2.0, 4.5, -0.1, -0.5, -2.0));
+
 TEST_F(Thermometer, CopiesTheFaceOntoTheTarget) {
     face.GetCanvas().SetPixel(0, 0, kBlue);
     face.GetCanvas().SetPixel(42, 162, kBlue);
