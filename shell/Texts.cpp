@@ -488,7 +488,7 @@ std::vector<UiText> BuildTexts() {
         static const char* const kLines[] = {"",               "LabelKeysWhat1", "LabelKeysWhat2",
                                              "LabelKeysWhat3", "LabelKeysWhat4", "LabelKeysWhat5",
                                              "LabelKeysWhat6", "LabelKeysWhat7", "LabelKeysWhat8",
-                                             "LabelKeysWhat9"};
+                                             "LabelKeysWhat9", "LabelKeysWhat10"};
         std::vector<TextPlace> places = {{kLines[line], where, AboutKeysWhat}};
         places.insert(places.end(), more.begin(), more.end());
         t.push_back({msgid, "shell/Keys.cpp", std::move(places)});
@@ -501,11 +501,13 @@ std::vector<UiText> BuildTexts() {
     keyLine(5, "Shaded balls or flat circles", "About box, list of keys: what D does",
             {{"Izgled3DGumb", "Title bar: tooltip of the \"3D\" button and what a screen reader "
                               "says of it"}});
-    keyLine(6, "Choose the molecule or the lattice", "About box, list of keys: what 1 to 4 do");
-    keyLine(7, "Turn the model on the display; Shift: further",
+    keyLine(6, "Show or hide the graph", "About box, list of keys: what G does",
+            {{"GrafGumb", "Chapters 3 to 7: tooltip of the Graph button, before its key"}});
+    keyLine(7, "Choose the molecule or the lattice", "About box, list of keys: what 1 to 4 do");
+    keyLine(8, "Turn the model on the display; Shift: further",
             "About box, list of keys: what the arrow keys do while the display has the focus");
-    keyLine(8, "The next or the previous control", "About box, list of keys: what Tab and Shift+Tab do");
-    keyLine(9, "Close a dialog", "About box, list of keys: what Esc does");
+    keyLine(9, "The next or the previous control", "About box, list of keys: what Tab and Shift+Tab do");
+    keyLine(10, "Close a dialog", "About box, list of keys: what Esc does");
     t.push_back({"&Language:", "shell/qt/Oprog.cpp",
                  {{"LabelLanguage", "About box: label before the list of languages", AboutLanguageLabel}},
                  "& marks the access key (Alt and the letter open the list)."});

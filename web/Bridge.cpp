@@ -87,6 +87,7 @@ std::string KeysJson() {
     tip("NaprejGumb", "Forward", KeysOf(KeyAction::Forward));
     tip("Izgled3DGumb", "Shaded balls or flat circles", KeysOf(KeyAction::Look));
     tip("DifuzijaStenaGumb", "Remove or restore the barrier", KeysOf(KeyAction::Barrier));
+    tip("GrafGumb", "Show or hide the graph", KeysOf(KeyAction::Graph));
     tip("up", "Raise temperature", KeysOf(KeyAction::TemperatureUp));
     tip("down", "Lower temperature", KeysOf(KeyAction::TemperatureDown));
     const std::string_view molecules[] = {"VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb"};
@@ -110,7 +111,7 @@ std::string KeysJson() {
 std::string CommandJson(const KeyCommand& c) {
     static constexpr std::string_view kNames[] = {"none",      "back",    "forward", "temperatureUp",
                                                   "temperatureDown", "barrier", "look",    "choose",
-                                                  "turn"};
+                                                  "turn", "graph"};
     return "{\"action\":" + Quote(kNames[static_cast<int>(c.action)]) +
            ",\"choice\":" + std::to_string(c.choice) + ",\"dragX\":" + std::to_string(c.dragX) +
            ",\"dragY\":" + std::to_string(c.dragY) + "}";

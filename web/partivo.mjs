@@ -226,7 +226,7 @@ document.addEventListener('visibilitychange', () => {
 // The keys, as shell/Keys.h numbers them: the core says what each does.
 const KEYS = {
   ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
-  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14,
+  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14, g: 15, G: 15,
 };
 const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
 
@@ -256,6 +256,7 @@ function keyDown(e) {
     case 'temperatureDown': spin()?.querySelector('.down').click(); break;
     case 'barrier': $('DifuzijaStenaGumb').click(); break;
     case 'look': $('Izgled3DGumb').click(); break;
+    case 'graph': $('GrafGumb').click(); break;
     case 'choose':
       document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
                                                  : `[data-lattice="${command.choice}"]`)?.click();

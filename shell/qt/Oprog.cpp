@@ -112,11 +112,11 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     // The language, switched at once.
     LabelLanguage = new QLabel(Panel1);
     LabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
-    LabelLanguage->setGeometry(place.left, place.languageTop + 3, place.keysWidth, 18);
+    LabelLanguage->setGeometry(place.left, place.languageTop + 2, place.keysWidth, 18);
     ApplyFont(LabelLanguage, FontStyle{"MS Sans Serif", 13, false, true});
     LanguageCombo = new QComboBox(Panel1);
     LanguageCombo->setObjectName(QStringLiteral("LanguageCombo"));
-    LanguageCombo->setGeometry(place.left + place.keysWidth, place.languageTop, 170, 24);
+    LanguageCombo->setGeometry(place.left + place.keysWidth, place.languageTop, 170, place.languageHeight);
     ApplyFont(LanguageCombo, FontStyle{"MS Sans Serif", 13});
     for (const Language& language : kLanguages) LanguageCombo->addItem(ToQString(language.name));
     LabelLanguage->setBuddy(LanguageCombo);

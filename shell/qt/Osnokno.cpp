@@ -230,6 +230,9 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
         case Qt::Key_D:
             press.key = Key::D;
             break;
+        case Qt::Key_G:
+            press.key = Key::G;
+            break;
         default:
             break;
     }
@@ -633,6 +636,7 @@ void TGlavnoOkno::ApplyTexts() {
     GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
     NazajGumbKS->setText(Translated("Back to the crystal structure"));
     GrafGumb->setText(Translated(graph_text::kGraphButton));
+    GrafGumb->setToolTip(ToQString(WithKeys("Show or hide the graph", KeysOf(KeyAction::Graph))));
     PocistiGumb->setText(Translated(graph_text::kClearButton));
     LegendaMolImage->setAccessibleName(Translated("Legend"));
     LegendaNaClImage->setAccessibleName(Translated("Legend"));
@@ -1166,6 +1170,9 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
             break;
         case KeyAction::Look:
             Izgled3DGumb->click();
+            break;
+        case KeyAction::Graph:
+            GrafGumb->click();
             break;
         case KeyAction::Choose: {
             const auto i = static_cast<std::size_t>(command.choice - 1);

@@ -325,6 +325,10 @@ describe('the keyboard and a screen reader', () => {
     const t0 = (await state(page)).experiment.temperature;
     await page.keyboard.press('+');
     assert.ok((await state(page)).experiment.temperature > t0);
+    await page.keyboard.press('g');
+    assert.equal((await state(page)).graph.pressed, true);
+    await page.keyboard.press('g');
+    assert.equal((await state(page)).graph.pressed, false);
     await chooseChapter(page, 5);
     await page.focus('#TlakVolumenSB');
     const piston = (await state(page)).experiment.piston;
