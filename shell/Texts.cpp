@@ -8,6 +8,7 @@
 #include "platform/Font.h"
 #include "shell/About.h"
 #include "shell/World.h"
+#include "shell/Fonts.h"
 #include "simulation/GraphTexts.h"
 
 namespace partivo {
@@ -15,21 +16,22 @@ namespace partivo {
 namespace {
 
 // --- the fonts the controls are drawn in ---------------------------------------
-constexpr FontStyle kTitleFont{"MS Sans Serif", 19, false, false, false, false, kBlue};
-constexpr FontStyle k3DFont{"System", 19, false, true, true, false, kBlue};
-constexpr FontStyle kNavigatorFont{"System", 16, false, true};
-constexpr FontStyle kComboFont{"MS Sans Serif", 11, false, false, false, false, kNavy};
-constexpr FontStyle kClassButtonFont{"MS Sans Serif", 19, false, true, false, false, kBlue};
-constexpr FontStyle kLatticeTitleFont{"MS Sans Serif", 16, false, true, false, false, kNavy};
-constexpr FontStyle kOwnLabelFont{"MS Sans Serif", 13};
-constexpr FontStyle kBarrierFont{"System", 13, false, true};
-constexpr FontStyle kDialogHeaderFont{"MS Sans Serif", 19, false, true, false, false, kNavy};
-constexpr FontStyle kDialogButtonFont{"MS Sans Serif", 13, false, true};
-constexpr FontStyle kVersionFont{"MS Sans Serif", 16, false, true, false, false, kNavy};
-constexpr FontStyle kAboutTextFont{"MS Sans Serif", 13};
-constexpr FontStyle kAboutButtonFont{"MS Sans Serif", 11, false, true};
-constexpr FontStyle kKeysHeadingFont{"MS Sans Serif", 13, false, true, false, false, kNavy};
-constexpr FontStyle kKeysWhatFont{"MS Sans Serif", kKeyPixels};
+constexpr FontStyle kTitleFont = fonts::kTitle;
+constexpr FontStyle k3DFont = fonts::kLook;
+constexpr FontStyle kNavigatorFont = fonts::kNavigator;
+constexpr FontStyle kComboFont = fonts::kChapterList;
+constexpr FontStyle kClassButtonFont = fonts::kClassButton;
+constexpr FontStyle kLatticeTitleFont = fonts::kLatticeTitle;
+constexpr FontStyle kOwnLabelFont = fonts::kOwnLabel;
+constexpr FontStyle kBarrierFont = fonts::kBarrier;
+constexpr FontStyle kDialogHeaderFont = fonts::kSubstanceHeader;
+constexpr FontStyle kDialogButtonFont = fonts::kSubstanceClose;
+constexpr FontStyle kVersionFont = fonts::kAboutVersion;
+constexpr FontStyle kAboutTextFont = fonts::kAboutText;
+constexpr FontStyle kAboutButtonFont = fonts::kAboutOk;
+constexpr FontStyle kKeysHeadingFont = fonts::kKeysHeading;
+constexpr FontStyle kKeysWhatFont = fonts::kKeysWhat;
+constexpr FontStyle kLanguageLabelFont = fonts::kLanguageLabel;
 
 // What a control keeps for itself around its text, in pixels over both sides.
 constexpr int kPushButtonInset = 2;  // the button's frame
@@ -114,7 +116,7 @@ TextRoom SubstanceClose(const WindowLayout&) {
     return Button(Box{402, 5, 95, 27}, kDialogButtonFont);
 }
 // The dialog's 536 x 306 text area, less its frame, the text's margin of 4 and the cursor.
-constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, FontStyle{"MS Sans Serif", 16},
+constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, fonts::kSubstanceText,
                                   Fit::Wrapped};
 
 TextRoom AboutVersion(const WindowLayout&) { return Line(169, 25, kVersionFont); }
@@ -136,7 +138,7 @@ TextRoom AboutKeysWhat(const WindowLayout&) {
     return Line(p.width - p.keysWidth, p.lineHeight, kKeysWhatFont);
 }
 TextRoom AboutLanguageLabel(const WindowLayout&) {
-    return Line(AboutKeysPlacement().keysWidth - kGap, 18, kDialogButtonFont);
+    return Line(AboutKeysPlacement().keysWidth - kGap, 18, kLanguageLabelFont);
 }
 
 // A label of an instruction page, in the page's font or in its own.
