@@ -521,6 +521,9 @@ std::vector<UiText> BuildTexts() {
         {"Do you want to exit?",
          "shell/qt/Asker.cpp",
          {{"AskExit", "The question asked before the program closes (buttons Yes and No)"}}});
+    t.push_back({"A page cannot close itself: Partivo goes back to the first chapter.",
+                 "shell/WindowTexts.cpp",
+                 {{"ExitNote", "Browser page: under the exit question, which cannot close the page"}}});
     t.push_back({"&Yes",
                  "shell/qt/Asker.cpp",
                  {{"AskExit", "Button of the exit question: the program closes"}},
@@ -550,6 +553,8 @@ std::vector<UiText> BuildTexts() {
     named("The program, its keys and its language", "OProgramuGumb",
           "Title bar: what a screen reader says of the About button");
     named("Chapter", "SekvencaCombo", "Navigation bar: the chapter list, as a screen reader names it");
+    named("Molecule", "MoleculeGroup",
+          "Chapter 2: the four molecule buttons together, as a screen reader names them");
     named("Description", "OpisMemo", "The description text, as a screen reader names it");
     named("Legend", "LegendaMolImage", "Chapters 2 and 9: the legend picture, as a screen reader names it");
     named("Manometer", "TlakTlakImage", "Chapter 5: the manometer, as a screen reader names it");
