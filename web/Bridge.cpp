@@ -78,7 +78,8 @@ std::string LinkJson(const std::optional<AboutLink>& link) {
 
 // What the About box shows, as the desktop's dialog shows it.
 std::string AboutJson(const AboutContent& a) {
-    return "{\"version\":" + Quote(a.version) + ",\"supportCaption\":" + Quote(a.supportCaption) +
+    return "{\"version\":" + Quote(FormatMessage(Translate("ver.  %s"), {a.versionNumber})) +
+           ",\"supportCaption\":" + Quote(Translate(a.supportCaption)) +
            ",\"mail\":" + LinkJson(a.supportMail) + ",\"web\":" + LinkJson(a.webSite) + "}";
 }
 
