@@ -578,7 +578,7 @@ describe('languages', () => {
 async function overflowing(page) {
   return page.evaluate(() => {
     const over = [];
-    const selector = '#GlavnoOkno button, #GlavnoOkno label, #GlavnoOkno p, #GlavnoOkno h1, #GlavnoOkno .header, #KMNaslovPanel';
+    const selector = '#GlavnoOkno button, #GlavnoOkno label, #GlavnoOkno p, #GlavnoOkno h1, #GlavnoOkno .header, #KMNaslovPanel, dialog[open] :is(button, label, p, dt, dd, h2, h3)';
     for (const e of document.querySelectorAll(selector)) {
       if (e.offsetParent === null || !e.textContent.trim()) continue;
       if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) {
@@ -601,6 +601,13 @@ describe('every text fits its control', () => {
           assert.deepEqual(await overflowing(page), [], `chapter ${chapter}${extra ? ` ${extra}` : ''}`);
           if (extra === 'lattice') await page.click('#NazajGumbKS');
           if (extra === 'graph') await page.click('#GrafGumb');
+        }
+        // The About box, the substance dialog and the exit question.
+        for (const [open, close] of [['#OProgramuGumb', '#OKButton'], ['#TrdnineGumb', '#SnoviOKGumb'], ['#BitBtn1', '#ExitNo']]) {
+          if (open === '#TrdnineGumb') await chooseChapter(page, 1);
+          await page.click(open);
+          assert.deepEqual(await overflowing(page), [], open);
+          await page.click(close);
         }
         assert.deepEqual(errors, []);
         await context.close();
