@@ -35,12 +35,13 @@ AboutContent BuiltAboutContent();
 // in bold at the left and what they do beside them.
 struct AboutKeysPlace {
     int left = 12;
-    int top = 212;
+    int top = 210;
     int width = 425;
-    int headingHeight = 18;
-    int lineHeight = 15;
+    int headingHeight = 17;
+    int lineHeight = 14;
     int keysWidth = 150;  // also the language label's width
     int languageTop = 0;  // the language choice, under the last line
+    int languageHeight = 22;
 };
 inline constexpr int kKeyPixels = 12;  // the lines' font
 AboutKeysPlace AboutKeysPlacement();

@@ -19,7 +19,7 @@ constexpr bool IsPage(Key key) { return key == Key::PageUp || key == Key::PageDo
 // Keys that type something: a text field takes them as text.
 constexpr bool IsTyped(Key key) {
     return key == Key::Plus || key == Key::Minus || key == Key::B || key == Key::D ||
-           (key >= Key::Digit1 && key <= Key::Digit4);
+           key == Key::G || (key >= Key::Digit1 && key <= Key::Digit4);
 }
 
 // Whether the focused control does something with the key itself; then the
@@ -100,6 +100,8 @@ KeyCommand CommandForKey(KeyPress press, FocusKind focus, const ChapterView& vie
                                                               : KeyCommand{};
         case Key::D:
             return view.show3D ? Act(KeyAction::Look) : KeyCommand{};
+        case Key::G:
+            return view.experiment != ExperimentId::None ? Act(KeyAction::Graph) : KeyCommand{};
         case Key::Digit1:
             return ChooseIn(view, 1);
         case Key::Digit2:
@@ -122,6 +124,7 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
     static constexpr std::array<KeyPress, 2> down = {KeyPress{Key::Minus}, KeyPress{Key::Down}};
     static constexpr std::array<KeyPress, 1> barrier = {KeyPress{Key::B}};
     static constexpr std::array<KeyPress, 1> look = {KeyPress{Key::D}};
+    static constexpr std::array<KeyPress, 1> graph = {KeyPress{Key::G}};
     static constexpr std::array<KeyPress, 4> choose = {
         KeyPress{Key::Digit1}, KeyPress{Key::Digit2}, KeyPress{Key::Digit3}, KeyPress{Key::Digit4}};
     static constexpr std::array<KeyPress, 4> turn = {KeyPress{Key::Left}, KeyPress{Key::Right},
@@ -143,6 +146,8 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
             return choose;
         case KeyAction::Turn:
             return turn;
+        case KeyAction::Graph:
+            return graph;
         case KeyAction::None:
             break;
     }
@@ -182,6 +187,8 @@ std::string_view KeyName(KeyPress press) {
             return "B";
         case Key::D:
             return "D";
+        case Key::G:
+            return "G";
         case Key::Other:
             break;
     }
@@ -223,6 +230,7 @@ std::vector<KeyHelpLine> KeyHelp() {
         line(KeysText(temperature), "Warmer, colder"),
         line(KeysText(KeysOf(KeyAction::Barrier)), "Remove or restore the barrier"),
         line(KeysText(KeysOf(KeyAction::Look)), "Shaded balls or flat circles"),
+        line(KeysText(KeysOf(KeyAction::Graph)), "Show or hide the graph"),
         line(KeysText(KeysOf(KeyAction::Choose)), "Choose the molecule or the lattice"),
         line(KeysText(KeysOf(KeyAction::Turn)), "Turn the model on the display; Shift: further"),
         line(KeyLabel("Tab") + ", " + KeyLabel("Shift+Tab"), "The next or the previous control"),
@@ -239,10 +247,9 @@ std::span<const std::string_view> ReadingOrder() {
          "EKMGumb", "PrCKMGumb", "PlCKMGumb",
          // The instruction header (the graph's buttons), then the pages, one
          // after the other, each in reading order.
-         "GrafGumb", "PocistiGumb",
-         "VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb", "BrownTemSpin", "OGMTemSpin",
-         "TlakTemSpin", "TlakVolumenSB", "DifuzijaTemSpin", "DifuzijaStenaGumb", "GravitacijaSpin",
-         "TekocinaTemSpin", "NazajGumbKS",
+         "GrafGumb", "PocistiGumb", "VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb",
+         "BrownTemSpin", "OGMTemSpin", "TlakTemSpin", "TlakVolumenSB", "DifuzijaTemSpin",
+         "DifuzijaStenaGumb", "GravitacijaSpin", "TekocinaTemSpin", "NazajGumbKS",
          // Description.
          "OpisMemo",
          // Navigation bar.

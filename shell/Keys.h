@@ -30,6 +30,7 @@ enum class Key {
     Digit4,
     B,  // the barrier
     D,  // the 3D look
+    G,  // the graph
 };
 
 struct KeyPress {
@@ -62,6 +63,7 @@ enum class KeyAction {
     Look,     // the "3D" button
     Choose,   // a molecule (chapter 2) or a lattice (chapter 8): `choice`
     Turn,     // the model on show, as a drag of (`dragX`, `dragY`) pixels
+    Graph,    // the "Graph" button: the experiment's graph shown or hidden
 };
 
 struct KeyCommand {

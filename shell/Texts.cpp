@@ -8,6 +8,7 @@
 #include "platform/Font.h"
 #include "shell/About.h"
 #include "shell/World.h"
+#include "shell/Fonts.h"
 #include "simulation/GraphTexts.h"
 
 namespace partivo {
@@ -15,21 +16,22 @@ namespace partivo {
 namespace {
 
 // --- the fonts the controls are drawn in ---------------------------------------
-constexpr FontStyle kTitleFont{"MS Sans Serif", 19, false, false, false, false, kBlue};
-constexpr FontStyle k3DFont{"System", 19, false, true, true, false, kBlue};
-constexpr FontStyle kNavigatorFont{"System", 16, false, true};
-constexpr FontStyle kComboFont{"MS Sans Serif", 11, false, false, false, false, kNavy};
-constexpr FontStyle kClassButtonFont{"MS Sans Serif", 19, false, true, false, false, kBlue};
-constexpr FontStyle kLatticeTitleFont{"MS Sans Serif", 16, false, true, false, false, kNavy};
-constexpr FontStyle kOwnLabelFont{"MS Sans Serif", 13};
-constexpr FontStyle kBarrierFont{"System", 13, false, true};
-constexpr FontStyle kDialogHeaderFont{"MS Sans Serif", 19, false, true, false, false, kNavy};
-constexpr FontStyle kDialogButtonFont{"MS Sans Serif", 13, false, true};
-constexpr FontStyle kVersionFont{"MS Sans Serif", 16, false, true, false, false, kNavy};
-constexpr FontStyle kAboutTextFont{"MS Sans Serif", 13};
-constexpr FontStyle kAboutButtonFont{"MS Sans Serif", 11, false, true};
-constexpr FontStyle kKeysHeadingFont{"MS Sans Serif", 13, false, true, false, false, kNavy};
-constexpr FontStyle kKeysWhatFont{"MS Sans Serif", kKeyPixels};
+constexpr FontStyle kTitleFont = fonts::kTitle;
+constexpr FontStyle k3DFont = fonts::kLook;
+constexpr FontStyle kNavigatorFont = fonts::kNavigator;
+constexpr FontStyle kComboFont = fonts::kChapterList;
+constexpr FontStyle kClassButtonFont = fonts::kClassButton;
+constexpr FontStyle kLatticeTitleFont = fonts::kLatticeTitle;
+constexpr FontStyle kOwnLabelFont = fonts::kOwnLabel;
+constexpr FontStyle kBarrierFont = fonts::kBarrier;
+constexpr FontStyle kDialogHeaderFont = fonts::kSubstanceHeader;
+constexpr FontStyle kDialogButtonFont = fonts::kSubstanceClose;
+constexpr FontStyle kVersionFont = fonts::kAboutVersion;
+constexpr FontStyle kAboutTextFont = fonts::kAboutText;
+constexpr FontStyle kAboutButtonFont = fonts::kAboutOk;
+constexpr FontStyle kKeysHeadingFont = fonts::kKeysHeading;
+constexpr FontStyle kKeysWhatFont = fonts::kKeysWhat;
+constexpr FontStyle kLanguageLabelFont = fonts::kLanguageLabel;
 
 // What a control keeps for itself around its text, in pixels over both sides.
 constexpr int kPushButtonInset = 2;  // the button's frame
@@ -114,7 +116,7 @@ TextRoom SubstanceClose(const WindowLayout&) {
     return Button(Box{402, 5, 95, 27}, kDialogButtonFont);
 }
 // The dialog's 536 x 306 text area, less its frame, the text's margin of 4 and the cursor.
-constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, FontStyle{"MS Sans Serif", 16},
+constexpr TextRoom kSubstanceText{536 - 2 - 8 - 1, 306 - 2 - 8, fonts::kSubstanceText,
                                   Fit::Wrapped};
 
 TextRoom AboutVersion(const WindowLayout&) { return Line(169, 25, kVersionFont); }
@@ -136,7 +138,7 @@ TextRoom AboutKeysWhat(const WindowLayout&) {
     return Line(p.width - p.keysWidth, p.lineHeight, kKeysWhatFont);
 }
 TextRoom AboutLanguageLabel(const WindowLayout&) {
-    return Line(AboutKeysPlacement().keysWidth - kGap, 18, kDialogButtonFont);
+    return Line(AboutKeysPlacement().keysWidth - kGap, 18, kLanguageLabelFont);
 }
 
 // A label of an instruction page, in the page's font or in its own.
@@ -488,7 +490,7 @@ std::vector<UiText> BuildTexts() {
         static const char* const kLines[] = {"",               "LabelKeysWhat1", "LabelKeysWhat2",
                                              "LabelKeysWhat3", "LabelKeysWhat4", "LabelKeysWhat5",
                                              "LabelKeysWhat6", "LabelKeysWhat7", "LabelKeysWhat8",
-                                             "LabelKeysWhat9"};
+                                             "LabelKeysWhat9", "LabelKeysWhat10"};
         std::vector<TextPlace> places = {{kLines[line], where, AboutKeysWhat}};
         places.insert(places.end(), more.begin(), more.end());
         t.push_back({msgid, "shell/Keys.cpp", std::move(places)});
@@ -501,11 +503,13 @@ std::vector<UiText> BuildTexts() {
     keyLine(5, "Shaded balls or flat circles", "About box, list of keys: what D does",
             {{"Izgled3DGumb", "Title bar: tooltip of the \"3D\" button and what a screen reader "
                               "says of it"}});
-    keyLine(6, "Choose the molecule or the lattice", "About box, list of keys: what 1 to 4 do");
-    keyLine(7, "Turn the model on the display; Shift: further",
+    keyLine(6, "Show or hide the graph", "About box, list of keys: what G does",
+            {{"GrafGumb", "Chapters 3 to 7: tooltip of the Graph button, before its key"}});
+    keyLine(7, "Choose the molecule or the lattice", "About box, list of keys: what 1 to 4 do");
+    keyLine(8, "Turn the model on the display; Shift: further",
             "About box, list of keys: what the arrow keys do while the display has the focus");
-    keyLine(8, "The next or the previous control", "About box, list of keys: what Tab and Shift+Tab do");
-    keyLine(9, "Close a dialog", "About box, list of keys: what Esc does");
+    keyLine(9, "The next or the previous control", "About box, list of keys: what Tab and Shift+Tab do");
+    keyLine(10, "Close a dialog", "About box, list of keys: what Esc does");
     t.push_back({"&Language:", "shell/qt/Oprog.cpp",
                  {{"LabelLanguage", "About box: label before the list of languages", AboutLanguageLabel}},
                  "& marks the access key (Alt and the letter open the list)."});
@@ -517,6 +521,9 @@ std::vector<UiText> BuildTexts() {
         {"Do you want to exit?",
          "shell/qt/Asker.cpp",
          {{"AskExit", "The question asked before the program closes (buttons Yes and No)"}}});
+    t.push_back({"A page cannot close itself: Partivo goes back to the first chapter.",
+                 "shell/WindowTexts.cpp",
+                 {{"ExitNote", "Browser page: under the exit question, which cannot close the page"}}});
     t.push_back({"&Yes",
                  "shell/qt/Asker.cpp",
                  {{"AskExit", "Button of the exit question: the program closes"}},
@@ -546,6 +553,8 @@ std::vector<UiText> BuildTexts() {
     named("The program, its keys and its language", "OProgramuGumb",
           "Title bar: what a screen reader says of the About button");
     named("Chapter", "SekvencaCombo", "Navigation bar: the chapter list, as a screen reader names it");
+    named("Molecule", "MoleculeGroup",
+          "Chapter 2: the four molecule buttons together, as a screen reader names them");
     named("Description", "OpisMemo", "The description text, as a screen reader names it");
     named("Legend", "LegendaMolImage", "Chapters 2 and 9: the legend picture, as a screen reader names it");
     named("Manometer", "TlakTlakImage", "Chapter 5: the manometer, as a screen reader names it");

@@ -11,16 +11,22 @@
 #include <vector>
 
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
+#include "i18n/Language.h"
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/Describe.h"
+#include "shell/Fonts.h"
 #include "shell/Description.h"
 #include "shell/Handlers.h"
 #include "shell/Keys.h"
 #include "shell/Layout.h"
 #include "shell/About.h"
 #include "shell/Navigation.h"
+#include "shell/Translation.h"
+#include "shell/WindowTexts.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
 
@@ -72,53 +78,75 @@ std::string LinkJson(const std::optional<AboutLink>& link) {
 
 // What the About box shows, as the desktop's dialog shows it.
 std::string AboutJson(const AboutContent& a) {
-    return "{\"version\":" + Quote(a.version) + ",\"supportCaption\":" + Quote(a.supportCaption) +
+    return "{\"version\":" + Quote(FormatMessage(Translate("ver.  %s"), {a.versionNumber})) +
+           ",\"supportCaption\":" + Quote(Translate(a.supportCaption)) +
            ",\"mail\":" + LinkJson(a.supportMail) + ",\"web\":" + LinkJson(a.webSite) + "}";
 }
 
-// The keys of the tooltips and the About box's list, as the desktop shows them.
+// The About box's list of keys, as the desktop shows it.
 std::string KeysJson() {
-    std::string s = "{\"tips\":{";
-    const auto tip = [&](std::string_view control, std::string_view text, std::span<const KeyPress> keys) {
-        if (s.back() != '{') s += ",";
-        s += Quote(control) + ":" + Quote(WithKeys(text, keys));
-    };
-    tip("NazajGumb", "Back", KeysOf(KeyAction::Back));
-    tip("NaprejGumb", "Forward", KeysOf(KeyAction::Forward));
-    tip("Izgled3DGumb", "Shaded balls or flat circles", KeysOf(KeyAction::Look));
-    tip("DifuzijaStenaGumb", "Remove or restore the barrier", KeysOf(KeyAction::Barrier));
-    tip("up", "Raise temperature", KeysOf(KeyAction::TemperatureUp));
-    tip("down", "Lower temperature", KeysOf(KeyAction::TemperatureDown));
-    const std::string_view molecules[] = {"VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb"};
-    const std::string_view names[] = {"Water", "Methane", "Ethane", "Benzene"};
-    const std::string_view lattices[] = {"EKMGumb", "PrCKMGumb", "PlCKMGumb"};
-    const std::string_view structures[] = {"Simple cubic", "Body-centred cubic", "Face-centred cubic"};
-    for (std::size_t i = 0; i < 4; ++i) tip(molecules[i], names[i], KeysOf(KeyAction::Choose).subspan(i, 1));
-    for (std::size_t i = 0; i < 3; ++i) {
-        tip(lattices[i], structures[i], KeysOf(KeyAction::Choose).subspan(i, 1));
-    }
-    s += "},\"help\":[";
-    bool first = true;
+    std::string s = "[";
     for (const KeyHelpLine& line : KeyHelp()) {
-        s += (first ? "[" : ",[") + Quote(line.keys) + "," + Quote(line.what) + "]";
-        first = false;
+        s += (s.size() > 1 ? ",[" : "[") + Quote(line.keys) + "," + Quote(line.what) + "]";
     }
-    return s + "]}";
+    return s + "]";
 }
 
 // A key command for the page to apply through its controls.
 std::string CommandJson(const KeyCommand& c) {
     static constexpr std::string_view kNames[] = {"none",      "back",    "forward", "temperatureUp",
                                                   "temperatureDown", "barrier", "look",    "choose",
-                                                  "turn"};
+                                                  "turn", "graph"};
     return "{\"action\":" + Quote(kNames[static_cast<int>(c.action)]) +
            ",\"choice\":" + std::to_string(c.choice) + ",\"dragX\":" + std::to_string(c.dragX) +
            ",\"dragY\":" + std::to_string(c.dragY) + "}";
 }
 
 std::string FontJson(const FontStyle& f) {
+    char color[8];
+    std::snprintf(color, sizeof color, "#%06x", static_cast<unsigned>(f.color & 0xFFFFFFu));
     return "{\"face\":" + Quote(f.face) + ",\"px\":" + std::to_string(f.PixelSize()) +
-           ",\"bold\":" + (f.bold || f.face == "System" ? "true" : "false") + "}";
+           ",\"bold\":" + (f.bold || f.face == "System" ? "true" : "false") +
+           ",\"italic\":" + (f.italic ? "true" : "false") +
+           ",\"underline\":" + (f.underline ? "true" : "false") + ",\"color\":\"" + color + "\"}";
+}
+
+// Every text of the page in the current language, by the controls' names:
+// {"language","languages":[[code,name]...],"controls":{name:{caption,name,
+// description,tip}},"pictures":{name:file}}; a part a control lacks is left out.
+std::string TextsJson() {
+    std::string s = "{\"language\":" + Quote(Tr().Language()) + ",\"languages\":[";
+    for (const Language& l : kLanguages) {
+        s += (l == kLanguages.front() ? "[" : ",[") + Quote(l.code) + "," + Quote(l.name) + "]";
+    }
+    s += "],\"controls\":{";
+    bool first = true;
+    for (const ControlText& c : ControlTexts()) {
+        const ShownTexts shown = Shown(c);
+        std::string parts;
+        const auto part = [&](std::string_view key, const std::string& text) {
+            if (text.empty()) return;
+            parts += (parts.empty() ? "" : ",") + Quote(key) + ":" + Quote(text);
+        };
+        part("caption", WithoutAccessKey(shown.caption));
+        part("name", shown.name);
+        part("description", shown.description);
+        part("tip", shown.tip);
+        s += (first ? "" : ",") + Quote(c.control) + ":{" + parts + "}";
+        first = false;
+    }
+    // The lattice buttons' pictures have words on them; the page's folder
+    // has them in every language (web/CMakeLists.txt).
+    const std::string& code = Tr().Language();
+    const auto picture = [&](std::string_view name) {
+        const Language* language = FindLanguage(code);
+        const bool own = language != nullptr && *language != kEnglish && *language != kPseudo;
+        return Quote(own ? code + "/" + std::string(name) : std::string(name));
+    };
+    s += "},\"pictures\":{\"EKMGumb\":" + picture("lattice-simple.png") +
+         ",\"PrCKMGumb\":" + picture("lattice-body.png") +
+         ",\"PlCKMGumb\":" + picture("lattice-face.png") + "}";
+    return s + "}";
 }
 
 // The images the page shows, by number.
@@ -137,14 +165,35 @@ std::string GraphJson(const GraphView& v, const std::string& description) {
 class WebWindow : private ChapterScreen {
   public:
     void Start(int width, int height, double devicePixelRatio) {
-        InitGlobals();
-        SetDataDir("/data");  // embedded in the script: texts, and assets/ with pictures and fonts
+        UseData();
         RandomizeFromClock();
         LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio));
         LayoutInProgress = false;
+        Show();
+    }
+
+    // The data embedded in the script: texts, catalogues, and assets/ with
+    // pictures and fonts. Set before anything reads it, once.
+    static void UseData() {
+        static const bool set = [] {
+            InitGlobals();
+            SetDataDir("/data");
+            return true;
+        }();
+        (void)set;
+    }
+
+    // Another language, before the start or while running: the catalogue,
+    // the pictures with words, and the chapter shown again in it (title,
+    // description, legends), as the desktop's About box does.
+    void SetLanguage(const Language& language) {
+        UseData();
+        UseLanguage(language);
+        if (!world_) return;
+        world_->UseLanguagePictures();
         Show();
     }
 
@@ -221,7 +270,7 @@ class WebWindow : private ChapterScreen {
         s += ",\"description\":" + Quote(description_);
         s += ",\"error\":" + Quote(error_);
         s += ",\"show3d\":" + std::string(show3D_ ? "true" : "false");
-        s += ",\"barrier\":" + Quote(world_ ? world_->BarrierCaption() : "");
+        s += ",\"barrier\":" + Quote(world_ ? Translate(world_->BarrierCaption()) : "");
         s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
         s += ",\"steps\":" + std::to_string(steps_);
         if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
@@ -243,11 +292,16 @@ class WebWindow : private ChapterScreen {
              std::to_string(l.VolumeMaximum) + "]";
         s += ",\"about\":" + AboutJson(BuiltAboutContent());
         s += ",\"keys\":" + KeysJson();
+        // The fonts of the screen class, then each control's own.
         s += ",\"fonts\":{\"window\":" + FontJson(l.WindowFont) +
              ",\"pages\":" + FontJson(l.NalogaNotebookFont) +
              ",\"headers\":" + FontJson(l.OpisLabelPFont) + "}";
-        s += ",\"chapters\":[";
-        for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(ChapterTitles[c]);
+        s += ",\"controlFonts\":{";
+        for (const fonts::ControlFont& f : fonts::ControlFonts()) {
+            s += (s.back() == '{' ? "" : ",") + Quote(f.control) + ":" + FontJson(f.font);
+        }
+        s += "},\"chapters\":[";
+        for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(Translate(ChapterTitles[c]));
         s += "],\"boxes\":{";
         bool first = true;
         for (const auto& [name, box] : Boxes()) {
@@ -492,6 +546,27 @@ EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height, double ratio) {
     Window().Start(width, height, ratio);
 }
 
+// The language of the first tag (one a line: "?lang=" or navigator.languages)
+// that names one the program speaks, else English; before pv_start or while
+// running. Returns the page's texts in it (pv_texts).
+EMSCRIPTEN_KEEPALIVE const char* pv_language(const char* tags) {
+    std::vector<std::string_view> list;
+    for (std::string_view rest = tags; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        list.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    Window().SetLanguage(ChooseLanguage(list));
+    return Answer(TextsJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pv_texts() { return Answer(TextsJson()); }
+
+// The bytes of a shipped font (0 regular, 1 bold, 2 bold italic) for the
+// page's own text, so that it is measured as the desktop's; the size through
+// pv_width.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face);
+
 EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height, double ratio) {
     Window().Resize(width, height, ratio);
 }
@@ -643,6 +718,16 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_pixels(int picture) {
     return Window().Rgba(static_cast<Picture>(picture), g_width, g_height);
 }
 EMSCRIPTEN_KEEPALIVE int pv_width() { return g_width; }
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face) {
+    static constexpr const char* kFiles[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                             "LiberationSans-BoldItalic.ttf"};
+    static std::string bytes;
+    bytes.clear();
+    if (face >= 0 && face < 3) bytes = ReadWholeFile(AssetDir() / "fonts" / kFiles[face], 1 << 20).bytes;
+    g_width = static_cast<int>(bytes.size());
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
 EMSCRIPTEN_KEEPALIVE int pv_height() { return g_height; }
 // What the last pv_pixels changed: pv_changed_count rectangles of four
 // int32 each (left, top, right, bottom) from pv_changed.

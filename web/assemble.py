@@ -18,4 +18,7 @@ os.makedirs(os.path.join(site, "assets"), exist_ok=True)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as out:
     out.write(page)
 for picture in pictures:
-    shutil.copyfile(picture, os.path.join(site, "assets", os.path.basename(picture)))
+    # assets/de/lattice-simple.png goes to SITE/assets/de/lattice-simple.png
+    target = os.path.join(site, "assets", picture.rsplit("/assets/", 1)[1])
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    shutil.copyfile(picture, target)

@@ -31,8 +31,63 @@ function place(element, box) {
   Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
 }
 
+const FAMILY = '"Partivo Sans", "Liberation Sans", Arial, Helvetica, sans-serif';
 function fontCss(font) {
-  return `${font.bold ? 'bold ' : ''}${font.px}px "Liberation Sans", Arial, Helvetica, sans-serif`;
+  return `${font.italic ? 'italic ' : ''}${font.bold ? 'bold ' : ''}${font.px}px ${FAMILY}`;
+}
+
+// A control's own font from the core's table, on the desktop's terms.
+function applyFont(element, font) {
+  Object.assign(element.style, {
+    font: fontCss(font), color: font.color, textDecoration: font.underline ? 'underline' : '',
+  });
+}
+
+// The elements that show a control's texts: the one with its name, and any
+// that say they show them (the temperature arrows of every page ...).
+const shownBy = (control) => [$(control), ...document.querySelectorAll(`[data-texts="${control}"]`)]
+  .filter((e) => e !== null);
+
+// The shipped faces, so that the page measures its texts as the desktop does.
+async function loadFonts() {
+  const faces = [['normal', 'normal'], ['bold', 'normal'], ['bold', 'italic']];
+  await Promise.all(faces.map(async ([weight, style], i) => {
+    const pointer = core._pv_font(i);
+    const size = core._pv_width();
+    if (size === 0) return;
+    const face = new FontFace('Partivo Sans', core.HEAPU8.slice(pointer, pointer + size), { weight, style });
+    document.fonts.add(await face.load());
+  }));
+}
+
+// Every text of the page in the core's current language.
+let texts = null;
+function applyTexts(next) {
+  texts = next;
+  document.documentElement.lang = texts.language;
+  for (const [control, shown] of Object.entries(texts.controls)) {
+    for (const element of shownBy(control)) {
+      if (shown.caption !== undefined) (element.querySelector('.caption') ?? element).textContent = shown.caption;
+      if (shown.name !== undefined) element.setAttribute('aria-label', shown.name);
+      if (shown.description !== undefined) element.setAttribute('aria-description', shown.description);
+      if (shown.tip !== undefined) element.title = shown.tip;
+    }
+  }
+  for (const [control, file] of Object.entries(texts.pictures)) {
+    $(control).querySelector('img').src = `assets/${file}`;
+  }
+  const languages = $('LanguageCombo');
+  if (languages.options.length === 0) {
+    for (const [code, name] of texts.languages) languages.add(new Option(name, code));
+  }
+  languages.value = texts.language;
+}
+
+// ?lang=xx first, else the browser's languages; the core picks the first it speaks.
+function askedLanguages() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  if (asked !== null) return [asked];
+  return navigator.languages?.length ? [...navigator.languages] : [navigator.language ?? ''];
 }
 
 function applyLayout() {
@@ -47,28 +102,37 @@ function applyLayout() {
   $('NalogaNotebook').style.font = fontCss(layout.fonts.pages);
   $('OpisLabelP').style.font = fontCss(layout.fonts.headers);
   $('NavodiloLabelP').style.font = fontCss(layout.fonts.headers);
+  const chapters = $('SekvencaCombo');
+  chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title.trim(), String(i))));
   // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
   const volume = $('TlakVolumenSB');
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
-  // The keys in the tooltips and the About box, as the core words them.
-  for (const [id, tip] of Object.entries(layout.keys.tips)) {
-    const element = $(id);
-    if (element) element.title = tip;
-  }
+  // The About box's keys, as the core words them.
   const keys = $('KeysList');
   keys.replaceChildren();
-  for (const [which, what] of layout.keys.help) {
+  layout.keys.forEach(([which, what], i) => {
     const dt = document.createElement('dt');
+    dt.id = `LabelKeys${i + 1}`;
     dt.textContent = which;
     const dd = document.createElement('dd');
+    dd.id = `LabelKeysWhat${i + 1}`;
     dd.textContent = what;
     keys.append(dt, dd);
+  });
+  for (const [control, font] of Object.entries(layout.controlFonts)) {
+    const elements = control.endsWith('#')
+      ? document.querySelectorAll(`[id^="${control.slice(0, -1)}"]`) : [$(control)];
+    for (const element of elements) {
+      if (element && (!control.endsWith('#') || /^\d+$/.test(element.id.slice(control.length - 1)))) {
+        applyFont(element, font);
+      }
+    }
   }
   // The About box, as the core words it; an address the build did not set gives no link.
   const about = layout.about;
   $('Label2').textContent = about.version;
-  $('SupportCaption').textContent = about.supportCaption;
+  $('LabelSupport').textContent = about.supportCaption;
   for (const [id, link] of [['Label12', about.mail], ['Label13', about.web]]) {
     const a = $(id);
     a.hidden = !link;
@@ -251,7 +315,7 @@ document.addEventListener('visibilitychange', () => {
 // The keys, as shell/Keys.h numbers them: the core says what each does.
 const KEYS = {
   ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
-  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14,
+  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14, g: 15, G: 15,
 };
 const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
 
@@ -281,6 +345,7 @@ function keyDown(e) {
     case 'temperatureDown': spin()?.querySelector('.down').click(); break;
     case 'barrier': $('DifuzijaStenaGumb').click(); break;
     case 'look': $('Izgled3DGumb').click(); break;
+    case 'graph': $('GrafGumb').click(); break;
     case 'choose':
       document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
                                                  : `[data-lattice="${command.choice}"]`)?.click();
@@ -300,7 +365,6 @@ function wire() {
   $('NaprejGumb').addEventListener('click', () => act(Act.forward));
   $('NazajGumb').addEventListener('click', () => act(Act.back));
   const combo = $('SekvencaCombo');
-  layout.chapters.forEach((title, i) => combo.add(new Option(title.trim(), String(i))));
   combo.addEventListener('change', () => act(Act.chapterItem, combo.selectedIndex));
   for (const b of document.querySelectorAll('[data-molecule]')) {
     b.addEventListener('click', () => act(Act.molecule, Number(b.dataset.molecule)));
@@ -315,14 +379,12 @@ function wire() {
     const up = document.createElement('button');
     up.type = 'button';
     up.textContent = '\u25B2';
-    up.setAttribute('aria-label', 'Raise temperature');
-    up.title = layout.keys.tips.up;
+    up.dataset.texts = 'Up';
     up.className = 'up';
     const down = document.createElement('button');
     down.type = 'button';
     down.textContent = '\u25BC';
-    down.setAttribute('aria-label', 'Lower temperature');
-    down.title = layout.keys.tips.down;
+    down.dataset.texts = 'Down';
     down.className = 'down';
     up.addEventListener('click', () => act(Act.temperatureUp));
     down.addEventListener('click', () => act(Act.temperatureDown));
@@ -375,6 +437,13 @@ function wire() {
   $('SnoviOKGumb').addEventListener('click', () => $('SnoviDialog').close());
   $('OProgramuGumb').addEventListener('click', () => $('OProgramuDialog').showModal());
   $('OKButton').addEventListener('click', () => $('OProgramuDialog').close());
+  // Another language at once: every text, the pictures with words, the
+  // chapter's title, description and legends.
+  $('LanguageCombo').addEventListener('change', (e) => {
+    applyTexts(json('pv_language', e.target.value));
+    applyLayout();
+    applyState(json('pv_state'));
+  });
 
   // The exit question stops the clock while it is asked.
   const exit = $('ExitDialog');
@@ -410,9 +479,12 @@ function watchPixelRatio() {
   }, { once: true });
 }
 
+await loadFonts();
+const firstTexts = json('pv_language', askedLanguages().join('\n'));
 core._pv_start(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
 applyLayout();
 wire();
+applyTexts(firstTexts);
 $('GlavnoOkno').hidden = false;
 applyState(json('pv_state'));
 $('PrvaStran').hidden = true;
@@ -421,6 +493,7 @@ requestAnimationFrame(frame);
 // For tests and the curious: the state the page shows.
 globalThis.partivo = {
   state: () => json('pv_state'),
+  language: () => texts.language,
   frames: () => framesDrawn,
   timing: () => ({ ...timing }),
   scale: () => layout.scale,

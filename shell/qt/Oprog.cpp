@@ -8,6 +8,7 @@
 #include "i18n/Catalogue.h"
 #include "shell/Keys.h"
 #include "shell/qt/Asker.h"
+#include "shell/Fonts.h"
 
 namespace partivo {
 
@@ -27,7 +28,7 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent content)
     : TFixedDialog(parent, QSize(462, 444)), asker_(asker), content_(std::move(content)) {
     setObjectName(QStringLiteral("OProgramuDialog"));
-    ApplyFont(this, FontStyle{"System", 13, false, true});
+    ApplyFont(this, fonts::kAboutDialog);
 
     Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -40,17 +41,16 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     const QPixmap icon = AssetPixmap(QStringLiteral("icon-32.png"));
     if (!icon.isNull()) ProgramIcon->setPixmap(icon);
 
-    const FontStyle navy19{"MS Sans Serif", 19, false, true, false, false, kNavy};
     Label1 = new QLabel(QStringLiteral("Partivo"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(80, 0, 299, 65);
     Label1->setWordWrap(true);
-    ApplyFont(Label1, navy19);
+    ApplyFont(Label1, fonts::kAboutName);
 
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(80, 50, 169, 25);
-    ApplyFont(Label2, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
+    ApplyFont(Label2, fonts::kAboutVersion);
 
     // What the program is, and what the mail address is for: without them the
     // panel shows two bare addresses.
@@ -58,7 +58,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     LabelPurpose->setObjectName(QStringLiteral("LabelPurpose"));
     LabelPurpose->setGeometry(80, 82, 355, 50);
     LabelPurpose->setWordWrap(true);
-    ApplyFont(LabelPurpose, FontStyle{"MS Sans Serif", 13});
+    ApplyFont(LabelPurpose, fonts::kAboutText);
 
     // Without a mail address the caption alone says whom to ask, over the
     // room the address would have taken.
@@ -67,14 +67,14 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     LabelSupport->setGeometry(content_.supportMail ? QRect(80, 144, 135, 17)
                                                    : QRect(80, 144, 355, 34));
     LabelSupport->setWordWrap(!content_.supportMail);
-    ApplyFont(LabelSupport, FontStyle{"MS Sans Serif", 13});
+    ApplyFont(LabelSupport, fonts::kAboutText);
 
     Label12 = new TLinkLabel(
         content_.supportMail ? ToQString(content_.supportMail->text) : QString(), Panel1);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setGeometry(216, 144, 185, 17);
     Label12->setVisible(content_.supportMail.has_value());
-    ApplyFont(Label12, FontStyle{"MS Sans Serif", 13, false, true, false, true, kBlue});
+    ApplyFont(Label12, fonts::kAboutMail);
     connect(Label12, &TLinkLabel::Click, this, &TOProgramuDialog::Label12Click);
 
     Label13 =
@@ -83,41 +83,39 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     Label13->setGeometry(12, 176, 415, 33);
     Label13->setAlignment(Qt::AlignCenter);
     Label13->setVisible(content_.webSite.has_value());
-    ApplyFont(Label13, FontStyle{"MS Sans Serif", 19, false, true, false, true, kBlue});
+    ApplyFont(Label13, fonts::kAboutWeb);
     connect(Label13, &TLinkLabel::Click, this, &TOProgramuDialog::Label13Click);
 
     // The keys, one line each: the keys in bold, what they do beside them.
-    const FontStyle keyFont{"MS Sans Serif", kKeyPixels, false, true};
-    const FontStyle whatFont{"MS Sans Serif", kKeyPixels};
     LabelKeys = new QLabel(Panel1);
     LabelKeys->setObjectName(QStringLiteral("LabelKeys"));
     const AboutKeysPlace place = AboutKeysPlacement();
     LabelKeys->setGeometry(place.left, place.top, place.width, place.headingHeight);
-    ApplyFont(LabelKeys, FontStyle{"MS Sans Serif", 13, false, true, false, false, kNavy});
+    ApplyFont(LabelKeys, fonts::kKeysHeading);
     const std::size_t lines = KeyHelp().size();
     for (std::size_t i = 0; i < lines; ++i) {
         const int top = place.top + place.headingHeight + static_cast<int>(i) * place.lineHeight;
         auto* keys = new QLabel(Panel1);
         keys->setObjectName(QStringLiteral("LabelKeys%1").arg(i + 1));
         keys->setGeometry(place.left, top, place.keysWidth, place.lineHeight);
-        ApplyFont(keys, keyFont);
+        ApplyFont(keys, fonts::kKeys);
         auto* what = new QLabel(Panel1);
         what->setObjectName(QStringLiteral("LabelKeysWhat%1").arg(i + 1));
         what->setGeometry(place.left + place.keysWidth, top, place.width - place.keysWidth,
                           place.lineHeight);
-        ApplyFont(what, whatFont);
+        ApplyFont(what, fonts::kKeysWhat);
         keyLines_.push_back({keys, what});
     }
 
     // The language, switched at once.
     LabelLanguage = new QLabel(Panel1);
     LabelLanguage->setObjectName(QStringLiteral("LabelLanguage"));
-    LabelLanguage->setGeometry(place.left, place.languageTop + 3, place.keysWidth, 18);
-    ApplyFont(LabelLanguage, FontStyle{"MS Sans Serif", 13, false, true});
+    LabelLanguage->setGeometry(place.left, place.languageTop + 2, place.keysWidth, 18);
+    ApplyFont(LabelLanguage, fonts::kLanguageLabel);
     LanguageCombo = new QComboBox(Panel1);
     LanguageCombo->setObjectName(QStringLiteral("LanguageCombo"));
-    LanguageCombo->setGeometry(place.left + place.keysWidth, place.languageTop, 170, 24);
-    ApplyFont(LanguageCombo, FontStyle{"MS Sans Serif", 13});
+    LanguageCombo->setGeometry(place.left + place.keysWidth, place.languageTop, 170, place.languageHeight);
+    ApplyFont(LanguageCombo, fonts::kLanguageList);
     for (const Language& language : kLanguages) LanguageCombo->addItem(ToQString(language.name));
     LabelLanguage->setBuddy(LanguageCombo);
     connect(LanguageCombo, &QComboBox::activated, this, [this](int index) {
@@ -130,7 +128,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(189, 410, 88, 27);
     OKButton->setDefault(true);
-    ApplyFont(OKButton, FontStyle{"MS Sans Serif", 11, false, true});
+    ApplyFont(OKButton, fonts::kAboutOk);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     ApplyTexts();
 }

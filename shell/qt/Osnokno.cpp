@@ -23,13 +23,12 @@
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
+#include "shell/Fonts.h"
 
 namespace partivo {
 
 namespace {
 
-constexpr FontStyle kClassButtonFont{"MS Sans Serif", 19, false, true, false, false, kBlue};
-constexpr FontStyle kOwnLabelFont{"MS Sans Serif", 13};
 
 // List items of one fixed height, drawn as plain text.
 class TFixedHeightDelegate : public QStyledItemDelegate {
@@ -230,6 +229,9 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
         case Qt::Key_D:
             press.key = Key::D;
             break;
+        case Qt::Key_G:
+            press.key = Key::G;
+            break;
         default:
             break;
     }
@@ -269,7 +271,7 @@ TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
     // The smallest screen class's pages hold their controls from here on.
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     setWindowIcon(ProgramIcon());
-    ApplyFont(this, FontStyle{"MS Sans Serif", 16});
+    ApplyFont(this, fonts::kWindow);
     BuildControls();
     ApplyTexts();
     SetTabOrder();
@@ -326,14 +328,14 @@ void TGlavnoOkno::BuildControls() {
     // Title bar.
     NaslovPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
     NaslovPanel->SetAlignment(Qt::AlignLeft);
-    ApplyFont(NaslovPanel, FontStyle{"MS Sans Serif", 19, false, false, false, false, kBlue});
+    ApplyFont(NaslovPanel, fonts::kTitle);
     PARTIVO_PLACE(NaslovPanel);
 
     Izgled3DGumb = new QToolButton(NaslovPanel);
     Izgled3DGumb->setCheckable(true);
     Izgled3DGumb->setChecked(true);
     Izgled3DGumb->setFocusPolicy(Qt::StrongFocus);
-    ApplyFont(Izgled3DGumb, FontStyle{"System", 19, false, true, true, false, kBlue});
+    ApplyFont(Izgled3DGumb, fonts::kLook);
     PARTIVO_PLACE(Izgled3DGumb);
     connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
 
@@ -352,7 +354,7 @@ void TGlavnoOkno::BuildControls() {
 
     // Navigation bar.
     NavigatorPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    ApplyFont(NavigatorPanel, FontStyle{"System", 16, false, true});
+    ApplyFont(NavigatorPanel, fonts::kNavigator);
     PARTIVO_PLACE(NavigatorPanel);
 
     BitBtn1 = new QPushButton(NavigatorPanel);
@@ -367,7 +369,7 @@ void TGlavnoOkno::BuildControls() {
     SekvencaCombo = new QComboBox(NavigatorPanel);
     SekvencaCombo->setMaxVisibleItems(9);
     SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
-    ApplyFont(SekvencaCombo, FontStyle{"MS Sans Serif", 11, false, false, false, false, kNavy});
+    ApplyFont(SekvencaCombo, fonts::kChapterList);
     PARTIVO_PLACE(SekvencaCombo);
     connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
     // On Linux a screen reader names a list by its label and says its item.
@@ -419,7 +421,7 @@ void TGlavnoOkno::BuildControls() {
 
     for (const PushChoice& c : kClasses) {
         auto* button = new QPushButton(PrikazImage);
-        ApplyFont(button, kClassButtonFont);
+        ApplyFont(button, fonts::kClassButton);
         button->hide();
         this->*c.field = button;
         Place(button, c.name, c.box);
@@ -430,7 +432,7 @@ void TGlavnoOkno::BuildControls() {
     KMPanel->hide();
     PARTIVO_PLACE(KMPanel);
     KMNaslovPanel = new TPanel(KMPanel);
-    ApplyFont(KMNaslovPanel, FontStyle{"MS Sans Serif", 16, false, true, false, false, kNavy});
+    ApplyFont(KMNaslovPanel, fonts::kLatticeTitle);
     PARTIVO_PLACE(KMNaslovPanel);
     for (const PushChoice& c : kLattices) {
         auto* button = new QPushButton(KMPanel);
@@ -481,7 +483,7 @@ void TGlavnoOkno::BuildPages() {
         auto* label = new QLabel(pages[static_cast<std::size_t>(l.page)]);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (l.ownFont) ApplyFont(label, kOwnLabelFont);
+        if (l.ownFont) ApplyFont(label, fonts::kOwnLabel);
         this->*l.field = label;
         Place(label, l.name, l.box);
     }
@@ -531,7 +533,7 @@ void TGlavnoOkno::BuildPages() {
 
     // Chapter 6: the barrier.
     DifuzijaStenaGumb = new QPushButton(pages[5]);
-    ApplyFont(DifuzijaStenaGumb, FontStyle{"System", 13, false, true});
+    ApplyFont(DifuzijaStenaGumb, fonts::kBarrier);
     PARTIVO_PLACE(DifuzijaStenaGumb);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
     connect(DifuzijaStenaGumb, &QPushButton::clicked, this, [this] { RefreshDescription(true); });
@@ -633,6 +635,7 @@ void TGlavnoOkno::ApplyTexts() {
     GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
     NazajGumbKS->setText(Translated("Back to the crystal structure"));
     GrafGumb->setText(Translated(graph_text::kGraphButton));
+    GrafGumb->setToolTip(ToQString(WithKeys("Show or hide the graph", KeysOf(KeyAction::Graph))));
     PocistiGumb->setText(Translated(graph_text::kClearButton));
     LegendaMolImage->setAccessibleName(Translated("Legend"));
     LegendaNaClImage->setAccessibleName(Translated("Legend"));
@@ -1166,6 +1169,9 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
             break;
         case KeyAction::Look:
             Izgled3DGumb->click();
+            break;
+        case KeyAction::Graph:
+            GrafGumb->click();
             break;
         case KeyAction::Choose: {
             const auto i = static_cast<std::size_t>(command.choice - 1);

@@ -1,4 +1,5 @@
 #include "shell/qt/Snovid.h"
+#include "shell/Fonts.h"
 
 #include <QScrollBar>
 
@@ -6,17 +7,17 @@ namespace partivo {
 
 TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 343)) {
     setObjectName(QStringLiteral("SnoviDialog"));
-    ApplyFont(this, FontStyle{"MS Sans Serif", 11, false, true});
+    ApplyFont(this, fonts::kSubstanceDialog);
 
     SnoviPanel = new TPanel(this);
     SnoviPanel->setObjectName(QStringLiteral("SnoviPanel"));
     SnoviPanel->SetAlignment(Qt::AlignLeft);
-    ApplyFont(SnoviPanel, FontStyle{"MS Sans Serif", 19, false, true, false, false, kNavy});
+    ApplyFont(SnoviPanel, fonts::kSubstanceHeader);
     SnoviPanel->setGeometry(0, 0, 536, 37);
 
     SnoviOKGumb = new QPushButton(SnoviPanel);
     SnoviOKGumb->setObjectName(QStringLiteral("SnoviOKGumb"));
-    ApplyFont(SnoviOKGumb, FontStyle{"MS Sans Serif", 13, false, true});
+    ApplyFont(SnoviOKGumb, fonts::kSubstanceClose);
     SnoviOKGumb->setGeometry(402, 5, 95, 27);
     SnoviOKGumb->setDefault(true);
     connect(SnoviOKGumb, &QPushButton::clicked, this, &QDialog::accept);
@@ -26,7 +27,7 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 34
     SnoviMemo->setReadOnly(true);
     SnoviMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SnoviMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ApplyFont(SnoviMemo, FontStyle{"MS Sans Serif", 16});
+    ApplyFont(SnoviMemo, fonts::kSubstanceText);
     SnoviMemo->setGeometry(0, 37, 536, 343 - 37);
     ApplyTexts();
 }

@@ -259,7 +259,9 @@ void TFixedDialog::showEvent(QShowEvent* event) {
 }
 
 bool TFixedDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    // The frame may become known after the first exposure: the window
+    // manager's move of a framed window tells as well.
+    if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             windowHandle()->removeEventFilter(this);

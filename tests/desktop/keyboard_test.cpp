@@ -125,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "VodaGumb", "OpisMemo", "BitBtn1",
                  "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
-        TabCase{
-            "Pressure",
-            5,
-            1,
-            0,
-            {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "GrafGumb", "TlakTemSpin/Up", "TlakTemSpin/Down",
-             "TlakVolumenSB", "OpisMemo", "BitBtn1", "SekvencaCombo", "NazajGumb", "NaprejGumb"}},
+        TabCase{"Pressure",
+                5,
+                1,
+                0,
+                {"Izgled3DGumb", "OProgramuGumb", "PrikazImage", "GrafGumb", "TlakTemSpin/Up",
+                 "TlakTemSpin/Down", "TlakVolumenSB", "OpisMemo", "BitBtn1", "SekvencaCombo",
+                 "NazajGumb", "NaprejGumb"}},
         TabCase{"Diffusion",
                 6,
                 1,
@@ -310,6 +310,19 @@ TEST_F(Keyboard, LetterKeysToggleTheLookAndTheBarrier) {
     EXPECT_EQ(window_->DifuzijaStenaGumb->text(), "Remove the barrier");
     Key(Qt::Key_D);
     EXPECT_TRUE(window_->GetWorld().Metrics().look3D);
+}
+
+TEST_F(Keyboard, GShowsAndHidesTheGraph) {
+    Open();
+    View(4);
+    window_->PrikazImage->setFocus();
+    const bool before = window_->GrafGumb->isChecked();
+    Key(Qt::Key_G);
+    EXPECT_NE(window_->GrafGumb->isChecked(), before);
+    EXPECT_EQ(window_->GetWorld().GraphShown(), !before);
+    Key(Qt::Key_G);
+    EXPECT_EQ(window_->GrafGumb->isChecked(), before);
+    EXPECT_EQ(window_->GrafGumb->toolTip(), "Show or hide the graph (G)");
 }
 
 TEST_F(Keyboard, ArrowsTurnTheModelOnTheFocusedDisplayAndItsDescriptionFollows) {

@@ -29,6 +29,7 @@
 #include "desktop/Wait.h"
 #include "drawing/Pomozno.h"
 #include "shell/Description.h"
+#include "shell/Fonts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
@@ -246,6 +247,45 @@ TEST_F(Window, SmallestScreenHeadersUseTheBoldSystemFace) {
         EXPECT_TRUE(f.bold()) << name;
     }
     EXPECT_FALSE(Find<QWidget>("LabelS7L2")->font().bold());
+}
+
+// The window and its dialogs take their own fonts from the one table the
+// page and the texts' rooms use too: every control it names, in every
+// screen class, has that font and colour.
+TEST_F(Window, OwnFontsComeFromTheSharedTable) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
+        Open(width, height);
+        QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+        for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
+                                static_cast<QDialog*>(window_->OProgramuDialog())}) {
+            widgets.append(dialog);
+            widgets.append(dialog->findChildren<QWidget*>());
+        }
+        for (const fonts::ControlFont& c : fonts::ControlFonts()) {
+            const QString name = ToQString(c.control);
+            const bool numbered = name.endsWith('#');
+            const QString stem = numbered ? name.chopped(1) : name;
+            int found = 0;
+            for (QWidget* w : widgets) {
+                const QString object = w->objectName();
+                const bool match =
+                    numbered ? object.startsWith(stem) && object.size() > stem.size() &&
+                                   object.at(stem.size()).isDigit()
+                             : object == name;
+                if (!match) continue;
+                ++found;
+                const QFont f = w->font();
+                EXPECT_EQ(f.pixelSize(), c.font.PixelSize()) << object.toStdString();
+                EXPECT_EQ(f.bold(), c.font.bold || c.font.face == "System") << object.toStdString();
+                EXPECT_EQ(f.italic(), c.font.italic) << object.toStdString();
+                EXPECT_EQ(f.underline(), c.font.underline) << object.toStdString();
+                EXPECT_EQ(w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu,
+                          c.font.color & 0xFFFFFFu)
+                    << object.toStdString();
+            }
+            EXPECT_GE(found, 1) << "no control named " << name.toStdString();
+        }
+    }
 }
 
 struct AreaCase {

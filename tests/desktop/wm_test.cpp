@@ -260,6 +260,11 @@ TEST_F(UnderWindowManager, DialogsCentredWithOnlyACloseBox) {
         const WId id = dialog->winId();
         ASSERT_TRUE(WaitUntil([&] { return !FrameExtents(id).isNull(); }))
             << "openbox never framed it";
+        // Centred for its own frame once the window manager has told it.
+        (void)WaitUntil([&] {
+            const QPoint off = FrameOnScreen(id).center() - screen.center();
+            return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        });
         const QRect frame = FrameOnScreen(id);
         const QPoint offCentre = frame.center() - screen.center();
         EXPECT_LE(std::abs(offCentre.x()), 1) << "frame " << Describe(frame).toStdString();

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the "3D" button is hidden its key does nothing either.
         KeyCase{"NoLookInTheTree", 1, 1, 0, Press(K::D), F::Button, kNothing},
         KeyCase{"NoLookInTheOverview", 8, 1, 0, Press(K::D), F::None, kNothing},
-        KeyCase{"OtherKeysDoNothing", 2, 1, 0, Press(K::Other), F::Display, kNothing}),
+        KeyCase{"OtherKeysDoNothing", 2, 1, 0, Press(K::Other), F::Display, kNothing},
+        KeyCase{"GraphInAnExperiment", 5, 1, 0, Press(K::G), F::Display, Do(A::Graph)},
+        KeyCase{"NoGraphOverAModel", 2, 1, 0, Press(K::G), F::Display, kNothing},
+        KeyCase{"GravityFieldTakesTheG", 7, 1, 0, Press(K::G), F::TextField, kNothing}),
     [](const auto& info) { return info.param.name; });
 
 // A view in which the action is offered, and the focus its keys need there.
@@ -143,6 +146,7 @@ TEST(KeysShown, EachGivesItsAction) {
         {A::Look, 2, 1, 0, F::Button},
         {A::Choose, 2, 1, 0, F::Button},
         {A::Turn, 2, 1, 0, F::Display},
+        {A::Graph, 4, 1, 0, F::Button},
     };
     for (const Offered& o : offered) {
         const auto keys = KeysOf(o.action);
@@ -160,7 +164,7 @@ TEST(KeysShown, HaveDistinctNames) {
     std::set<std::string_view> names;
     int count = 0;
     for (KeyAction a : {A::Back, A::Forward, A::TemperatureUp, A::TemperatureDown, A::Barrier,
-                        A::Look, A::Choose, A::Turn}) {
+                        A::Look, A::Choose, A::Turn, A::Graph}) {
         for (const KeyPress press : KeysOf(a)) {
             EXPECT_FALSE(KeyName(press).empty());
             names.insert(KeyName(press));

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "shell/Description.h"
 #include "shell/World.h"
+#include "shell/WindowTexts.h"
 
 namespace partivo {
 namespace {
@@ -51,6 +52,20 @@ TEST(Texts, EveryTableTextHasAnEntry) {
     table.insert(table.end(), LegendNameA.begin(), LegendNameA.end());
     table.insert(table.end(), LegendNameB.begin(), LegendNameB.end());
     for (std::string_view text : table) EXPECT_NE(FindUiText(text), nullptr) << '"' << text << '"';
+}
+
+// The controls' texts every front end shows: each is in the template, so
+// it is translated and its room is checked, and each control is named once.
+TEST(Texts, EveryControlTextHasAnEntry) {
+    std::set<std::string_view> controls;
+    for (const ControlText& c : ControlTexts()) {
+        EXPECT_TRUE(controls.insert(c.control).second) << c.control << " is listed twice";
+        for (std::string_view text : {c.caption, c.name, c.description, c.tip}) {
+            if (text.empty()) continue;
+            EXPECT_NE(FindUiText(text), nullptr) << c.control << ": \"" << text << '"';
+        }
+        EXPECT_EQ(c.choice >= 0, c.keys == KeyAction::Choose) << c.control;
+    }
 }
 
 TEST(Texts, TheBarrierButtonsCaptionsHaveEntries) {

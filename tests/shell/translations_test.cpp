@@ -15,6 +15,7 @@
 #include "shell/Description.h"
 #include "shell/Navigation.h"
 #include "shell/Texts.h"
+#include "simulation/GraphTexts.h"
 
 namespace partivo {
 
@@ -157,6 +158,36 @@ TEST_P(Translation, SubstanceTextsFitTheirDialog) {
         const TextFit fit = FitText(SubstanceDescriptionRoom(), JoinLines(text.lines));
         EXPECT_TRUE(fit.fits) << name << ": " << fit.lines << " lines of " << fit.linesAllowed
                               << ", widest " << fit.width << " px";
+    }
+}
+
+// A translation says all the English says: as many paragraphs, and where the
+// English tells the pupil to press a button, the button's caption in this
+// language (the graph's paragraph of chapters 3 to 7 was once left out).
+TEST_P(Translation, DescriptionTextsKeepTheParagraphsAndButtonsOfTheEnglish) {
+    const auto paragraphs = [](const std::vector<std::string>& lines) {
+        std::size_t n = 0;
+        bool inParagraph = false;
+        for (const std::string& line : lines) {
+            const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+            if (!blank && !inParagraph) ++n;
+            inParagraph = !blank;
+        }
+        return n;
+    };
+    const std::string_view buttons[] = {graph_text::kGraphButton, graph_text::kClearButton,
+                                        "Remove the barrier", "Increase/decrease temperature"};
+    for (const std::string& name : DescriptionNames()) {
+        const DescriptionText english = ReadDescriptionFile(kData / name);
+        const DescriptionText text = ReadDescriptionFile(kData / GetParam().code / name);
+        ASSERT_TRUE(english.ok && text.ok) << name;
+        EXPECT_EQ(paragraphs(text.lines), paragraphs(english.lines)) << name;
+        const std::string englishText = JoinLines(english.lines), joined = JoinLines(text.lines);
+        for (std::string_view button : buttons) {
+            if (englishText.find("\"" + std::string(button) + "\"") == std::string::npos) continue;
+            EXPECT_NE(joined.find(std::string(catalogue_.Translate(button))), std::string::npos)
+                << name << " does not name \"" << catalogue_.Translate(button) << "\"";
+        }
     }
 }
 

@@ -327,6 +327,10 @@ describe('the keyboard and a screen reader', () => {
     const t0 = (await state(page)).experiment.temperature;
     await page.keyboard.press('+');
     assert.ok((await state(page)).experiment.temperature > t0);
+    await page.keyboard.press('g');
+    assert.equal((await state(page)).graph.pressed, true);
+    await page.keyboard.press('g');
+    assert.equal((await state(page)).graph.pressed, false);
     await chooseChapter(page, 5);
     await page.focus('#TlakVolumenSB');
     const piston = (await state(page)).experiment.piston;
@@ -517,5 +521,145 @@ describe('every control inside the page', () => {
       assert.deepEqual(errors, []);
       await context.close();
     });
+  }
+});
+
+// Opens the page at a query such as '?lang=de'.
+async function openAt(query, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${origins.http()}${query}`);
+  await page.waitForFunction(() => globalThis.partivo !== undefined);
+  return { page, context, errors };
+}
+
+// What a pupil reads and a screen reader says: captions, names, tooltips.
+const shownTexts = (page) => page.evaluate(() => {
+  const texts = [];
+  // The languages' names are in each language itself.
+  for (const e of document.querySelectorAll('#GlavnoOkno *, dialog *:not(#LanguageCombo *)')) {
+    if (e.children.length === 0 && e.textContent.trim()) texts.push(e.textContent.trim());
+    for (const a of ['aria-label', 'aria-description', 'title']) {
+      if (e.getAttribute(a)) texts.push(e.getAttribute(a));
+    }
+  }
+  return texts;
+});
+
+describe('languages', () => {
+  test('?lang=de shows German captions, description and display description', async () => {
+    const { page, context, errors } = await openAt('?lang=de');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    assert.equal((await page.textContent('#NaprejGumb')).trim(), 'Weiter');
+    assert.equal((await page.textContent('#Label3')), 'Kapitel:');
+    assert.match(await page.inputValue('#OpisMemo'), /Stoff/);
+    assert.match(await page.textContent('#PrikazOpis'), /Knopf|Stoffe/);
+    await chooseChapter(page, 6);
+    assert.equal(await page.textContent('#DifuzijaStenaGumb'), 'Trennwand entfernen');
+    assert.match(await page.getAttribute('#DifuzijaTemSpin .up', 'aria-label'), /Temperatur/);
+    assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Bild ab/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a French browser gets French; an unknown ?lang=xx English; ?lang beats the browser', async () => {
+    for (const [query, locale, language, forward] of [
+      ['', 'fr-FR', 'fr', 'Suivant'],
+      ['?lang=xx', 'fr-FR', 'en', 'Forward'],
+      ['?lang=es', 'de-DE', 'es', 'Adelante'],
+      ['', 'ja-JP', 'en', 'Forward'],
+    ]) {
+      const { page, context, errors } = await openAt(query, { locale });
+      const where = `${query} in ${locale}`;
+      assert.equal(await page.evaluate(() => globalThis.partivo.language()), language, where);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), language, where);
+      assert.equal((await page.textContent('#NaprejGumb')).trim(), forward, where);
+      assert.deepEqual(errors, [], where);
+      await context.close();
+    }
+  });
+
+  test('the About box switches the language at once, without a reload', async () => {
+    const { page, context, errors } = await openAt('?lang=en');
+    await chooseChapter(page, 4);
+    await page.evaluate(() => { globalThis.notReloaded = true; });
+    const englishDescription = await page.inputValue('#OpisMemo');
+    await page.click('#OProgramuGumb');
+    await page.selectOption('#LanguageCombo', 'sl');
+    assert.equal(await page.textContent('#OKButton'), 'V redu');
+    await page.click('#OKButton');
+    assert.equal(await page.evaluate(() => globalThis.notReloaded), true);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'sl');
+    assert.equal((await page.textContent('#NaprejGumb')).trim(), 'Naprej');
+    assert.equal((await state(page)).chapter, 4);
+    assert.notEqual(await page.inputValue('#OpisMemo'), englishDescription);
+    assert.match(await page.textContent('#PrikazOpis'), /molekul/);
+    assert.doesNotMatch(await page.textContent('#PrikazOpis'), /molecules/);
+    assert.match(await page.textContent('#NaslovCaption'), /\S/);
+    assert.notEqual(await page.textContent('#NaslovCaption'), ' Motion of Molecules and Temperature');
+    assert.match(await page.inputValue('#SekvencaCombo'), /3/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the pseudo-language reaches every text of the page: none is written into it', async () => {
+    const { page, context, errors } = await openAt('?lang=qps');
+    const english = [];
+    for (const c of [1, 2, 5, 6, 7, 8]) {
+      await chooseChapter(page, c);
+      if (c === 5) await page.click('#GrafGumb');
+      for (const text of await shownTexts(page)) {
+        // A pseudo text is bracketed; numbers, "3D", arrows and keys' symbols are no words.
+        if (!/[\[\]]/.test(text) && /[A-Za-z]{2,}/.test(text) && !/^(3D|Partivo)$/.test(text)) english.push(text);
+      }
+    }
+    assert.deepEqual([...new Set(english)], []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+// Every visible text inside its control: no control's text runs over its box.
+async function overflowing(page) {
+  return page.evaluate(() => {
+    const over = [];
+    const selector = '#GlavnoOkno button, #GlavnoOkno label, #GlavnoOkno p, #GlavnoOkno h1, #GlavnoOkno .header, #KMNaslovPanel, dialog[open] :is(button, label, p, dt, dd, h2, h3)';
+    for (const e of document.querySelectorAll(selector)) {
+      if (e.offsetParent === null || !e.textContent.trim()) continue;
+      if (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1) {
+        over.push(`${e.id || e.className}: "${e.textContent.trim()}" ${e.scrollWidth}x${e.scrollHeight} in ${e.clientWidth}x${e.clientHeight}`);
+      }
+    }
+    return over;
+  });
+}
+
+describe('every text fits its control', () => {
+  for (const lang of ['de', 'fr', 'sl', 'es']) {
+    for (const [width, height] of [[800, 600], [1920, 1080]]) {
+      test(`${lang} at ${width} x ${height}`, async () => {
+        const { page, context, errors } = await openAt(`?lang=${lang}`, { viewport: { width, height } });
+        for (const [chapter, extra] of [[1], [2], [3], [4], [5, 'graph'], [6], [7], [8], [8, 'lattice'], [9]]) {
+          await chooseChapter(page, chapter);
+          if (extra === 'lattice') await page.click('#EKMGumb');
+          if (extra === 'graph') await page.click('#GrafGumb');
+          assert.deepEqual(await overflowing(page), [], `chapter ${chapter}${extra ? ` ${extra}` : ''}`);
+          if (extra === 'lattice') await page.click('#NazajGumbKS');
+          if (extra === 'graph') await page.click('#GrafGumb');
+        }
+        // The About box, the substance dialog and the exit question.
+        for (const [open, close] of [['#OProgramuGumb', '#OKButton'], ['#TrdnineGumb', '#SnoviOKGumb'], ['#BitBtn1', '#ExitNo']]) {
+          if (open === '#TrdnineGumb') await chooseChapter(page, 1);
+          await page.click(open);
+          assert.deepEqual(await overflowing(page), [], open);
+          await page.click(close);
+        }
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+    }
   }
 });
