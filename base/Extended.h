@@ -479,5 +479,8 @@ using Extended = long double;
 #else
 using Extended = SoftExtended;
 #endif
+// Where Extended is emulated, the hot expressions first try their
+// double-double shortcuts (DoubleDouble.h).
+inline constexpr bool kExtendedInSoftware = std::is_same_v<Extended, SoftExtended>;
 
 }  // namespace partivo

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/DoubleDouble.h"
 #include "base/ExtendedMath.h"
 #include "base/Globali.h"
 #include "i18n/Catalogue.h"
@@ -51,7 +52,18 @@ int UnscaleY(const DisplayMetrics& m, Real p) {
     return RoundHalfEven(static_cast<Extended>(p) * factor);
 }
 
+std::optional<Real> QuickDistance(Real x1, Real y1, Real x2, Real y2) {
+    using namespace double_double;
+    const DoubleDouble dx = TwoSum(x1, -x2), dy = TwoSum(y1, -y2);
+    const DoubleDouble d = Sqrt(dx * dx + dy * dy);
+    // Six Extended roundings, no cancellation: within 3 units of the root.
+    return Settled(d, 4.0 * kExtendedUnit * Magnitude(d));
+}
+
 Real Distance(Real x1, Real y1, Real x2, Real y2) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto d = QuickDistance(x1, y1, x2, y2)) return *d;
+    }
     const Extended dx = static_cast<Extended>(x1) - x2;
     const Extended dy = static_cast<Extended>(y1) - y2;
     return static_cast<Real>(Sqrt(dx * dx + dy * dy));

@@ -5,6 +5,8 @@
 // the conversions take the display's metrics.
 #pragma once
 
+#include <optional>
+
 #include "base/Metrics.h"
 #include "platform/Canvas.h"
 #include "base/Extended.h"
@@ -29,6 +31,9 @@ int ImageY(const DisplayMetrics& m, Real v);
 int ImageUniform(const DisplayMetrics& m, Real v);
 
 Real Distance(Real x1, Real y1, Real x2, Real y2);
+// Distance's result from double-double arithmetic, or nothing where that
+// cannot settle its rounding.
+std::optional<Real> QuickDistance(Real x1, Real y1, Real x2, Real y2);
 Real Sign(Real x);
 // exp(exponent * ln(base)); base > 0.
 Real Power(Real base, Real exponent);

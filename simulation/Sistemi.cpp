@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/Pomozno.h"
+#include "base/DoubleDouble.h"
 #include "base/ExtendedMath.h"
+#include "drawing/Pomozno.h"
 #include "platform/Random.h"
 #include "simulation/TDFun.h"
 
@@ -31,13 +32,75 @@ Point ThermometerPlace(const DisplayMetrics& m) {
     return {ImageX(m, xt), ImageY(m, yt)};
 }
 
+// f + g in Extended, stored.
+Real AddGravity(Real f, Real g) {
+    if constexpr (kExtendedInSoftware) {
+        using namespace double_double;
+        const DoubleDouble sum = TwoSum(f, g);  // exact
+        if (const auto s = Settled(sum, 2.0 * kExtendedUnit * Magnitude(sum))) return *s;
+    }
+    return static_cast<Real>(f + Extended{g});
+}
+
 }  // namespace
 
+std::optional<Real> QuickMolecularForce(Real r) {
+    using namespace double_double;
+    constexpr Extended kTenth = 0.1L;
+    constexpr double kTenthHigh = static_cast<double>(kTenth);
+    constexpr DoubleDouble kTenthParts{kTenthHigh, static_cast<double>(kTenth - kTenthHigh)};
+    const double d = r < 50.0 ? 50.0 : r;
+    // 0.1 / d^2 - 300000 / d^5 = (0.1 d^3 - 300000) / d^5, one division.
+    const DoubleDouble d2 = TwoProduct(d, d);
+    const DoubleDouble d3 = d2 * d;
+    const DoubleDouble attraction = kTenthParts * d3;
+    const DoubleDouble d5 = d3 * d2;
+    const DoubleDouble force = (attraction - DoubleDouble{300000.0, 0.0}) / d5 * 10000000.0;
+    // The two terms carry 2 and 5 Extended roundings, their difference and
+    // the product one each: within 4 and 7 units of the terms' sizes.
+    const double terms = 10000000.0 * (Magnitude(attraction) + 300000.0) / d5.hi;
+    return Settled(force, 8.0 * kExtendedUnit * terms);
+}
+
 Real MolecularForce(Real r) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto f = QuickMolecularForce(r)) return *f;
+    }
     Extended d = r;
     if (d < 50.0L) d = 50.0L;
     const Extended d2 = d * d;
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
+}
+
+std::optional<Real> QuickForceOverDistance(Real d) {
+    using namespace double_double;
+    const auto force = QuickMolecularForce(d);
+    if (!force) return std::nullopt;
+    const DoubleDouble k = Quotient(*force, d);
+    return Settled(k, 2.0 * kExtendedUnit * Magnitude(k));  // one rounding
+}
+
+Real ForceOverDistance(Real d) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto k = QuickForceOverDistance(d)) return *k;
+    }
+    return static_cast<Real>(MolecularForce(d) / Extended{d});
+}
+
+std::optional<Real> QuickAddPull(Real f, Real to, Real from, Real k, int w) {
+    using namespace double_double;
+    DoubleDouble pull = TwoSum(to, -from) * k;
+    if (w != 1) pull = pull * static_cast<double>(w);
+    const DoubleDouble sum = DoubleDouble{f, 0.0} + pull;
+    // Three roundings in the pull and one in the sum.
+    return Settled(sum, 4.0 * kExtendedUnit * (Magnitude(pull) + Magnitude(sum)));
+}
+
+Real AddPull(Real f, Real to, Real from, Real k, int w) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto sum = QuickAddPull(f, to, from, k, w)) return *sum;
+    }
+    return static_cast<Real>(f + (Extended{to} - from) * k * w);
 }
 
 int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
@@ -702,12 +765,12 @@ void TTekocinaSistem::MoveParticles() {
             const TDelec& q = *Particles[static_cast<std::size_t>(j)];
             Real d = Distance(p.X, p.Y, q.X, q.Y);
             if (d == 0.0) d = 0.1;
-            const Real k = static_cast<Real>(MolecularForce(d) / L{d});
+            const Real k = ForceOverDistance(d);
             const int w = p.ForceWeight * q.ForceWeight;
-            fx = static_cast<Real>(fx + (L{q.X} - p.X) * k * w);
-            fy = static_cast<Real>(fy + (L{q.Y} - p.Y) * k * w);
+            fx = AddPull(fx, q.X, p.X, k, w);
+            fy = AddPull(fy, q.Y, p.Y, k, w);
             // Gravity joins once per other molecule, so the pull grows with their number.
-            fy = static_cast<Real>(fy + L{Gravity});
+            fy = AddGravity(fy, Gravity);
         }
         const Real ax = static_cast<Real>(L{fx} / p.Mass);
         const Real ay = static_cast<Real>(L{fy} / p.Mass);

@@ -7,6 +7,8 @@
 // build steps on the finished object, so every override is the class's own.
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -40,6 +42,15 @@ inline constexpr int kMaxPlacementAttempts = 100000;
 
 // The force between two molecules at distance r, design units; positive attracts.
 Real MolecularForce(Real r);
+// The liquid's pull from one molecule on another: the force over the
+// distance d, and one component of it added to a sum f, (to - from) k w.
+Real ForceOverDistance(Real d);
+Real AddPull(Real f, Real to, Real from, Real k, int w);
+// The same from double-double arithmetic, or nothing where that cannot
+// settle their rounding.
+std::optional<Real> QuickMolecularForce(Real r);
+std::optional<Real> QuickForceOverDistance(Real d);
+std::optional<Real> QuickAddPull(Real f, Real to, Real from, Real k, int w);
 
 // The range the temperature arrows keep to, and their step.
 struct TemperatureLimits {

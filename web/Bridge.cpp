@@ -164,13 +164,13 @@ std::string GraphJson(const GraphView& v, const std::string& description) {
 
 class WebWindow : private ChapterScreen {
   public:
-    void Start(int width, int height) {
+    void Start(int width, int height, double devicePixelRatio) {
         UseData();
         RandomizeFromClock();
         LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
         world_ = std::make_unique<World>();
-        world_->CreateObjects(layout_);
+        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio));
         LayoutInProgress = false;
         Show();
     }
@@ -197,12 +197,13 @@ class WebWindow : private ChapterScreen {
         Show();
     }
 
-    // A new page size (a resized window, a turned tablet): the layout again,
-    // the images at their new sizes; experiments and models keep their state.
-    void Resize(int width, int height) {
+    // A new page size (a resized window, a turned tablet, a zoom or another
+    // screen's pixel ratio): the layout again, the images at their new
+    // sizes; experiments and models keep their state.
+    void Resize(int width, int height, double devicePixelRatio) {
         LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
-        world_->Resize(layout_);
+        world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         LayoutInProgress = false;
         Show();
     }
@@ -286,6 +287,7 @@ class WebWindow : private ChapterScreen {
         std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," +
                         std::to_string(l.clientHeight) + "]";
         s += ",\"screenClass\":" + std::to_string(l.screenClass);
+        s += ",\"scale\":" + std::to_string(world_->Metrics().pixelScale);
         s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," +
              std::to_string(l.VolumeMaximum) + "]";
         s += ",\"about\":" + AboutJson(BuiltAboutContent());
@@ -327,9 +329,12 @@ class WebWindow : private ChapterScreen {
         const bool whole = !display || displayWhole_ || out.size() != n ||
                            ExperimentOfChapter(CurrentChapter) == ExperimentId::None;
         out.resize(n);
+        changed_.clear();
         if (whole) {
             ToRgba(b.Data(), out.data(), n);
+            changed_.push_back({0, 0, width, height});
         } else {
+            changed_ = drawn;
             for (const Rect& r : drawn) {
                 for (int y = r.top; y < r.bottom; ++y) {
                     const std::size_t at = static_cast<std::size_t>(y) * width + r.left;
@@ -344,6 +349,8 @@ class WebWindow : private ChapterScreen {
         if (picture == Picture::Graph) graphDirty_ = false;
         return reinterpret_cast<const std::uint8_t*>(out.data());
     }
+    // The rectangles of the picture Rgba changed, as left, top, right, bottom.
+    const std::vector<Rect>& Changed() const { return changed_; }
 
   private:
     // Red and blue of each 0xFFRRGGBB word change places, two pixels at a time.
@@ -485,6 +492,7 @@ class WebWindow : private ChapterScreen {
     std::unique_ptr<World> world_;
     std::vector<std::uint32_t> rgba_;
     std::vector<std::uint32_t> displayRgba_;  // kept: a frame converts only what changed
+    std::vector<Rect> changed_;
     std::string title_, description_, error_;
     bool timers_ = false, tree_ = false, latticePanel_ = false, back_ = false, forward_ = false,
          show3D_ = false, dirty_ = true, graphDirty_ = false,
@@ -533,7 +541,10 @@ using namespace partivo;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height) { Window().Start(width, height); }
+// The page's size in CSS pixels and the screen's device pixel ratio.
+EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height, double ratio) {
+    Window().Start(width, height, ratio);
+}
 
 // The language of the first tag (one a line: "?lang=" or navigator.languages)
 // that names one the program speaks, else English; before pv_start or while
@@ -556,7 +567,9 @@ EMSCRIPTEN_KEEPALIVE const char* pv_texts() { return Answer(TextsJson()); }
 // pv_width.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face);
 
-EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height) { Window().Resize(width, height); }
+EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height, double ratio) {
+    Window().Resize(width, height, ratio);
+}
 
 EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson()); }
 
@@ -693,6 +706,8 @@ EMSCRIPTEN_KEEPALIVE const char* pv_substance(int k) {
                   ",\"error\":" + Quote(content.text.ok ? "" : content.text.error) + "}");
 }
 
+static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "pv_changed hands out int32 quadruples");
+
 namespace {
 int g_width = 0;
 int g_height = 0;
@@ -714,5 +729,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face) {
     return reinterpret_cast<const std::uint8_t*>(bytes.data());
 }
 EMSCRIPTEN_KEEPALIVE int pv_height() { return g_height; }
+// What the last pv_pixels changed: pv_changed_count rectangles of four
+// int32 each (left, top, right, bottom) from pv_changed.
+EMSCRIPTEN_KEEPALIVE int pv_changed_count() { return static_cast<int>(Window().Changed().size()); }
+EMSCRIPTEN_KEEPALIVE const Rect* pv_changed() { return Window().Changed().data(); }
 
 }  // extern "C"

@@ -211,21 +211,46 @@ function act(action, arg = 0) {
 // Where the page's time goes (milliseconds), for the benchmark.
 const timing = { steps: 0, pixels: 0, put: 0 };
 
-// The core's pixels straight from its memory onto a canvas.
+// Each canvas's context and an ImageData over its picture in the core's
+// memory, made again only when the picture moves, changes size, or the
+// memory grew (which replaces its buffer).
+const views = new Map();
+function viewOf(canvas, pointer, width, height) {
+  let view = views.get(canvas);
+  const buffer = core.HEAPU8.buffer;
+  if (view && view.buffer === buffer && view.pointer === pointer &&
+      view.image.width === width && view.image.height === height) return view;
+  // The canvas has the picture's pixels (the device's, at a ratio above 1);
+  // its box in the layout sets how big it looks.
+  if (canvas.width !== width || canvas.height !== height) {
+    canvas.width = width;
+    canvas.height = height;
+  }
+  const pixels = new Uint8ClampedArray(buffer, pointer, width * height * 4);
+  // Opaque pictures: the compositor need not blend them.
+  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false }),
+           image: new ImageData(pixels, width, height) };
+  views.set(canvas, view);
+  return view;
+}
+
+// The core's pixels straight from its memory onto a canvas: only the
+// rectangles the core changed since it last handed this picture over.
 function draw(picture, canvas) {
   const t0 = performance.now();
   const pointer = core._pv_pixels(picture);
   const width = core._pv_width();
   const height = core._pv_height();
   if (width === 0 || height === 0) return;
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
-  }
-  const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+  const view = viewOf(canvas, pointer, width, height);
+  const count = core._pv_changed_count();
+  const rects = core._pv_changed() >> 2;
   const t1 = performance.now();
-  // Opaque pictures: the compositor need not blend them.
-  canvas.getContext('2d', { alpha: false }).putImageData(new ImageData(pixels, width, height), 0, 0);
+  const heap = core.HEAP32;
+  for (let i = rects; i < rects + 4 * count; i += 4) {
+    const left = heap[i], top = heap[i + 1];
+    view.context.putImageData(view.image, 0, 0, left, top, heap[i + 2] - left, heap[i + 3] - top);
+  }
   timing.pixels += t1 - t0;
   timing.put += performance.now() - t1;
 }
@@ -376,10 +401,12 @@ function wire() {
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
   const display = $('PrikazImage');
+  // The core takes the display's points in layout pixels, whatever the pixel ratio.
   const toPixels = (e) => {
     const r = display.getBoundingClientRect();
-    return [Math.floor((e.clientX - r.left) * display.width / r.width),
-            Math.floor((e.clientY - r.top) * display.height / r.height)];
+    const [, , width, height] = layout.boxes.PrikazImage;
+    return [Math.floor((e.clientX - r.left) * width / r.width),
+            Math.floor((e.clientY - r.top) * height / r.height)];
   };
   display.addEventListener('pointerdown', (e) => {
     display.setPointerCapture(e.pointerId);
@@ -433,16 +460,28 @@ function wire() {
 
   document.addEventListener('keydown', keyDown);
 
-  window.addEventListener('resize', () => {
-    core._pv_resize(window.innerWidth, window.innerHeight);
-    applyLayout();
-    applyState(json('pv_state'));
-  });
+  window.addEventListener('resize', relayout);
+  watchPixelRatio();
+}
+
+// Laid out again for the page's size and the screen's pixels.
+function relayout() {
+  core._pv_resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+  applyLayout();
+  applyState(json('pv_state'));
+}
+// A window moved to a screen of another pixel ratio (or zoomed) is drawn
+// at its pixels; a media query on the current ratio tells when it changes.
+function watchPixelRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+    relayout();
+    watchPixelRatio();
+  }, { once: true });
 }
 
 await loadFonts();
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
-core._pv_start(window.innerWidth, window.innerHeight);
+core._pv_start(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
 applyLayout();
 wire();
 applyTexts(firstTexts);
@@ -457,4 +496,5 @@ globalThis.partivo = {
   language: () => texts.language,
   frames: () => framesDrawn,
   timing: () => ({ ...timing }),
+  scale: () => layout.scale,
 };

@@ -4,7 +4,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { readFile, mkdir } from 'node:fs/promises';
+import { readFile, mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import os from 'node:os';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -446,20 +448,66 @@ describe('touch', () => {
   });
 });
 
+describe('device pixels', () => {
+  test('at a pixel ratio of 2 the display is drawn at twice its size, as the renderer draws it', async () => {
+    const { page, context, errors } = await open('http', { deviceScaleFactor: 2 });
+    await chooseChapter(page, 2);  // a model: the same picture on every run
+    const sizes = await page.evaluate(() => {
+      const c = document.getElementById('PrikazImage');
+      const r = c.getBoundingClientRect();
+      return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+    });
+    assert.equal(sizes.width, 2 * sizes.cssWidth);
+    assert.equal(sizes.height, 2 * sizes.cssHeight);
+    assert.equal(await page.evaluate(() => globalThis.partivo.scale()), 2);
+    // The WebAssembly renderer beside the page draws the same chapter at scale 2.
+    const folder = await mkdtemp(path.join(os.tmpdir(), 'partivo-scale-'));
+    try {
+      const png = path.join(folder, 'display.png');
+      execFileSync(process.execPath, [path.join(root, 'build-web/bin/partivo-render.js'),
+        '--screen', '1366x768', '--scale', '2', '--chapter', '2', '--molecule', '1', '--quiet', '--png', png]);
+      const differing = await page.evaluate(async (source) => {
+        const picture = new Image();
+        picture.src = source;
+        await picture.decode();
+        const c = document.getElementById('PrikazImage');
+        if (picture.width !== c.width || picture.height !== c.height) return `size ${picture.width}x${picture.height}`;
+        const scratch = new OffscreenCanvas(c.width, c.height).getContext('2d');
+        scratch.drawImage(picture, 0, 0);
+        const want = scratch.getImageData(0, 0, c.width, c.height).data;
+        const got = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let n = 0;
+        for (let i = 0; i < got.length; i += 1) if (got[i] !== want[i]) n += 1;
+        return n;
+      }, `data:image/png;base64,${(await readFile(png)).toString('base64')}`);
+      assert.equal(differing, 0);
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+    // A drag still turns the model: the pointer is taken in layout pixels.
+    const before = await displayPixels(page);
+    const box = await page.locator('#PrikazImage').boundingBox();
+    await page.mouse.move(box.x + 100, box.y + 100);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 160, box.y + 80, { steps: 4 });
+    await page.mouse.up();
+    assert.notEqual(await displayPixels(page), before);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
 const SCREENS = [
   { name: '1920x1080', viewport: { width: 1920, height: 1080 } },
   { name: '1366x768', viewport: { width: 1366, height: 768 } },
-  // FIXME: the layout puts chapter 5's volume bar and chapter 6's barrier
-  // button below their page at 1024 x 600 (the same fault as the desktop's,
-  // issue 9 fits them); reported, not failed, until the layout does.
-  { name: '1024x600', viewport: { width: 1024, height: 600 }, todo: 'the layout does not fit 1024 x 600 yet' },
+  { name: '1024x600', viewport: { width: 1024, height: 600 } },
   { name: 'tablet-1024x768', viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
 ];
 
 describe('every control inside the page', () => {
   for (const screen of SCREENS) {
-    test(screen.name, { todo: screen.todo }, async () => {
-      const { name, todo, ...options } = screen;
+    test(screen.name, async () => {
+      const { name, ...options } = screen;
       const { page, context, errors } = await open('http', options);
       const views = [[1], [2], [3], [4], [5], [6], [7], [8], [8, 'lattice'], [9]];
       for (const [chapter, lattice] of views) {

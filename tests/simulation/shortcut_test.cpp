@@ -1,0 +1,188 @@
+// The double-double shortcuts of the liquid's hot loop: they settle a result
+// only when every value within their bound rounds to it, and then it is
+// the bits of the Extended expression they stand for (on x86 the hardware's).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include "base/DoubleDouble.h"
+#include "base/Extended.h"
+#include "drawing/Pomozno.h"
+#include "simulation/Sistemi.h"
+
+namespace partivo {
+namespace {
+
+using double_double::Settled;
+
+std::uint64_t Bits(double d) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+// The expressions as the program writes them, in Extended throughout.
+Real ExtendedDistance(Real x1, Real y1, Real x2, Real y2) {
+    const Extended dx = Extended{x1} - x2;
+    const Extended dy = Extended{y1} - y2;
+    return static_cast<Real>(Sqrt(dx * dx + dy * dy));
+}
+Real ExtendedForce(Real r) {
+    Extended d = r;
+    if (d < 50.0L) d = 50.0L;
+    const Extended d2 = d * d;
+    return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
+}
+Real ExtendedForceOverDistance(Real d) {
+    return static_cast<Real>(Extended{ExtendedForce(d)} / Extended{d});
+}
+Real ExtendedPull(Real f, Real to, Real from, Real k, int w) {
+    return static_cast<Real>(f + (Extended{to} - from) * k * w);
+}
+
+constexpr double kUlpOfOne = 0x1p-52;
+
+struct SettleCase {
+    const char* name;
+    DoubleDouble estimate;
+    double bound;
+    std::optional<double> expected;
+};
+
+class Settling : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(Settling, GivesTheDoubleOnlyWhenNoTieIsWithinReach) {
+    const SettleCase& c = GetParam();
+    const std::optional<double> got = Settled(c.estimate, c.bound);
+    ASSERT_EQ(got.has_value(), c.expected.has_value());
+    if (got) {
+        EXPECT_EQ(Bits(*got), Bits(*c.expected));
+    }
+}
+
+const double kNaN = std::nan("");
+const double kInf = INFINITY;
+
+const SettleCase kSettleCases[] = {
+    {"ExactDouble", {1.5, 0.0}, 0x1p-60, 1.5},
+    {"QuarterUlpAbove", {1.5, 0.25 * kUlpOfOne}, 0.2 * kUlpOfOne, 1.5},
+    {"QuarterUlpBelowNegative", {-1.5, 0.25 * kUlpOfOne}, 0.2 * kUlpOfOne, -1.5},
+    {"TieBetweenTwoDoubles", {1.5, 0.5 * kUlpOfOne}, 0x1p-70, std::nullopt},
+    {"TieWithinTheBound", {1.5, 0.45 * kUlpOfOne}, 0.06 * kUlpOfOne, std::nullopt},
+    {"TieJustOutsideTheBound", {1.5, 0.45 * kUlpOfOne}, 0.04 * kUlpOfOne, 1.5},
+    // Below a power of two the doubles are twice as dense: the tie is a
+    // quarter of its ulp away on that side, half an ulp on the other.
+    {"BelowPowerOfTwoNearItsTie", {1.0, -0.2 * kUlpOfOne}, 0.06 * kUlpOfOne, std::nullopt},
+    {"BelowPowerOfTwoClearOfItsTie", {1.0, -0.2 * kUlpOfOne}, 0.01 * kUlpOfOne, 1.0},
+    {"AbovePowerOfTwo", {1.0, 0.2 * kUlpOfOne}, 0.06 * kUlpOfOne, 1.0},
+    {"AbovePowerOfTwoBoundReachingBelow", {1.0, 0.01 * kUlpOfOne}, 0.26 * kUlpOfOne,
+     std::nullopt},
+    {"NegativePowerOfTwoTowardsZero", {-4.0, 0.2 * 4 * kUlpOfOne}, 0.06 * 4 * kUlpOfOne,
+     std::nullopt},
+    {"RoundsUpToTheNextDouble", {1.5, 0.75 * kUlpOfOne}, 0.1 * kUlpOfOne, 1.5 + kUlpOfOne},
+    {"Zero", {0.0, 0.0}, 0.0, std::nullopt},
+    {"Subnormal", {0x1p-1070, 0.0}, 0.0, std::nullopt},
+    {"Infinite", {kInf, 0.0}, 0.0, std::nullopt},
+    {"NaN", {kNaN, 0.0}, 0.0, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Settling, ::testing::ValuesIn(kSettleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Results that the Extended rounding puts exactly on, or a hair from, a tie
+// between two doubles: the shortcut must leave them to the slow path or
+// give the same bits.
+TEST(Shortcuts, NearTiesGiveTheExtendedBitsOrNothing) {
+    const double half = 0.5 * kUlpOfOne;
+    for (const double f : {1.0, 1.0 + kUlpOfOne, 1.5, -1.5 - kUlpOfOne}) {
+        for (const double nudge : {0.0, 0x1p-64, -0x1p-64, 0x1p-66, -0x1p-66, 0x1p-62}) {
+            for (const double sign : {1.0, -1.0}) {
+                const double to = sign * (half + nudge);
+                if (const auto v = QuickAddPull(f, to, 0.0, 1.0, 1)) {
+                    EXPECT_EQ(Bits(*v), Bits(ExtendedPull(f, to, 0.0, 1.0, 1))) << f << " " << to;
+                }
+            }
+        }
+    }
+    // Lengths whose squares sum to a square.
+    for (const double s : {1.0, 0.1, 7.0, 1e-3}) {
+        if (const auto d = QuickDistance(0.0, 0.0, 3.0 * s, 4.0 * s)) {
+            EXPECT_EQ(Bits(*d), Bits(ExtendedDistance(0.0, 0.0, 3.0 * s, 4.0 * s)));
+        }
+    }
+}
+
+// Random operands over the liquid's range, with many near the distance where
+// the attraction and the repulsion cancel (about 144) and at the clamp at 50.
+class ShortcutsAgainstExtended : public ::testing::Test {
+  protected:
+    double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    double Distance() {
+        switch (rng_() % 4) {
+            case 0:
+                return Uniform(143.0, 146.0);
+            case 1:
+                return std::nextafter(50.0, rng_() % 2 != 0 ? 0.0 : 100.0);
+            default:
+                return Uniform(0.1, 1500.0);
+        }
+    }
+    std::mt19937_64 rng_{20261218};
+};
+
+TEST_F(ShortcutsAgainstExtended, EverySettledResultHasTheExtendedBits) {
+    constexpr int kRounds = 200000;
+    int settled = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const double x1 = Uniform(0.0, 1000.0), y1 = Uniform(0.0, 620.0);
+        // Near neighbours too, where the differences keep few bits.
+        const double x2 = i % 3 == 0 ? x1 + Uniform(-2.0, 2.0) : Uniform(0.0, 1000.0);
+        const double y2 = Uniform(0.0, 620.0);
+        if (const auto d = QuickDistance(x1, y1, x2, y2)) {
+            ASSERT_EQ(Bits(*d), Bits(ExtendedDistance(x1, y1, x2, y2)))
+                << x1 << " " << y1 << " " << x2 << " " << y2;
+            ++settled;
+        }
+        const double r = Distance();
+        if (const auto f = QuickMolecularForce(r)) {
+            ASSERT_EQ(Bits(*f), Bits(ExtendedForce(r))) << r;
+            ++settled;
+        }
+        const double k = ExtendedForceOverDistance(r);
+        if (const auto q = QuickForceOverDistance(r)) {
+            ASSERT_EQ(Bits(*q), Bits(k)) << r;
+            ++settled;
+        }
+        // Sums of pulls from both sides, so that they partly cancel.
+        const double f = Uniform(-1.0, 1.0) * std::abs(k) * 300.0;
+        const int w = i % 5 == 0 ? 3 : 1;
+        if (const auto s = QuickAddPull(f, x2, x1, k, w)) {
+            ASSERT_EQ(Bits(*s), Bits(ExtendedPull(f, x2, x1, k, w)))
+                << f << " " << x2 << " " << x1 << " " << k << " " << w;
+            ++settled;
+        }
+    }
+    // The slow path stays the exception, or the shortcut buys nothing.
+    EXPECT_GT(settled, 4 * kRounds * 9 / 10);
+}
+
+TEST(Shortcuts, TheProgramsFunctionsGiveTheExtendedBits) {
+    // Whichever path they take on this build.
+    std::mt19937_64 rng{7};
+    std::uniform_real_distribution<double> u(0.1, 900.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double a = u(rng), b = u(rng), c = u(rng), d = u(rng);
+        ASSERT_EQ(Bits(Distance(a, b, c, d)), Bits(ExtendedDistance(a, b, c, d)));
+        ASSERT_EQ(Bits(MolecularForce(a)), Bits(ExtendedForce(a)));
+        ASSERT_EQ(Bits(ForceOverDistance(a)), Bits(ExtendedForceOverDistance(a)));
+        const double k = ExtendedForceOverDistance(b);
+        ASSERT_EQ(Bits(AddPull(k * a, c, d, k, 1)), Bits(ExtendedPull(k * a, c, d, k, 1)));
+    }
+}
+
+}  // namespace
+}  // namespace partivo
