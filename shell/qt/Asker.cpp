@@ -10,8 +10,8 @@
 namespace partivo {
 
 std::unique_ptr<QMessageBox> ExitQuestion(QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Partivo"), QString(),
-                                             QMessageBox::Yes | QMessageBox::No, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Partivo"),
+                                             QString(), QMessageBox::Yes | QMessageBox::No, parent);
     box->setDefaultButton(QMessageBox::Yes);
     // Named for their texts: the box's caption is the question.
     box->setObjectName(QStringLiteral("ExitText"));
@@ -21,7 +21,9 @@ std::unique_ptr<QMessageBox> ExitQuestion(QWidget* parent) {
     return box;
 }
 
-bool TDesktopAsker::AskExit(QWidget* parent) { return ExitQuestion(parent)->exec() == QMessageBox::Yes; }
+bool TDesktopAsker::AskExit(QWidget* parent) {
+    return ExitQuestion(parent)->exec() == QMessageBox::Yes;
+}
 
 void TDesktopAsker::ShowError(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Partivo"), message, QMessageBox::Ok, parent);

@@ -544,7 +544,9 @@ void TGlavnoOkno::ApplyTexts() {
         }
     }
     // The lattices' pictures have words on them.
-    for (const PushChoice& c : kLattices) SetIconFrom(this->*c.field, ToQString(AssetFor(c.picture)));
+    for (const PushChoice& c : kLattices) {
+        SetIconFrom(this->*c.field, ToQString(AssetFor(c.picture)));
+    }
     DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
 }
 
