@@ -3,14 +3,26 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "shell/qt/ControlTexts.h"
 
 namespace partivo {
 
+std::unique_ptr<QMessageBox> ExitQuestion(QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Partivo"),
+                                             QString(), QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    // Named for their texts: the box's caption is the question.
+    box->setObjectName(QStringLiteral("ExitText"));
+    box->button(QMessageBox::Yes)->setObjectName(QStringLiteral("ExitYes"));
+    box->button(QMessageBox::No)->setObjectName(QStringLiteral("ExitNo"));
+    ApplyControlTexts(box.get());
+    return box;
+}
+
 bool TDesktopAsker::AskExit(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Partivo"), QStringLiteral("Do you want to exit?"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return ExitQuestion(parent)->exec() == QMessageBox::Yes;
 }
 
 void TDesktopAsker::ShowError(QWidget* parent, const QString& message) {

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace partivo {
@@ -22,6 +24,9 @@ public:
     // Hands an address to the desktop (web browser, mail program).
     virtual void OpenUrl(const QUrl& url) = 0;
 };
+
+// "Do you want to exit?" with Yes and No, Yes the default, in the current language.
+std::unique_ptr<QMessageBox> ExitQuestion(QWidget* parent);
 
 // The real boxes and the desktop's URL handler.
 class TDesktopAsker : public TAsker {

@@ -8,14 +8,10 @@
 #include "i18n/Catalogue.h"
 #include "shell/Keys.h"
 #include "shell/qt/Asker.h"
+#include "shell/qt/ControlTexts.h"
 #include "shell/Fonts.h"
 
 namespace partivo {
-
-namespace {
-constexpr const char* kPurposeText =
-    "An interactive teaching program about molecules, atoms, crystals and the states of matter.";
-}  // namespace
 
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
@@ -134,24 +130,19 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
 }
 
 void TOProgramuDialog::ApplyTexts() {
-    setWindowTitle(Translated("About"));
+    ApplyControlTexts(this);
     Label2->setText(ToQString(FormatMessage(Translate("ver.  %s"), {content_.versionNumber})));
-    LabelPurpose->setText(Translated(kPurposeText));
     LabelSupport->setText(Translated(content_.supportCaption));
-    LabelKeys->setText(Translated("Keys"));
     const std::vector<KeyHelpLine> help = KeyHelp();
     for (std::size_t i = 0; i < keyLines_.size() && i < help.size(); ++i) {
         keyLines_[i].first->setText(ToQString(help[i].keys));
         keyLines_[i].second->setText(ToQString(help[i].what));
     }
-    LabelLanguage->setText(Translated("&Language:"));
-    LanguageCombo->setAccessibleName(Translated("Language"));
     const auto current = std::find_if(kLanguages.begin(), kLanguages.end(), [](const Language& l) {
         return l.code == Tr().Language();
     });
     LanguageCombo->setCurrentIndex(
         current == kLanguages.end() ? -1 : static_cast<int>(current - kLanguages.begin()));
-    OKButton->setText(Translated("&OK"));
 }
 
 void TOProgramuDialog::showEvent(QShowEvent* event) {

@@ -21,6 +21,7 @@
 #include "simulation/Controls.h"
 #include "simulation/GraphTexts.h"
 #include "shell/qt/Asker.h"
+#include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
 #include "shell/Fonts.h"
@@ -64,7 +65,6 @@ struct PageLabel {
     const char* name;
     QLabel* TGlavnoOkno::*field;
     Box WindowLayout::*box;
-    const char* text;
     bool ownFont;  // MS Sans Serif 13 instead of the window's font
 };
 
@@ -77,31 +77,17 @@ struct TemperatureSpin {
     void (TGlavnoOkno::*down)();
 };
 
-// A button that chooses something: its caption (or picture), its handler,
-// and for a picture the name a screen reader says.
+// A button that chooses something, its handler, and the picture it may show.
 template <class Button>
 struct ChoiceOf {
     const char* name;
     Button* TGlavnoOkno::*field;
     Box WindowLayout::*box;
-    const char* caption;
     void (TGlavnoOkno::*handler)();
-    const char* accessibleName = nullptr;
+    const char* picture = nullptr;
 };
 using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
-
-constexpr const char* kTemperatureText = "Increase/decrease temperature";
-// Names, descriptions and tooltips a screen reader says or a pointer shows.
-constexpr const char* kLookText = "Shaded balls or flat circles";
-constexpr const char* kAboutText = "The program, its keys and its language";
-constexpr const char* kRaiseText = "Raise temperature";
-constexpr const char* kLowerText = "Lower temperature";
-constexpr const char* kVolumeTip = "Volume: where the piston stands (arrow keys)";
-constexpr const char* kBarrierText = "Remove or restore the barrier";
-constexpr const char* kGravityRange = "A whole number from 0 to 10";
-constexpr const char* kDragCrystal =
-    "Press left mouse button and drag cursor across the displayed crystal structure.";
 
 constexpr PageControl<TBevel> kBevels[] = {
     {2, PARTIVO_PLACED(BevelS3B1)}, {3, PARTIVO_PLACED(BevelS4B1)}, {4, PARTIVO_PLACED(BevelS5B1)},
@@ -109,35 +95,15 @@ constexpr PageControl<TBevel> kBevels[] = {
 };
 
 constexpr PageLabel kLabels[] = {
-    {0, PARTIVO_PLACED(LabelS1L1),
-     "See detailed descriptions (pressing the buttons above with the mouse) for particular "
-     "substances. ",
-     false},
-    {1, PARTIVO_PLACED(LabelS2L1),
-     "Press left mouse button and drag cursor across the displayed molecule.", false},
-    {2, PARTIVO_PLACED(LabelS3L1),
-     "Change temperature to observe the motion of molecules and dust particles.", false},
-    {2, PARTIVO_PLACED(LabelS3L2), kTemperatureText, false},
-    {3, PARTIVO_PLACED(LabelS4L1), "Change temperature to observe the motion of molecules.",
-     false},
-    {3, PARTIVO_PLACED(LabelS4L2), kTemperatureText, false},
-    {4, PARTIVO_PLACED(LabelS5L1), "Change temperature and volume to observe the simulation.",
-     false},
-    {4, PARTIVO_PLACED(LabelS5L2), kTemperatureText, false},
-    {4, PARTIVO_PLACED(LabelS5L3), "Volume:", false},
-    {5, PARTIVO_PLACED(LabelS6L1),
-     "Change temperature to observe intensity of diffusion at different temperatures.", false},
-    {5, PARTIVO_PLACED(LabelS6L2), kTemperatureText, true},
-    {6, PARTIVO_PLACED(LabelS7L1),
-     "Change temperature and gravity acceleration to observe crossings between different "
-     "aggregations.",
-     false},
-    {6, PARTIVO_PLACED(LabelS7L2), "Acceleration due to gravity", true},
-    {6, PARTIVO_PLACED(LabelS7L3), kTemperatureText, true},
-    {7, PARTIVO_PLACED(LabelS8L1),
-     "Press the button above to examine cubic crystal structure into detail.", false},
-    {8, PARTIVO_PLACED(LabelS9L1), kDragCrystal, false},
-    {9, PARTIVO_PLACED(LabelS10L1), kDragCrystal, false},
+    {0, PARTIVO_PLACED(LabelS1L1), false},  {1, PARTIVO_PLACED(LabelS2L1), false},
+    {2, PARTIVO_PLACED(LabelS3L1), false},  {2, PARTIVO_PLACED(LabelS3L2), false},
+    {3, PARTIVO_PLACED(LabelS4L1), false},  {3, PARTIVO_PLACED(LabelS4L2), false},
+    {4, PARTIVO_PLACED(LabelS5L1), false},  {4, PARTIVO_PLACED(LabelS5L2), false},
+    {4, PARTIVO_PLACED(LabelS5L3), false},  {5, PARTIVO_PLACED(LabelS6L1), false},
+    {5, PARTIVO_PLACED(LabelS6L2), true},   {6, PARTIVO_PLACED(LabelS7L1), false},
+    {6, PARTIVO_PLACED(LabelS7L2), true},   {6, PARTIVO_PLACED(LabelS7L3), true},
+    {7, PARTIVO_PLACED(LabelS8L1), false},  {8, PARTIVO_PLACED(LabelS9L1), false},
+    {9, PARTIVO_PLACED(LabelS10L1), false},
 };
 
 constexpr TemperatureSpin kTemperatureSpins[] = {
@@ -154,26 +120,24 @@ constexpr TemperatureSpin kTemperatureSpins[] = {
 };
 
 constexpr Choice kMolecules[] = {
-    {PARTIVO_PLACED(VodaGumb), "Water", &TGlavnoOkno::VodaGumbClick},
-    {PARTIVO_PLACED(MetanGumb), "Methane", &TGlavnoOkno::MetanGumbClick},
-    {PARTIVO_PLACED(EtanGumb), "Ethane", &TGlavnoOkno::EtanGumbClick},
-    {PARTIVO_PLACED(BenzenGumb), "Benzene", &TGlavnoOkno::BenzenGumbClick},
+    {PARTIVO_PLACED(VodaGumb), &TGlavnoOkno::VodaGumbClick},
+    {PARTIVO_PLACED(MetanGumb), &TGlavnoOkno::MetanGumbClick},
+    {PARTIVO_PLACED(EtanGumb), &TGlavnoOkno::EtanGumbClick},
+    {PARTIVO_PLACED(BenzenGumb), &TGlavnoOkno::BenzenGumbClick},
 };
 
 // Chapter 1's class buttons, and chapter 8's lattice buttons with their pictures.
 constexpr PushChoice kClasses[] = {
-    {PARTIVO_PLACED(SnoviGumb), "SUBSTANCES", &TGlavnoOkno::SnoviGumbClick},
-    {PARTIVO_PLACED(TekocineGumb), "FLUIDS", &TGlavnoOkno::TekocineGumbClick},
-    {PARTIVO_PLACED(TrdnineGumb), "SOLIDS", &TGlavnoOkno::TrdnineGumbClick},
-    {PARTIVO_PLACED(KapljevineGumb), "LIQUIDS", &TGlavnoOkno::KapljevineGumbClick},
-    {PARTIVO_PLACED(PliniGumb), "GASES", &TGlavnoOkno::PliniGumbClick},
+    {PARTIVO_PLACED(SnoviGumb), &TGlavnoOkno::SnoviGumbClick},
+    {PARTIVO_PLACED(TekocineGumb), &TGlavnoOkno::TekocineGumbClick},
+    {PARTIVO_PLACED(TrdnineGumb), &TGlavnoOkno::TrdnineGumbClick},
+    {PARTIVO_PLACED(KapljevineGumb), &TGlavnoOkno::KapljevineGumbClick},
+    {PARTIVO_PLACED(PliniGumb), &TGlavnoOkno::PliniGumbClick},
 };
 constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), "lattice-simple.png", &TGlavnoOkno::EKMGumbClick, "Simple cubic"},
-    {PARTIVO_PLACED(PrCKMGumb), "lattice-body.png", &TGlavnoOkno::PrCKMGumbClick,
-     "Body-centred cubic"},
-    {PARTIVO_PLACED(PlCKMGumb), "lattice-face.png", &TGlavnoOkno::PlCKMGumbClick,
-     "Face-centred cubic"},
+    {PARTIVO_PLACED(EKMGumb), &TGlavnoOkno::EKMGumbClick, "lattice-simple.png"},
+    {PARTIVO_PLACED(PrCKMGumb), &TGlavnoOkno::PrCKMGumbClick, "lattice-body.png"},
+    {PARTIVO_PLACED(PlCKMGumb), &TGlavnoOkno::PlCKMGumbClick, "lattice-face.png"},
 };
 
 #undef PARTIVO_PLACED
@@ -447,12 +411,12 @@ void TGlavnoOkno::BuildControls() {
     NavodiloLabelP = new TPanel(NalogaPanel);
     NavodiloLabelP->SetAlignment(Qt::AlignLeft);
     PARTIVO_PLACE(NavodiloLabelP);
-    GrafGumb = new QPushButton(ToQString(graph_text::kGraphButton), NavodiloLabelP);
+    GrafGumb = new QPushButton(NavodiloLabelP);
     GrafGumb->setCheckable(true);
     GrafGumb->hide();
     PARTIVO_PLACE(GrafGumb);
     connect(GrafGumb, &QPushButton::clicked, this, &TGlavnoOkno::GrafGumbClick);
-    PocistiGumb = new QPushButton(ToQString(graph_text::kClearButton), NavodiloLabelP);
+    PocistiGumb = new QPushButton(NavodiloLabelP);
     PocistiGumb->hide();
     PARTIVO_PLACE(PocistiGumb);
     connect(PocistiGumb, &QPushButton::clicked, this, &TGlavnoOkno::PocistiGumbClick);
@@ -570,18 +534,7 @@ TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& im
 #undef PARTIVO_PLACE
 
 void TGlavnoOkno::ApplyTexts() {
-    // Title bar.
-    Izgled3DGumb->setText(Translated("3D"));
-    Izgled3DGumb->setToolTip(ToQString(WithKeys(kLookText, KeysOf(KeyAction::Look))));
-    Izgled3DGumb->setAccessibleDescription(Translated(kLookText));
-    OProgramuGumb->setToolTip(Translated("About"));
-    OProgramuGumb->setAccessibleName(Translated("About"));
-    OProgramuGumb->setAccessibleDescription(Translated(kAboutText));
-
-    // Navigation bar.
-    BitBtn1->setText(Translated("Exit"));
-    Label3->setText(Translated("Chapter:"));
-    SekvencaCombo->setAccessibleName(Translated("Chapter"));
+    ApplyControlTexts(this);
     for (int c = 1; c <= 9; ++c) {
         const QString title = Translated(ChapterTitles[c]);
         if (SekvencaCombo->count() < c) {
@@ -590,59 +543,11 @@ void TGlavnoOkno::ApplyTexts() {
             SekvencaCombo->setItemText(c - 1, title);
         }
     }
-    NazajGumb->setText(Translated("Back"));
-    NazajGumb->setToolTip(ToQString(WithKeys("Back", KeysOf(KeyAction::Back))));
-    NaprejGumb->setText(Translated("Forward"));
-    NaprejGumb->setToolTip(ToQString(WithKeys("Forward", KeysOf(KeyAction::Forward))));
-
-    // Description and instruction headers.
-    OpisLabelP->SetCaption(Translated(" Description:"));
-    OpisMemo->setAccessibleName(Translated("Description"));
-    NavodiloLabelP->SetCaption(Translated(" Instruction:"));
-
-    // On the display.
-    for (const PushChoice& c : kClasses) (this->*c.field)->setText(Translated(c.caption));
-    KMNaslovPanel->SetCaption(Translated("Cubic Crystal Structures"));
-    for (std::size_t i = 0; i < std::size(kLattices); ++i) {
-        const PushChoice& c = kLattices[i];
-        SetIconFrom(this->*c.field, ToQString(AssetFor(c.caption)));
-        (this->*c.field)->setAccessibleName(Translated(c.accessibleName));
-        (this->*c.field)->setToolTip(
-            ToQString(WithKeys(c.accessibleName, KeysOf(KeyAction::Choose).subspan(i, 1))));
+    // The lattices' pictures have words on them.
+    for (const PushChoice& c : kLattices) {
+        SetIconFrom(this->*c.field, ToQString(AssetFor(c.picture)));
     }
-
-    // The instruction pages.
-    for (const PageLabel& l : kLabels) (this->*l.field)->setText(Translated(l.text));
-    for (const TemperatureSpin& t : kTemperatureSpins) {
-        TSpinButton* spin = this->*t.field;
-        spin->UpButton()->setAccessibleName(Translated(kRaiseText));
-        spin->DownButton()->setAccessibleName(Translated(kLowerText));
-        spin->UpButton()->setToolTip(ToQString(WithKeys(kRaiseText, KeysOf(KeyAction::TemperatureUp))));
-        spin->DownButton()->setToolTip(
-            ToQString(WithKeys(kLowerText, KeysOf(KeyAction::TemperatureDown))));
-    }
-    for (std::size_t i = 0; i < std::size(kMolecules); ++i) {
-        const Choice& m = kMolecules[i];
-        (this->*m.field)->setText(Translated(m.caption));
-        (this->*m.field)->setToolTip(
-            ToQString(WithKeys(m.caption, KeysOf(KeyAction::Choose).subspan(i, 1))));
-    }
-    TlakVolumenSB->setAccessibleName(Translated("Volume"));
-    TlakVolumenSB->setToolTip(Translated(kVolumeTip));
     DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
-    DifuzijaStenaGumb->setToolTip(ToQString(WithKeys(kBarrierText, KeysOf(KeyAction::Barrier))));
-    GravitacijaSpin->setAccessibleName(Translated("Acceleration due to gravity"));
-    GravitacijaSpin->setAccessibleDescription(Translated(kGravityRange));
-    NazajGumbKS->setText(Translated("Back to the crystal structure"));
-    GrafGumb->setText(Translated(graph_text::kGraphButton));
-    GrafGumb->setToolTip(ToQString(WithKeys("Show or hide the graph", KeysOf(KeyAction::Graph))));
-    PocistiGumb->setText(Translated(graph_text::kClearButton));
-    LegendaMolImage->setAccessibleName(Translated("Legend"));
-    LegendaNaClImage->setAccessibleName(Translated("Legend"));
-    TlakTlakImage->setAccessibleName(Translated("Manometer"));
-    // The text areas' scroll bars, which a screen reader lists too.
-    OpisMemo->verticalScrollBar()->setAccessibleName(Translated("Description"));
-    OpisMemo->horizontalScrollBar()->setAccessibleName(Translated("Description"));
 }
 
 void TGlavnoOkno::ApplyLayout() {

@@ -1,5 +1,6 @@
 #include "shell/qt/Snovid.h"
 #include "shell/Fonts.h"
+#include "shell/qt/ControlTexts.h"
 
 #include <QScrollBar>
 
@@ -33,8 +34,8 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 34
 }
 
 void TSnoviDialog::ApplyTexts() {
-    setWindowTitle(Translated("Substance Classification"));
-    SnoviOKGumb->setText(Translated("Close"));
+    ApplyControlTexts(this);
+    // The text is named by its class (SetHeader), its scroll bars by what it is.
     for (QScrollBar* bar : {SnoviMemo->verticalScrollBar(), SnoviMemo->horizontalScrollBar()}) {
         bar->setAccessibleName(Translated("Description"));
     }

@@ -12,8 +12,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -24,10 +27,12 @@
 #include "base/Globali.h"
 #include "desktop/OpenWindow.h"
 #include "desktop/Wait.h"
+#include "i18n/Language.h"
 #include "platform/BuildInfo.h"
 #include "platform/Font.h"
-#include "i18n/Language.h"
 #include "shell/Description.h"
+#include "shell/Translation.h"
+#include "shell/WindowTexts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Widgets.h"
@@ -170,6 +175,89 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
     }
     EXPECT_GE(listed, 60);
 }
+
+// Whether a widget shows a text or says one to a screen reader.
+bool HasText(const QWidget* w) {
+    if (w->isWindow() && !w->windowTitle().isEmpty()) return true;
+    if (!w->toolTip().isEmpty() || !w->accessibleName().isEmpty() ||
+        !w->accessibleDescription().isEmpty())
+        return true;
+    if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().isEmpty();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return !button->text().isEmpty();
+    if (auto* panel = qobject_cast<const TPanel*>(w)) return !panel->Caption().isEmpty();
+    return false;
+}
+
+// The controls' texts come from one table, which the page shows too: each
+// control it names is in the window, its dialogs or the exit question, and
+// each widget with a text has its entry, but for those whose texts are made
+// elsewhere.
+TEST_F(ShownTexts, TheTableAndTheWindowNameTheSameControls) {
+    Open(1024, 768);
+    const std::unique_ptr<QMessageBox> exitQuestion = ExitQuestion(window_.get());
+    QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+    widgets << window_.get();
+
+    // The page alone has these: the molecule buttons' group, and the note
+    // that a page cannot close itself.
+    const std::set<QString> pageOnly = {"MoleculeGroup", "ExitNote"};
+    // The program's and the chapter's titles, the display's name and
+    // description, the substance box's header and text, the About box's
+    // name, version and addresses, and the question in the exit box's own label.
+    const std::set<QString> madeElsewhere = {
+        "GlavnoOkno", "NaslovPanel",  "PrikazImage", "SnoviPanel", "SnoviMemo",      "Label1",
+        "Label2",     "LabelSupport", "Label12",     "Label13",    "qt_msgbox_label"};
+    std::set<QString> inWindow, inTable;
+    for (const ControlText& c : ControlTexts()) inTable.insert(QString::fromUtf8(c.control));
+    for (QWidget* w : widgets) {
+        const QString name = w->objectName();
+        inWindow.insert(name);
+        if (!HasText(w) || inTable.count(name) || madeElsewhere.count(name)) continue;
+        if (name.contains(QRegularExpression(QStringLiteral("^LabelKeys(What)?\\d+$")))) continue;
+        // A text area's scroll bars are named after it.
+        if (qobject_cast<QScrollBar*>(w) &&
+            qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
+            continue;
+        ADD_FAILURE() << w->metaObject()->className() << " \"" << name.toStdString()
+                      << "\" has a text but no entry in shell/WindowTexts.cpp";
+    }
+    for (const QString& name : inTable) {
+        EXPECT_NE(inWindow.count(name), pageOnly.count(name))
+            << name.toStdString()
+            << (pageOnly.count(name) ? " is in the window" : " is not in the window");
+    }
+}
+
+struct ExitCase {
+    const char* code;
+    const char* question;
+    const char* yes;
+    const char* no;
+    friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.code; }
+};
+
+class ExitQuestions : public ::testing::TestWithParam<ExitCase> {
+  protected:
+    void TearDown() override { UseLanguage(kEnglish); }
+};
+
+TEST_P(ExitQuestions, AreAskedInTheCurrentLanguage) {
+    const ExitCase& c = GetParam();
+    ASSERT_TRUE(UseLanguage(*FindLanguage(c.code)).empty());
+    const std::unique_ptr<QMessageBox> box = ExitQuestion(nullptr);
+    EXPECT_EQ(box->text().toStdString(), c.question);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text().toStdString(), c.yes);
+    EXPECT_EQ(box->button(QMessageBox::No)->text().toStdString(), c.no);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->windowTitle(), "Partivo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ExitQuestions,
+                         ::testing::Values(ExitCase{"en", "Do you want to exit?", "&Yes", "&No"},
+                                           ExitCase{"de", "Möchtest du das Programm beenden?",
+                                                    "&Ja", "&Nein"},
+                                           ExitCase{"sl", "Ali želiš končati?", "&Da", "&Ne"}),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 // The widget a place names, in the window or one of its dialogs.
 QWidget* ControlOf(QWidget* window, std::string_view name) {
