@@ -145,9 +145,11 @@ void Canvas::FillWhite(const Rect& r) {
         FillPixels(target_->Row(c.top), static_cast<std::size_t>(c.Height()) * Width(), kWhite);
         return;
     }
-    for (int y = c.top; y < c.bottom; ++y) {
-        FillPixels(target_->Row(y) + c.left, static_cast<std::size_t>(c.Width()), kWhite);
-    }
+    // A frame drawn in parts clears many short rows: each one memset, as
+    // FillPixels would, without its call and test per row.
+    static_assert(kWhite == 0xFFFFFFFFu);
+    const std::size_t bytes = static_cast<std::size_t>(c.Width()) * sizeof(Color);
+    for (int y = c.top; y < c.bottom; ++y) std::memset(target_->Row(y) + c.left, 0xFF, bytes);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
