@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Assert.h"
 #include "platform/Fill.h"
 
 namespace partivo {
@@ -226,6 +227,11 @@ namespace {
 
 // A copy of w x h pixels from (sx, sy) to (dx, dy), clipped to where the
 // destination may change and to the source bitmap.
+// The destination is never the sheet, so the rows do not overlap.
+void MaskRow(Color* __restrict d, const Color* __restrict s, const Color* __restrict m, int width) {
+    for (int x = 0; x < width; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
+}
+
 struct CopySpan {
     int dx, dy, sx, sy, w, h;
 };
@@ -277,6 +283,7 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
     // Plain copy afterwards, also when nothing of the sprite is inside.
     copyMode = CopyMode::SrcCopy;
     const Bitmap& from = source.Target();
+    PARTIVO_ASSERT(&from != target_);
     const int w = dest.Width(), h = dest.Height();
     const Rect clip = ClipRect();
     CopySpan cs, cm;
@@ -285,15 +292,17 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
     // Only the part where both copies reach is the same in one pass and in two.
     const int dx = std::max(cs.dx, cm.dx), dy = std::max(cs.dy, cm.dy);
     const int right = std::min(cs.dx + cs.w, cm.dx + cm.w), bottom = std::min(cs.dy + cs.h, cm.dy + cm.h);
-    // Offsets from a destination column to its source columns; a pointer moved
-    // by them could lie before the sheet's first pixel, so they index instead.
-    const int sprite0 = cs.sx - cs.dx, mask0 = cm.sx - cm.dx;
-    for (int y = dy; y < bottom; ++y) {
-        Color* d = target_->Row(y);
-        const Color* s = from.Row(cs.sy + (y - cs.dy));
-        const Color* m = from.Row(cm.sy + (y - cm.dy));
-        for (int x = dx; x < right; ++x)
-            d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
+    if (dx >= right || dy >= bottom) return;
+    // From the first pixel each row reads, a row further each time: the loop
+    // keeps to three pointers (a sprite drawn in many small parts runs it for
+    // many short rows).
+    const int width = right - dx;
+    const std::ptrdiff_t into = target_->Width(), along = from.Width();
+    Color* const d = target_->Row(dy) + dx;
+    const Color* const s = from.Row(cs.sy + (dy - cs.dy)) + cs.sx + (dx - cs.dx);
+    const Color* const m = from.Row(cm.sy + (dy - cm.dy)) + cm.sx + (dx - cm.dx);
+    for (std::ptrdiff_t row = 0; row < bottom - dy; ++row) {
+        MaskRow(d + row * into, s + row * along, m + row * along, width);
     }
 }
 
