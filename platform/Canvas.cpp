@@ -40,7 +40,8 @@ void Canvas::FillSpan(const Rect& clip, int y, int x0, int x1, Color c) {
     x0 = std::max(x0, clip.left);
     x1 = std::min(x1, clip.right);
     if (x0 >= x1) return;
-    std::fill(target_->Row(y) + x0, target_->Row(y) + x1, c);
+    // White (a graph's plot, cleared five times a second) goes to memset.
+    FillPixels(target_->Row(y) + x0, static_cast<std::size_t>(x1 - x0), c);
 }
 
 void Canvas::Stamp(const Rect& clip, int x, int y, int width, Color c) {
