@@ -69,18 +69,11 @@ Real Distance(Real x1, Real y1, Real x2, Real y2) {
     return static_cast<Real>(Sqrt(dx * dx + dy * dy));
 }
 
-Real Sign(Real x) {
-    if (x == 0) return 0.0;
-    return x > 0 ? 1.0 : -1.0;
-}
-
 Real Power(Real base, Real exponent) {
     return static_cast<Real>(
         Exp(static_cast<Extended>(exponent) * Log(static_cast<Extended>(base))));
 }
 
-int IntMax(int a, int b) { return a > b ? a : b; }
-int IntMin(int a, int b) { return a < b ? a : b; }
 Point MakePoint(int x, int y) { return {x, y}; }
 
 void BlitMasked(Canvas& canvas, int destX, int destY, const Image& sheet, int spriteLeft,

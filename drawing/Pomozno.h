@@ -34,11 +34,15 @@ Real Distance(Real x1, Real y1, Real x2, Real y2);
 // Distance's result from double-double arithmetic, or nothing where that
 // cannot settle its rounding.
 std::optional<Real> QuickDistance(Real x1, Real y1, Real x2, Real y2);
-Real Sign(Real x);
+// Inline: the physics asks for them for every particle and wall each step.
+inline Real Sign(Real x) {
+    if (x == 0) return 0.0;
+    return x > 0 ? 1.0 : -1.0;
+}
 // exp(exponent * ln(base)); base > 0.
 Real Power(Real base, Real exponent);
-int IntMax(int a, int b);
-int IntMin(int a, int b);
+inline int IntMax(int a, int b) { return a > b ? a : b; }
+inline int IntMin(int a, int b) { return a < b ? a : b; }
 Point MakePoint(int x, int y);
 
 // Copies a sprite so that only its non-black pixels replace the destination:

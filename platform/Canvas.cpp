@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Assert.h"
 #include "platform/Fill.h"
 
 namespace partivo {
@@ -39,7 +40,8 @@ void Canvas::FillSpan(const Rect& clip, int y, int x0, int x1, Color c) {
     x0 = std::max(x0, clip.left);
     x1 = std::min(x1, clip.right);
     if (x0 >= x1) return;
-    std::fill(target_->Row(y) + x0, target_->Row(y) + x1, c);
+    // White (a graph's plot, cleared five times a second) goes to memset.
+    FillPixels(target_->Row(y) + x0, static_cast<std::size_t>(x1 - x0), c);
 }
 
 void Canvas::Stamp(const Rect& clip, int x, int y, int width, Color c) {
@@ -145,9 +147,11 @@ void Canvas::FillWhite(const Rect& r) {
         FillPixels(target_->Row(c.top), static_cast<std::size_t>(c.Height()) * Width(), kWhite);
         return;
     }
-    for (int y = c.top; y < c.bottom; ++y) {
-        FillPixels(target_->Row(y) + c.left, static_cast<std::size_t>(c.Width()), kWhite);
-    }
+    // A frame drawn in parts clears many short rows: each one memset, as
+    // FillPixels would, without its call and test per row.
+    static_assert(kWhite == 0xFFFFFFFFu);
+    const std::size_t bytes = static_cast<std::size_t>(c.Width()) * sizeof(Color);
+    for (int y = c.top; y < c.bottom; ++y) std::memset(target_->Row(y) + c.left, 0xFF, bytes);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -224,6 +228,11 @@ namespace {
 
 // A copy of w x h pixels from (sx, sy) to (dx, dy), clipped to where the
 // destination may change and to the source bitmap.
+// The destination is never the sheet, so the rows do not overlap.
+void MaskRow(Color* __restrict d, const Color* __restrict s, const Color* __restrict m, int width) {
+    for (int x = 0; x < width; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
+}
+
 struct CopySpan {
     int dx, dy, sx, sy, w, h;
 };
@@ -275,6 +284,7 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
     // Plain copy afterwards, also when nothing of the sprite is inside.
     copyMode = CopyMode::SrcCopy;
     const Bitmap& from = source.Target();
+    PARTIVO_ASSERT(&from != target_);
     const int w = dest.Width(), h = dest.Height();
     const Rect clip = ClipRect();
     CopySpan cs, cm;
@@ -283,15 +293,17 @@ void Canvas::CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Po
     // Only the part where both copies reach is the same in one pass and in two.
     const int dx = std::max(cs.dx, cm.dx), dy = std::max(cs.dy, cm.dy);
     const int right = std::min(cs.dx + cs.w, cm.dx + cm.w), bottom = std::min(cs.dy + cs.h, cm.dy + cm.h);
-    // Offsets from a destination column to its source columns; a pointer moved
-    // by them could lie before the sheet's first pixel, so they index instead.
-    const int sprite0 = cs.sx - cs.dx, mask0 = cm.sx - cm.dx;
-    for (int y = dy; y < bottom; ++y) {
-        Color* d = target_->Row(y);
-        const Color* s = from.Row(cs.sy + (y - cs.dy));
-        const Color* m = from.Row(cm.sy + (y - cm.dy));
-        for (int x = dx; x < right; ++x)
-            d[x] = ((d[x] & m[x + mask0]) ^ s[x + sprite0]) | 0xFF000000u;
+    if (dx >= right || dy >= bottom) return;
+    // From the first pixel each row reads, a row further each time: the loop
+    // keeps to three pointers (a sprite drawn in many small parts runs it for
+    // many short rows).
+    const int width = right - dx;
+    const std::ptrdiff_t into = target_->Width(), along = from.Width();
+    Color* const d = target_->Row(dy) + dx;
+    const Color* const s = from.Row(cs.sy + (dy - cs.dy)) + cs.sx + (dx - cs.dx);
+    const Color* const m = from.Row(cm.sy + (dy - cm.dy)) + cm.sx + (dx - cm.dx);
+    for (std::ptrdiff_t row = 0; row < bottom - dy; ++row) {
+        MaskRow(d + row * into, s + row * along, m + row * along, width);
     }
 }
 

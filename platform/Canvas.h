@@ -87,7 +87,7 @@ public:
 
     // The masked sprite copy in one pass: the mask ANDed in, then the sprite
     // XORed over it (the same pixels as a SrcAnd copy followed by a SrcInvert
-    // copy). Leaves the canvas in plain-copy mode.
+    // copy). Leaves the canvas in plain-copy mode. The source is another image.
     void CopyMasked(const Rect& dest, const Canvas& source, Point sprite, Point mask);
 
     void SetPixel(int x, int y, Color c);

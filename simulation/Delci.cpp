@@ -71,8 +71,9 @@ Rect TDelec::DrawnBox(const Image& sheet, const DisplayMetrics& m) const {
     return GrainInk(0, 0, GrainSizeClass(Style, m), Style.Colour - 3, sheet, k);
 }
 
-void TDelec::Draw(const BallTarget& t) const {
-    const Point c = PixelCentre(t.metrics, t.origin);
+void TDelec::Draw(const BallTarget& t) const { DrawAt(t, PixelCentre(t.metrics, t.origin)); }
+
+void TDelec::DrawAt(const BallTarget& t, Point c) const {
     const int k = t.metrics.pixelScale;
     if (IsMolecule(Style)) {
         DrawBall(t.canvas, c.x, c.y, MoleculeSpriteByScreen[t.metrics.screenClass], Style.Colour,

@@ -42,6 +42,8 @@ class TDelec {
 
     // Draws the particle at its position; erases nothing.
     virtual void Draw(const BallTarget& target) const;
+    // The same with its PixelCentre for the target already worked out.
+    void DrawAt(const BallTarget& target, Point centre) const;
     // Where Draw puts the centre, in pixels of a display with these metrics
     // and origin.
     Point PixelCentre(const DisplayMetrics& metrics, Point origin) const;

@@ -294,7 +294,8 @@ void TSistem::DrawLayers(const Rect& area, const Picture& picture) {
     ClearImage(*Display);
     const BallTarget balls = Balls();
     for (std::size_t i = 0; i < Particles.size(); ++i) {
-        if (Overlap(picture.particles[i].box, area)) Particles[i]->Draw(balls);
+        const Mark& mark = picture.particles[i];
+        if (Overlap(mark.box, area)) Particles[i]->DrawAt(balls, mark.centre);
     }
     DrawWalls();
     if (Overlap(picture.thermometer.box, area)) Thermometer->Draw();
@@ -305,11 +306,28 @@ void TSistem::DrawWalls() {
     canvas.pen.color = kNavy;
     canvas.pen.style = PenStyle::Solid;
     canvas.pen.width = 2 * metrics_.pixelScale;
+    const std::array<WallSegment, 6>& lines = WallLines();
     for (int w = 1; w <= WallCount; ++w) {
-        const WallSegment& s = Walls[w];
-        canvas.MoveTo(ImageX(metrics_, s.X1) + OriginX, ImageY(metrics_, s.Y1) + OriginY);
-        canvas.LineTo(ImageX(metrics_, s.X2) + OriginX, ImageY(metrics_, s.Y2) + OriginY);
+        canvas.MoveTo(lines[w].X1, lines[w].Y1);
+        canvas.LineTo(lines[w].X2, lines[w].Y2);
     }
+}
+
+const std::array<WallSegment, 6>& TSistem::WallLines() {
+    // A frame drawn in parts draws the walls in each: worked out once a frame.
+    WallPixels& p = wallPixels_;
+    const Point origin{OriginX, OriginY};
+    if (p.walls != Walls || p.metrics != metrics_ || p.origin != origin) {
+        p.walls = Walls;
+        p.metrics = metrics_;
+        p.origin = origin;
+        for (std::size_t w = 0; w < Walls.size(); ++w) {
+            const WallSegment& s = Walls[w];
+            p.lines[w] = {ImageX(metrics_, s.X1) + OriginX, ImageY(metrics_, s.Y1) + OriginY,
+                          ImageX(metrics_, s.X2) + OriginX, ImageY(metrics_, s.Y2) + OriginY};
+        }
+    }
+    return p.lines;
 }
 
 void TSistem::AssignSpeeds(int first, int last, Real mass) {

@@ -233,6 +233,8 @@ class TSistem {
     void ShowNext();
     // Works out drawnBoxes_ for the sheet and metrics.
     void MeasureDrawnBoxes();
+    // The walls' lines in display pixels.
+    const std::array<WallSegment, 6>& WallLines();
 
     DisplayMetrics metrics_;
     // Of each particle, the pixels its drawing can change, relative to its
@@ -242,6 +244,13 @@ class TSistem {
     Picture next_{};        // the one being drawn
     bool showing_ = false;  // the display still shows shown_
     BandRegion changed_;    // where next_ differs from shown_
+    struct WallPixels {
+        std::array<WallSegment, 6> walls;  // design units, metrics and origin the lines are for
+        DisplayMetrics metrics;
+        Point origin;
+        std::array<WallSegment, 6> lines;  // pixels
+    };
+    WallPixels wallPixels_{};
 };
 
 // Chapter 4: fifteen molecules in a closed vessel, a thermometer beside it.

@@ -927,15 +927,24 @@ void TGlavnoOkno::PliniGumbClick() { ShowSubstanceDialog(4); }
 // --- timers and experiment controls -------------------------------------------
 
 void TGlavnoOkno::Timer1Timer() {
-    // The three timers tick in one pass of the event loop, and their repaints
-    // merge into one: the physics steps on every tick, the picture is drawn
-    // when it is painted.
+    // The three timers tick in one pass of the event loop: the physics steps
+    // on every tick, the picture is drawn once, when it is painted.
     const World::TickChanges changes = world_->Advance(CurrentChapter);
     if (!changes.stepped) return;
-    PrikazImage->UpdateImageRects(world_->FrameChanges(CurrentChapter));
+    if (!frameAsked_) {
+        // Posted: it runs after this pass's other ticks, and so asks only for
+        // where the parts are then, not where they passed through.
+        frameAsked_ = true;
+        QMetaObject::invokeMethod(this, &TGlavnoOkno::AskForFrame, Qt::QueuedConnection);
+    }
     if (changes.manometer) TlakTlakImage->update();
     RefreshDescription(false);
     UpdateGraph();
+}
+
+void TGlavnoOkno::AskForFrame() {
+    frameAsked_ = false;
+    PrikazImage->UpdateImageRects(world_->FrameChanges(CurrentChapter));
 }
 
 void TGlavnoOkno::GrafGumbClick() {

@@ -232,6 +232,9 @@ protected:
     void ShowGraph();
     // Draws what changed of a shown graph.
     void UpdateGraph();
+    // Asks, once the timers due now have all stepped, for the repaint of
+    // what changed on the display.
+    void AskForFrame();
 
     QRect area_;
     bool fillsArea_ = false;  // the window covers area_, frame included
@@ -242,6 +245,7 @@ protected:
     bool setUpDone_ = false;
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
+    bool frameAsked_ = false;  // AskForFrame is posted and has not run yet
     DescriptionTimer descriptionTimer_;
     QElapsedTimer clock_;
     TSnoviDialog* snoviDialog_ = nullptr;

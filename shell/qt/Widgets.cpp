@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QStyleOption>
 #include <QWindow>
+#include <QPaintEngine>
 #include <algorithm>
+#include <cstring>
 
 #include "i18n/Catalogue.h"
 #include "platform/Assets.h"
@@ -373,6 +375,7 @@ QRect TImageView::WidgetRect(const Rect& r) const {
 
 void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
     if (rects.empty()) return;
+    asked_ = rects;
     QList<QRect> widgetRects;
     widgetRects.reserve(static_cast<qsizetype>(rects.size()));
     for (const Rect& r : rects) widgetRects.push_back(WidgetRect(r));
@@ -388,19 +391,65 @@ void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
     update(region);
 }
 
+bool TImageView::CopyRows(QPainter& p, const QRegion& region) {
+    // Painted straight into the window's backing image, at our scale and in
+    // our pixel format (opaque 0xFFRRGGBB is also premultiplied ARGB): each
+    // rectangle is a few row copies. The raster engine's drawImage would do
+    // the same copies, but clipping each rectangle to the paint's region and
+    // setting its blending up first cost it more than the copies. The paint
+    // region is the painter's clip, so nothing outside it is written.
+    QPaintEngine* engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return false;
+    auto* target = static_cast<QImage*>(device);
+    if (target->format() != QImage::Format_RGB32 &&
+        target->format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != scale_ || t.m22() != scale_) return false;
+    const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+    if (offset.x() != t.dx() || offset.y() != t.dy()) return false;
+    const Bitmap& bitmap = image_.GetBitmap();
+    const QRect pixels(0, 0, bitmap.Width(), bitmap.Height());
+    const QRect into = target->rect().translated(-offset);
+    // Writes through the painter's view of the image, without detaching it.
+    uchar* const bits = const_cast<uchar*>(target->constBits());
+    const qsizetype stride = target->bytesPerLine();
+    for (const QRect& r : region) {
+        const QRect s =
+            QRect(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_) &
+            pixels & into;
+        if (s.isEmpty()) continue;
+        const auto bytes = static_cast<std::size_t>(s.width()) * sizeof(Color);
+        for (int y = s.top(); y <= s.bottom(); ++y) {
+            uchar* row = bits + (y + offset.y()) * stride;
+            std::memcpy(row + static_cast<qsizetype>(s.left() + offset.x()) * 4,
+                        bitmap.Row(y) + s.left(), bytes);
+        }
+    }
+    return true;
+}
+
 void TImageView::paintEvent(QPaintEvent* event) {
     if (onBeforePaint) {
         // What changed beyond this paint's region is shown by the next one.
-        // (The region holds the rectangles asked for, merged: each lies in
-        // one of its rectangles; a miss here only costs a repaint.)
-        for (const Rect& r : onBeforePaint()) {
-            const QRect w = WidgetRect(r);
+        // The rectangles asked for last are in the region; others are looked
+        // up. (The region holds the rectangles asked for, merged: each lies
+        // in one of its rectangles; a miss here only costs a repaint.)
+        const std::vector<Rect> drawn = onBeforePaint();
+        if (drawn != asked_) {
             const QRegion& region = event->region();
-            if (std::none_of(region.begin(), region.end(),
-                             [&](const QRect& q) { return q.contains(w); })) {
-                update(w);
+            for (const Rect& r : drawn) {
+                const QRect w = WidgetRect(r);
+                if (std::none_of(region.begin(), region.end(),
+                                 [&](const QRect& q) { return q.contains(w); })) {
+                    update(w);
+                }
             }
         }
+        asked_.clear();
     }
     QPainter p(this);
     const Bitmap& bitmap = image_.GetBitmap();
@@ -420,7 +469,9 @@ void TImageView::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() == scale_) {
         // The plain copy, rectangle by rectangle: the bounding box of a
         // scattered region would copy far more pixels than changed.
-        for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, source(r));
+        if (!CopyRows(p, event->region())) {
+            for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, source(r));
+        }
     } else {
         // Smoothed in one piece, so that no seams show between the parts.
         p.setRenderHint(QPainter::SmoothPixmapTransform);

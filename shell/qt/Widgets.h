@@ -151,9 +151,13 @@ protected:
 private:
     // Where a rectangle of the image lies on the widget.
     QRect WidgetRect(const Rect& r) const;
+    // Copies the region of the image into the painter's device itself, where
+    // that is one of our pixel format; false when it is not.
+    bool CopyRows(QPainter& p, const QRegion& region);
 
     const Image& image_;
     int scale_ = 1;
+    std::vector<Rect> asked_;  // by the last UpdateImageRects, until the next paint
 };
 
 }  // namespace partivo

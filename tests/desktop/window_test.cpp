@@ -833,8 +833,10 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
         for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
         TSistem& experiment = window_->GetWorld().Experiment(ExperimentOfChapter(chapter));
         for (int frame = 0; frame < 12; ++frame) {
-            // Three ticks, then the repaint they asked for.
+            // Up to three ticks, then the repaint they ask for once they
+            // have all stepped: the ask is posted, and it posts the paint.
             for (int i = 0; i <= frame % 3; ++i) window_->Timer1Timer();
+            QCoreApplication::processEvents();
             QCoreApplication::processEvents();
         }
         const QImage shown = ShownDisplay();
