@@ -19,6 +19,28 @@ const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 
 const $ = (id) => document.getElementById(id);
 
 const core = await globalThis.createPartivo();
+await unpackData(globalThis.partivoData);
+delete globalThis.partivoData;
+
+// The pictures, fonts and texts the core reads, into its file system
+// (web/pack_data.py packs them).
+async function unpackData(base64) {
+  const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  const archive = new Uint8Array(await new Response(stream).arrayBuffer());
+  const view = new DataView(archive.buffer);
+  const utf8 = new TextDecoder();
+  for (let at = 0; at < archive.length;) {
+    const nameLength = view.getUint32(at, true);
+    const name = utf8.decode(archive.subarray(at + 4, at + 4 + nameLength));
+    at += 4 + nameLength;
+    const size = view.getUint32(at, true);
+    at += 4;
+    core.FS.mkdirTree(name.slice(0, name.lastIndexOf('/')));
+    core.FS.writeFile(name, archive.subarray(at, at + size));
+    at += size;
+  }
+}
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
 

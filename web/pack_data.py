@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""Writes the files the core reads (pictures, fonts, texts) into one script,
+OUT.js, that sets globalThis.partivoData to a gzip archive of them in base64:
+a page opened from file:// may fetch nothing, and compressed the texts and
+fonts take a third of their room. The page unpacks it into the core's file
+system before the core starts (web/partivo.mjs).
+
+    pack_data.py OUT.js TARGET=SOURCE...
+
+The archive is, for each file: the target path's length (4 bytes, little
+endian), the path in UTF-8, the content's length (4 bytes), the content.
+The catalogues go without their comments, which only translators read (the
+flags after "#," are read and stay).
+"""
+import base64
+import gzip
+import struct
+import sys
+
+
+def content(source):
+    data = open(source, "rb").read()
+    if source.endswith((".po", ".pot")):
+        lines = data.split(b"\n")
+        data = b"\n".join(line for line in lines if not line.startswith(b"#") or line.startswith(b"#,"))
+    return data
+
+
+def main():
+    out, pairs = sys.argv[1], sys.argv[2:]
+    archive = bytearray()
+    for pair in pairs:
+        target, source = pair.split("=", 1)
+        name, data = target.encode("utf-8"), content(source)
+        archive += struct.pack("<I", len(name)) + name + struct.pack("<I", len(data)) + data
+    packed = gzip.compress(bytes(archive), compresslevel=9, mtime=0)
+    with open(out, "w", encoding="ascii") as f:
+        f.write("globalThis.partivoData = '%s';\n" % base64.b64encode(packed).decode("ascii"))
+
+
+if __name__ == "__main__":
+    main()
