@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Writes the files the core reads (pictures, fonts, texts) into one script,
-OUT.js, that sets globalThis.partivoData to a gzip archive of them in base64:
-a page opened from file:// may fetch nothing, and compressed the texts and
-fonts take a third of their room. The page unpacks it into the core's file
-system before the core starts (web/partivo.mjs).
+"""Writes the core's wasm and the files it reads (pictures, fonts, texts)
+into one script, OUT.js, that sets globalThis.partivoData to a gzip archive
+of them in base64: a page opened from file:// may fetch nothing, and
+compressed the wasm, texts and fonts take a third to a half of their room.
+zopfli packs it (a few per cent smaller than gzip -9; any gzip reader
+unpacks it). The page unpacks it before the core starts (web/partivo.mjs).
 
     pack_data.py OUT.js TARGET=SOURCE...
 
@@ -13,9 +14,10 @@ The catalogues go without their comments, which only translators read (the
 flags after "#," are read and stay).
 """
 import base64
-import gzip
 import struct
+import subprocess
 import sys
+import tempfile
 
 
 def content(source):
@@ -33,7 +35,11 @@ def main():
         target, source = pair.split("=", 1)
         name, data = target.encode("utf-8"), content(source)
         archive += struct.pack("<I", len(name)) + name + struct.pack("<I", len(data)) + data
-    packed = gzip.compress(bytes(archive), compresslevel=9, mtime=0)
+    with tempfile.NamedTemporaryFile() as plain:
+        plain.write(archive)
+        plain.flush()
+        packed = subprocess.run(["zopfli", "--gzip", "-c", plain.name], stdout=subprocess.PIPE,
+                                check=True).stdout
     with open(out, "w", encoding="ascii") as f:
         f.write("globalThis.partivoData = '%s';\n" % base64.b64encode(packed).decode("ascii"))
 

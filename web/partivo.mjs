@@ -18,28 +18,34 @@ const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 
 
 const $ = (id) => document.getElementById(id);
 
-const core = await globalThis.createPartivo();
-await unpackData(globalThis.partivoData);
-delete globalThis.partivoData;
-
-// The pictures, fonts and texts the core reads, into its file system
-// (web/pack_data.py packs them).
-async function unpackData(base64) {
+// The core's wasm and the pictures, fonts and texts it reads, from the
+// archive web/pack_data.py packs: name -> bytes.
+async function unpack(base64) {
   const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
   const archive = new Uint8Array(await new Response(stream).arrayBuffer());
   const view = new DataView(archive.buffer);
   const utf8 = new TextDecoder();
+  const files = new Map();
   for (let at = 0; at < archive.length;) {
     const nameLength = view.getUint32(at, true);
     const name = utf8.decode(archive.subarray(at + 4, at + 4 + nameLength));
     at += 4 + nameLength;
     const size = view.getUint32(at, true);
     at += 4;
-    core.FS.mkdirTree(name.slice(0, name.lastIndexOf('/')));
-    core.FS.writeFile(name, archive.subarray(at, at + size));
+    files.set(name, archive.subarray(at, at + size));
     at += size;
   }
+  return files;
+}
+
+const files = await unpack(globalThis.partivoData);
+delete globalThis.partivoData;
+const core = await globalThis.createPartivo({ wasmBinary: files.get('partivo-core.wasm') });
+files.delete('partivo-core.wasm');
+for (const [name, bytes] of files) {
+  core.FS.mkdirTree(name.slice(0, name.lastIndexOf('/')));
+  core.FS.writeFile(name, bytes);
 }
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));

@@ -17,12 +17,14 @@ lattice buttons, the splash) are also drawn in every language of
 data/po/<code>.po, into assets/<code>/ ("languages"); a word longer than
 its room is drawn smaller until it fits.
 
-Only the Python standard library and PIL are needed.
+Only the Python standard library, PIL and zopflipng (Debian's zopfli) are
+needed: zopflipng writes each file again in fewer bytes, the pixels the same.
 """
 
 import math
 import os
 import random
+import subprocess
 import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
@@ -134,12 +136,18 @@ def fitting(text, size, bold, room):
     return font(size, bold)
 
 
+def write_png(img, path, **options):
+    # No text chunks, no time: the same picture gives the same bytes. The
+    # page embeds these files, so they are packed as tightly as zopfli can.
+    img.save(path, format="PNG", optimize=False, compress_level=9, **options)
+    subprocess.run(["zopflipng", "-y", "-m", path, path], check=True, stdout=subprocess.DEVNULL)
+
+
 def save(img, name):
     folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, name)
-    # No text chunks, no time: the same picture gives the same bytes.
-    img.save(path, format="PNG", optimize=False, compress_level=9)
+    write_png(img, path)
     print("wrote", os.path.relpath(path, ROOT), img.size, img.mode)
 
 
@@ -1129,7 +1137,7 @@ def make_lattice_buttons():
         folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, name)
-        out.save(path, format="PNG", optimize=False, compress_level=9, transparency=0)
+        write_png(out, path, transparency=0)
         print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
 
 
