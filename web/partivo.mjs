@@ -21,7 +21,9 @@ const $ = (id) => document.getElementById(id);
 // The core's wasm and the pictures, fonts and texts it reads, from the
 // archive web/pack_data.py packs: name -> bytes.
 async function unpack(base64) {
-  const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const binary = atob(base64);
+  const packed = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i += 1) packed[i] = binary.charCodeAt(i);
   const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
   const archive = new Uint8Array(await new Response(stream).arrayBuffer());
   const view = new DataView(archive.buffer);
@@ -255,8 +257,12 @@ function viewOf(canvas, pointer, width, height) {
     canvas.height = height;
   }
   const pixels = new Uint8ClampedArray(buffer, pointer, width * height * 4);
-  // Opaque pictures: the compositor need not blend them.
-  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false }),
+  // Opaque pictures: the compositor need not blend them. Desynchronized:
+  // the canvas hands its pixels to the compositor without the whole-bitmap
+  // copy each frame otherwise costs (a quarter of the main thread's time
+  // at 1920 x 1080); only the changed rectangles are written, and all of
+  // them in one task.
+  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false, desynchronized: true }),
            image: new ImageData(pixels, width, height) };
   views.set(canvas, view);
   return view;
