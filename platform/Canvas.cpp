@@ -230,7 +230,20 @@ namespace {
 // destination may change and to the source bitmap.
 // The destination is never the sheet, so the rows do not overlap.
 void MaskRow(Color* __restrict d, const Color* __restrict s, const Color* __restrict m, int width) {
-    for (int x = 0; x < width; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
+    int x = 0;
+#ifdef __EMSCRIPTEN__
+    // WebAssembly without SIMD has 64-bit words: two pixels a time, the
+    // same as one by one (a native build vectorizes the plain loop itself).
+    for (; x + 1 < width; x += 2) {
+        std::uint64_t dd, mm, ss;
+        std::memcpy(&dd, d + x, sizeof dd);
+        std::memcpy(&mm, m + x, sizeof mm);
+        std::memcpy(&ss, s + x, sizeof ss);
+        dd = ((dd & mm) ^ ss) | 0xFF000000FF000000u;
+        std::memcpy(d + x, &dd, sizeof dd);
+    }
+#endif
+    for (; x < width; ++x) d[x] = ((d[x] & m[x]) ^ s[x]) | 0xFF000000u;
 }
 
 struct CopySpan {

@@ -3,23 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-
-// WebAssembly without bulk memory fills with a loop of stores; the typed
-// array's fill is the browser's own memset, about twice as fast for a
-// display image (the bulk-memory instruction cannot be linked with
-// Debian's emscripten).
-EM_JS(void, partivo_fill_words, (void* first, std::size_t count, unsigned colour),
-      { HEAPU32.fill(colour, first >> 2, (first >> 2) + count); });
-#endif
-
 namespace partivo {
 
 void FillPixels(Color* first, std::size_t count, Color colour) {
 #ifdef __EMSCRIPTEN__
+    // WebAssembly without SIMD stores one word at a time; a display image
+    // goes faster as a row of words copied onto the rest, twice as much each
+    // time: with bulk memory each copy is one memory.copy.
     if (count >= 4096) {
-        partivo_fill_words(first, count, colour);
+        constexpr std::size_t kRow = 64;
+        std::fill(first, first + kRow, colour);
+        for (std::size_t done = kRow; done < count;) {
+            const std::size_t n = std::min(done, count - done);
+            std::memcpy(first + done, first, n * sizeof(Color));
+            done += n;
+        }
         return;
     }
 #endif

@@ -10,6 +10,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
+// One thread reads pictures; a thread-local failure reason would also keep
+// WebAssembly with bulk memory from linking without atomics.
+#define STBI_NO_THREAD_LOCALS
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC

@@ -18,7 +18,37 @@ const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 
 
 const $ = (id) => document.getElementById(id);
 
-const core = await globalThis.createPartivo();
+// The core's wasm and the pictures, fonts and texts it reads, from the
+// archive web/pack_data.py packs: name -> bytes.
+async function unpack(base64) {
+  const binary = atob(base64);
+  const packed = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i += 1) packed[i] = binary.charCodeAt(i);
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  const archive = new Uint8Array(await new Response(stream).arrayBuffer());
+  const view = new DataView(archive.buffer);
+  const utf8 = new TextDecoder();
+  const files = new Map();
+  for (let at = 0; at < archive.length;) {
+    const nameLength = view.getUint32(at, true);
+    const name = utf8.decode(archive.subarray(at + 4, at + 4 + nameLength));
+    at += 4 + nameLength;
+    const size = view.getUint32(at, true);
+    at += 4;
+    files.set(name, archive.subarray(at, at + size));
+    at += size;
+  }
+  return files;
+}
+
+const files = await unpack(globalThis.partivoData);
+delete globalThis.partivoData;
+const core = await globalThis.createPartivo({ wasmBinary: files.get('partivo-core.wasm') });
+files.delete('partivo-core.wasm');
+for (const [name, bytes] of files) {
+  core.FS.mkdirTree(name.slice(0, name.lastIndexOf('/')));
+  core.FS.writeFile(name, bytes);
+}
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
 
@@ -227,8 +257,12 @@ function viewOf(canvas, pointer, width, height) {
     canvas.height = height;
   }
   const pixels = new Uint8ClampedArray(buffer, pointer, width * height * 4);
-  // Opaque pictures: the compositor need not blend them.
-  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false }),
+  // Opaque pictures: the compositor need not blend them. Desynchronized:
+  // the canvas hands its pixels to the compositor without the whole-bitmap
+  // copy each frame otherwise costs (a quarter of the main thread's time
+  // at 1920 x 1080); only the changed rectangles are written, and all of
+  // them in one task.
+  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false, desynchronized: true }),
            image: new ImageData(pixels, width, height) };
   views.set(canvas, view);
   return view;

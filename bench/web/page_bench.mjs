@@ -1,7 +1,14 @@
 // Figures of the page in Debian's Chromium, printed: the time to the first
 // drawn frame over localhost, and the CPU the page uses while chapter 4
-// animates at 1920 x 1080 (the main thread's busy time from the browser's own
-// metrics, and the CPU of all of Chromium's processes).
+// animates at 1920 x 1080: the main thread's busy time from the browser's own
+// metrics, and the CPU of Chromium's processes by kind. The tab's figure
+// beside the desktop program's process CPU is its renderer's and the GPU
+// process's together: the renderer runs the script, draws and composites the
+// page, the GPU process puts the frames on the screen (in software here, as
+// the desktop program's X drawing is); the browser process only routes input
+// and the frame clock, and is shown apart. Beside it the floor: a canvas of
+// the display's size with one small square changed each frame, which is what
+// Chromium spends on any animated canvas before the page does anything.
 //   node bench/web/page_bench.mjs SITE_FOLDER
 import { createServer } from 'node:http';
 import { readFile, readdir } from 'node:fs/promises';
@@ -13,8 +20,30 @@ const { chromium } = require('playwright-core');
 const site = path.resolve(process.argv[2] ?? 'build-web/site');
 const seconds = 10;
 
+// A canvas animated at the least cost: the page's floor.
+const floorHtml = `<!doctype html><body style="margin:0"><canvas id="c"></canvas><script>
+const [width, height] = new URLSearchParams(location.search).get('size').split('x').map(Number);
+const canvas = document.getElementById('c');
+Object.assign(canvas, { width, height });
+const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+const square = new ImageData(8, 8);
+square.data.fill(255);
+let frames = 0;
+function frame() {
+  requestAnimationFrame(frame);
+  frames += 1;
+  context.putImageData(square, (frames * 7) % (width - 8), (frames * 3) % (height - 8));
+}
+requestAnimationFrame(frame);
+globalThis.partivo = { frames: () => frames, timing: () => ({ steps: 0, pixels: 0, put: 0 }) };
+</script>`;
+
 const server = createServer(async (request, response) => {
   const name = new URL(request.url, 'http://x').pathname;
+  if (name === '/floor.html') {
+    response.writeHead(200, { 'Content-Type': 'text/html' }).end(floorHtml);
+    return;
+  }
   try {
     const body = await readFile(path.join(site, name === '/' ? 'index.html' : name));
     response.writeHead(200, { 'Content-Type': name.endsWith('.js') ? 'text/javascript' : name.endsWith('.png') ? 'image/png' : 'text/html' });
@@ -31,22 +60,29 @@ const browser = await chromium.launch({
   args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
 
-// Every process of this browser: the launched one and its children.
-async function chromiumCpuTicks(rootPid) {
+// The CPU ticks of Chromium's processes (those started below this script),
+// by kind: renderer, gpu-process, utility ..., and browser for the first.
+async function chromiumCpuTicks() {
   const stats = {};
   for (const entry of await readdir('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const text = await readFile(`/proc/${entry}/stat`, 'utf8');
       const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
-      stats[entry] = { ppid: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) };
+      const command = await readFile(`/proc/${entry}/cmdline`, 'utf8');
+      const kind = /--type=([a-z-]+)/.exec(command)?.[1] ?? (/chrom/.test(command) ? 'browser' : 'other');
+      stats[entry] = { ppid: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]), kind };
     } catch { /* gone */ }
   }
   const inTree = (pid) => {
-    for (let p = pid; p && stats[p]; p = String(stats[p].ppid)) if (Number(p) === rootPid) return true;
-    return false;
+    for (let p = stats[pid].ppid; p && stats[p]; p = stats[p].ppid) if (p === process.pid) return true;
+    return stats[pid].ppid === process.pid;
   };
-  return Object.entries(stats).filter(([pid]) => inTree(pid)).reduce((sum, [, s]) => sum + s.ticks, 0);
+  const byKind = {};
+  for (const [pid, s] of Object.entries(stats)) {
+    if (Number(pid) !== process.pid && inTree(pid)) byKind[s.kind] = (byKind[s.kind] ?? 0) + s.ticks;
+  }
+  return byKind;
 }
 
 const firstFrames = [];
@@ -60,35 +96,57 @@ for (let i = 0; i < 5; i += 1) {
 }
 firstFrames.sort((a, b) => a - b);
 
+// The CPU of a page while it animates: the main thread's busy time and
+// script time from the browser's metrics, the page's own timing, and the
+// processes' CPU by kind, over `seconds`.
+async function measure(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const hz = 100;  // the kernel's clock ticks per second (getconf CLK_TCK)
+  const sample = async () => ({ metrics: await metric(), cpu: await chromiumCpuTicks(), time: performance.now(),
+    frames: await page.evaluate(() => globalThis.partivo.frames()),
+    timing: await page.evaluate(() => globalThis.partivo.timing()) });
+  const a = await sample();
+  await page.waitForTimeout(seconds * 1000);
+  const b = await sample();
+  const wall = (b.time - a.time) / 1000;
+  const cores = (kind) => ((b.cpu[kind] ?? 0) - (a.cpu[kind] ?? 0)) / hz / wall;
+  return {
+    main: (b.metrics.TaskDuration - a.metrics.TaskDuration) / wall,
+    script: (b.metrics.ScriptDuration - a.metrics.ScriptDuration) / wall,
+    fps: (b.frames - a.frames) / wall,
+    share: (k) => ((b.timing[k] - a.timing[k]) / 1000 / wall).toFixed(3),
+    tab: cores('renderer') + cores('gpu-process'),
+    kinds: Object.keys(b.cpu).sort().map((k) => `${k} ${cores(k).toFixed(3)}`).join(', '),
+  };
+}
+
 const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
 const page = await context.newPage();
 await page.goto(url);
 await page.waitForFunction(() => globalThis.partivo !== undefined);
 await page.selectOption('#SekvencaCombo', '3');
 await page.waitForTimeout(1000);
-const cdp = await context.newCDPSession(page);
-await cdp.send('Performance.enable');
-const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-const rootPid = browser.process?.()?.pid ?? 0;
-const hz = 100;  // the kernel's clock ticks per second (getconf CLK_TCK)
-const m0 = await metric();
-const c0 = rootPid ? await chromiumCpuTicks(rootPid) : 0;
-const f0 = await page.evaluate(() => globalThis.partivo.frames());
-const p0 = await page.evaluate(() => globalThis.partivo.timing());
-const t0 = performance.now();
-await page.waitForTimeout(seconds * 1000);
-const m1 = await metric();
-const c1 = rootPid ? await chromiumCpuTicks(rootPid) : 0;
-const f1 = await page.evaluate(() => globalThis.partivo.frames());
-const p1 = await page.evaluate(() => globalThis.partivo.timing());
-const t1 = performance.now();
-const wall = (t1 - t0) / 1000;
+const display = await page.evaluate(() => { const c = document.getElementById('PrikazImage'); return `${c.width}x${c.height}`; });
+const p = await measure(page);
+await context.close();
+
+// The floor: what Chromium itself spends on a canvas of the display's size
+// changed in one small square each frame, as the page's canvas is set up.
+const floorContext = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+const floorPage = await floorContext.newPage();
+await floorPage.goto(`${url}floor.html?size=${display}`);
+await floorPage.waitForTimeout(1000);
+const f = await measure(floorPage);
+await floorContext.close();
 
 console.log('Partivo in Chromium (headless) at 1920x1080:');
 console.log(`  first drawn frame after navigation start: median ${firstFrames[2].toFixed(0)} ms (of ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal < 1000)`);
-console.log(`  chapter 4 for ${seconds} s: page main thread busy ${((m1.TaskDuration - m0.TaskDuration) / wall).toFixed(3)} of one core, script ${((m1.ScriptDuration - m0.ScriptDuration) / wall).toFixed(3)}; ${((f1 - f0) / wall).toFixed(1)} frames/s`);
-const share = (k) => ((p1[k] - p0[k]) / 1000 / wall).toFixed(3);
-console.log(`    of which the core's steps ${share('steps')}, pixels to RGBA ${share('pixels')}, putImageData ${share('put')}`);
-if (rootPid) console.log(`  all Chromium processes: ${((c1 - c0) / hz / wall).toFixed(3)} of one core`);
+console.log(`  chapter 4 for ${seconds} s: page main thread busy ${p.main.toFixed(3)} of one core, script ${p.script.toFixed(3)}; ${p.fps.toFixed(1)} frames/s`);
+console.log(`    of which the core's steps ${p.share('steps')}, pixels to RGBA ${p.share('pixels')}, putImageData ${p.share('put')}`);
+console.log(`  the tab (renderer and GPU process): ${p.tab.toFixed(3)} of one core (${p.kinds})`);
+console.log(`  floor, a ${display} canvas with one 8x8 square changed a frame: main thread ${f.main.toFixed(3)}, ` +
+  `the tab ${f.tab.toFixed(3)} of one core; ${f.fps.toFixed(1)} frames/s`);
 await browser.close();
 server.close();

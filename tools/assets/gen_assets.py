@@ -17,13 +17,19 @@ lattice buttons, the splash) are also drawn in every language of
 data/po/<code>.po, into assets/<code>/ ("languages"); a word longer than
 its room is drawn smaller until it fits.
 
-Only the Python standard library and PIL are needed.
+Only the Python standard library, PIL and zopfli (Debian's zopfli) are
+needed: zopfli packs each file's pixel data in fewer bytes than zlib.
 """
 
+import io
 import math
 import os
 import random
+import struct
+import subprocess
 import sys
+import tempfile
+import zlib
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -134,12 +140,40 @@ def fitting(text, size, bold, room):
     return font(size, bold)
 
 
+def write_png(img, path, **options):
+    # No text chunks, no time: the same picture gives the same bytes. The
+    # page embeds these files, so the pixel data is packed as tightly as
+    # zopfli can; the chunks, the palette and its order stay PIL's.
+    out = io.BytesIO()
+    img.save(out, format="PNG", optimize=False, compress_level=9, **options)
+    png = out.getvalue()
+    chunks, at = [], 8
+    while at < len(png):
+        length, kind = struct.unpack_from(">I4s", png, at)
+        chunks.append((kind, png[at + 8:at + 8 + length]))
+        at += 12 + length
+    pixels = zlib.decompress(b"".join(data for kind, data in chunks if kind == b"IDAT"))
+    with tempfile.NamedTemporaryFile() as plain:
+        plain.write(pixels)
+        plain.flush()
+        packed = subprocess.run(["zopfli", "--zlib", "-c", plain.name], stdout=subprocess.PIPE,
+                                check=True).stdout
+    with open(path, "wb") as f:
+        f.write(png[:8])
+        for kind, data in chunks:
+            if kind == b"IDAT":
+                if packed is None:
+                    continue
+                data, packed = packed, None
+            f.write(struct.pack(">I4s", len(data), kind) + data)
+            f.write(struct.pack(">I", zlib.crc32(kind + data)))
+
+
 def save(img, name):
     folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, name)
-    # No text chunks, no time: the same picture gives the same bytes.
-    img.save(path, format="PNG", optimize=False, compress_level=9)
+    write_png(img, path)
     print("wrote", os.path.relpath(path, ROOT), img.size, img.mode)
 
 
@@ -1129,7 +1163,7 @@ def make_lattice_buttons():
         folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, name)
-        out.save(path, format="PNG", optimize=False, compress_level=9, transparency=0)
+        write_png(out, path, transparency=0)
         print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
 
 

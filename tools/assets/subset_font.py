@@ -1,17 +1,22 @@
 #!/usr/bin/python3
 """Writes a copy of a TrueType font that keeps the outlines of the characters
-the program can show (Latin with its accents for the program's languages,
-punctuation, U+FFFD) and empties every other glyph. Glyph numbers, metrics
-and the character map stay as they are, so the kept characters draw exactly
-as with the whole font; the page embeds these copies to stay small.
+the program can show (Latin with the accents of the program's languages and
+of the test pseudo-language, punctuation, arrows, U+FFFD) and empties every
+other glyph. Glyph numbers, metrics, kerning and the character map stay as
+they are, so the kept characters draw exactly as with the whole font; the
+page embeds these copies to stay small. The positioning lookups other than
+kerning only place combining marks, which no text uses (the texts are
+composed), so they are left empty.
 
     subset_font.py IN.ttf OUT.ttf
 """
 import struct
 import sys
 
-KEEP = set(range(0x20, 0x7F)) | set(range(0xA0, 0x250)) | set(range(0x2010, 0x2030)) | {
-    0x20AC, 0x2122, 0x2212, 0x2190, 0x2192, 0x25B2, 0x25BC, 0xFFFD}
+KEEP = set(range(0x20, 0x7F)) | set(range(0xA0, 0x180)) | set(range(0x2010, 0x2030)) | {
+    0x20AC, 0x2122, 0x2212, 0x2190, 0x2191, 0x2192, 0x2193, 0x25B2, 0x25BC, 0xFFFD}
+
+PAIR_ADJUSTMENT = 2
 
 
 def tables_of(font):
@@ -72,6 +77,71 @@ def components(glyph):
             return found
 
 
+def value_size(format_bits):
+    return 2 * bin(format_bits).count("1")
+
+
+def coverage_end(table, at):
+    count = struct.unpack_from(">HH", table, at)[1]
+    return at + 4 + (2 if struct.unpack_from(">H", table, at)[0] == 1 else 6) * count
+
+
+def class_def_end(table, at):
+    if struct.unpack_from(">H", table, at)[0] == 1:
+        return at + 6 + 2 * struct.unpack_from(">H", table, at + 4)[0]
+    return at + 4 + 6 * struct.unpack_from(">H", table, at + 2)[0]
+
+
+def pair_subtable_end(table, at):
+    """Where the data of a pair adjustment subtable at `at` ends."""
+    form, coverage, format1, format2 = struct.unpack_from(">HHHH", table, at)
+    ends = [coverage_end(table, at + coverage)]
+    record = value_size(format1) + value_size(format2)
+    if form == 1:
+        count = struct.unpack_from(">H", table, at + 8)[0]
+        ends.append(at + 10 + 2 * count)
+        for pair_set in struct.unpack_from(">%dH" % count, table, at + 10):
+            pairs = struct.unpack_from(">H", table, at + pair_set)[0]
+            ends.append(at + pair_set + 2 + (2 + record) * pairs)
+    else:
+        class1, class2, count1, count2 = struct.unpack_from(">HHHH", table, at + 8)
+        ends += [class_def_end(table, at + class1), class_def_end(table, at + class2),
+                 at + 16 + record * count1 * count2]
+    return max(ends)
+
+
+def kerning_only(gpos):
+    """The GPOS table with its pair adjustment lookups as they are and every
+    other lookup without subtables: lookup numbers, scripts and features stay."""
+    version, scripts, features, lookups = struct.unpack_from(">IHHH", gpos, 0)
+    if version != 0x00010000:
+        sys.exit("GPOS: only version 1.0 is known here")
+    if not scripts < lookups or not features < lookups:
+        sys.exit("GPOS: the lookup list is expected after the scripts and features")
+    count = struct.unpack_from(">H", gpos, lookups)[0]
+    offsets = struct.unpack_from(">%dH" % count, gpos, lookups + 2)
+    body = bytearray()
+    new_offsets = []
+    for offset in offsets:
+        at = lookups + offset
+        kind, flag, subtables = struct.unpack_from(">HHH", gpos, at)
+        new_offsets.append(2 + 2 * count + len(body))
+        if kind != PAIR_ADJUSTMENT:
+            body += struct.pack(">HHH", kind, flag & ~0x0010, 0)
+            continue
+        starts = [at + s for s in struct.unpack_from(">%dH" % subtables, gpos, at + 6)]
+        first = min(starts)
+        end = max(pair_subtable_end(gpos, s) for s in starts)
+        head = 6 + 2 * subtables + (2 if flag & 0x0010 else 0)
+        body += struct.pack(">HHH", kind, flag, subtables)
+        body += struct.pack(">%dH" % subtables, *(head + s - first for s in starts))
+        if flag & 0x0010:
+            body += gpos[at + 6 + 2 * subtables:at + 8 + 2 * subtables]
+        body += gpos[first:end]
+        body += b"\0" * (len(body) % 2)
+    return gpos[:lookups] + struct.pack(">H%dH" % count, count, *new_offsets) + bytes(body)
+
+
 def main():
     source, target = sys.argv[1], sys.argv[2]
     font = open(source, "rb").read()
@@ -113,6 +183,8 @@ def main():
         tables.pop(tag, None)
     # Glyph names are not read either: version 3 of the table has none.
     tables["post"] = struct.pack(">I", 0x00030000) + tables["post"][4:32]
+    if "GPOS" in tables:
+        tables["GPOS"] = kerning_only(tables["GPOS"])
 
     tags = sorted(tables)
     entry_selector = max(i for i in range(16) if 2 ** i <= len(tags))
