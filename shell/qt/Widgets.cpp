@@ -394,19 +394,30 @@ void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
 
 bool TImageView::RowsSuffice(const QRegion& region, const BandedRects& drawn) const {
     // The backing image keeps what was painted into it, and only our paints
-    // write where this view is (opaque, it is not painted under). So after
-    // a paint that copied all its frame drew, it shows the image but for
-    // what the next frame draws, when that frame's bands are all this paint
-    // is for: anything else (an expose, another update, a child on top)
-    // widens the region. The bands, not the rows, are asked for, so that
-    // the window system keeps the region in few rectangles.
+    // and our children's write where this view is (opaque, it is not
+    // painted under). So after a paint that copied all its frame drew, with
+    // no child painted since, it shows the image but for what the next
+    // frame draws, when that frame's bands are all this paint is for. The
+    // bands, not the rows, are asked for, so that the window system keeps
+    // the region in few rectangles.
     if (!allShown_ || drawn.bands.empty() || drawn.bands != asked_ || region != askedRegion_) {
         return false;
     }
-    if (drawn.rows == drawn.bands) return false;
     const Bitmap& bitmap = image_.GetBitmap();
-    return region != QRegion(WidgetRect({0, 0, bitmap.Width(), bitmap.Height()})) &&
-           !region.intersects(childrenRegion());
+    return drawn.rows != drawn.bands &&
+           region != QRegion(WidgetRect({0, 0, bitmap.Width(), bitmap.Height()}));
+}
+
+void TImageView::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+bool TImageView::eventFilter(QObject* watched, QEvent* event) {
+    // A child paints over the image: where it was, more than a frame's rows
+    // may differ until a paint has copied all.
+    if (event->type() == QEvent::Paint) allShown_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TImageView::CopyRows(QPainter& p, const std::vector<Rect>& rects) {
@@ -461,7 +472,7 @@ void TImageView::paintEvent(QPaintEvent* event) {
         // in one of its rectangles; a miss here only costs a repaint.)
         drawn = onBeforePaint();
         rowsOnly = RowsSuffice(region, drawn);
-        allShown_ = true;
+        allShown_ = childrenRegion().isEmpty();
         if (drawn.bands != asked_) {
             for (const Rect& r : drawn.bands) {
                 const QRect w = WidgetRect(r);

@@ -145,6 +145,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -164,7 +166,7 @@ private:
     int scale_ = 1;
     std::vector<Rect> asked_;  // by the last UpdateImageRects, until the next paint
     QRegion askedRegion_;      // the same on the widget
-    bool allShown_ = false;    // the last paint copied all that its frame drew
+    bool allShown_ = false;    // the backing image shows all that the last frame drew
     std::vector<Rect> copies_;  // a paint region's rectangles in image pixels
 };
 
