@@ -835,7 +835,8 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
     for (int chapter : {4, 5, 3}) {
         GoToChapter(chapter);
         for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
-        TSistem& experiment = window_->GetWorld().Experiment(ExperimentOfChapter(chapter));
+        World& world = window_->GetWorld();
+        TSistem& experiment = world.Experiment(ExperimentOfChapter(chapter));
         TSpinButton* warmer = chapter == 5   ? window_->TlakTemSpin
                               : chapter == 3 ? window_->BrownTemSpin
                                              : window_->OGMTemSpin;
@@ -862,7 +863,9 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
                 window_->Timer1Timer();
                 QCoreApplication::processEvents();
             }
-            QCoreApplication::processEvents();
+            // The paint may wait for the window's next update.
+            ASSERT_TRUE(WaitUntil([&] { return world.FrameChanges(chapter).empty(); }))
+                << "chapter " << chapter << ", frame " << frame << " was never painted";
             const QImage shown = ShownDisplay();
             const auto painted = DisplayPixels();
             experiment.DrawFrame();
