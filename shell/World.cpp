@@ -224,7 +224,7 @@ World::TickChanges World::Advance(int chapter) {
     return {true, manometer.NeedleFor(manometer.Value) != before};
 }
 
-std::vector<Rect> World::DrawFrame(int chapter) {
+BandedRects World::DrawFrame(int chapter) {
     TSistem* experiment = ExperimentOf(chapter);
     if (!experiment) return {};
     if (shown_ != experiment) experiment->ForgetFrame();

@@ -10,6 +10,7 @@
 
 #include "base/Metrics.h"
 #include "models/Mol3D.h"
+#include "platform/BandRegion.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
 #include "shell/Layout.h"
@@ -89,10 +90,11 @@ class World {
     TickChanges Advance(int chapter);
     // Brings the display to the picture of the chapter's experiment as it
     // stands, drawing only where it differs from what the display shows.
-    // Returns the rectangles of the display image that were drawn (none when
-    // nothing changed or the chapter has no experiment).
-    std::vector<Rect> DrawFrame(int chapter);
-    // The rectangles DrawFrame(chapter) would draw now.
+    // Returns the bands of the display image that changed and the rows of
+    // each that were drawn (none when nothing changed or the chapter has no
+    // experiment).
+    BandedRects DrawFrame(int chapter);
+    // The bands DrawFrame(chapter) would return now.
     std::vector<Rect> FrameChanges(int chapter);
 
     void TemperatureUp(ExperimentId experiment);

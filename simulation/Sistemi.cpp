@@ -218,15 +218,16 @@ void TSistem::DrawFrame() {
     ShowNext();
 }
 
-std::vector<Rect> TSistem::DrawChanges() {
+BandedRects TSistem::DrawChanges() {
     TakePicture(next_);
-    std::vector<Rect> rects = ChangesTo(next_);
+    BandedRects rects = ChangesTo(next_);
     if (RedrawsWhole(next_)) {
         DrawLayers(Display->GetCanvas().ClipRect(), next_);
     } else {
-        // Each span anew, exactly as the whole frame would draw it there.
+        // The rows of each span anew, exactly as the whole frame would draw
+        // them; the rest of its band is the same in both pictures.
         Canvas& canvas = Display->GetCanvas();
-        for (const Rect& r : rects) {
+        for (const Rect& r : rects.rows) {
             canvas.SetClip(r);
             DrawLayers(r, next_);
         }
@@ -244,7 +245,7 @@ void TSistem::ShowNext() {
 
 std::vector<Rect> TSistem::Changes() {
     TakePicture(next_);
-    return ChangesTo(next_);
+    return ChangesTo(next_).bands;
 }
 
 void TSistem::TakePicture(Picture& p) const {
@@ -271,9 +272,9 @@ bool TSistem::RedrawsWhole(const Picture& now) const {
            shown_.wallCount != now.wallCount || shown_.particles.size() != now.particles.size();
 }
 
-std::vector<Rect> TSistem::ChangesTo(const Picture& now) {
+BandedRects TSistem::ChangesTo(const Picture& now) {
     const Rect whole{0, 0, now.width, now.height};
-    if (RedrawsWhole(now)) return whole.Empty() ? std::vector<Rect>{} : std::vector<Rect>{whole};
+    if (RedrawsWhole(now)) return whole.Empty() ? BandedRects{} : BandedRects{{whole}, {whole}};
     // Where a part moved, its old and its new place; everything else on the
     // display is the same in both pictures.
     changed_.Reset(now.width, now.height);
@@ -287,7 +288,7 @@ std::vector<Rect> TSistem::ChangesTo(const Picture& now) {
         changed_.Add(shown_.thermometer.box);
         changed_.Add(now.thermometer.box);
     }
-    return changed_.Rects();
+    return changed_.Banded();
 }
 
 void TSistem::DrawLayers(const Rect& area, const Picture& picture) {

@@ -106,10 +106,11 @@ class TSistem {
     void DrawFrame();
     // The same picture, drawn only where it differs from the last one this
     // experiment drew (whole when the display's size or metrics or the walls
-    // changed since, or after ForgetFrame). Returns the rectangles of the
-    // display it drew, empty when nothing changed.
-    std::vector<Rect> DrawChanges();
-    // The rectangles DrawChanges would draw now. (It works in the storage
+    // changed since, or after ForgetFrame). Returns the bands of the display
+    // that changed and, in each, the rows it drew (every pixel that changed
+    // is in them); empty when nothing changed.
+    BandedRects DrawChanges();
+    // The bands DrawChanges would return now. (It works in the storage
     // DrawChanges uses, so it is not const.)
     std::vector<Rect> Changes();
     // Something else was drawn on the display: the next DrawChanges draws whole.
@@ -223,7 +224,7 @@ class TSistem {
     void TakePicture(Picture& p) const;
     // Where the picture `now` differs from the one on the display: the
     // band spans around the changed parts, or the whole display.
-    std::vector<Rect> ChangesTo(const Picture& now);
+    BandedRects ChangesTo(const Picture& now);
     bool RedrawsWhole(const Picture& now) const;
     // The frame's layers of `picture`, the state as it stands, drawn within
     // the display canvas's clip rectangle `area`: what lies wholly outside

@@ -318,8 +318,9 @@ class WebWindow : private ChapterScreen {
     // converted.
     const std::uint8_t* Rgba(Picture picture, int& width, int& height) {
         const bool display = picture == Picture::Display;
+        // The canvas keeps what it was given: only the rows drawn change.
         std::vector<Rect> drawn;
-        if (display) drawn = world_->DrawFrame(CurrentChapter);
+        if (display) drawn = world_->DrawFrame(CurrentChapter).rows;
         const Bitmap& b = ImageOf(picture).GetBitmap();
         width = b.Width();
         height = b.Height();

@@ -85,18 +85,27 @@ void BM_WindowFrame(benchmark::State& state) {
     World& w = World::Get();
     auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces());
     for (int i = 0; i < 100; ++i) e->Step();
-    long rects = 0, pixels = 0;
+    long rects = 0, pixels = 0, rows = 0, drawn = 0, drawnRows = 0;
     for (auto _ : state) {
         for (int tick = 0; tick < 3; ++tick) e->Advance();
-        for (const Rect& r : e->DrawChanges()) {
+        const BandedRects changes = e->DrawChanges();
+        for (const Rect& r : changes.bands) {
             ++rects;
             pixels += static_cast<long>(r.Width()) * r.Height();
+            rows += r.Height();
+        }
+        for (const Rect& r : changes.rows) {
+            drawn += static_cast<long>(r.Width()) * r.Height();
+            drawnRows += r.Height();
         }
         benchmark::DoNotOptimize(w.display.GetBitmap().Data());
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["rects_per_frame"] = static_cast<double>(rects) / n;
     state.counters["pixels_per_frame"] = static_cast<double>(pixels) / n;
+    state.counters["rows_per_frame"] = static_cast<double>(rows) / n;
+    state.counters["drawn_per_frame"] = static_cast<double>(drawn) / n;
+    state.counters["drawn_rows_per_frame"] = static_cast<double>(drawnRows) / n;
 }
 
 // The same frame at two pixels for each (a screen of device pixel ratio 2):

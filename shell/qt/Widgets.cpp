@@ -388,16 +388,46 @@ void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
         // Divided, neighbours may touch or overlap: merged.
         for (const QRect& r : widgetRects) region += r;
     }
+    askedRegion_ = region;
     update(region);
 }
 
-bool TImageView::CopyRows(QPainter& p, const QRegion& region) {
+bool TImageView::RowsSuffice(const QRegion& region, const BandedRects& drawn) const {
+    // The backing image keeps what was painted into it, and only our paints
+    // and our children's write where this view is (opaque, it is not
+    // painted under). So after a paint that copied all its frame drew, with
+    // no child painted since, it shows the image but for what the next
+    // frame draws, when that frame's bands are all this paint is for. The
+    // bands, not the rows, are asked for, so that the window system keeps
+    // the region in few rectangles.
+    if (!allShown_ || drawn.bands.empty() || drawn.bands != asked_ || region != askedRegion_) {
+        return false;
+    }
+    const Bitmap& bitmap = image_.GetBitmap();
+    return drawn.rows != drawn.bands &&
+           region != QRegion(WidgetRect({0, 0, bitmap.Width(), bitmap.Height()}));
+}
+
+void TImageView::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+bool TImageView::eventFilter(QObject* watched, QEvent* event) {
+    // A child paints over the image: where it was, more than a frame's rows
+    // may differ until a paint has copied all.
+    if (event->type() == QEvent::Paint) allShown_ = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TImageView::CopyRows(QPainter& p, const std::vector<Rect>& rects) {
     // Painted straight into the window's backing image, at our scale and in
     // our pixel format (opaque 0xFFRRGGBB is also premultiplied ARGB): each
     // rectangle is a few row copies. The raster engine's drawImage would do
     // the same copies, but clipping each rectangle to the paint's region and
-    // setting its blending up first cost it more than the copies. The paint
-    // region is the painter's clip, so nothing outside it is written.
+    // setting its blending up first cost it more than the copies. The
+    // rectangles lie in the paint region, the painter's clip, so nothing
+    // outside it is written.
     QPaintEngine* engine = p.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster) return false;
     QPaintDevice* device = engine->paintDevice();
@@ -412,40 +442,44 @@ bool TImageView::CopyRows(QPainter& p, const QRegion& region) {
     const QPoint offset(qRound(t.dx()), qRound(t.dy()));
     if (offset.x() != t.dx() || offset.y() != t.dy()) return false;
     const Bitmap& bitmap = image_.GetBitmap();
-    const QRect pixels(0, 0, bitmap.Width(), bitmap.Height());
     const QRect into = target->rect().translated(-offset);
+    const Rect inside = Intersection({0, 0, bitmap.Width(), bitmap.Height()},
+                                     {into.left(), into.top(), into.right() + 1, into.bottom() + 1});
     // Writes through the painter's view of the image, without detaching it.
     uchar* const bits = const_cast<uchar*>(target->constBits());
     const qsizetype stride = target->bytesPerLine();
-    for (const QRect& r : region) {
-        const QRect s =
-            QRect(r.x() * scale_, r.y() * scale_, r.width() * scale_, r.height() * scale_) &
-            pixels & into;
-        if (s.isEmpty()) continue;
-        const auto bytes = static_cast<std::size_t>(s.width()) * sizeof(Color);
-        for (int y = s.top(); y <= s.bottom(); ++y) {
+    for (const Rect& r : rects) {
+        const Rect s = Intersection(r, inside);
+        if (s.Empty()) continue;
+        const auto bytes = static_cast<std::size_t>(s.Width()) * sizeof(Color);
+        for (int y = s.top; y < s.bottom; ++y) {
             uchar* row = bits + (y + offset.y()) * stride;
-            std::memcpy(row + static_cast<qsizetype>(s.left() + offset.x()) * 4,
-                        bitmap.Row(y) + s.left(), bytes);
+            std::memcpy(row + static_cast<qsizetype>(s.left + offset.x()) * 4,
+                        bitmap.Row(y) + s.left, bytes);
         }
     }
     return true;
 }
 
 void TImageView::paintEvent(QPaintEvent* event) {
+    const QRegion& region = event->region();
+    bool rowsOnly = false;
+    BandedRects drawn;
     if (onBeforePaint) {
         // What changed beyond this paint's region is shown by the next one.
         // The rectangles asked for last are in the region; others are looked
         // up. (The region holds the rectangles asked for, merged: each lies
         // in one of its rectangles; a miss here only costs a repaint.)
-        const std::vector<Rect> drawn = onBeforePaint();
-        if (drawn != asked_) {
-            const QRegion& region = event->region();
-            for (const Rect& r : drawn) {
+        drawn = onBeforePaint();
+        rowsOnly = RowsSuffice(region, drawn);
+        allShown_ = childrenRegion().isEmpty();
+        if (drawn.bands != asked_) {
+            for (const Rect& r : drawn.bands) {
                 const QRect w = WidgetRect(r);
                 if (std::none_of(region.begin(), region.end(),
                                  [&](const QRect& q) { return q.contains(w); })) {
                     update(w);
+                    allShown_ = false;
                 }
             }
         }
@@ -469,8 +503,15 @@ void TImageView::paintEvent(QPaintEvent* event) {
     if (devicePixelRatioF() == scale_) {
         // The plain copy, rectangle by rectangle: the bounding box of a
         // scattered region would copy far more pixels than changed.
-        if (!CopyRows(p, event->region())) {
-            for (const QRect& r : event->region()) p.drawImage(r.topLeft(), pixels, source(r));
+        copies_.clear();
+        if (!rowsOnly) {
+            for (const QRect& r : region) {
+                const QRect s = source(r);
+                copies_.push_back({s.left(), s.top(), s.right() + 1, s.bottom() + 1});
+            }
+        }
+        if (!CopyRows(p, rowsOnly ? drawn.rows : copies_)) {
+            for (const QRect& r : region) p.drawImage(r.topLeft(), pixels, source(r));
         }
     } else {
         // Smoothed in one piece, so that no seams show between the parts.

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BandRegion.h"
 #include "platform/Image.h"
 #include "shell/Layout.h"
 
@@ -135,8 +136,8 @@ public:
     std::function<void()> onMouseUp;
     std::function<void(int, int)> onMouseMove;
     // Called as a paint begins: brings the image up to date and returns the
-    // rectangles of it that changed.
-    std::function<std::vector<Rect>()> onBeforePaint;
+    // bands of it that changed, with the rows drawn in each.
+    std::function<BandedRects()> onBeforePaint;
 
     // Asks for a repaint of these rectangles of the image, disjoint and
     // banded as BandRegion gives them.
@@ -144,6 +145,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -151,13 +154,20 @@ protected:
 private:
     // Where a rectangle of the image lies on the widget.
     QRect WidgetRect(const Rect& r) const;
-    // Copies the region of the image into the painter's device itself, where
-    // that is one of our pixel format; false when it is not.
-    bool CopyRows(QPainter& p, const QRegion& region);
+    // Whether the paint of `region` need copy only the rows just drawn:
+    // everywhere else the backing image already shows the image.
+    bool RowsSuffice(const QRegion& region, const BandedRects& drawn) const;
+    // Copies these rectangles of the image (in its pixels, within the paint
+    // region) into the painter's device itself, where that is one of our
+    // pixel format; false when it is not.
+    bool CopyRows(QPainter& p, const std::vector<Rect>& rects);
 
     const Image& image_;
     int scale_ = 1;
     std::vector<Rect> asked_;  // by the last UpdateImageRects, until the next paint
+    QRegion askedRegion_;      // the same on the widget
+    bool allShown_ = false;    // the backing image shows all that the last frame drew
+    std::vector<Rect> copies_;  // a paint region's rectangles in image pixels
 };
 
 }  // namespace partivo

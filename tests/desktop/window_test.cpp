@@ -824,26 +824,54 @@ TEST_F(Window, ClearForgetsTheTrail) {
 }
 
 // The timers step the physics, and the display is drawn only when painted,
-// only where it changed: what the window shows is still, pixel for pixel,
-// the experiment's full frame.
+// only where it changed, and copied only where it was drawn: what the window
+// shows is still, pixel for pixel, the experiment's full frame, after every
+// paint. Also when a control draws a reading over the display, when
+// something else asks for a part of it in the same paint, when a tick comes
+// between the ask and the paint (the frame painted is not the one asked
+// for), and where a child was shown over the display.
 TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
     Open(1920, 1080);
     for (int chapter : {4, 5, 3}) {
         GoToChapter(chapter);
         for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
-        TSistem& experiment = window_->GetWorld().Experiment(ExperimentOfChapter(chapter));
-        for (int frame = 0; frame < 12; ++frame) {
+        World& world = window_->GetWorld();
+        TSistem& experiment = world.Experiment(ExperimentOfChapter(chapter));
+        TSpinButton* warmer = chapter == 5   ? window_->TlakTemSpin
+                              : chapter == 3 ? window_->BrownTemSpin
+                                             : window_->OGMTemSpin;
+        for (int frame = 0; frame < 24; ++frame) {
+            if (frame % 8 == 5) Click(warmer->UpButton());
             // Up to three ticks, then the repaint they ask for once they
             // have all stepped: the ask is posted, and it posts the paint.
             for (int i = 0; i <= frame % 3; ++i) window_->Timer1Timer();
             QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
+            // Where a particle is, so likely within the frame's bands.
+            const TDelec& p =
+                *experiment.Particles[static_cast<std::size_t>(frame) % experiment.Particles.size()];
+            const QRect near(static_cast<int>(p.X) - 6, static_cast<int>(p.Y) - 6, 12, 12);
+            if (frame % 8 == 2) window_->PrikazImage->update(near);
+            if (frame % 8 == 3) window_->Timer1Timer();
+            if (frame % 8 == 6) {
+                QWidget cover(window_->PrikazImage);
+                cover.setAutoFillBackground(true);
+                cover.setPalette(QPalette(Qt::red));
+                cover.setGeometry(near);
+                cover.show();
+                QCoreApplication::processEvents();
+                cover.hide();
+                window_->Timer1Timer();
+                QCoreApplication::processEvents();
+            }
+            // The paint may wait for the window's next update.
+            ASSERT_TRUE(WaitUntil([&] { return world.FrameChanges(chapter).empty(); }))
+                << "chapter " << chapter << ", frame " << frame << " was never painted";
+            const QImage shown = ShownDisplay();
+            const auto painted = DisplayPixels();
+            experiment.DrawFrame();
+            ASSERT_EQ(painted, DisplayPixels()) << "chapter " << chapter << ", frame " << frame;
+            ASSERT_EQ(Pixels(shown), DisplayPixels()) << "chapter " << chapter << ", frame " << frame;
         }
-        const QImage shown = ShownDisplay();
-        const auto painted = DisplayPixels();
-        experiment.DrawFrame();
-        EXPECT_EQ(painted, DisplayPixels()) << "chapter " << chapter;
-        EXPECT_EQ(Pixels(shown), DisplayPixels()) << "chapter " << chapter;
     }
 }
 

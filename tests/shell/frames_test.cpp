@@ -110,18 +110,25 @@ class Frames : public testing::TestWithParam<FrameCase> {
         screen_ = shown_.Display.GetBitmap();
     }
 
-    // What the window does when it paints: the frame drawn, and only the
-    // rectangles it names copied to the screen. Checks that the rectangles
-    // were named beforehand and hold every pixel that changed.
+    // What the window does when it paints the bands it asked for: the frame
+    // drawn, and only the rows it names copied to the screen. Checks that
+    // the bands were named beforehand, that each band holds its rows, and
+    // that the rows hold every pixel that changed.
     void Paint(int chapter) {
         const std::vector<Rect> announced = shown_.FrameChanges(chapter);
         const Bitmap before = shown_.Display.GetBitmap();
-        const std::vector<Rect> drawn = shown_.DrawFrame(chapter);
-        ASSERT_EQ(drawn, announced) << "DrawFrame draws what FrameChanges announced";
-        const std::string outside = ChangeOutside(before, shown_.Display.GetBitmap(), drawn);
-        ASSERT_TRUE(outside.empty()) << "pixel " << outside << " changed outside the rectangles";
+        const BandedRects drawn = shown_.DrawFrame(chapter);
+        ASSERT_EQ(drawn.bands, announced) << "DrawFrame changes what FrameChanges announced";
+        ASSERT_EQ(drawn.rows.size(), drawn.bands.size());
+        for (std::size_t i = 0; i < drawn.rows.size(); ++i) {
+            ASSERT_FALSE(drawn.rows[i].Empty());
+            ASSERT_EQ(Intersection(drawn.rows[i], drawn.bands[i]), drawn.rows[i])
+                << "rows " << i << " lie in their band";
+        }
+        const std::string outside = ChangeOutside(before, shown_.Display.GetBitmap(), drawn.rows);
+        ASSERT_TRUE(outside.empty()) << "pixel " << outside << " changed outside the rows drawn";
         Canvas screen(screen_);
-        for (const Rect& r : drawn) screen.CopyRect(r, shown_.Display.GetCanvas(), r);
+        for (const Rect& r : drawn.rows) screen.CopyRect(r, shown_.Display.GetCanvas(), r);
         EXPECT_TRUE(shown_.FrameChanges(chapter).empty()) << "nothing is left to draw";
     }
 
@@ -242,7 +249,7 @@ TEST(FrameBookkeeping, ModelChaptersHaveNoFrames) {
     for (int chapter : {1, 2, 8, 9}) {
         EXPECT_FALSE(world.Advance(chapter).stepped);
         EXPECT_TRUE(world.FrameChanges(chapter).empty());
-        EXPECT_TRUE(world.DrawFrame(chapter).empty());
+        EXPECT_TRUE(world.DrawFrame(chapter).Empty());
     }
     EXPECT_TRUE(SamePixels(world.Display.GetBitmap(), model));
 }
@@ -264,8 +271,8 @@ TEST(FrameBookkeeping, AnotherExperimentsGaugeSpoilsThePicture) {
     }
     world.Advance(4);
     reference.Tick(4);
-    EXPECT_EQ(world.DrawFrame(4),
-              (std::vector<Rect>{{0, 0, world.Display.Width(), world.Display.Height()}}));
+    const std::vector<Rect> whole{{0, 0, world.Display.Width(), world.Display.Height()}};
+    EXPECT_EQ(world.DrawFrame(4), (BandedRects{whole, whole}));
     EXPECT_TRUE(SamePixels(world.Display.GetBitmap(), reference.Display.GetBitmap()));
 }
 
