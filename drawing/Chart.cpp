@@ -21,8 +21,9 @@ Color Mix(Color under, Color over, int alpha) {
 // An anti-aliased segment `width` pixels wide between pixel positions, blended
 // into the pixels of `clip`: each pixel takes the colour by how much of it the
 // stroke covers.
+// With `record`, every pixel blended and its cover are added to it.
 void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double x2, double y2,
-                  Color color, double width) {
+                  Color color, double width, std::vector<BlendCover>* record = nullptr) {
     const double half = width / 2.0;
     const double reach = half + 1.0;
     const int left = std::max(clip.left, static_cast<int>(std::floor(std::min(x1, x2) - reach)));
@@ -44,12 +45,10 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
             const double d2 = ex * ex + ey * ey;
             if (d2 >= outer2) continue;
             Color& pixel = bitmap.At(x, y);
-            if (d2 <= inner2) {
-                pixel = color;
-                continue;
-            }
-            const int alpha = static_cast<int>((outer - std::sqrt(d2)) * 256.0);
+            const int alpha =
+                d2 <= inner2 ? 256 : static_cast<int>((outer - std::sqrt(d2)) * 256.0);
             pixel = alpha >= 256 ? color : Mix(pixel, color, alpha);
+            if (record) record->push_back({x, y, alpha});
         }
     }
 }
@@ -60,6 +59,18 @@ Font WithColor(Font font, Color color) {
 }
 
 }  // namespace
+
+const std::vector<BlendCover>* StrokeMemo::Find(const std::vector<double>& key) const {
+    for (const Entry& e : entries_) {
+        if (!e.key.empty() && e.key == key) return &e.covers;
+    }
+    return nullptr;
+}
+
+void StrokeMemo::Keep(std::vector<double> key, std::vector<BlendCover> covers) {
+    entries_[next_] = {std::move(key), std::move(covers)};
+    next_ = (next_ + 1) % entries_.size();
+}
 
 TickScale NiceScale(double lo, double hi, int maxTicks, bool extend) {
     if (!(hi > lo)) hi = lo + 1.0;
@@ -167,8 +178,19 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         x_ = NiceScale(x.lo, x.hi, std::max(1, plot_.Width() / (w + th)), x.extend);
     }
 
-    const ChartFrame now{
-        area_, plot_, x_, y_, right ? right_ : TickScale{}, fonts_.title.pixelHeight, true};
+    std::string texts{title};
+    for (const std::string_view name : {x.name, y.name, right ? right->name : std::string_view{}}) {
+        texts += '\n';
+        texts += name;
+    }
+    const ChartFrame now{area_,
+                         plot_,
+                         x_,
+                         y_,
+                         right ? right_ : TickScale{},
+                         std::move(texts),
+                         fonts_.title.pixelHeight,
+                         true};
     kept_ = last != nullptr && *last == now;
     if (last) *last = now;
 
@@ -267,14 +289,39 @@ void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color,
 }
 
 void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right) {
+                     bool right, StrokeMemo* memo) {
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
+    Bitmap& bitmap = canvas_.Target();
+    // The segments' ends in pixels, and all else that decides the pixels.
+    std::vector<double> key{static_cast<double>(color),         static_cast<double>(width),
+                            static_cast<double>(clip.left),     static_cast<double>(clip.top),
+                            static_cast<double>(clip.right),    static_cast<double>(clip.bottom),
+                            static_cast<double>(bitmap.Width())};
     for (std::size_t i = 1; i < n; ++i) {
         // A value that is not a number leaves a gap.
         if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
-        ClippedLine(PixelX(xs[i - 1]), py(ys[i - 1]), PixelX(xs[i]), py(ys[i]), color, width);
+        // Pixel positions are pixel centres; the blending works on corners.
+        const double ends[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                               py(ys[i]) + 0.5};
+        key.insert(key.end(), std::begin(ends), std::end(ends));
     }
+    if (memo) {
+        if (const std::vector<BlendCover>* covers = memo->Find(key)) {
+            for (const BlendCover& c : *covers) {
+                Color& pixel = bitmap.At(c.x, c.y);
+                pixel = c.alpha >= 256 ? color : Mix(pixel, color, c.alpha);
+            }
+            return;
+        }
+    }
+    std::vector<BlendCover> covers;
+    for (std::size_t i = 7; i + 4 <= key.size(); i += 4) {
+        BlendSegment(bitmap, clip, key[i], key[i + 1], key[i + 2], key[i + 3], color, width,
+                     memo ? &covers : nullptr);
+    }
+    if (memo) memo->Keep(std::move(key), std::move(covers));
 }
 
 void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {
@@ -382,7 +429,7 @@ int Chart::LegendHeight(std::size_t entries) const {
     return static_cast<int>(entries) * th + 3 * pad;
 }
 
-void Chart::Legend(std::span<const LegendEntry> entries, bool left) {
+void Chart::Legend(std::span<const LegendEntry> entries, bool left, LegendMemo* memo) {
     if (entries.empty()) return;
     const int th = TextHeight();
     const int swatch = th + th / 2;
@@ -393,14 +440,52 @@ void Chart::Legend(std::span<const LegendEntry> entries, bool left) {
     const int height = static_cast<int>(entries.size()) * th + 2 * pad;
     const int x = left ? plot_.left + pad + 2 : plot_.right - width - pad - 2;
     const int y = plot_.top + pad;
+    Bitmap& bitmap = canvas_.Target();
+    const Rect box =
+        Intersection({x, y, x + width, y + height}, {0, 0, canvas_.Width(), canvas_.Height()});
+    const auto same = [&] {
+        if (memo->box != box || !(memo->font == fonts_.text) ||
+            memo->texts.size() != entries.size())
+            return false;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (memo->marks[i] != entries[i].mark || memo->colors[i] != entries[i].color ||
+                memo->texts[i] != entries[i].text)
+                return false;
+        }
+        return true;
+    };
+    const int boxWidth = std::max(0, box.Width());
+    if (memo && same()) {
+        for (int r = box.top; r < box.bottom; ++r) {
+            std::copy_n(memo->pixels.begin() + static_cast<std::ptrdiff_t>(r - box.top) * boxWidth,
+                        boxWidth, bitmap.Row(r) + box.left);
+        }
+        return;
+    }
     canvas_.brush = Brush{kWhite, BrushStyle::Solid};
     canvas_.pen = Pen{kChartGrid, PenStyle::Solid, 1};
     canvas_.Rectangle(x, y, x + width, y + height);
     int row = y + pad;
     for (const LegendEntry& e : entries) {
         DrawMark(e.mark, e.color, x + pad, row, swatch, th);
-        DrawText(canvas_.Target(), area_, x + 2 * pad + swatch, row, fonts_.text, e.text);
+        DrawText(bitmap, area_, x + 2 * pad + swatch, row, fonts_.text, e.text);
         row += th;
+    }
+    if (!memo) return;
+    memo->box = box;
+    memo->font = fonts_.text;
+    memo->marks.clear();
+    memo->colors.clear();
+    memo->texts.clear();
+    for (const LegendEntry& e : entries) {
+        memo->marks.push_back(e.mark);
+        memo->colors.push_back(e.color);
+        memo->texts.emplace_back(e.text);
+    }
+    memo->pixels.clear();
+    for (int r = box.top; r < box.bottom; ++r) {
+        memo->pixels.insert(memo->pixels.end(), bitmap.Row(r) + box.left,
+                            bitmap.Row(r) + box.left + boxWidth);
     }
 }
 

@@ -199,6 +199,10 @@ double SpeedGraph::ExpectedShare(double speed) const {
 }
 
 Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
+    if (whole) {
+        curve_ = {};
+        legend_ = {};
+    }
     const std::array<int, kBins> bins = Histogram();
     const double total = std::max(1, SampleCount());
     const double top = kBins * kBinWidth;
@@ -226,8 +230,8 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
         xs.push_back(v);
         ys.push_back(ExpectedShare(v) * 100.0);
     }
-    chart.Polyline(xs, ys, kNavy, 2);
-    chart.Legend(legend);
+    chart.Polyline(xs, ys, kNavy, 2, false, &curve_);
+    chart.Legend(legend, false, &legend_);
     return chart.Changed();
 }
 

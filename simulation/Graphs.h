@@ -110,6 +110,9 @@ class SpeedGraph : public ExperimentGraph {
     std::vector<float> speeds_;  // windowSteps_ rows of one speed per molecule
     int row_ = 0;
     int rows_ = 0;
+    // The curve and the legend change far less often than the bars.
+    mutable StrokeMemo curve_;
+    mutable LegendMemo legend_;
 };
 
 // Chapter 5: every state the gas passes through, as volume, pressure and
