@@ -123,6 +123,12 @@ class Chart {
                int reserveTop = 0, ChartFrame* last = nullptr);
     // What the drawing changed: the plot, or all of the chart with its frame.
     Rect Changed() const;
+    // The plot's marks and its clearing from now on stay inside `part` (at
+    // first the whole chart); a legend under a limit must be the one its
+    // memo holds. ClearPlot clears the plot's inside to its ground and grid,
+    // as Frame does.
+    void Limit(const Rect& part);
+    void ClearPlot();
 
     // Where the plot's inside is, and the scales Frame chose.
     const Rect& Plot() const { return plot_; }
@@ -167,12 +173,14 @@ class Chart {
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
+    Rect Clip() const;  // the plot within the limit
 
     Canvas& canvas_;
     Rect area_;
     ChartFonts fonts_;
     Rect plot_;
     TickScale x_, y_, right_;
+    Rect limit_;
     bool kept_ = false;
 };
 

@@ -113,6 +113,15 @@ class SpeedGraph : public ExperimentGraph {
     // The curve and the legend change far less often than the bars.
     mutable StrokeMemo curve_;
     mutable LegendMemo legend_;
+    // What the last drawing showed, to redraw only the bars' changed rows.
+    struct Drawn {
+        bool valid = false;
+        int screenClass = 0;
+        double speed = 0.0;
+        std::array<int, kBins> tops{};
+        std::string measured, expected;  // the legend's texts
+    };
+    mutable Drawn drawn_;
 };
 
 // Chapter 5: every state the gas passes through, as volume, pressure and
