@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kTickLength = 4;
 
+// Calls `each` with every tick of a scale.
+template <class Each>
+void EachTick(const TickScale& s, Each&& each) {
+    const double first = std::ceil(s.lo / s.step - 1e-9) * s.step;
+    for (double v = first; v <= s.hi + s.step * 1e-6; v += s.step) each(v);
+}
+
 // `over` covering `alpha` (0..256) of a pixel of `under`.
 Color Mix(Color under, Color over, int alpha) {
     const auto mix = [alpha](int a, int b) { return a + (((b - a) * alpha + 128) >> 8); };
@@ -21,8 +28,9 @@ Color Mix(Color under, Color over, int alpha) {
 // An anti-aliased segment `width` pixels wide between pixel positions, blended
 // into the pixels of `clip`: each pixel takes the colour by how much of it the
 // stroke covers.
+// With `record`, every pixel blended and its cover are added to it.
 void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double x2, double y2,
-                  Color color, double width) {
+                  Color color, double width, std::vector<BlendCover>* record = nullptr) {
     const double half = width / 2.0;
     const double reach = half + 1.0;
     const int left = std::max(clip.left, static_cast<int>(std::floor(std::min(x1, x2) - reach)));
@@ -44,12 +52,10 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
             const double d2 = ex * ex + ey * ey;
             if (d2 >= outer2) continue;
             Color& pixel = bitmap.At(x, y);
-            if (d2 <= inner2) {
-                pixel = color;
-                continue;
-            }
-            const int alpha = static_cast<int>((outer - std::sqrt(d2)) * 256.0);
+            const int alpha =
+                d2 <= inner2 ? 256 : static_cast<int>((outer - std::sqrt(d2)) * 256.0);
             pixel = alpha >= 256 ? color : Mix(pixel, color, alpha);
+            if (record) record->push_back({x, y, alpha});
         }
     }
 }
@@ -60,6 +66,18 @@ Font WithColor(Font font, Color color) {
 }
 
 }  // namespace
+
+const std::vector<BlendCover>* StrokeMemo::Find(const std::vector<double>& key) const {
+    for (const Entry& e : entries_) {
+        if (!e.key.empty() && e.key == key) return &e.covers;
+    }
+    return nullptr;
+}
+
+void StrokeMemo::Keep(std::vector<double> key, std::vector<BlendCover> covers) {
+    entries_[next_] = {std::move(key), std::move(covers)};
+    next_ = (next_ + 1) % entries_.size();
+}
 
 TickScale NiceScale(double lo, double hi, int maxTicks, bool extend) {
     if (!(hi > lo)) hi = lo + 1.0;
@@ -108,7 +126,7 @@ ChartFonts ChartFontsFor(int screenClass) {
 }
 
 Chart::Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts)
-    : canvas_(canvas), area_(area), fonts_(fonts), plot_(area) {}
+    : canvas_(canvas), area_(area), fonts_(fonts), plot_(area), limit_(area) {}
 
 int Chart::TextWidth(std::string_view text) const { return MeasureText(fonts_.text, text).width; }
 int Chart::TextHeight() const { return MeasureText(fonts_.text, "0").height; }
@@ -167,27 +185,23 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         x_ = NiceScale(x.lo, x.hi, std::max(1, plot_.Width() / (w + th)), x.extend);
     }
 
-    const ChartFrame now{
-        area_, plot_, x_, y_, right ? right_ : TickScale{}, fonts_.title.pixelHeight, true};
+    std::string texts{title};
+    for (const std::string_view name : {x.name, y.name, right ? right->name : std::string_view{}}) {
+        texts += '\n';
+        texts += name;
+    }
+    const ChartFrame now{area_,
+                         plot_,
+                         x_,
+                         y_,
+                         right ? right_ : TickScale{},
+                         std::move(texts),
+                         fonts_.title.pixelHeight,
+                         true};
     kept_ = last != nullptr && *last == now;
     if (last) *last = now;
 
-    const auto ticks = [](const TickScale& s, auto&& each) {
-        const double first = std::ceil(s.lo / s.step - 1e-9) * s.step;
-        for (double v = first; v <= s.hi + s.step * 1e-6; v += s.step) each(v);
-    };
-    // The plot's inside with its grid: all that changes while the frame stays.
-    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
-    canvas_.FillRect(plot_);
-    canvas_.brush.color = kChartGrid;
-    ticks(y_, [&](double v) {
-        const int py = static_cast<int>(std::lround(PixelY(v)));
-        canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, plot_));
-    });
-    ticks(x_, [&](double v) {
-        const int px = static_cast<int>(std::lround(PixelX(v)));
-        canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, plot_));
-    });
+    ClearPlot();
     if (kept_) return;
 
     // Everything around the plot: white ground, border, axes, numbers, names.
@@ -206,7 +220,7 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     canvas_.FillRect({plot_.left - 1, plot_.bottom, plot_.right, plot_.bottom + 1});
     if (right) canvas_.FillRect({plot_.right, plot_.top, plot_.right + 1, plot_.bottom + 1});
 
-    ticks(y_, [&](double v) {
+    EachTick(y_, [&](double v) {
         const int py = static_cast<int>(std::lround(PixelY(v)));
         canvas_.brush.color = kChartAxis;
         canvas_.FillRect({plot_.left - 1 - kTickLength, py, plot_.left - 1, py + 1});
@@ -214,7 +228,7 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         Text(plot_.left - 3 - kTickLength - TextWidth(s), py - th / 2, s, fonts_.text, y.color);
     });
     if (right) {
-        ticks(right_, [&](double v) {
+        EachTick(right_, [&](double v) {
             const int py = static_cast<int>(std::lround(PixelYRight(v)));
             canvas_.brush.color = kChartAxis;
             canvas_.FillRect({plot_.right + 1, py, plot_.right + 1 + kTickLength, py + 1});
@@ -222,7 +236,7 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
             Text(plot_.right + 3 + kTickLength, py - th / 2, s, fonts_.text, right->color);
         });
     }
-    ticks(x_, [&](double v) {
+    EachTick(x_, [&](double v) {
         const int px = static_cast<int>(std::lround(PixelX(v)));
         canvas_.brush.color = kChartAxis;
         canvas_.FillRect({px, plot_.bottom + 1, px + 1, plot_.bottom + 1 + kTickLength});
@@ -246,6 +260,26 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
 
 Rect Chart::Changed() const { return kept_ ? plot_ : area_; }
 
+void Chart::Limit(const Rect& part) { limit_ = part; }
+
+Rect Chart::Clip() const { return Intersection(plot_, limit_); }
+
+void Chart::ClearPlot() {
+    const Rect clip = Clip();
+    if (clip.Width() <= 0 || clip.Height() <= 0) return;
+    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
+    canvas_.FillRect(clip);
+    canvas_.brush.color = kChartGrid;
+    EachTick(y_, [&](double v) {
+        const int py = static_cast<int>(std::lround(PixelY(v)));
+        canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
+    });
+    EachTick(x_, [&](double v) {
+        const int px = static_cast<int>(std::lround(PixelX(v)));
+        canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, clip));
+    });
+}
+
 // The low ends lie on the axis lines (the column left of the plot, the row
 // under it); the high ends on the plot's last column and first row.
 double Chart::PixelX(double x) const {
@@ -262,19 +296,51 @@ double Chart::PixelYRight(double y) const {
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
     // Pixel positions are pixel centres; the blending works on corners.
-    BlendSegment(canvas_.Target(), Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()}),
+    BlendSegment(canvas_.Target(), Intersection(Clip(), {0, 0, canvas_.Width(), canvas_.Height()}),
                  x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
 }
 
 void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right) {
+                     bool right, StrokeMemo* memo) {
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
+    Bitmap& bitmap = canvas_.Target();
+    // The segments' ends in pixels, and all else that decides the pixels.
+    std::vector<double> key{static_cast<double>(color),         static_cast<double>(width),
+                            static_cast<double>(clip.left),     static_cast<double>(clip.top),
+                            static_cast<double>(clip.right),    static_cast<double>(clip.bottom),
+                            static_cast<double>(bitmap.Width())};
     for (std::size_t i = 1; i < n; ++i) {
         // A value that is not a number leaves a gap.
         if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
-        ClippedLine(PixelX(xs[i - 1]), py(ys[i - 1]), PixelX(xs[i]), py(ys[i]), color, width);
+        // Pixel positions are pixel centres; the blending works on corners.
+        const double ends[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                               py(ys[i]) + 0.5};
+        key.insert(key.end(), std::begin(ends), std::end(ends));
     }
+    const Rect limited = Intersection(clip, limit_);
+    const bool whole = limited == clip;
+    if (memo) {
+        if (const std::vector<BlendCover>* covers = memo->Find(key)) {
+            for (const BlendCover& c : *covers) {
+                if (!whole && (c.x < limited.left || c.x >= limited.right || c.y < limited.top ||
+                               c.y >= limited.bottom))
+                    continue;
+                Color& pixel = bitmap.At(c.x, c.y);
+                pixel = c.alpha >= 256 ? color : Mix(pixel, color, c.alpha);
+            }
+            return;
+        }
+    }
+    // Only a line drawn whole is kept.
+    const bool keep = memo && whole;
+    std::vector<BlendCover> covers;
+    for (std::size_t i = 7; i + 4 <= key.size(); i += 4) {
+        BlendSegment(bitmap, limited, key[i], key[i + 1], key[i + 2], key[i + 3], color, width,
+                     keep ? &covers : nullptr);
+    }
+    if (keep) memo->Keep(std::move(key), std::move(covers));
 }
 
 void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {
@@ -309,14 +375,14 @@ void Chart::Dot(double x, double y, int size, Color color) {
     const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
     const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
     canvas_.brush = Brush{color, BrushStyle::Solid};
-    canvas_.FillRect(Intersection({px, py, px + size, py + size}, plot_));
+    canvas_.FillRect(Intersection({px, py, px + size, py + size}, Clip()));
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
     const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
     const double r = size / 2.0;
     // Sixteen chords make a round ring at these sizes.
-    const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
+    const Rect clip = Intersection(Clip(), {0, 0, canvas_.Width(), canvas_.Height()});
     constexpr int kSides = 16;
     for (int i = 0; i < kSides; ++i) {
         const double a = 2.0 * 3.14159265358979 * i / kSides;
@@ -331,13 +397,15 @@ void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
     const int right = static_cast<int>(std::lround(PixelX(x1)));
     const int top = static_cast<int>(std::lround(PixelY(y)));
     if (top >= plot_.bottom || right <= left) return;
-    const Rect bar = Intersection({left, top, right, plot_.bottom}, plot_);
+    const Rect clip = Clip();
+    const Rect bar = Intersection({left, top, right, plot_.bottom}, clip);
+    if (bar.Width() <= 0 || bar.Height() <= 0) return;
     canvas_.brush = Brush{fill, BrushStyle::Solid};
     canvas_.FillRect(bar);
     canvas_.brush.color = edge;
-    canvas_.FillRect(Intersection({left, top, right, top + 1}, plot_));
-    canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, plot_));
-    canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, plot_));
+    canvas_.FillRect(Intersection({left, top, right, top + 1}, clip));
+    canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, clip));
+    canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, clip));
 }
 
 void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
@@ -348,7 +416,7 @@ void Chart::Label(double x, double y, std::string_view text, Color color, bool a
     const int left =
         std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
     const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
-    DrawText(canvas_.Target(), plot_, left, top, WithColor(fonts_.text, color), text);
+    DrawText(canvas_.Target(), Clip(), left, top, WithColor(fonts_.text, color), text);
 }
 
 void Chart::DrawMark(Mark mark, Color color, int x, int y, int w, int h) {
@@ -382,7 +450,7 @@ int Chart::LegendHeight(std::size_t entries) const {
     return static_cast<int>(entries) * th + 3 * pad;
 }
 
-void Chart::Legend(std::span<const LegendEntry> entries, bool left) {
+void Chart::Legend(std::span<const LegendEntry> entries, bool left, LegendMemo* memo) {
     if (entries.empty()) return;
     const int th = TextHeight();
     const int swatch = th + th / 2;
@@ -393,14 +461,55 @@ void Chart::Legend(std::span<const LegendEntry> entries, bool left) {
     const int height = static_cast<int>(entries.size()) * th + 2 * pad;
     const int x = left ? plot_.left + pad + 2 : plot_.right - width - pad - 2;
     const int y = plot_.top + pad;
+    Bitmap& bitmap = canvas_.Target();
+    const Rect box =
+        Intersection({x, y, x + width, y + height}, {0, 0, canvas_.Width(), canvas_.Height()});
+    const auto same = [&] {
+        if (memo->box != box || !(memo->font == fonts_.text) ||
+            memo->texts.size() != entries.size())
+            return false;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (memo->marks[i] != entries[i].mark || memo->colors[i] != entries[i].color ||
+                memo->texts[i] != entries[i].text)
+                return false;
+        }
+        return true;
+    };
+    const int boxWidth = std::max(0, box.Width());
+    if (memo && same()) {
+        // Under a limit, only the part inside it.
+        const Rect part = Intersection(box, limit_);
+        for (int r = part.top; r < part.bottom; ++r) {
+            std::copy_n(memo->pixels.begin() + static_cast<std::ptrdiff_t>(r - box.top) * boxWidth +
+                            (part.left - box.left),
+                        std::max(0, part.Width()), bitmap.Row(r) + part.left);
+        }
+        return;
+    }
     canvas_.brush = Brush{kWhite, BrushStyle::Solid};
     canvas_.pen = Pen{kChartGrid, PenStyle::Solid, 1};
     canvas_.Rectangle(x, y, x + width, y + height);
     int row = y + pad;
     for (const LegendEntry& e : entries) {
         DrawMark(e.mark, e.color, x + pad, row, swatch, th);
-        DrawText(canvas_.Target(), area_, x + 2 * pad + swatch, row, fonts_.text, e.text);
+        DrawText(bitmap, area_, x + 2 * pad + swatch, row, fonts_.text, e.text);
         row += th;
+    }
+    if (!memo) return;
+    memo->box = box;
+    memo->font = fonts_.text;
+    memo->marks.clear();
+    memo->colors.clear();
+    memo->texts.clear();
+    for (const LegendEntry& e : entries) {
+        memo->marks.push_back(e.mark);
+        memo->colors.push_back(e.color);
+        memo->texts.emplace_back(e.text);
+    }
+    memo->pixels.clear();
+    for (int r = box.top; r < box.bottom; ++r) {
+        memo->pixels.insert(memo->pixels.end(), bitmap.Row(r) + box.left,
+                            bitmap.Row(r) + box.left + boxWidth);
     }
 }
 

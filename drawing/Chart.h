@@ -3,6 +3,7 @@
 // Data coordinates go in; the chart maps them to pixels.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,7 @@ ChartFonts ChartFontsFor(int screenClass);
 struct ChartFrame {
     Rect area, plot;
     TickScale x, y, right;
+    std::string texts;  // the title and the axes' names, as in another language they differ
     int titleSize = 0;
     bool drawn = false;
     friend bool operator==(const ChartFrame&, const ChartFrame&) = default;
@@ -61,6 +63,42 @@ struct LegendEntry {
     Mark mark;
     Color color;
     std::string_view text;
+};
+
+// What a line drew: the pixels it touched, in order, each with how much of
+// it the stroke covered (256: all of it). The same line drawn again plays
+// these back over whatever lies under it, with the same pixels as working
+// out every pixel's cover anew, at a fraction of the cost.
+struct BlendCover {
+    int x, y;
+    int alpha;
+};
+class StrokeMemo {
+  public:
+    // The covers of the line drawn last with `key`, if any.
+    const std::vector<BlendCover>* Find(const std::vector<double>& key) const;
+    // Keeps `covers` for `key` instead of the one used longest ago: a curve
+    // whose values wander in their last digit keeps both of its drawings.
+    void Keep(std::vector<double> key, std::vector<BlendCover> covers);
+
+  private:
+    struct Entry {
+        std::vector<double> key;
+        std::vector<BlendCover> covers;
+    };
+    std::array<Entry, 2> entries_{};
+    std::size_t next_ = 0;
+};
+
+// A legend's box as it was drawn: it covers what lies under it, so the same
+// entries in the same place give the same pixels, copied from here.
+struct LegendMemo {
+    Rect box;
+    Font font;
+    std::vector<Mark> marks;
+    std::vector<Color> colors;
+    std::vector<std::string> texts;
+    std::vector<Color> pixels;  // of the box, row by row
 };
 
 // The colours every chart uses, taken from the rest of the program.
@@ -85,6 +123,12 @@ class Chart {
                int reserveTop = 0, ChartFrame* last = nullptr);
     // What the drawing changed: the plot, or all of the chart with its frame.
     Rect Changed() const;
+    // The plot's marks and its clearing from now on stay inside `part` (at
+    // first the whole chart); a legend under a limit must be the one its
+    // memo holds. ClearPlot clears the plot's inside to its ground and grid,
+    // as Frame does.
+    void Limit(const Rect& part);
+    void ClearPlot();
 
     // Where the plot's inside is, and the scales Frame chose.
     const Rect& Plot() const { return plot_; }
@@ -98,8 +142,9 @@ class Chart {
     double PixelYRight(double y) const;
 
     // A line through the points in data coordinates (right: on the right axis).
+    // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
-                  int width = 2, bool right = false);
+                  int width = 2, bool right = false, StrokeMemo* memo = nullptr);
     // A dashed straight line between two data points, and a dashed line
     // through points.
     void DashedLine(double x1, double y1, double x2, double y2, Color color, int width = 1);
@@ -114,8 +159,10 @@ class Chart {
     // Text in the plot at a data point: left of it when `alignRight`.
     void Label(double x, double y, std::string_view text, Color color, bool alignRight = false);
     // A small box of entries in a top corner of the plot, and the pixels of
-    // the plot's height it takes.
-    void Legend(std::span<const LegendEntry> entries, bool left = false);
+    // the plot's height it takes. With `memo`, a legend the same as the one
+    // it holds is copied from it.
+    void Legend(std::span<const LegendEntry> entries, bool left = false,
+                LegendMemo* memo = nullptr);
     int LegendHeight(std::size_t entries) const;
 
     // Text in the chart's text font.
@@ -126,12 +173,14 @@ class Chart {
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
+    Rect Clip() const;  // the plot within the limit
 
     Canvas& canvas_;
     Rect area_;
     ChartFonts fonts_;
     Rect plot_;
     TickScale x_, y_, right_;
+    Rect limit_;
     bool kept_ = false;
 };
 

@@ -199,6 +199,11 @@ double SpeedGraph::ExpectedShare(double speed) const {
 }
 
 Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
+    if (whole) {
+        curve_ = {};
+        legend_ = {};
+        drawn_ = {};
+    }
     const std::array<int, kBins> bins = Histogram();
     const double total = std::max(1, SampleCount());
     const double top = kBins * kBinWidth;
@@ -209,26 +214,64 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
     const LegendEntry legend[] = {{Mark::Bar, kFuchsia, Translate(kSpeedMeasured)},
                                   {Mark::Line, kNavy, Translate(kSpeedExpected)}};
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    // The plot is cleared below, whole or in part.
+    chart.Limit({});
     chart.Frame(Translate(kSpeedTitle), Axis{0.0, top, false, Translate(kSpeedAxis)},
                 Axis{0.0, std::max(5.0, highest), true, Translate(kSpeedShareAxis)}, nullptr,
                 chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
-    if (SampleCount() > 0) {
-        for (int b = 0; b < kBins; ++b) {
-            chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
-                      bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
-        }
+    const Rect plot = chart.Plot();
+
+    // Every bar's top row as Bar draws it, the plot's bottom for none.
+    Drawn now{true, screenClass, s, {}, std::string(legend[0].text), std::string(legend[1].text)};
+    for (int b = 0; b < kBins; ++b) {
+        const double share = bins[static_cast<std::size_t>(b)] / total * 100.0;
+        const int row = static_cast<int>(std::lround(chart.PixelY(share)));
+        now.tops[static_cast<std::size_t>(b)] =
+            SampleCount() > 0 ? std::min(row, plot.bottom) : plot.bottom;
     }
+    // With the frame, the curve and the legend as they were, only the rows
+    // between a bar's old and new top change.
+    std::vector<Rect> parts;
+    if (chart.Changed() == plot && drawn_.valid && drawn_.screenClass == screenClass &&
+        drawn_.speed == s && drawn_.measured == now.measured && drawn_.expected == now.expected) {
+        for (int b = 0; b < kBins; ++b) {
+            const int was = drawn_.tops[static_cast<std::size_t>(b)];
+            const int is = now.tops[static_cast<std::size_t>(b)];
+            if (was == is) continue;
+            const int left = static_cast<int>(std::lround(chart.PixelX(b * kBinWidth)));
+            const int right = static_cast<int>(std::lround(chart.PixelX((b + 1) * kBinWidth)));
+            const Rect part =
+                Intersection({left, std::min(was, is), right, std::max(was, is) + 1}, plot);
+            if (part.Width() > 0 && part.Height() > 0) parts.push_back(part);
+        }
+    } else {
+        parts.push_back(chart.Changed());
+    }
+    drawn_ = now;
+
     // The curve, one point every three pixels.
     std::vector<double> xs, ys;
-    const int points = std::max(2, chart.Plot().Width() / 3);
+    const int points = std::max(2, plot.Width() / 3);
     for (int i = 0; i <= points; ++i) {
         const double v = top * i / points;
         xs.push_back(v);
         ys.push_back(ExpectedShare(v) * 100.0);
     }
-    chart.Polyline(xs, ys, kNavy, 2);
-    chart.Legend(legend);
-    return chart.Changed();
+    Rect changed{};
+    for (const Rect& part : parts) {
+        chart.Limit(part);
+        chart.ClearPlot();
+        if (SampleCount() > 0) {
+            for (int b = 0; b < kBins; ++b) {
+                chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
+                          bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
+            }
+        }
+        chart.Polyline(xs, ys, kNavy, 2, false, &curve_);
+        chart.Legend(legend, false, &legend_);
+        changed = changed.Width() > 0 ? Union(changed, part) : part;
+    }
+    return changed;
 }
 
 std::string SpeedGraph::Describe() const {

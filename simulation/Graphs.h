@@ -110,6 +110,18 @@ class SpeedGraph : public ExperimentGraph {
     std::vector<float> speeds_;  // windowSteps_ rows of one speed per molecule
     int row_ = 0;
     int rows_ = 0;
+    // The curve and the legend change far less often than the bars.
+    mutable StrokeMemo curve_;
+    mutable LegendMemo legend_;
+    // What the last drawing showed, to redraw only the bars' changed rows.
+    struct Drawn {
+        bool valid = false;
+        int screenClass = 0;
+        double speed = 0.0;
+        std::array<int, kBins> tops{};
+        std::string measured, expected;  // the legend's texts
+    };
+    mutable Drawn drawn_;
 };
 
 // Chapter 5: every state the gas passes through, as volume, pressure and

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
+#include <tuple>
 
 #include "SimTest.h"
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
 #include "simulation/Controls.h"
+#include "simulation/GraphTexts.h"
 
 namespace partivo {
 namespace {
@@ -370,6 +374,55 @@ TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
                                                                      for (int i = 0; i < 5; ++i)
                                                                          AggregationColder(e);
                                                                  });
+}
+
+// The speeds' curve and legend, kept from drawing to drawing, give the
+// pixels of a fresh drawing through a pupil's session: the curve standing
+// (the temperature only wanders in its last digits), warmer, colder, the
+// graph resized, the language switched and back.
+TEST(GraphDrawing, KeptCurveAndLegendMatchAFreshDrawing) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto e = stage.Make<TOGibanjuMolekul>(5);
+    SpeedGraph graph(*e);
+    StepAndRecord(*e, graph, 300);
+    Catalogue german;
+    german.Add(graph_text::kSpeedMeasured, {"gemessen"});
+    german.Add(graph_text::kSpeedExpected, {"erwartet nach Maxwell"});
+    german.Add(graph_text::kSpeedTitle, {"Geschwindigkeiten"});
+    const std::function<void()> acts[] = {
+        [] {},
+        [] {},
+        [&] {
+            for (int i = 0; i < 10; ++i) e->RaiseTemperature();
+        },
+        [] {},
+        [&] {
+            for (int i = 0; i < 10; ++i) e->LowerTemperature();
+        },
+        [&] { SetCatalogue(german); },
+        [] {},
+        [] { SetCatalogue(Catalogue{}); },
+        [] {},
+    };
+    for (const auto& [width, height, screenClass] :
+         {std::tuple{620, 398, 0}, std::tuple{430, 300, 1}, std::tuple{288, 192, 2}}) {
+        Image kept(width, height);
+        graph.Draw(kept, screenClass, true);
+        int round = 0;
+        for (const auto& act : acts) {
+            act();
+            StepAndRecord(*e, graph, ExperimentGraph::kStepsPerDrawing);
+            graph.Draw(kept, screenClass, false);
+            // A copy that has never drawn: everything worked out anew.
+            SpeedGraph fresh = graph;
+            Image whole(width, height);
+            fresh.Draw(whole, screenClass, true);
+            ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << width << " round " << round;
+            ++round;
+        }
+    }
+    SetCatalogue(Catalogue{});
 }
 
 // --- the series --------------------------------------------------------------
