@@ -250,7 +250,7 @@ void TFixedDialog::showEvent(QShowEvent* event) {
     // The window is not on the screen yet, so its own frame is not known
     // (the dialog's guess of it is 10 x 40 pixels): the window manager
     // frames it much as it framed the main window, and once its own frame
-    // is known it is centred for that if it differs (a resizable main window
+    // is known it is centred again for it (a resizable main window
     // may have a grip at its bottom that a dialog has not).
     const QWindow* frameOf = windowHandle();
     if (frameOf && frameOf->frameMargins().isNull() && parentWidget()) {
@@ -267,14 +267,15 @@ bool TFixedDialog::eventFilter(QObject* watched, QEvent* event) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             windowHandle()->removeEventFilter(this);
-            if (frame != guessed_) Centre(frame);
+            // Also when the guess was right: a busy window manager may have
+            // placed the window by itself before it read where we asked.
+            Centre(frame);
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFixedDialog::Centre(const QMargins& frame) {
-    guessed_ = frame;
     const QScreen* on = parentWidget() ? parentWidget()->window()->screen() : screen();
     if (!on) return;
     const QRect screenArea = on->geometry();

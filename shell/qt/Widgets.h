@@ -120,7 +120,6 @@ protected:
   private:
     // Centres the window on its screen for a frame of these margins.
     void Centre(const QMargins& frame);
-    QMargins guessed_;  // the frame it was centred for
 };
 
 // Shows a core image one to one, straight from its pixels, and hands the
