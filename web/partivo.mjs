@@ -24,8 +24,11 @@ async function unpack(base64) {
   const binary = atob(base64);
   const packed = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i += 1) packed[i] = binary.charCodeAt(i);
-  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-  const archive = new Uint8Array(await new Response(stream).arrayBuffer());
+  // The browser's own gzip reader where it has one; web/inflate.js elsewhere.
+  const archive = globalThis.DecompressionStream
+    ? new Uint8Array(await new Response(new Blob([packed]).stream()
+      .pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
+    : globalThis.partivoGunzip(packed);
   const view = new DataView(archive.buffer);
   const utf8 = new TextDecoder();
   const files = new Map();

@@ -117,6 +117,24 @@ async function controlsOutside(page) {
   });
 }
 
+// Older Safari has no DecompressionStream: the page unpacks its data with
+// its own reader then, from the folder too.
+test('a browser without DecompressionStream still loads the page', async () => {
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  await context.addInitScript(() => { delete globalThis.DecompressionStream; });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(origins.file());
+  await page.waitForFunction(() => performance.getEntriesByName('partivo-first-frame').length > 0);
+  assert.equal(await page.evaluate(() => 'DecompressionStream' in globalThis), false);
+  await chooseChapter(page, 2);
+  assert.notEqual(await page.inputValue('#OpisMemo'), '');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 for (const origin of ['http', 'file']) {
   describe(`the page over ${origin}`, () => {
     test('loads without a console error and reaches every chapter with Forward, Back and the list', async () => {
