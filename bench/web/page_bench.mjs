@@ -20,21 +20,32 @@ const { chromium } = require('playwright-core');
 const site = path.resolve(process.argv[2] ?? 'build-web/site');
 const seconds = 10;
 
-// A canvas animated at the least cost: the page's floor.
+// A canvas animated at the least cost: the page's floor. With ?clock=timer
+// one small square is put every 30 ms, as the page's clock draws; with
+// ?clock=frame on every animation frame, what a requestAnimationFrame clock
+// could not go below.
 const floorHtml = `<!doctype html><body style="margin:0"><canvas id="c"></canvas><script>
-const [width, height] = new URLSearchParams(location.search).get('size').split('x').map(Number);
+const query = new URLSearchParams(location.search);
+const [width, height] = query.get('size').split('x').map(Number);
 const canvas = document.getElementById('c');
 Object.assign(canvas, { width, height });
 const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 const square = new ImageData(8, 8);
 square.data.fill(255);
 let frames = 0;
-function frame() {
-  requestAnimationFrame(frame);
+function put() {
   frames += 1;
   context.putImageData(square, (frames * 7) % (width - 8), (frames * 3) % (height - 8));
 }
-requestAnimationFrame(frame);
+if (query.get('clock') === 'timer') {
+  setInterval(put, 30);
+} else {
+  const frame = () => {
+    requestAnimationFrame(frame);
+    put();
+  };
+  requestAnimationFrame(frame);
+}
 globalThis.partivo = { frames: () => frames, timing: () => ({ steps: 0, pixels: 0, put: 0 }) };
 </script>`;
 
@@ -132,21 +143,27 @@ const display = await page.evaluate(() => { const c = document.getElementById('P
 const p = await measure(page);
 await context.close();
 
-// The floor: what Chromium itself spends on a canvas of the display's size
-// changed in one small square each frame, as the page's canvas is set up.
-const floorContext = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
-const floorPage = await floorContext.newPage();
-await floorPage.goto(`${url}floor.html?size=${display}`);
-await floorPage.waitForTimeout(1000);
-const f = await measure(floorPage);
-await floorContext.close();
+// The floors: what Chromium itself spends on a canvas of the display's size
+// changed in one small square a tick, as the page's canvas is set up.
+async function floor(clock) {
+  const floorContext = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+  const floorPage = await floorContext.newPage();
+  await floorPage.goto(`${url}floor.html?size=${display}&clock=${clock}`);
+  await floorPage.waitForTimeout(1000);
+  const figures = await measure(floorPage);
+  await floorContext.close();
+  return figures;
+}
+const floors = [['a 30 ms timer', await floor('timer')], ['every animation frame', await floor('frame')]];
 
 console.log('Partivo in Chromium (headless) at 1920x1080:');
 console.log(`  first drawn frame after navigation start: median ${firstFrames[2].toFixed(0)} ms (of ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal < 1000)`);
 console.log(`  chapter 4 for ${seconds} s: page main thread busy ${p.main.toFixed(3)} of one core, script ${p.script.toFixed(3)}; ${p.fps.toFixed(1)} frames/s`);
 console.log(`    of which the core's steps ${p.share('steps')}, pixels to RGBA ${p.share('pixels')}, putImageData ${p.share('put')}`);
 console.log(`  the tab (renderer and GPU process): ${p.tab.toFixed(3)} of one core (${p.kinds})`);
-console.log(`  floor, a ${display} canvas with one 8x8 square changed a frame: main thread ${f.main.toFixed(3)}, ` +
-  `the tab ${f.tab.toFixed(3)} of one core; ${f.fps.toFixed(1)} frames/s`);
+for (const [clock, f] of floors) {
+  console.log(`  floor, a ${display} canvas with one 8x8 square changed on ${clock}: main thread ${f.main.toFixed(3)}, ` +
+    `the tab ${f.tab.toFixed(3)} of one core; ${f.fps.toFixed(1)} frames/s`);
+}
 await browser.close();
 server.close();
