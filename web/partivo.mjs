@@ -209,9 +209,10 @@ function applyState(next) {
 
 // The display's name and what it shows, for a screen reader: at once after
 // the pupil acted, at most once a second while it animates (the core decides).
-function describe(pupilActed) {
-  const spoken = json('pv_describe', pupilActed ? 1 : 0, performance.now() / 1000);
-  if (!spoken) return;
+function describe(pupilActed, now = performance.now()) {
+  const reply = core._pv_describe(pupilActed ? 1 : 0, now / 1000);
+  if (reply === 0) return;
+  const spoken = JSON.parse(core.UTF8ToString(reply));
   const display = $('PrikazImage');
   if (display.getAttribute('aria-label') !== spoken.name) display.setAttribute('aria-label', spoken.name);
   const live = $('PrikazOpis');
@@ -293,17 +294,19 @@ function draw(picture, canvas) {
   timing.put += performance.now() - t1;
 }
 
+// The canvases the clock draws on, every tick.
+const canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph: $('GrafImage') };
 let framesDrawn = 0;
 function drawDisplay() {
-  draw(Picture.display, $('PrikazImage'));
+  draw(Picture.display, canvases.display);
   if (framesDrawn === 0) performance.mark('partivo-first-frame');
   framesDrawn += 1;
-  if (state.chapter === 5) draw(Picture.manometer, $('TlakTlakImage'));
+  if (state.chapter === 5) draw(Picture.manometer, canvases.manometer);
 }
 
 function drawGraph() {
   if (!state.graph.shown || !core._pv_graph_dirty()) return;
-  draw(Picture.graph, $('GrafImage'));
+  draw(Picture.graph, canvases.graph);
 }
 
 function drawPictures() {
@@ -336,13 +339,12 @@ function tick() {
     owed = 0;
   }
   if (steps === 0) return;
-  const t0 = performance.now();
   const made = core._pv_tick(steps);
-  timing.steps += performance.now() - t0;
+  timing.steps += performance.now() - now;
   if (made > 0) {
     drawDisplay();
     drawGraph();
-    describe(false);
+    describe(false, now);
   }
 }
 // The clock runs while the chapter has an experiment, the page is shown and
