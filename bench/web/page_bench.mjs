@@ -6,9 +6,11 @@
 // process's together: the renderer runs the script, draws and composites the
 // page, the GPU process puts the frames on the screen (in software here, as
 // the desktop program's X drawing is); the browser process only routes input
-// and the frame clock, and is shown apart. Beside it the floor: a canvas of
-// the display's size with one small square changed each frame, which is what
-// Chromium spends on any animated canvas before the page does anything.
+// and the frame clock, and is shown apart. Beside it the floors: a canvas of
+// the display's size with one small square changed on each tick of a 30 ms
+// timer (the page's clock), and on every animation frame (what a clock on
+// requestAnimationFrame could not go below): what Chromium spends on an
+// animated canvas before the page does anything.
 //   node bench/web/page_bench.mjs SITE_FOLDER
 import { createServer } from 'node:http';
 import { readFile, readdir } from 'node:fs/promises';
