@@ -243,9 +243,10 @@ class WebWindow : private ChapterScreen {
     void MarkDirty() { dirty_ = true; }
 
     // What a screen reader hears of the display, when it is due: at once
-    // after the pupil acted, at most once a second while it animates.
-    std::string DescriptionJson(bool pupilActed, double seconds) {
-        if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return "null";
+    // after the pupil acted, at most once a second while it animates;
+    // nothing before then.
+    std::optional<std::string> DescriptionJson(bool pupilActed, double seconds) {
+        if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return std::nullopt;
         const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
         return "{\"name\":" + Quote(DisplayName(c, m, L)) +
                ",\"text\":" + Quote(DescribeDisplay(*world_, c, m, L)) + "}";
@@ -693,10 +694,12 @@ EMSCRIPTEN_KEEPALIVE int pv_turn(int dragX, int dragY) {
     return 1;
 }
 
-// The display's name and description, {"name","text"}, or null when not due
-// yet; `seconds` is any clock that does not go back.
+// The display's name and description, {"name","text"}, or a null pointer
+// when not due yet (the clock asks on every tick: no text to make and
+// read then); `seconds` is any clock that does not go back.
 EMSCRIPTEN_KEEPALIVE const char* pv_describe(int pupilActed, double seconds) {
-    return Answer(Window().DescriptionJson(pupilActed != 0, seconds));
+    std::optional<std::string> json = Window().DescriptionJson(pupilActed != 0, seconds);
+    return json ? Answer(std::move(*json)) : nullptr;
 }
 
 // The substance dialog of class k: {"header","text","error"}.

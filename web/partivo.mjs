@@ -5,7 +5,7 @@
 // canvases and keeps the experiments' clock.
 
 const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
-const MAX_STEPS = 6;    // a slow frame delays the clock; it is not made up
+const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 
 // Handlers of the core (pv_act), as web/Bridge.cpp numbers them.
 const Act = {
@@ -204,13 +204,15 @@ function applyState(next) {
   applyGraph();
   drawPictures();
   describe(true);
+  runClock();
 }
 
 // The display's name and what it shows, for a screen reader: at once after
 // the pupil acted, at most once a second while it animates (the core decides).
-function describe(pupilActed) {
-  const spoken = json('pv_describe', pupilActed ? 1 : 0, performance.now() / 1000);
-  if (!spoken) return;
+function describe(pupilActed, now = performance.now()) {
+  const reply = core._pv_describe(pupilActed ? 1 : 0, now / 1000);
+  if (reply === 0) return;
+  const spoken = JSON.parse(core.UTF8ToString(reply));
   const display = $('PrikazImage');
   if (display.getAttribute('aria-label') !== spoken.name) display.setAttribute('aria-label', spoken.name);
   const live = $('PrikazOpis');
@@ -292,17 +294,19 @@ function draw(picture, canvas) {
   timing.put += performance.now() - t1;
 }
 
+// The canvases the clock draws on, every tick.
+const canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph: $('GrafImage') };
 let framesDrawn = 0;
 function drawDisplay() {
-  draw(Picture.display, $('PrikazImage'));
+  draw(Picture.display, canvases.display);
   if (framesDrawn === 0) performance.mark('partivo-first-frame');
   framesDrawn += 1;
-  if (state.chapter === 5) draw(Picture.manometer, $('TlakTlakImage'));
+  if (state.chapter === 5) draw(Picture.manometer, canvases.manometer);
 }
 
 function drawGraph() {
   if (!state.graph.shown || !core._pv_graph_dirty()) return;
-  draw(Picture.graph, $('GrafImage'));
+  draw(Picture.graph, canvases.graph);
 }
 
 function drawPictures() {
@@ -312,16 +316,20 @@ function drawPictures() {
   if (state.chapter === 9) draw(Picture.legendNaCl, $('LegendaNaClImage'));
 }
 
-// --- the clock: fixed-rate steps, one drawing per shown frame ---------------
-let lastTime = null;
+// --- the clock: fixed-rate steps on a 30 ms timer, one drawing a tick -------
+// The desktop's three 30 ms timers fire in one pass and it draws once for
+// the three; here one timer does the same. Asking the browser for animation
+// frames would cost the main thread as much as all else the page does,
+// even asked for only every other frame; a canvas's new pixels are shown at
+// the browser's next frame anyway, so there is never more than one drawing
+// per displayed frame, at any refresh rate. The steps owed are reckoned
+// from the time that passed, so a late timer does not change the rate.
+const TICK_MS = 30;
+let ticking = null;
+let lastTime = 0;
 let owed = 0;
-function frame(now) {
-  requestAnimationFrame(frame);
-  if (!state.timers || clockPaused || document.hidden) {
-    lastTime = null;
-    return;
-  }
-  if (lastTime === null) lastTime = now;
+function tick() {
+  const now = performance.now();
   owed += now - lastTime;
   lastTime = now;
   let steps = Math.floor(owed / STEP_MS);
@@ -330,22 +338,31 @@ function frame(now) {
     steps = MAX_STEPS;
     owed = 0;
   }
-  if (steps > 0) {
-    const t0 = performance.now();
-    const made = core._pv_tick(steps);
-    timing.steps += performance.now() - t0;
-    if (made > 0) {
-      drawDisplay();
-      drawGraph();
-      describe(false);
-    }
+  if (steps === 0) return;
+  const made = core._pv_tick(steps);
+  timing.steps += performance.now() - now;
+  if (made > 0) {
+    drawDisplay();
+    drawGraph();
+    describe(false, now);
   }
 }
-// A hidden tab makes no steps, and none are owed when it comes back.
-document.addEventListener('visibilitychange', () => {
-  lastTime = null;
-  owed = 0;
-});
+// The clock runs while the chapter has an experiment, the page is shown and
+// no question is asked; started again, it owes nothing, so a hidden tab
+// makes no steps and does not catch up when it comes back.
+function runClock() {
+  const run = state.timers && !clockPaused && !document.hidden;
+  if (run === (ticking !== null)) return;
+  if (run) {
+    lastTime = performance.now();
+    owed = 0;
+    ticking = setInterval(tick, TICK_MS);
+  } else {
+    clearInterval(ticking);
+    ticking = null;
+  }
+}
+document.addEventListener('visibilitychange', runClock);
 
 // --- input -------------------------------------------------------------------
 
@@ -486,9 +503,13 @@ function wire() {
   const exit = $('ExitDialog');
   $('BitBtn1').addEventListener('click', () => {
     clockPaused = true;
+    runClock();
     exit.showModal();
   });
-  exit.addEventListener('close', () => { clockPaused = false; });
+  exit.addEventListener('close', () => {
+    clockPaused = false;
+    runClock();
+  });
   $('ExitYes').addEventListener('click', () => {
     exit.close();
     act(Act.exitConfirmed);
@@ -525,7 +546,6 @@ applyTexts(firstTexts);
 $('GlavnoOkno').hidden = false;
 applyState(json('pv_state'));
 $('PrvaStran').hidden = true;
-requestAnimationFrame(frame);
 
 // For tests and the curious: the state the page shows.
 globalThis.partivo = {

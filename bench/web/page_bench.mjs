@@ -6,9 +6,11 @@
 // process's together: the renderer runs the script, draws and composites the
 // page, the GPU process puts the frames on the screen (in software here, as
 // the desktop program's X drawing is); the browser process only routes input
-// and the frame clock, and is shown apart. Beside it the floor: a canvas of
-// the display's size with one small square changed each frame, which is what
-// Chromium spends on any animated canvas before the page does anything.
+// and the frame clock, and is shown apart. Beside it the floors: a canvas of
+// the display's size with one small square changed on each tick of a 30 ms
+// timer (the page's clock), and on every animation frame (what a clock on
+// requestAnimationFrame could not go below): what Chromium spends on an
+// animated canvas before the page does anything.
 //   node bench/web/page_bench.mjs SITE_FOLDER
 import { createServer } from 'node:http';
 import { readFile, readdir } from 'node:fs/promises';
@@ -20,21 +22,32 @@ const { chromium } = require('playwright-core');
 const site = path.resolve(process.argv[2] ?? 'build-web/site');
 const seconds = 10;
 
-// A canvas animated at the least cost: the page's floor.
+// A canvas animated at the least cost: the page's floor. With ?clock=timer
+// one small square is put every 30 ms, as the page's clock draws; with
+// ?clock=frame on every animation frame, what a requestAnimationFrame clock
+// could not go below.
 const floorHtml = `<!doctype html><body style="margin:0"><canvas id="c"></canvas><script>
-const [width, height] = new URLSearchParams(location.search).get('size').split('x').map(Number);
+const query = new URLSearchParams(location.search);
+const [width, height] = query.get('size').split('x').map(Number);
 const canvas = document.getElementById('c');
 Object.assign(canvas, { width, height });
 const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
 const square = new ImageData(8, 8);
 square.data.fill(255);
 let frames = 0;
-function frame() {
-  requestAnimationFrame(frame);
+function put() {
   frames += 1;
   context.putImageData(square, (frames * 7) % (width - 8), (frames * 3) % (height - 8));
 }
-requestAnimationFrame(frame);
+if (query.get('clock') === 'timer') {
+  setInterval(put, 30);
+} else {
+  const frame = () => {
+    requestAnimationFrame(frame);
+    put();
+  };
+  requestAnimationFrame(frame);
+}
 globalThis.partivo = { frames: () => frames, timing: () => ({ steps: 0, pixels: 0, put: 0 }) };
 </script>`;
 
@@ -122,31 +135,59 @@ async function measure(page) {
   };
 }
 
-const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
-const page = await context.newPage();
-await page.goto(url);
-await page.waitForFunction(() => globalThis.partivo !== undefined);
-await page.selectOption('#SekvencaCombo', '3');
-await page.waitForTimeout(1000);
-const display = await page.evaluate(() => { const c = document.getElementById('PrikazImage'); return `${c.width}x${c.height}`; });
-const p = await measure(page);
-await context.close();
+// Chapter 4 in a fresh tab.
+async function chapter4() {
+  const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => globalThis.partivo !== undefined);
+  await page.selectOption('#SekvencaCombo', '3');
+  await page.waitForTimeout(1000);
+  const size = await page.evaluate(() => { const c = document.getElementById('PrikazImage'); return `${c.width}x${c.height}`; });
+  const figures = { ...await measure(page), size };
+  await context.close();
+  return figures;
+}
 
-// The floor: what Chromium itself spends on a canvas of the display's size
-// changed in one small square each frame, as the page's canvas is set up.
-const floorContext = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
-const floorPage = await floorContext.newPage();
-await floorPage.goto(`${url}floor.html?size=${display}`);
-await floorPage.waitForTimeout(1000);
-const f = await measure(floorPage);
-await floorContext.close();
+// The floors: what Chromium itself spends on a canvas of the display's size
+// changed in one small square a tick, as the page's canvas is set up.
+async function floor(clock, size) {
+  const floorContext = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
+  const floorPage = await floorContext.newPage();
+  await floorPage.goto(`${url}floor.html?size=${size}&clock=${clock}`);
+  await floorPage.waitForTimeout(1000);
+  const figures = await measure(floorPage);
+  await floorContext.close();
+  return figures;
+}
+
+// The runs taken in turn, so that a busy moment of the machine spreads over
+// all three figures; each figure as min / median / max of its runs.
+const runs = Number(process.env.PARTIVO_RUNS ?? 3);
+const pages = [];
+const timerFloors = [];
+const frameFloors = [];
+for (let run = 0; run < runs; run += 1) {
+  pages.push(await chapter4());
+  timerFloors.push(await floor('timer', pages[0].size));
+  frameFloors.push(await floor('frame', pages[0].size));
+}
+const spread = (list) => {
+  const sorted = list.map((f) => f.main).sort((a, b) => a - b);
+  return `${sorted[0].toFixed(3)} / ${sorted[Math.floor((sorted.length - 1) / 2)].toFixed(3)} / ${sorted.at(-1).toFixed(3)}`;
+};
+const p = [...pages].sort((a, b) => a.main - b.main)[Math.floor((pages.length - 1) / 2)];
 
 console.log('Partivo in Chromium (headless) at 1920x1080:');
 console.log(`  first drawn frame after navigation start: median ${firstFrames[2].toFixed(0)} ms (of ${firstFrames.map((t) => t.toFixed(0)).join(', ')}; goal < 1000)`);
-console.log(`  chapter 4 for ${seconds} s: page main thread busy ${p.main.toFixed(3)} of one core, script ${p.script.toFixed(3)}; ${p.fps.toFixed(1)} frames/s`);
-console.log(`    of which the core's steps ${p.share('steps')}, pixels to RGBA ${p.share('pixels')}, putImageData ${p.share('put')}`);
-console.log(`  the tab (renderer and GPU process): ${p.tab.toFixed(3)} of one core (${p.kinds})`);
-console.log(`  floor, a ${display} canvas with one 8x8 square changed a frame: main thread ${f.main.toFixed(3)}, ` +
-  `the tab ${f.tab.toFixed(3)} of one core; ${f.fps.toFixed(1)} frames/s`);
+console.log(`  chapter 4, main thread busy (of one core, ${runs} runs of ${seconds} s, min / median / max): ${spread(pages)}`);
+console.log(`    the median run: script ${p.script.toFixed(3)}, of which the core's steps ${p.share('steps')}, ` +
+  `pixels to RGBA ${p.share('pixels')}, putImageData ${p.share('put')}; ${p.fps.toFixed(1)} frames/s`);
+console.log(`    the tab (renderer and GPU process): ${p.tab.toFixed(3)} of one core (${p.kinds})`);
+for (const [clock, floors] of [['a 30 ms timer', timerFloors], ['every animation frame', frameFloors]]) {
+  const f = [...floors].sort((a, b) => a.main - b.main)[Math.floor((floors.length - 1) / 2)];
+  console.log(`  floor, a ${p.size} canvas with one 8x8 square changed on ${clock}: main thread ${spread(floors)}; ` +
+    `the median run's tab ${f.tab.toFixed(3)} of one core, ${f.fps.toFixed(1)} frames/s`);
+}
 await browser.close();
 server.close();

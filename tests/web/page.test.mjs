@@ -388,32 +388,123 @@ describe('the keyboard and a screen reader', () => {
 });
 
 describe('the clock', () => {
-  test('about 100 steps a second; a hidden page makes none and does not catch up', async () => {
+  // The page's animation frames counted; at a given rate, they are faked by a
+  // timer, as a display of that refresh rate would give them.
+  const frameRate = (hz) => {
+    globalThis.animationFramesAsked = 0;
+    const ask = globalThis.requestAnimationFrame.bind(globalThis);
+    globalThis.requestAnimationFrame = (callback) => {
+      globalThis.animationFramesAsked += 1;
+      return hz === null ? ask(callback) : setTimeout(() => callback(performance.now()), 1000 / hz);
+    };
+  };
+  const steps = async (page) => (await state(page)).steps;
+  // Steps and drawings a second over two seconds.
+  async function rates(page) {
+    const at = () => page.evaluate(() => [performance.now(), globalThis.partivo.frames(), globalThis.animationFramesAsked]);
+    const [t0, f0, a0] = await at();
+    const s0 = await steps(page);
+    await page.waitForTimeout(2000);
+    const s1 = await steps(page);
+    const [t1, f1, a1] = await at();
+    const seconds = (t1 - t0) / 1000;
+    return { steps: (s1 - s0) / seconds, frames: (f1 - f0) / seconds, asked: a1 - a0 };
+  }
+
+  for (const hz of [null, 144, 30]) {
+    test(`about 100 steps a second, at most one drawing a tick, with ${hz ? `${hz} Hz` : 'the browser\'s'} frames`, async () => {
+      const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+      await context.addInitScript(frameRate, hz);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      await page.goto(origins.http());
+      await page.waitForFunction(() => globalThis.partivo !== undefined);
+      await chooseChapter(page, 4);
+      await page.waitForTimeout(300);
+      const r = await rates(page);
+      assert.ok(r.steps > 70 && r.steps < 110, `${r.steps.toFixed(1)} steps a second`);
+      // Three steps a drawing, as the desktop's three timers give one frame.
+      assert.ok(r.frames > 15 && r.frames < 40, `${r.frames.toFixed(1)} drawings a second`);
+      // An animation frame costs the browser as much as the page's own work.
+      assert.equal(r.asked, 0, 'animation frames asked for while the experiment runs');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  const setHidden = (page, hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const pauses = [
+    ['a hidden tab', (page) => setHidden(page, true), (page) => setHidden(page, false)],
+    ['the exit question', (page) => page.click('#BitBtn1'), (page) => page.click('#ExitNo')],
+  ];
+  for (const [what, pause, resume] of pauses) {
+    test(`${what} makes no steps, and none are made up after`, async () => {
+      const { page, context, errors } = await open('http');
+      await chooseChapter(page, 4);
+      await page.waitForTimeout(300);
+      await pause(page);
+      await page.waitForTimeout(100);
+      const from = await steps(page);
+      await page.waitForTimeout(1500);
+      assert.equal(await steps(page), from);
+      await resume(page);
+      const back = await steps(page);
+      await page.waitForTimeout(100);
+      const burst = (await steps(page)) - back;
+      assert.ok(burst <= 20, `${burst} steps in the first tenth of a second after`);
+      await page.waitForTimeout(500);
+      assert.ok((await steps(page)) > back + 20, 'the clock runs again');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  test('a tick held up by a long task makes up at most a few steps', async () => {
     const { page, context, errors } = await open('http');
     await chooseChapter(page, 4);
     await page.waitForTimeout(300);
-    const steps = async () => (await state(page)).steps;
-    const t0 = await page.evaluate(() => performance.now());
-    const s0 = await steps();
-    await page.waitForTimeout(2000);
-    const rate = ((await steps()) - s0) / (((await page.evaluate(() => performance.now())) - t0) / 1000);
-    assert.ok(rate > 70 && rate < 110, `${rate.toFixed(1)} steps a second`);
-    // The tab hidden for two seconds, then shown again.
-    const setHidden = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await setHidden(true);
+    const before = await page.evaluate(() => {
+      const s = globalThis.partivo.state().steps;
+      for (const end = performance.now() + 400; performance.now() < end;);
+      return s;
+    });
     await page.waitForTimeout(100);
-    const hiddenFrom = await steps();
-    await page.waitForTimeout(2000);
-    assert.equal(await steps(), hiddenFrom);
-    await setHidden(false);
-    await page.waitForTimeout(100);
-    const burst = (await steps()) - hiddenFrom;
-    assert.ok(burst <= 20, `${burst} steps in the first tenth of a second after showing`);
+    // 40 steps were owed, 10 more came due: a burst would make them all.
+    const made = (await steps(page)) - before;
+    assert.ok(made <= 20, `${made} steps in the tenth of a second after 0.4 s held up`);
     assert.deepEqual(errors, []);
     await context.close();
+  });
+});
+
+describe('the display drawn in parts', () => {
+  test('after many frames drawn only where they changed, the canvas is the whole picture', async () => {
+    for (const chapter of [4, 7]) {
+      const { page, context, errors } = await open('http', { viewport: { width: 1920, height: 1080 } });
+      await chooseChapter(page, chapter);
+      await page.waitForTimeout(1000);
+      await page.click('#BitBtn1');  // the exit question holds the clock
+      const pixels = () => {
+        const c = document.getElementById('PrikazImage');
+        return c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      };
+      await page.evaluate(`globalThis.shownPixels = (${pixels})()`);
+      // Laid out again at the same size: the same state drawn whole.
+      await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+      const differing = await page.evaluate(`(() => {
+        const now = (${pixels})();
+        let n = 0;
+        for (let i = 0; i < now.length; i += 1) if (now[i] !== globalThis.shownPixels[i]) n += 1;
+        return n;
+      })()`);
+      assert.equal(differing, 0, `chapter ${chapter}`);
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
   });
 });
 
