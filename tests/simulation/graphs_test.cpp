@@ -341,14 +341,20 @@ void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int sc
         act(*e);
         StepAndRecord(*e, graph, 150);
         const Bitmap before = kept.GetBitmap();
-        const Rect changed = graph.Draw(kept, screenClass, false);
-        plotsOnly += changed != Rect{0, 0, width, height};
+        const std::vector<Rect> changed = graph.Draw(kept, screenClass, false);
+        plotsOnly += changed != std::vector<Rect>{{0, 0, width, height}};
         graph.Draw(whole, screenClass, true);
         ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                ASSERT_FALSE(Overlap(changed[i], changed[j])) << "round " << round;
+            }
+        }
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const bool in = x >= changed.left && x < changed.right && y >= changed.top &&
-                                y < changed.bottom;
+                const bool in = std::any_of(changed.begin(), changed.end(), [&](const Rect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                });
                 if (!in) {
                     ASSERT_EQ(before.At(x, y), kept.GetBitmap().At(x, y)) << x << "," << y;
                 }
