@@ -167,7 +167,15 @@ void SpeedGraph::Record() {
     }
     row_ = (row_ + 1) % windowSteps_;
     rows_ = std::min(rows_ + 1, windowSteps_);
+    const std::int64_t revision = Revision();
     Recorded();
+    if (Revision() == revision || molecules_.empty()) return;
+    // Room for a quarter more than the highest bar or the curve's peak,
+    // until they outgrow it or fall to half of it.
+    const double total = SampleCount();
+    double highest = MaxwellShare(MostProbableSpeed(), MostProbableSpeed()) * 100.0;
+    for (const int b : counts_) highest = std::max(highest, b / total * 100.0);
+    if (highest > shareScale_ || highest < 0.5 * shareScale_) shareScale_ = 1.25 * highest;
 }
 
 std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const { return counts_; }
@@ -215,7 +223,7 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     const double total = std::max(1, SampleCount());
     const double top = kBins * kBinWidth;
     const double s = CurveSpeed(MostProbableSpeed(), image.Height());
-    double highest = MaxwellShare(s, s) * 100.0;
+    double highest = std::max(shareScale_, MaxwellShare(s, s) * 100.0);
     for (const int b : bins) highest = std::max(highest, b / total * 100.0);
 
     const LegendEntry legend[] = {{Mark::Bar, kFuchsia, Translate(kSpeedMeasured)},

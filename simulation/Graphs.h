@@ -86,7 +86,9 @@ class StepSeries {
 // The collisions change the temperature in its last digits from step to
 // step; the curve is drawn for it rounded to a step that moves no point of
 // the curve by as much as half a pixel, so that it stands and is drawn again
-// only where the bars change.
+// only where the bars change. The bars' heights wander by a few percent as
+// molecules collide; the share axis leaves room above them and changes only
+// when a bar or the curve outgrows it or all fall to half of it.
 class SpeedGraph : public ExperimentGraph {
   public:
     static constexpr int kWindowSteps = 5 * kStepsPerSecond;
@@ -114,6 +116,9 @@ class SpeedGraph : public ExperimentGraph {
     static double CurveSpeed(double speed, int height);
     // The share per bin at `speed` for the most probable speed `mostProbable`.
     static double MaxwellShare(double speed, double mostProbable);
+    // The share (percent) the axis holds at least, as the last drawing's
+    // step of recording set it.
+    double ShareScale() const { return shareScale_; }
 
   private:
     const TSistem& experiment_;
@@ -123,6 +128,7 @@ class SpeedGraph : public ExperimentGraph {
     std::array<int, kBins> counts_{};  // of binOf_'s rows filled
     int row_ = 0;
     int rows_ = 0;
+    double shareScale_ = 0.0;
     // The curve and the legend change far less often than the bars.
     mutable StrokeMemo curve_;
     mutable LegendMemo legend_;

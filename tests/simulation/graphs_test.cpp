@@ -431,6 +431,70 @@ TEST(GraphDrawing, KeptCurveAndLegendMatchAFreshDrawing) {
     SetCatalogue(Catalogue{});
 }
 
+// The curve's most probable speed is rounded so that it stands while the
+// temperature wanders; no point of the curve moves a fifth of a pixel for
+// it even where the peak fills the image's whole height, and a wander of a
+// millionth keeps the curve.
+struct CurveCase {
+    double speed;
+    int height;
+};
+class CurveRounding : public testing::TestWithParam<CurveCase> {};
+
+TEST_P(CurveRounding, WithinAFifthOfAPixelAndSteady) {
+    const auto [speed, height] = GetParam();
+    const double rounded = SpeedGraph::CurveSpeed(speed, height);
+    // The curve's heights in pixels, of the distribution v / s^2 exp(-v^2 /
+    // (2 s^2)) whose peak at v = s is scaled to the full height.
+    const auto pixels = [&](double v, double s) {
+        const double peak = std::exp(-0.5) / speed;
+        return v / (s * s) * std::exp(-v * v / (2.0 * s * s)) / peak * height;
+    };
+    double worst = 0.0;
+    for (double v = 0.0; v <= 6.0 * speed; v += speed / 200.0) {
+        worst = std::max(worst, std::fabs(pixels(v, rounded) - pixels(v, speed)));
+    }
+    EXPECT_LT(worst, 0.2);
+    // Rising through a millionth, it crosses a step's boundary at most once.
+    std::vector<double> curves;
+    for (int i = 0; i <= 100; ++i)
+        curves.push_back(SpeedGraph::CurveSpeed(speed * (1.0 + i * 1e-8), height));
+    EXPECT_LE(std::unique(curves.begin(), curves.end()) - curves.begin(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveRounding,
+                         testing::Values(CurveCase{27.06875013914777, 398}, CurveCase{8.3, 120},
+                                         CurveCase{61.9, 1200}, CurveCase{27.06875013914777, 64}));
+
+// Over a plain run the bars wander but the share axis stands, so that the
+// frame is kept and only the bars are drawn again; heating the gas flattens
+// the distribution, and the axis follows it down.
+TEST(GraphDrawing, ShareAxisStandsWhileTheBarsWander) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto e = stage.Make<TOGibanjuMolekul>(11);
+    SpeedGraph graph(*e);
+    StepAndRecord(*e, graph, 10 * kStepsPerSecond);
+    const int width = 430, height = 300;
+    Image image(width, height);
+    graph.Draw(image, 1, true);
+    int frames = 0;
+    for (int drawing = 0; drawing < 250; ++drawing) {
+        StepAndRecord(*e, graph, ExperimentGraph::kStepsPerDrawing);
+        frames += graph.Draw(image, 1, false) == std::vector<Rect>{{0, 0, width, height}};
+    }
+    EXPECT_LE(frames, 2) << "of 250 drawings drew the frame again";
+    // From near the coldest to four times as warm: the peak halves.
+    for (int i = 0; i < 1000 && e->KineticTemperature() > 400.0; ++i) e->LowerTemperature();
+    StepAndRecord(*e, graph, 10 * kStepsPerSecond);
+    const double before = graph.ShareScale();
+    const double cold = e->KineticTemperature();
+    for (int i = 0; i < 1000 && e->KineticTemperature() < 4.0 * cold; ++i) e->RaiseTemperature();
+    ASSERT_GE(e->KineticTemperature(), 4.0 * cold);
+    StepAndRecord(*e, graph, 10 * kStepsPerSecond);
+    EXPECT_LT(graph.ShareScale(), 0.8 * before);
+}
+
 // --- the series --------------------------------------------------------------
 
 // Tenths of a second: every tenth the mean of its steps, the oldest dropped
