@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Bitmap.h"
 
@@ -75,9 +76,10 @@ const std::vector<BlendCover>* StrokeMemo::Find(const std::vector<double>& key) 
 }
 
 void StrokeMemo::Keep(std::vector<double> key, std::vector<BlendCover> covers) {
-    // By column; a pixel's blends keep their order, and so their result.
-    std::stable_sort(covers.begin(), covers.end(),
-                     [](const BlendCover& a, const BlendCover& b) { return a.x < b.x; });
+    // By column and row; a pixel's blends keep their order, and so their result.
+    std::stable_sort(covers.begin(), covers.end(), [](const BlendCover& a, const BlendCover& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
     entries_[next_] = {std::move(key), std::move(covers)};
     next_ = (next_ + 1) % entries_.size();
 }
@@ -140,6 +142,28 @@ void Chart::Text(int x, int y, std::string_view text, const Font& font, Color co
 
 void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Axis* right,
                   int reserveTop, ChartFrame* last) {
+    FrameInputs inputs{area_, fonts_.title, fonts_.text, std::string(title)};
+    for (const std::string_view name : {x.name, y.name, right ? right->name : std::string_view{}}) {
+        inputs.texts += '\n';
+        inputs.texts += name;
+    }
+    const Axis none{};
+    const Axis& r = right ? *right : none;
+    inputs.ends = {x.lo, x.hi, y.lo, y.hi, r.lo, r.hi};
+    inputs.extend = {x.extend, y.extend, r.extend, right != nullptr};
+    inputs.colors = {x.color, y.color, r.color};
+    inputs.reserveTop = reserveTop;
+    if (last && last->drawn && last->inputs == inputs) {
+        // The frame drawn last: only the plot is cleared.
+        plot_ = last->plot;
+        x_ = last->x;
+        y_ = last->y;
+        right_ = last->right;
+        fonts_.title.pixelHeight = last->titleSize;
+        kept_ = true;
+        ClearPlot();
+        return;
+    }
     const int th = TextHeight();
     const int pad = std::max(4, th / 3);
     // A title too wide for a narrow chart is written smaller.
@@ -200,8 +224,9 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
                          right ? right_ : TickScale{},
                          std::move(texts),
                          fonts_.title.pixelHeight,
-                         true};
-    kept_ = last != nullptr && *last == now;
+                         true,
+                         std::move(inputs)};
+    kept_ = last != nullptr && last->SameAs(now);
     if (last) *last = now;
 
     ClearPlot();
@@ -277,22 +302,24 @@ void Chart::EachClip(Each&& each) const {
 }
 
 void Chart::ClearPlot() {
+    // The grid's rows and columns.
+    std::vector<int> rows, columns;
+    EachTick(y_, [&](double v) { rows.push_back(static_cast<int>(std::lround(PixelY(v)))); });
+    EachTick(x_, [&](double v) { columns.push_back(static_cast<int>(std::lround(PixelX(v)))); });
     EachClip([&](const Rect& clip) {
         canvas_.brush = Brush{kWhite, BrushStyle::Solid};
         canvas_.FillRect(clip);
         canvas_.brush.color = kChartGrid;
-        EachTick(y_, [&](double v) {
-            const int py = static_cast<int>(std::lround(PixelY(v)));
+        for (const int py : rows) {
             if (py >= clip.top && py < clip.bottom) {
                 canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
             }
-        });
-        EachTick(x_, [&](double v) {
-            const int px = static_cast<int>(std::lround(PixelX(v)));
+        }
+        for (const int px : columns) {
             if (px >= clip.left && px < clip.right) {
                 canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, clip));
             }
-        });
+        }
     });
 }
 
@@ -328,6 +355,7 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
                             static_cast<double>(clip.left),     static_cast<double>(clip.top),
                             static_cast<double>(clip.right),    static_cast<double>(clip.bottom),
                             static_cast<double>(bitmap.Width())};
+    key.reserve(key.size() + 4 * n);
     for (std::size_t i = 1; i < n; ++i) {
         // A value that is not a number leaves a gap.
         if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
@@ -347,12 +375,15 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
                 for (const BlendCover& c : *covers) blend(c);
                 return;
             }
-            // The covers are by column: those of each part's columns.
+            // The covers are by column and row: those of each part's columns and rows.
+            const auto before = [](const BlendCover& c, std::pair<int, int> at) {
+                return c.x != at.first ? c.x < at.first : c.y < at.second;
+            };
             EachClip([&](const Rect& part) {
-                auto c = std::lower_bound(covers->begin(), covers->end(), part.left,
-                                          [](const BlendCover& c, int x) { return c.x < x; });
-                for (; c != covers->end() && c->x < part.right; ++c) {
-                    if (c->y >= part.top && c->y < part.bottom) blend(*c);
+                for (int x = part.left; x < part.right; ++x) {
+                    auto c = std::lower_bound(covers->begin(), covers->end(),
+                                              std::pair{x, part.top}, before);
+                    for (; c != covers->end() && c->x == x && c->y < part.bottom; ++c) blend(*c);
                 }
             });
             return;

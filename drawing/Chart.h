@@ -46,6 +46,18 @@ struct ChartFonts {
 };
 ChartFonts ChartFontsFor(int screenClass);
 
+// All that a chart's frame is worked out from.
+struct FrameInputs {
+    Rect area;
+    Font title, text;
+    std::string texts;             // the title and the axes' names
+    std::array<double, 6> ends{};  // of the axes x, y and right
+    std::array<bool, 4> extend{};  // x, y, right, and whether there is a right axis
+    std::array<Color, 3> colors{};
+    int reserveTop = 0;
+    friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
+};
+
 // What a chart's frame was when it was last drawn: while it stays the same,
 // the next drawing renews only the plot.
 struct ChartFrame {
@@ -54,7 +66,11 @@ struct ChartFrame {
     std::string texts;  // the title and the axes' names, as in another language they differ
     int titleSize = 0;
     bool drawn = false;
-    friend bool operator==(const ChartFrame&, const ChartFrame&) = default;
+    FrameInputs inputs;  // the same again give this frame without working it out
+    bool SameAs(const ChartFrame& o) const {
+        return area == o.area && plot == o.plot && x == o.x && y == o.y && right == o.right &&
+               texts == o.texts && titleSize == o.titleSize && drawn == o.drawn;
+    }
 };
 
 enum class Mark { Line, Dashes, Bar, Dot };
@@ -66,7 +82,7 @@ struct LegendEntry {
 };
 
 // What a line drew: the pixels it touched, each with how much of it the
-// stroke covered (256: all of it), column by column and in the order they
+// stroke covered (256: all of it), by column and row, and in the order they
 // were drawn within a pixel. The same line drawn again plays these back over
 // whatever lies under it, with the same pixels as working out every pixel's
 // cover anew, at a fraction of the cost; a few columns of it, by looking up

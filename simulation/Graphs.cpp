@@ -246,7 +246,9 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     }
     // With the frame, the curve and the legend as they were, only the rows
     // between a bar's old and new top change.
+    // A part lies in its bar's columns, where no other bar reaches.
     std::vector<Rect> parts;
+    std::array<bool, kBins> redrawn{};
     if (chart.Changed() == plot && drawn_.valid && drawn_.screenClass == screenClass &&
         drawn_.speed == s && drawn_.measured == now.measured && drawn_.expected == now.expected) {
         for (int b = 0; b < kBins; ++b) {
@@ -257,30 +259,36 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
             const int right = static_cast<int>(std::lround(chart.PixelX((b + 1) * kBinWidth)));
             const Rect part =
                 Intersection({left, std::min(was, is), right, std::max(was, is) + 1}, plot);
-            if (part.Width() > 0 && part.Height() > 0) parts.push_back(part);
+            if (part.Empty()) continue;
+            parts.push_back(part);
+            redrawn[static_cast<std::size_t>(b)] = true;
         }
     } else {
         parts.push_back(chart.Changed());
+        redrawn.fill(true);
     }
     drawn_ = now;
 
     // The curve, one point every three pixels.
-    std::vector<double> xs, ys;
     const int points = std::max(2, plot.Width() / 3);
-    for (int i = 0; i <= points; ++i) {
-        const double v = top * i / points;
-        xs.push_back(v);
-        ys.push_back(MaxwellShare(v, s) * 100.0);
+    if (points_.speed != s || points_.xs.size() != static_cast<std::size_t>(points) + 1) {
+        points_ = {s, {}, {}};
+        for (int i = 0; i <= points; ++i) {
+            const double v = top * i / points;
+            points_.xs.push_back(v);
+            points_.ys.push_back(MaxwellShare(v, s) * 100.0);
+        }
     }
     chart.Limit(parts);
     chart.ClearPlot();
     if (SampleCount() > 0) {
         for (int b = 0; b < kBins; ++b) {
+            if (!redrawn[static_cast<std::size_t>(b)]) continue;
             chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
                       bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
         }
     }
-    chart.Polyline(xs, ys, kNavy, 2, false, &curve_);
+    chart.Polyline(points_.xs, points_.ys, kNavy, 2, false, &curve_);
     chart.Legend(legend, false, &legend_);
     return parts;
 }

@@ -141,6 +141,11 @@ class SpeedGraph : public ExperimentGraph {
         std::string measured, expected;  // the legend's texts
     };
     mutable Drawn drawn_;
+    struct Points {
+        double speed = 0.0;
+        std::vector<double> xs, ys;
+    };
+    mutable Points points_;  // the curve's, for a speed
 };
 
 // Chapter 5: every state the gas passes through, as volume, pressure and
