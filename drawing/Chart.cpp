@@ -350,20 +350,26 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
     Bitmap& bitmap = canvas_.Target();
-    // The segments' ends in pixels, and all else that decides the pixels.
-    std::vector<double> key{static_cast<double>(color),         static_cast<double>(width),
-                            static_cast<double>(clip.left),     static_cast<double>(clip.top),
-                            static_cast<double>(clip.right),    static_cast<double>(clip.bottom),
-                            static_cast<double>(bitmap.Width())};
-    key.reserve(key.size() + 4 * n);
-    for (std::size_t i = 1; i < n; ++i) {
-        // A value that is not a number leaves a gap.
-        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
-        // Pixel positions are pixel centres; the blending works on corners.
-        const double ends[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
-                               py(ys[i]) + 0.5};
-        key.insert(key.end(), std::begin(ends), std::end(ends));
-    }
+    // All that decides the pixels: the points and how they map to pixels.
+    const TickScale& scale = right ? right_ : y_;
+    std::vector<double> key{static_cast<double>(color),
+                            static_cast<double>(width),
+                            static_cast<double>(clip.left),
+                            static_cast<double>(clip.top),
+                            static_cast<double>(clip.right),
+                            static_cast<double>(clip.bottom),
+                            static_cast<double>(bitmap.Width()),
+                            static_cast<double>(plot_.left),
+                            static_cast<double>(plot_.top),
+                            static_cast<double>(plot_.right),
+                            static_cast<double>(plot_.bottom),
+                            x_.lo,
+                            x_.hi,
+                            scale.lo,
+                            scale.hi,
+                            static_cast<double>(n)};
+    key.insert(key.end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
+    key.insert(key.end(), ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
     const bool whole = limits_.size() == 1 && Intersection(clip, limits_.front()) == clip;
     const auto blend = [&](const BlendCover& c) {
         Color& pixel = bitmap.At(c.x, c.y);
@@ -389,12 +395,23 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
             return;
         }
     }
+    // The segments' ends in pixels.
+    std::vector<double> ends;
+    ends.reserve(4 * n);
+    for (std::size_t i = 1; i < n; ++i) {
+        // A value that is not a number leaves a gap.
+        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
+        // Pixel positions are pixel centres; the blending works on corners.
+        const double segment[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                                  py(ys[i]) + 0.5};
+        ends.insert(ends.end(), std::begin(segment), std::end(segment));
+    }
     // Only a line drawn whole is kept.
     const bool keep = memo && whole;
     std::vector<BlendCover> covers;
     EachClip([&](const Rect& part) {
-        for (std::size_t i = 7; i + 4 <= key.size(); i += 4) {
-            BlendSegment(bitmap, part, key[i], key[i + 1], key[i + 2], key[i + 3], color, width,
+        for (std::size_t i = 0; i + 4 <= ends.size(); i += 4) {
+            BlendSegment(bitmap, part, ends[i], ends[i + 1], ends[i + 2], ends[i + 3], color, width,
                          keep ? &covers : nullptr);
         }
     });

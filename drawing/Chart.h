@@ -93,7 +93,8 @@ struct BlendCover {
 };
 class StrokeMemo {
   public:
-    // The covers of the line drawn last with `key`, if any.
+    // The covers of the line drawn last with `key` (all that decides its
+    // pixels; one with a value that is not a number is never found), if any.
     const std::vector<BlendCover>* Find(const std::vector<double>& key) const;
     // Keeps `covers` for `key` instead of the one used longest ago: a curve
     // whose values wander in their last digit keeps both of its drawings.
