@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 #include "platform/Bitmap.h"
 
@@ -76,10 +75,9 @@ const std::vector<BlendCover>* StrokeMemo::Find(const std::vector<double>& key) 
 }
 
 void StrokeMemo::Keep(std::vector<double> key, std::vector<BlendCover> covers) {
-    // By column and row; a pixel's blends keep their order, and so their result.
-    std::stable_sort(covers.begin(), covers.end(), [](const BlendCover& a, const BlendCover& b) {
-        return a.x != b.x ? a.x < b.x : a.y < b.y;
-    });
+    // By column; a pixel's blends keep their order, and so their result.
+    std::stable_sort(covers.begin(), covers.end(),
+                     [](const BlendCover& a, const BlendCover& b) { return a.x < b.x; });
     entries_[next_] = {std::move(key), std::move(covers)};
     next_ = (next_ + 1) % entries_.size();
 }
@@ -381,15 +379,12 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
                 for (const BlendCover& c : *covers) blend(c);
                 return;
             }
-            // The covers are by column and row: those of each part's columns and rows.
-            const auto before = [](const BlendCover& c, std::pair<int, int> at) {
-                return c.x != at.first ? c.x < at.first : c.y < at.second;
-            };
+            // The covers are by column: those of each part's columns.
             EachClip([&](const Rect& part) {
-                for (int x = part.left; x < part.right; ++x) {
-                    auto c = std::lower_bound(covers->begin(), covers->end(),
-                                              std::pair{x, part.top}, before);
-                    for (; c != covers->end() && c->x == x && c->y < part.bottom; ++c) blend(*c);
+                auto c = std::lower_bound(covers->begin(), covers->end(), part.left,
+                                          [](const BlendCover& c, int x) { return c.x < x; });
+                for (; c != covers->end() && c->x < part.right; ++c) {
+                    if (c->y >= part.top && c->y < part.bottom) blend(*c);
                 }
             });
             return;

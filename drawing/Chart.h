@@ -82,7 +82,7 @@ struct LegendEntry {
 };
 
 // What a line drew: the pixels it touched, each with how much of it the
-// stroke covered (256: all of it), by column and row, and in the order they
+// stroke covered (256: all of it), column by column and in the order they
 // were drawn within a pixel. The same line drawn again plays these back over
 // whatever lies under it, with the same pixels as working out every pixel's
 // cover anew, at a fraction of the cost; a few columns of it, by looking up
