@@ -170,12 +170,12 @@ void SpeedGraph::Record() {
     const std::int64_t revision = Revision();
     Recorded();
     if (Revision() == revision || molecules_.empty()) return;
-    // Room for a quarter more than the highest bar or the curve's peak,
+    // Room for a tenth more than the highest bar or the curve's peak,
     // until they outgrow it or fall to half of it.
     const double total = SampleCount();
     double highest = MaxwellShare(MostProbableSpeed(), MostProbableSpeed()) * 100.0;
     for (const int b : counts_) highest = std::max(highest, b / total * 100.0);
-    if (highest > shareScale_ || highest < 0.5 * shareScale_) shareScale_ = 1.25 * highest;
+    if (highest > shareScale_ || highest < 0.5 * shareScale_) shareScale_ = 1.1 * highest;
 }
 
 std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const { return counts_; }
