@@ -159,7 +159,8 @@ void SpeedGraph::Record() {
     std::uint8_t* row = binOf_.data() + static_cast<std::size_t>(row_) * molecules_.size();
     for (std::size_t k = 0; k < molecules_.size(); ++k) {
         const TDelec& p = *experiment_.Particles[static_cast<std::size_t>(molecules_[k])];
-        const double bin = std::hypot(p.VX, p.VY) / kBinWidth;
+        // Speeds are far from overflowing a square: no need for hypot's care.
+        const double bin = std::sqrt(p.VX * p.VX + p.VY * p.VY) / kBinWidth;
         const auto b = static_cast<std::uint8_t>(std::clamp(bin, 0.0, kBins - 1.0));
         if (full) --counts_[row[k]];
         row[k] = b;

@@ -442,7 +442,8 @@ struct CurveCase {
 class CurveRounding : public testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveRounding, WithinAFifthOfAPixelAndSteady) {
-    const auto [speed, height] = GetParam();
+    const double speed = GetParam().speed;
+    const int height = GetParam().height;
     const double rounded = SpeedGraph::CurveSpeed(speed, height);
     // The curve's heights in pixels, of the distribution v / s^2 exp(-v^2 /
     // (2 s^2)) whose peak at v = s is scaled to the full height.
