@@ -585,12 +585,15 @@ AggregationGraph::AggregationGraph(const TTekocinaSistem& experiment)
 void AggregationGraph::Record() {
     const std::size_t n = experiment_.Particles.size();
     std::vector<bool> bound(n, false);
+    // Squares compared: this runs for every pair at every step, shown or not.
+    constexpr double kBond2 = kBondDistance * kBondDistance;
     for (std::size_t i = 0; i < n; ++i) {
         const TDelec& a = *experiment_.Particles[i];
         for (std::size_t j = i + 1; j < n; ++j) {
             const TDelec& b = *experiment_.Particles[j];
+            const double dx = a.X - b.X, dy = a.Y - b.Y;
             int& steps = together_[i * n + j];
-            steps = std::hypot(a.X - b.X, a.Y - b.Y) < kBondDistance ? steps + 1 : 0;
+            steps = dx * dx + dy * dy < kBond2 ? steps + 1 : 0;
             if (steps >= kBondSteps) bound[i] = bound[j] = true;
         }
     }
