@@ -75,6 +75,9 @@ const std::vector<BlendCover>* StrokeMemo::Find(const std::vector<double>& key) 
 }
 
 void StrokeMemo::Keep(std::vector<double> key, std::vector<BlendCover> covers) {
+    // By column; a pixel's blends keep their order, and so their result.
+    std::stable_sort(covers.begin(), covers.end(),
+                     [](const BlendCover& a, const BlendCover& b) { return a.x < b.x; });
     entries_[next_] = {std::move(key), std::move(covers)};
     next_ = (next_ + 1) % entries_.size();
 }
@@ -126,7 +129,7 @@ ChartFonts ChartFontsFor(int screenClass) {
 }
 
 Chart::Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts)
-    : canvas_(canvas), area_(area), fonts_(fonts), plot_(area), limit_(area) {}
+    : canvas_(canvas), area_(area), fonts_(fonts), plot_(area), limits_{area} {}
 
 int Chart::TextWidth(std::string_view text) const { return MeasureText(fonts_.text, text).width; }
 int Chart::TextHeight() const { return MeasureText(fonts_.text, "0").height; }
@@ -137,6 +140,28 @@ void Chart::Text(int x, int y, std::string_view text, const Font& font, Color co
 
 void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Axis* right,
                   int reserveTop, ChartFrame* last) {
+    FrameInputs inputs{area_, fonts_.title, fonts_.text, std::string(title)};
+    for (const std::string_view name : {x.name, y.name, right ? right->name : std::string_view{}}) {
+        inputs.texts += '\n';
+        inputs.texts += name;
+    }
+    const Axis none{};
+    const Axis& r = right ? *right : none;
+    inputs.ends = {x.lo, x.hi, y.lo, y.hi, r.lo, r.hi};
+    inputs.extend = {x.extend, y.extend, r.extend, right != nullptr};
+    inputs.colors = {x.color, y.color, r.color};
+    inputs.reserveTop = reserveTop;
+    if (last && last->drawn && last->inputs == inputs) {
+        // The frame drawn last: only the plot is cleared.
+        plot_ = last->plot;
+        x_ = last->x;
+        y_ = last->y;
+        right_ = last->right;
+        fonts_.title.pixelHeight = last->titleSize;
+        kept_ = true;
+        ClearPlot();
+        return;
+    }
     const int th = TextHeight();
     const int pad = std::max(4, th / 3);
     // A title too wide for a narrow chart is written smaller.
@@ -197,8 +222,9 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
                          right ? right_ : TickScale{},
                          std::move(texts),
                          fonts_.title.pixelHeight,
-                         true};
-    kept_ = last != nullptr && *last == now;
+                         true,
+                         std::move(inputs)};
+    kept_ = last != nullptr && last->SameAs(now);
     if (last) *last = now;
 
     ClearPlot();
@@ -260,23 +286,38 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
 
 Rect Chart::Changed() const { return kept_ ? plot_ : area_; }
 
-void Chart::Limit(const Rect& part) { limit_ = part; }
+void Chart::Limit(const Rect& part) { limits_.assign(1, part); }
 
-Rect Chart::Clip() const { return Intersection(plot_, limit_); }
+void Chart::Limit(std::span<const Rect> parts) { limits_.assign(parts.begin(), parts.end()); }
+
+template <class Each>
+void Chart::EachClip(Each&& each) const {
+    const Rect plot = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
+    for (const Rect& part : limits_) {
+        const Rect clip = Intersection(plot, part);
+        if (!clip.Empty()) each(clip);
+    }
+}
 
 void Chart::ClearPlot() {
-    const Rect clip = Clip();
-    if (clip.Width() <= 0 || clip.Height() <= 0) return;
-    canvas_.brush = Brush{kWhite, BrushStyle::Solid};
-    canvas_.FillRect(clip);
-    canvas_.brush.color = kChartGrid;
-    EachTick(y_, [&](double v) {
-        const int py = static_cast<int>(std::lround(PixelY(v)));
-        canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
-    });
-    EachTick(x_, [&](double v) {
-        const int px = static_cast<int>(std::lround(PixelX(v)));
-        canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, clip));
+    // The grid's rows and columns.
+    std::vector<int> rows, columns;
+    EachTick(y_, [&](double v) { rows.push_back(static_cast<int>(std::lround(PixelY(v)))); });
+    EachTick(x_, [&](double v) { columns.push_back(static_cast<int>(std::lround(PixelX(v)))); });
+    EachClip([&](const Rect& clip) {
+        canvas_.brush = Brush{kWhite, BrushStyle::Solid};
+        canvas_.FillRect(clip);
+        canvas_.brush.color = kChartGrid;
+        for (const int py : rows) {
+            if (py >= clip.top && py < clip.bottom) {
+                canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
+            }
+        }
+        for (const int px : columns) {
+            if (px >= clip.left && px < clip.right) {
+                canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, clip));
+            }
+        }
     });
 }
 
@@ -296,8 +337,9 @@ double Chart::PixelYRight(double y) const {
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
     // Pixel positions are pixel centres; the blending works on corners.
-    BlendSegment(canvas_.Target(), Intersection(Clip(), {0, 0, canvas_.Width(), canvas_.Height()}),
-                 x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
+    EachClip([&](const Rect& clip) {
+        BlendSegment(canvas_.Target(), clip, x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
+    });
 }
 
 void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
@@ -306,40 +348,68 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
     Bitmap& bitmap = canvas_.Target();
-    // The segments' ends in pixels, and all else that decides the pixels.
-    std::vector<double> key{static_cast<double>(color),         static_cast<double>(width),
-                            static_cast<double>(clip.left),     static_cast<double>(clip.top),
-                            static_cast<double>(clip.right),    static_cast<double>(clip.bottom),
-                            static_cast<double>(bitmap.Width())};
+    // All that decides the pixels: the points and how they map to pixels.
+    const TickScale& scale = right ? right_ : y_;
+    std::vector<double> key{static_cast<double>(color),
+                            static_cast<double>(width),
+                            static_cast<double>(clip.left),
+                            static_cast<double>(clip.top),
+                            static_cast<double>(clip.right),
+                            static_cast<double>(clip.bottom),
+                            static_cast<double>(bitmap.Width()),
+                            static_cast<double>(plot_.left),
+                            static_cast<double>(plot_.top),
+                            static_cast<double>(plot_.right),
+                            static_cast<double>(plot_.bottom),
+                            x_.lo,
+                            x_.hi,
+                            scale.lo,
+                            scale.hi,
+                            static_cast<double>(n)};
+    key.insert(key.end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
+    key.insert(key.end(), ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
+    const bool whole = limits_.size() == 1 && Intersection(clip, limits_.front()) == clip;
+    const auto blend = [&](const BlendCover& c) {
+        Color& pixel = bitmap.At(c.x, c.y);
+        pixel = c.alpha >= 256 ? color : Mix(pixel, color, c.alpha);
+    };
+    if (memo) {
+        if (const std::vector<BlendCover>* covers = memo->Find(key)) {
+            if (whole) {
+                for (const BlendCover& c : *covers) blend(c);
+                return;
+            }
+            // The covers are by column: those of each part's columns.
+            EachClip([&](const Rect& part) {
+                auto c = std::lower_bound(covers->begin(), covers->end(), part.left,
+                                          [](const BlendCover& c, int x) { return c.x < x; });
+                for (; c != covers->end() && c->x < part.right; ++c) {
+                    if (c->y >= part.top && c->y < part.bottom) blend(*c);
+                }
+            });
+            return;
+        }
+    }
+    // The segments' ends in pixels.
+    std::vector<double> ends;
+    ends.reserve(4 * n);
     for (std::size_t i = 1; i < n; ++i) {
         // A value that is not a number leaves a gap.
         if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
         // Pixel positions are pixel centres; the blending works on corners.
-        const double ends[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
-                               py(ys[i]) + 0.5};
-        key.insert(key.end(), std::begin(ends), std::end(ends));
-    }
-    const Rect limited = Intersection(clip, limit_);
-    const bool whole = limited == clip;
-    if (memo) {
-        if (const std::vector<BlendCover>* covers = memo->Find(key)) {
-            for (const BlendCover& c : *covers) {
-                if (!whole && (c.x < limited.left || c.x >= limited.right || c.y < limited.top ||
-                               c.y >= limited.bottom))
-                    continue;
-                Color& pixel = bitmap.At(c.x, c.y);
-                pixel = c.alpha >= 256 ? color : Mix(pixel, color, c.alpha);
-            }
-            return;
-        }
+        const double segment[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                                  py(ys[i]) + 0.5};
+        ends.insert(ends.end(), std::begin(segment), std::end(segment));
     }
     // Only a line drawn whole is kept.
     const bool keep = memo && whole;
     std::vector<BlendCover> covers;
-    for (std::size_t i = 7; i + 4 <= key.size(); i += 4) {
-        BlendSegment(bitmap, limited, key[i], key[i + 1], key[i + 2], key[i + 3], color, width,
-                     keep ? &covers : nullptr);
-    }
+    EachClip([&](const Rect& part) {
+        for (std::size_t i = 0; i + 4 <= ends.size(); i += 4) {
+            BlendSegment(bitmap, part, ends[i], ends[i + 1], ends[i + 2], ends[i + 3], color, width,
+                         keep ? &covers : nullptr);
+        }
+    });
     if (keep) memo->Keep(std::move(key), std::move(covers));
 }
 
@@ -375,21 +445,24 @@ void Chart::Dot(double x, double y, int size, Color color) {
     const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
     const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
     canvas_.brush = Brush{color, BrushStyle::Solid};
-    canvas_.FillRect(Intersection({px, py, px + size, py + size}, Clip()));
+    EachClip([&](const Rect& clip) {
+        canvas_.FillRect(Intersection({px, py, px + size, py + size}, clip));
+    });
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
     const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
     const double r = size / 2.0;
     // Sixteen chords make a round ring at these sizes.
-    const Rect clip = Intersection(Clip(), {0, 0, canvas_.Width(), canvas_.Height()});
     constexpr int kSides = 16;
-    for (int i = 0; i < kSides; ++i) {
-        const double a = 2.0 * 3.14159265358979 * i / kSides;
-        const double b = 2.0 * 3.14159265358979 * (i + 1) / kSides;
-        BlendSegment(canvas_.Target(), clip, px + r * std::cos(a), py + r * std::sin(a),
-                     px + r * std::cos(b), py + r * std::sin(b), color, 2.0);
-    }
+    EachClip([&](const Rect& clip) {
+        for (int i = 0; i < kSides; ++i) {
+            const double a = 2.0 * 3.14159265358979 * i / kSides;
+            const double b = 2.0 * 3.14159265358979 * (i + 1) / kSides;
+            BlendSegment(canvas_.Target(), clip, px + r * std::cos(a), py + r * std::sin(a),
+                         px + r * std::cos(b), py + r * std::sin(b), color, 2.0);
+        }
+    });
 }
 
 void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
@@ -397,15 +470,16 @@ void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
     const int right = static_cast<int>(std::lround(PixelX(x1)));
     const int top = static_cast<int>(std::lround(PixelY(y)));
     if (top >= plot_.bottom || right <= left) return;
-    const Rect clip = Clip();
-    const Rect bar = Intersection({left, top, right, plot_.bottom}, clip);
-    if (bar.Width() <= 0 || bar.Height() <= 0) return;
-    canvas_.brush = Brush{fill, BrushStyle::Solid};
-    canvas_.FillRect(bar);
-    canvas_.brush.color = edge;
-    canvas_.FillRect(Intersection({left, top, right, top + 1}, clip));
-    canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, clip));
-    canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, clip));
+    EachClip([&](const Rect& clip) {
+        const Rect bar = Intersection({left, top, right, plot_.bottom}, clip);
+        if (bar.Empty()) return;
+        canvas_.brush = Brush{fill, BrushStyle::Solid};
+        canvas_.FillRect(bar);
+        canvas_.brush.color = edge;
+        canvas_.FillRect(Intersection({left, top, right, top + 1}, clip));
+        canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, clip));
+        canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, clip));
+    });
 }
 
 void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
@@ -416,7 +490,9 @@ void Chart::Label(double x, double y, std::string_view text, Color color, bool a
     const int left =
         std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
     const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
-    DrawText(canvas_.Target(), Clip(), left, top, WithColor(fonts_.text, color), text);
+    EachClip([&](const Rect& clip) {
+        DrawText(canvas_.Target(), clip, left, top, WithColor(fonts_.text, color), text);
+    });
 }
 
 void Chart::DrawMark(Mark mark, Color color, int x, int y, int w, int h) {
@@ -477,12 +553,16 @@ void Chart::Legend(std::span<const LegendEntry> entries, bool left, LegendMemo* 
     };
     const int boxWidth = std::max(0, box.Width());
     if (memo && same()) {
-        // Under a limit, only the part inside it.
-        const Rect part = Intersection(box, limit_);
-        for (int r = part.top; r < part.bottom; ++r) {
-            std::copy_n(memo->pixels.begin() + static_cast<std::ptrdiff_t>(r - box.top) * boxWidth +
-                            (part.left - box.left),
-                        std::max(0, part.Width()), bitmap.Row(r) + part.left);
+        // Under a limit, only the parts inside it.
+        for (const Rect& limit : limits_) {
+            const Rect part = Intersection(box, limit);
+            if (part.Empty()) continue;
+            for (int r = part.top; r < part.bottom; ++r) {
+                std::copy_n(memo->pixels.begin() +
+                                static_cast<std::ptrdiff_t>(r - box.top) * boxWidth +
+                                (part.left - box.left),
+                            part.Width(), bitmap.Row(r) + part.left);
+            }
         }
         return;
     }

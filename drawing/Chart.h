@@ -46,6 +46,18 @@ struct ChartFonts {
 };
 ChartFonts ChartFontsFor(int screenClass);
 
+// All that a chart's frame is worked out from.
+struct FrameInputs {
+    Rect area;
+    Font title, text;
+    std::string texts;             // the title and the axes' names
+    std::array<double, 6> ends{};  // of the axes x, y and right
+    std::array<bool, 4> extend{};  // x, y, right, and whether there is a right axis
+    std::array<Color, 3> colors{};
+    int reserveTop = 0;
+    friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
+};
+
 // What a chart's frame was when it was last drawn: while it stays the same,
 // the next drawing renews only the plot.
 struct ChartFrame {
@@ -54,7 +66,11 @@ struct ChartFrame {
     std::string texts;  // the title and the axes' names, as in another language they differ
     int titleSize = 0;
     bool drawn = false;
-    friend bool operator==(const ChartFrame&, const ChartFrame&) = default;
+    FrameInputs inputs;  // the same again give this frame without working it out
+    bool SameAs(const ChartFrame& o) const {
+        return area == o.area && plot == o.plot && x == o.x && y == o.y && right == o.right &&
+               texts == o.texts && titleSize == o.titleSize && drawn == o.drawn;
+    }
 };
 
 enum class Mark { Line, Dashes, Bar, Dot };
@@ -65,17 +81,20 @@ struct LegendEntry {
     std::string_view text;
 };
 
-// What a line drew: the pixels it touched, in order, each with how much of
-// it the stroke covered (256: all of it). The same line drawn again plays
-// these back over whatever lies under it, with the same pixels as working
-// out every pixel's cover anew, at a fraction of the cost.
+// What a line drew: the pixels it touched, each with how much of it the
+// stroke covered (256: all of it), column by column and in the order they
+// were drawn within a pixel. The same line drawn again plays these back over
+// whatever lies under it, with the same pixels as working out every pixel's
+// cover anew, at a fraction of the cost; a few columns of it, by looking up
+// only those.
 struct BlendCover {
     int x, y;
     int alpha;
 };
 class StrokeMemo {
   public:
-    // The covers of the line drawn last with `key`, if any.
+    // The covers of the line drawn last with `key` (all that decides its
+    // pixels; one with a value that is not a number is never found), if any.
     const std::vector<BlendCover>* Find(const std::vector<double>& key) const;
     // Keeps `covers` for `key` instead of the one used longest ago: a curve
     // whose values wander in their last digit keeps both of its drawings.
@@ -123,11 +142,13 @@ class Chart {
                int reserveTop = 0, ChartFrame* last = nullptr);
     // What the drawing changed: the plot, or all of the chart with its frame.
     Rect Changed() const;
-    // The plot's marks and its clearing from now on stay inside `part` (at
-    // first the whole chart); a legend under a limit must be the one its
-    // memo holds. ClearPlot clears the plot's inside to its ground and grid,
-    // as Frame does.
+    // The plot's marks and its clearing from now on stay inside `parts`
+    // (at first the whole chart), which must not overlap: each pixel in
+    // them is drawn as the whole chart would draw it. A legend under a
+    // limit must be the one its memo holds. ClearPlot clears the plot's
+    // inside to its ground and grid, as Frame does.
     void Limit(const Rect& part);
+    void Limit(std::span<const Rect> parts);
     void ClearPlot();
 
     // Where the plot's inside is, and the scales Frame chose.
@@ -173,14 +194,17 @@ class Chart {
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
-    Rect Clip() const;  // the plot within the limit
+    // Calls `each` with the plot within each part of the limit that has any
+    // of it, and within the canvas.
+    template <class Each>
+    void EachClip(Each&& each) const;
 
     Canvas& canvas_;
     Rect area_;
     ChartFonts fonts_;
     Rect plot_;
     TickScale x_, y_, right_;
-    Rect limit_;
+    std::vector<Rect> limits_;
     bool kept_ = false;
 };
 

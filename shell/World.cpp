@@ -253,12 +253,12 @@ ExperimentGraph& World::Graph(ExperimentId experiment) const {
     return *graphs_[static_cast<std::size_t>(Index(experiment))];
 }
 
-Rect World::DrawGraph(ExperimentId experiment) {
+std::vector<Rect> World::DrawGraph(ExperimentId experiment) {
     if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return {};
     // Another graph, or an image of another size, is drawn whole.
     const bool whole = experiment != drawnGraph_ || GraphImage.Width() != drawnWidth_ ||
                        GraphImage.Height() != drawnHeight_;
-    const Rect drawn = Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole);
+    std::vector<Rect> drawn = Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole);
     drawnGraph_ = experiment;
     drawnRevision_ = Graph(experiment).Revision();
     drawnWidth_ = GraphImage.Width();

@@ -132,9 +132,9 @@ class World {
     bool ToggleGraph();
     ExperimentGraph& Graph(ExperimentId experiment) const;
     // Draws the experiment's graph on GraphImage, at the size it has; of the
-    // graph drawn there before only what changed. Returns the part of the
-    // image drawn (empty: nothing).
-    Rect DrawGraph(ExperimentId experiment);
+    // graph drawn there before only what changed. Returns the parts of the
+    // image drawn, which do not overlap (none: nothing).
+    std::vector<Rect> DrawGraph(ExperimentId experiment);
     // Whether the experiment's graph has changed since it was last drawn (a
     // window draws it while it is shown, only then: a few times a second).
     bool GraphChanged(ExperimentId experiment) const;

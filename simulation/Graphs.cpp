@@ -32,11 +32,6 @@ std::string Whole(double v) { return TickText(std::round(v), 0); }
 
 Rect Whole(const Image& image) { return {0, 0, image.Width(), image.Height()}; }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 bool IsMolecule(const TDelec& p) { return p.Style.Colour >= 1 && p.Style.Colour <= 3; }
 
 // The last StepSeries::kSeconds of a series: the seconds the axis spans and
@@ -155,29 +150,36 @@ SpeedGraph::SpeedGraph(const TSistem& experiment, int windowSteps)
     for (std::size_t i = 0; i < experiment.Particles.size(); ++i) {
         if (IsMolecule(*experiment.Particles[i])) molecules_.push_back(static_cast<int>(i));
     }
-    speeds_.resize(static_cast<std::size_t>(windowSteps_) * molecules_.size());
+    binOf_.resize(static_cast<std::size_t>(windowSteps_) * molecules_.size());
 }
 
 void SpeedGraph::Record() {
-    float* row = speeds_.data() + static_cast<std::size_t>(row_) * molecules_.size();
+    // The oldest row, once the window is full, gives way to this step's.
+    const bool full = rows_ == windowSteps_;
+    std::uint8_t* row = binOf_.data() + static_cast<std::size_t>(row_) * molecules_.size();
     for (std::size_t k = 0; k < molecules_.size(); ++k) {
         const TDelec& p = *experiment_.Particles[static_cast<std::size_t>(molecules_[k])];
-        row[k] = static_cast<float>(std::hypot(p.VX, p.VY));
+        // Speeds are far from overflowing a square: no need for hypot's care.
+        const double bin = std::sqrt(p.VX * p.VX + p.VY * p.VY) / kBinWidth;
+        const auto b = static_cast<std::uint8_t>(std::clamp(bin, 0.0, kBins - 1.0));
+        if (full) --counts_[row[k]];
+        row[k] = b;
+        ++counts_[b];
     }
     row_ = (row_ + 1) % windowSteps_;
     rows_ = std::min(rows_ + 1, windowSteps_);
+    const std::int64_t revision = Revision();
     Recorded();
+    if (Revision() == revision || molecules_.empty()) return;
+    // Room for a tenth more than the highest bar or the curve's peak,
+    // until they outgrow it or fall to half of it.
+    const double total = SampleCount();
+    double highest = MaxwellShare(MostProbableSpeed(), MostProbableSpeed()) * 100.0;
+    for (const int b : counts_) highest = std::max(highest, b / total * 100.0);
+    if (highest > shareScale_ || highest < 0.5 * shareScale_) shareScale_ = 1.1 * highest;
 }
 
-std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const {
-    std::array<int, kBins> bins{};
-    const std::size_t n = static_cast<std::size_t>(rows_) * molecules_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int b = static_cast<int>(speeds_[i] / kBinWidth);
-        ++bins[static_cast<std::size_t>(std::clamp(b, 0, kBins - 1))];
-    }
-    return bins;
-}
+std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const { return counts_; }
 
 int SpeedGraph::SampleCount() const { return rows_ * static_cast<int>(molecules_.size()); }
 
@@ -191,14 +193,28 @@ double SpeedGraph::MostProbableSpeed() const {
                               : std::sqrt(sum / (2.0 * static_cast<double>(molecules_.size())));
 }
 
-double SpeedGraph::ExpectedShare(double speed) const {
+double SpeedGraph::MaxwellShare(double speed, double s) {
     // The Maxwell distribution in two dimensions: v / s^2 * exp(-v^2 / (2 s^2)).
-    const double s = MostProbableSpeed();
     if (s <= 0.0) return 0.0;
     return speed / (s * s) * std::exp(-speed * speed / (2.0 * s * s)) * kBinWidth;
 }
 
-Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
+double SpeedGraph::ExpectedShare(double speed) const {
+    return MaxwellShare(speed, MostProbableSpeed());
+}
+
+double SpeedGraph::CurveSpeed(double speed, int height) {
+    // With u = v / s the curve stands u exp(-u^2 / 2) / s high; per change
+    // of ln s it moves by at most 0.83 / s (the largest u |u^2 - 2|
+    // exp(-u^2 / 2)), 1.37 times its peak, and the peak lies in the plot,
+    // less high than the image. Rounding ln s to steps of 1 / (4 height)
+    // moves a point by at most 1.37 / 8 of a pixel.
+    if (!(speed > 0.0) || !std::isfinite(speed)) return speed;
+    const double step = 1.0 / (4.0 * std::max(1, height));
+    return std::exp(std::round(std::log(speed) / step) * step);
+}
+
+std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
     if (whole) {
         curve_ = {};
         legend_ = {};
@@ -207,15 +223,15 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::array<int, kBins> bins = Histogram();
     const double total = std::max(1, SampleCount());
     const double top = kBins * kBinWidth;
-    const double s = MostProbableSpeed();
-    double highest = ExpectedShare(s) * 100.0;
+    const double s = CurveSpeed(MostProbableSpeed(), image.Height());
+    double highest = std::max(shareScale_, MaxwellShare(s, s) * 100.0);
     for (const int b : bins) highest = std::max(highest, b / total * 100.0);
 
     const LegendEntry legend[] = {{Mark::Bar, kFuchsia, Translate(kSpeedMeasured)},
                                   {Mark::Line, kNavy, Translate(kSpeedExpected)}};
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     // The plot is cleared below, whole or in part.
-    chart.Limit({});
+    chart.Limit(Rect{});
     chart.Frame(Translate(kSpeedTitle), Axis{0.0, top, false, Translate(kSpeedAxis)},
                 Axis{0.0, std::max(5.0, highest), true, Translate(kSpeedShareAxis)}, nullptr,
                 chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
@@ -231,7 +247,9 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
     }
     // With the frame, the curve and the legend as they were, only the rows
     // between a bar's old and new top change.
+    // A part lies in its bar's columns, where no other bar reaches.
     std::vector<Rect> parts;
+    std::array<bool, kBins> redrawn{};
     if (chart.Changed() == plot && drawn_.valid && drawn_.screenClass == screenClass &&
         drawn_.speed == s && drawn_.measured == now.measured && drawn_.expected == now.expected) {
         for (int b = 0; b < kBins; ++b) {
@@ -242,36 +260,38 @@ Rect SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
             const int right = static_cast<int>(std::lround(chart.PixelX((b + 1) * kBinWidth)));
             const Rect part =
                 Intersection({left, std::min(was, is), right, std::max(was, is) + 1}, plot);
-            if (part.Width() > 0 && part.Height() > 0) parts.push_back(part);
+            if (part.Empty()) continue;
+            parts.push_back(part);
+            redrawn[static_cast<std::size_t>(b)] = true;
         }
     } else {
         parts.push_back(chart.Changed());
+        redrawn.fill(true);
     }
     drawn_ = now;
 
     // The curve, one point every three pixels.
-    std::vector<double> xs, ys;
     const int points = std::max(2, plot.Width() / 3);
-    for (int i = 0; i <= points; ++i) {
-        const double v = top * i / points;
-        xs.push_back(v);
-        ys.push_back(ExpectedShare(v) * 100.0);
-    }
-    Rect changed{};
-    for (const Rect& part : parts) {
-        chart.Limit(part);
-        chart.ClearPlot();
-        if (SampleCount() > 0) {
-            for (int b = 0; b < kBins; ++b) {
-                chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
-                          bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
-            }
+    if (points_.speed != s || points_.xs.size() != static_cast<std::size_t>(points) + 1) {
+        points_ = {s, {}, {}};
+        for (int i = 0; i <= points; ++i) {
+            const double v = top * i / points;
+            points_.xs.push_back(v);
+            points_.ys.push_back(MaxwellShare(v, s) * 100.0);
         }
-        chart.Polyline(xs, ys, kNavy, 2, false, &curve_);
-        chart.Legend(legend, false, &legend_);
-        changed = changed.Width() > 0 ? Union(changed, part) : part;
     }
-    return changed;
+    chart.Limit(parts);
+    chart.ClearPlot();
+    if (SampleCount() > 0) {
+        for (int b = 0; b < kBins; ++b) {
+            if (!redrawn[static_cast<std::size_t>(b)]) continue;
+            chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
+                      bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
+        }
+    }
+    chart.Polyline(points_.xs, points_.ys, kNavy, 2, false, &curve_);
+    chart.Legend(legend, false, &legend_);
+    return parts;
 }
 
 std::string SpeedGraph::Describe() const {
@@ -377,7 +397,7 @@ void PressureGraph::Clear() {
     Changed();
 }
 
-Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
+std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
     const ChartFonts fonts = ChartFontsFor(screenClass);
     const int w = image.Width(), h = image.Height();
     // Two panels side by side, above each other, or the first alone.
@@ -447,7 +467,7 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
     for (const State& s : trail_) trail(pv, s, s.volume);
     now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
 
-    if (heatPanel.right <= heatPanel.left) return pv.Changed();
+    if (heatPanel.right <= heatPanel.left) return {whole ? Whole(image) : pv.Changed()};
     // Pressure and temperature at this volume: a straight line through zero.
     double hottest = current_.temperature;
     for (const State& s : trail_) {
@@ -477,7 +497,8 @@ Rect PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
         if (std::fabs(s.volume - current_.volume) < 1.0) trail(pt, s, s.temperature);
     }
     now(pt, current_.temperature, current_.pressure, current_.temperature > 0.8 * pt.XScale().hi);
-    return Union(pv.Changed(), pt.Changed());
+    if (whole) return {Whole(image)};
+    return {pv.Changed(), pt.Changed()};
 }
 
 std::string PressureGraph::Describe() const {
@@ -521,7 +542,7 @@ void MixingGraph::Record() {
     Recorded();
 }
 
-Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
+std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> points = share_.Points();
     const TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
@@ -543,7 +564,7 @@ Rect MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
     // Every tenth of a second thin and light, the trend over two seconds bold.
     chart.Polyline(window.times, percent, kLightBlue, 1);
     chart.Polyline(window.times, Smooth(percent, 10), kBlue, 3);
-    return chart.Changed();
+    return {chart.Changed()};
 }
 
 std::string MixingGraph::Describe() const {
@@ -564,12 +585,15 @@ AggregationGraph::AggregationGraph(const TTekocinaSistem& experiment)
 void AggregationGraph::Record() {
     const std::size_t n = experiment_.Particles.size();
     std::vector<bool> bound(n, false);
+    // Squares compared: this runs for every pair at every step, shown or not.
+    constexpr double kBond2 = kBondDistance * kBondDistance;
     for (std::size_t i = 0; i < n; ++i) {
         const TDelec& a = *experiment_.Particles[i];
         for (std::size_t j = i + 1; j < n; ++j) {
             const TDelec& b = *experiment_.Particles[j];
+            const double dx = a.X - b.X, dy = a.Y - b.Y;
             int& steps = together_[i * n + j];
-            steps = std::hypot(a.X - b.X, a.Y - b.Y) < kBondDistance ? steps + 1 : 0;
+            steps = dx * dx + dy * dy < kBond2 ? steps + 1 : 0;
             if (steps >= kBondSteps) bound[i] = bound[j] = true;
         }
     }
@@ -581,7 +605,7 @@ void AggregationGraph::Record() {
     Recorded();
 }
 
-Rect AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
+std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> temperatures = temperature_.Points();
     std::vector<double> bound = boundShare_.Points();
     for (double& b : bound) b *= 100.0;
@@ -598,7 +622,7 @@ Rect AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
     // The trend over a second: a few molecules make the values flicker.
     chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
     chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
-    return chart.Changed();
+    return {chart.Changed()};
 }
 
 std::string AggregationGraph::Describe() const {

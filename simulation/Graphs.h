@@ -35,8 +35,9 @@ class ExperimentGraph {
     // Draws the graph over the whole image, with the fonts of the screen
     // class. Unless `whole`, the image is taken to hold the graph's last
     // drawing, whose frames (titles, axes, numbers) are kept where they have
-    // not changed. Returns the part of the image drawn anew.
-    virtual Rect Draw(Image& image, int screenClass, bool whole = true) const = 0;
+    // not changed. Returns the parts of the image drawn anew, which do not
+    // overlap.
+    virtual std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const = 0;
     // One sentence saying what the graph shows now, for a screen reader.
     virtual std::string Describe() const = 0;
 
@@ -81,6 +82,13 @@ class StepSeries {
 // Chapters 3 and 4: a histogram of the molecules' speeds over the last five
 // seconds (dust grains are left out), and the two-dimensional Maxwell
 // distribution for the molecules' temperature now.
+//
+// The collisions change the temperature in its last digits from step to
+// step; the curve is drawn for it rounded to a step that moves no point of
+// the curve by as much as half a pixel, so that it stands and is drawn again
+// only where the bars change. The bars' heights wander by a few percent as
+// molecules collide; the share axis leaves room above them and changes only
+// when a bar or the curve outgrows it or all fall to half of it.
 class SpeedGraph : public ExperimentGraph {
   public:
     static constexpr int kWindowSteps = 5 * kStepsPerSecond;
@@ -91,7 +99,7 @@ class SpeedGraph : public ExperimentGraph {
     explicit SpeedGraph(const TSistem& experiment, int windowSteps = kWindowSteps);
 
     void Record() override;
-    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
 
     // Molecules per bin over the window; the last bin also takes every faster one.
@@ -102,14 +110,25 @@ class SpeedGraph : public ExperimentGraph {
     double MostProbableSpeed() const;
     // The share of molecules per bin the distribution gives, for a speed.
     double ExpectedShare(double speed) const;
+    // The most probable speed the curve is drawn for on an image `height`
+    // pixels high: `speed` rounded so finely that on such an image no point
+    // of the curve lies as much as half a pixel from where `speed` puts it.
+    static double CurveSpeed(double speed, int height);
+    // The share per bin at `speed` for the most probable speed `mostProbable`.
+    static double MaxwellShare(double speed, double mostProbable);
+    // The share (percent) the axis holds at least, as the last drawing's
+    // step of recording set it.
+    double ShareScale() const { return shareScale_; }
 
   private:
     const TSistem& experiment_;
     std::vector<int> molecules_;  // indices of the particles that are molecules
     int windowSteps_;
-    std::vector<float> speeds_;  // windowSteps_ rows of one speed per molecule
+    std::vector<std::uint8_t> binOf_;  // windowSteps_ rows of one bin per molecule
+    std::array<int, kBins> counts_{};  // of binOf_'s rows filled
     int row_ = 0;
     int rows_ = 0;
+    double shareScale_ = 0.0;
     // The curve and the legend change far less often than the bars.
     mutable StrokeMemo curve_;
     mutable LegendMemo legend_;
@@ -122,6 +141,11 @@ class SpeedGraph : public ExperimentGraph {
         std::string measured, expected;  // the legend's texts
     };
     mutable Drawn drawn_;
+    struct Points {
+        double speed = 0.0;
+        std::vector<double> xs, ys;
+    };
+    mutable Points points_;  // the curve's, for a speed
 };
 
 // Chapter 5: every state the gas passes through, as volume, pressure and
@@ -145,7 +169,7 @@ class PressureGraph : public ExperimentGraph {
     explicit PressureGraph(const TTlakSistem& experiment);
 
     void Record() override;
-    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
     // Forgets the earlier states (the "Clear" button); the current one stays.
     void Clear();
@@ -184,7 +208,7 @@ class MixingGraph : public ExperimentGraph {
     explicit MixingGraph(const TDifuzijaSistem& experiment);
 
     void Record() override;
-    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
 
     // The share now, 0..1.
@@ -214,7 +238,7 @@ class AggregationGraph : public ExperimentGraph {
     explicit AggregationGraph(const TTekocinaSistem& experiment);
 
     void Record() override;
-    Rect Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
     std::string Describe() const override;
 
     // The share bound now, 0..1.

@@ -795,8 +795,7 @@ void TGlavnoOkno::ShowGraph() {
 void TGlavnoOkno::UpdateGraph() {
     const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
     if (!GrafImage->isVisible() || !world_->GraphChanged(experiment)) return;
-    const Rect r = world_->DrawGraph(experiment);
-    GrafImage->update(QRect(r.left, r.top, r.Width(), r.Height()));
+    GrafImage->UpdateImageParts(world_->DrawGraph(experiment));
 }
 
 void TGlavnoOkno::DisplayChanged() {

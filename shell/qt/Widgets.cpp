@@ -393,6 +393,12 @@ void TImageView::UpdateImageRects(const std::vector<Rect>& rects) {
     update(region);
 }
 
+void TImageView::UpdateImageParts(const std::vector<Rect>& rects) {
+    QRegion region;
+    for (const Rect& r : rects) region += WidgetRect(r);
+    if (!region.isEmpty()) update(region);
+}
+
 bool TImageView::RowsSuffice(const QRegion& region, const BandedRects& drawn) const {
     // The backing image keeps what was painted into it, and only our paints
     // and our children's write where this view is (opaque, it is not

@@ -141,6 +141,8 @@ public:
     // Asks for a repaint of these rectangles of the image, disjoint and
     // banded as BandRegion gives them.
     void UpdateImageRects(const std::vector<Rect>& rects);
+    // The same for rectangles in any order.
+    void UpdateImageParts(const std::vector<Rect>& rects);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

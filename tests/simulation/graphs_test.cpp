@@ -341,14 +341,20 @@ void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int sc
         act(*e);
         StepAndRecord(*e, graph, 150);
         const Bitmap before = kept.GetBitmap();
-        const Rect changed = graph.Draw(kept, screenClass, false);
-        plotsOnly += changed != Rect{0, 0, width, height};
+        const std::vector<Rect> changed = graph.Draw(kept, screenClass, false);
+        plotsOnly += changed != std::vector<Rect>{{0, 0, width, height}};
         graph.Draw(whole, screenClass, true);
         ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                ASSERT_FALSE(Overlap(changed[i], changed[j])) << "round " << round;
+            }
+        }
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                const bool in = x >= changed.left && x < changed.right && y >= changed.top &&
-                                y < changed.bottom;
+                const bool in = std::any_of(changed.begin(), changed.end(), [&](const Rect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                });
                 if (!in) {
                     ASSERT_EQ(before.At(x, y), kept.GetBitmap().At(x, y)) << x << "," << y;
                 }
@@ -423,6 +429,71 @@ TEST(GraphDrawing, KeptCurveAndLegendMatchAFreshDrawing) {
         }
     }
     SetCatalogue(Catalogue{});
+}
+
+// The curve's most probable speed is rounded so that it stands while the
+// temperature wanders; no point of the curve moves a fifth of a pixel for
+// it even where the peak fills the image's whole height, and a wander of a
+// millionth keeps the curve.
+struct CurveCase {
+    double speed;
+    int height;
+};
+class CurveRounding : public testing::TestWithParam<CurveCase> {};
+
+TEST_P(CurveRounding, WithinAFifthOfAPixelAndSteady) {
+    const double speed = GetParam().speed;
+    const int height = GetParam().height;
+    const double rounded = SpeedGraph::CurveSpeed(speed, height);
+    // The curve's heights in pixels, of the distribution v / s^2 exp(-v^2 /
+    // (2 s^2)) whose peak at v = s is scaled to the full height.
+    const auto pixels = [&](double v, double s) {
+        const double peak = std::exp(-0.5) / speed;
+        return v / (s * s) * std::exp(-v * v / (2.0 * s * s)) / peak * height;
+    };
+    double worst = 0.0;
+    for (double v = 0.0; v <= 6.0 * speed; v += speed / 200.0) {
+        worst = std::max(worst, std::fabs(pixels(v, rounded) - pixels(v, speed)));
+    }
+    EXPECT_LT(worst, 0.2);
+    // Rising through a millionth, it crosses a step's boundary at most once.
+    std::vector<double> curves;
+    for (int i = 0; i <= 100; ++i)
+        curves.push_back(SpeedGraph::CurveSpeed(speed * (1.0 + i * 1e-8), height));
+    EXPECT_LE(std::unique(curves.begin(), curves.end()) - curves.begin(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurveRounding,
+                         testing::Values(CurveCase{27.06875013914777, 398}, CurveCase{8.3, 120},
+                                         CurveCase{61.9, 1200}, CurveCase{27.06875013914777, 64}));
+
+// Over a plain run the bars wander but the share axis stands, so that the
+// frame is kept and only the bars are drawn again; heating the gas flattens
+// the distribution, and the axis follows it down.
+TEST(GraphDrawing, ShareAxisStandsWhileTheBarsWander) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto e = stage.Make<TOGibanjuMolekul>(11);
+    SpeedGraph graph(*e);
+    StepAndRecord(*e, graph, 10 * kStepsPerSecond);
+    const int width = 430, height = 300;
+    Image image(width, height);
+    graph.Draw(image, 1, true);
+    int frames = 0;
+    for (int drawing = 0; drawing < 250; ++drawing) {
+        StepAndRecord(*e, graph, ExperimentGraph::kStepsPerDrawing);
+        frames += graph.Draw(image, 1, false) == std::vector<Rect>{{0, 0, width, height}};
+    }
+    EXPECT_LE(frames, 2) << "of 250 drawings drew the frame again";
+    // From near the coldest to four times as warm: the peak halves.
+    for (int i = 0; i < 1000 && e->KineticTemperature() > 400.0; ++i) e->LowerTemperature();
+    StepAndRecord(*e, graph, 10 * kStepsPerSecond);
+    const double before = graph.ShareScale();
+    const double cold = e->KineticTemperature();
+    for (int i = 0; i < 1000 && e->KineticTemperature() < 4.0 * cold; ++i) e->RaiseTemperature();
+    ASSERT_GE(e->KineticTemperature(), 4.0 * cold);
+    StepAndRecord(*e, graph, 10 * kStepsPerSecond);
+    EXPECT_LT(graph.ShareScale(), 0.8 * before);
 }
 
 // --- the series --------------------------------------------------------------
