@@ -72,12 +72,57 @@ Real MolecularForce(Real r) {
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
 }
 
-std::optional<Real> QuickForceOverDistance(Real d) {
+std::optional<Real> QuickRatio(Real a, Real b) {
     using namespace double_double;
+    const DoubleDouble q = Quotient(a, b);
+    return Settled(q, 2.0 * kExtendedUnit * Magnitude(q));  // one rounding
+}
+
+Real Ratio(Real a, Real b) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto q = QuickRatio(a, b)) return *q;
+    }
+    return static_cast<Real>(Extended{a} / b);
+}
+
+std::optional<Real> QuickAddProduct(Real x, Real v, Real t) {
+    using namespace double_double;
+    const DoubleDouble step = TwoProduct(v, t);  // exact
+    const DoubleDouble sum = DoubleDouble{x, 0.0} + step;
+    // One rounding in the product, one in the sum.
+    return Settled(sum, 2.0 * kExtendedUnit * (Magnitude(step) + Magnitude(sum)));
+}
+
+Real AddProduct(Real x, Real v, Real t) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto sum = QuickAddProduct(x, v, t)) return *sum;
+    }
+    return static_cast<Real>(x + Extended{v} * t);
+}
+
+std::optional<Real> QuickAddKineticShare(Real sum, Real m, Real vx, Real vy) {
+    using namespace double_double;
+    constexpr Extended kFactor = kEnergyToTemperature;
+    constexpr double kFactorHigh = static_cast<double>(kFactor);
+    constexpr DoubleDouble kFactorParts{kFactorHigh, static_cast<double>(kFactor - kFactorHigh)};
+    const DoubleDouble share = (TwoProduct(vx, vx) + TwoProduct(vy, vy)) * m * kFactorParts * 0.75;
+    const DoubleDouble total = DoubleDouble{sum, 0.0} + share;
+    // Six roundings of positive terms in the share, one in the sum.
+    return Settled(total, 8.0 * kExtendedUnit * (Magnitude(share) + Magnitude(total)));
+}
+
+Real AddKineticShare(Real sum, Real m, Real vx, Real vy) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto s = QuickAddKineticShare(sum, m, vx, vy)) return *s;
+    }
+    const Extended v2 = static_cast<Extended>(vx) * vx + static_cast<Extended>(vy) * vy;
+    return static_cast<Real>(sum + m * v2 * kEnergyToTemperature * 0.75L);
+}
+
+std::optional<Real> QuickForceOverDistance(Real d) {
     const auto force = QuickMolecularForce(d);
     if (!force) return std::nullopt;
-    const DoubleDouble k = Quotient(*force, d);
-    return Settled(k, 2.0 * kExtendedUnit * Magnitude(k));  // one rounding
+    return QuickRatio(*force, d);
 }
 
 Real ForceOverDistance(Real d) {
@@ -101,6 +146,14 @@ Real AddPull(Real f, Real to, Real from, Real k, int w) {
         if (const auto sum = QuickAddPull(f, to, from, k, w)) return *sum;
     }
     return static_cast<Real>(f + (Extended{to} - from) * k * w);
+}
+
+bool SurelyFartherThan(Real x1, Real y1, Real x2, Real y2, Real limit) {
+    // The square of the distance in doubles is within 5 units of 2^-53 of
+    // the exact one, and Distance's root within a few 2^-64 of its root: a
+    // square clear of limit^2 by 2^-40 of it leaves no doubt. (NaN: false.)
+    const double dx = x1 - x2, dy = y1 - y2;
+    return dx * dx + dy * dy > limit * limit * (1.0 + 0x1p-40);
 }
 
 int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
@@ -436,7 +489,12 @@ void TSistem::CollideParticles() {
         for (int j = 0; j < count; ++j) {
             if (i == j || a.CollidedWith.test(static_cast<std::size_t>(j))) continue;
             const TDelec& b = *Particles[static_cast<std::size_t>(j)];
-            if (Distance(a.X, a.Y, b.X, b.Y) > a.Radius + b.Radius + 5) continue;
+            const Real reach = a.Radius + b.Radius + 5;
+            // Most pairs are far apart; only the near ones need the distance's exact rounding.
+            if (SurelyFartherThan(a.X, a.Y, b.X, b.Y, reach) ||
+                Distance(a.X, a.Y, b.X, b.Y) > reach) {
+                continue;
+            }
             CollidePair(i, j);
         }
     }
@@ -475,12 +533,8 @@ void TSistem::CollidePair(int i, int j) {
 
 Real TSistem::KineticTemperature() const {
     Real sum = 0.0;
-    for (const auto& p : Particles) {
-        const Extended v2 =
-            static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY;
-        sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
-    }
-    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
+    for (const auto& p : Particles) sum = AddKineticShare(sum, p->Mass, p->VX, p->VY);
+    return Ratio(sum, static_cast<Real>(Particles.size()));
 }
 
 Real TSistem::MeasureTemperature() {
@@ -577,8 +631,8 @@ void TOGibanjuMolekul::MoveParticles() {
         for (int s = 0; s < kGasSubSteps; ++s) {
             p.PrevX = p.X;
             p.PrevY = p.Y;
-            p.X = static_cast<Real>(p.X + static_cast<Extended>(p.VX) * TimeStep);
-            p.Y = static_cast<Real>(p.Y + static_cast<Extended>(p.VY) * TimeStep);
+            p.X = AddProduct(p.X, p.VX, TimeStep);
+            p.Y = AddProduct(p.Y, p.VY, TimeStep);
             ConstrainToWalls(i);
         }
     }
@@ -772,7 +826,6 @@ void TTekocinaSistem::CreateParticles() {
 }
 
 void TTekocinaSistem::MoveParticles() {
-    using L = Extended;
     const int count = static_cast<int>(Particles.size());
     // Each particle moves before the next one's forces are summed.
     for (int i = 0; i < count; ++i) {
@@ -791,14 +844,12 @@ void TTekocinaSistem::MoveParticles() {
             // Gravity joins once per other molecule, so the pull grows with their number.
             fy = AddGravity(fy, Gravity);
         }
-        const Real ax = static_cast<Real>(L{fx} / p.Mass);
-        const Real ay = static_cast<Real>(L{fy} / p.Mass);
-        p.VX = static_cast<Real>(p.VX + L{ax} * TimeStep);
-        p.VY = static_cast<Real>(p.VY + L{ay} * TimeStep);
+        p.VX = AddProduct(p.VX, Ratio(fx, p.Mass), TimeStep);
+        p.VY = AddProduct(p.VY, Ratio(fy, p.Mass), TimeStep);
         p.PrevX = p.X;
         p.PrevY = p.Y;
-        p.X = static_cast<Real>(p.X + L{p.VX} * TimeStep);
-        p.Y = static_cast<Real>(p.Y + L{p.VY} * TimeStep);
+        p.X = AddProduct(p.X, p.VX, TimeStep);
+        p.Y = AddProduct(p.Y, p.VY, TimeStep);
         // The cap acts after the move: it limits the next step's motion.
         if (std::fabs(p.VX) > SpeedLimit) p.VX = Sign(p.VX) * SpeedLimit;
         if (std::fabs(p.VY) > SpeedLimit) p.VY = Sign(p.VY) * SpeedLimit;

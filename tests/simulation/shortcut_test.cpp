@@ -43,6 +43,12 @@ Real ExtendedForceOverDistance(Real d) {
 Real ExtendedPull(Real f, Real to, Real from, Real k, int w) {
     return static_cast<Real>(f + (Extended{to} - from) * k * w);
 }
+Real ExtendedAddProduct(Real x, Real v, Real t) { return static_cast<Real>(x + Extended{v} * t); }
+Real ExtendedRatio(Real a, Real b) { return static_cast<Real>(Extended{a} / b); }
+Real ExtendedKineticShare(Real sum, Real m, Real vx, Real vy) {
+    const Extended v2 = Extended{vx} * vx + Extended{vy} * vy;
+    return static_cast<Real>(sum + m * v2 * 0.12033173051468288L * 0.75L);
+}
 
 constexpr double kUlpOfOne = 0x1p-52;
 
@@ -108,6 +114,20 @@ TEST(Shortcuts, NearTiesGiveTheExtendedBitsOrNothing) {
             }
         }
     }
+    // A step of the motion that ends half an ulp from where it starts.
+    for (const double x : {1.0, 1.5, -1.5, 1000.0 - 0x1p-43}) {
+        const double ulp = std::nextafter(x, INFINITY) - x;
+        for (const double t : {0.1, 0.3}) {
+            for (const double nudge : {0.0, 0x1p-12, -0x1p-12, 0x1p-11, 0x1p-14}) {
+                for (const double sign : {1.0, -1.0}) {
+                    const double v = sign * ulp * (0.5 + nudge) / t;
+                    if (const auto y = QuickAddProduct(x, v, t)) {
+                        EXPECT_EQ(Bits(*y), Bits(ExtendedAddProduct(x, v, t))) << x << " " << v;
+                    }
+                }
+            }
+        }
+    }
     // Lengths whose squares sum to a square.
     for (const double s : {1.0, 0.1, 7.0, 1e-3}) {
         if (const auto d = QuickDistance(0.0, 0.0, 3.0 * s, 4.0 * s)) {
@@ -165,9 +185,58 @@ TEST_F(ShortcutsAgainstExtended, EverySettledResultHasTheExtendedBits) {
                 << f << " " << x2 << " " << x1 << " " << k << " " << w;
             ++settled;
         }
+        // A particle's acceleration and its step over the liquid's time.
+        const double mass = i % 7 == 0 ? 200.0 : 20.0;
+        if (const auto a = QuickRatio(f, mass)) {
+            ASSERT_EQ(Bits(*a), Bits(ExtendedRatio(f, mass))) << f << " " << mass;
+            ++settled;
+        }
+        const double v = Uniform(-40.0, 40.0);
+        if (const auto y = QuickAddProduct(x1, v, 0.3)) {
+            ASSERT_EQ(Bits(*y), Bits(ExtendedAddProduct(x1, v, 0.3))) << x1 << " " << v;
+            ++settled;
+        }
+        const double sum = Uniform(0.0, 40000.0);
+        if (const auto t = QuickAddKineticShare(sum, mass, v, x2 - x1)) {
+            ASSERT_EQ(Bits(*t), Bits(ExtendedKineticShare(sum, mass, v, x2 - x1)))
+                << sum << " " << mass << " " << v << " " << x2 - x1;
+            ++settled;
+        }
     }
     // The slow path stays the exception, or the shortcut buys nothing.
-    EXPECT_GT(settled, 4 * kRounds * 9 / 10);
+    EXPECT_GT(settled, 7 * kRounds * 9 / 10);
+}
+
+// The collision test's early answer: only "farther" where Distance says so,
+// also for pairs a hair either side of the reach, where the roundings of
+// the squares and of Distance fall either way.
+TEST(Shortcuts, SurelyFartherOnlyWhereTheDistanceIsFarther) {
+    // At exactly the reach (3-4-5 triangles) and beyond doubt.
+    EXPECT_FALSE(SurelyFartherThan(0.0, 0.0, 30.0, 40.0, 50.0));
+    EXPECT_FALSE(SurelyFartherThan(100.0, 200.0, 70.0, 160.0, 50.0));
+    EXPECT_FALSE(SurelyFartherThan(std::nan(""), 0.0, 1.0, 1.0, 1.0));
+    EXPECT_TRUE(SurelyFartherThan(0.0, 0.0, 30.0, 40.0, 49.0));
+    std::mt19937_64 rng{13};
+    const auto uniform = [&rng](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng);
+    };
+    constexpr int kRounds = 200000;
+    int sure = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const double reach = 10.0 + static_cast<double>(rng() % 60);
+        const double angle = uniform(0.0, 6.283185307179586);
+        // Half within a few units of 2^-53 of the reach, half a little wider.
+        const double spread = i % 2 == 0 ? 8e-16 : 4e-12;
+        const double r = reach * (1.0 + uniform(-spread, spread));
+        const double x1 = uniform(0.0, 1000.0), y1 = uniform(0.0, 620.0);
+        const double x2 = x1 + r * std::cos(angle), y2 = y1 + r * std::sin(angle);
+        if (SurelyFartherThan(x1, y1, x2, y2, reach)) {
+            ASSERT_GT(Distance(x1, y1, x2, y2), reach) << x1 << " " << y1 << " " << x2 << " " << y2;
+            ++sure;
+        }
+    }
+    // Those clearly beyond the reach are answered early.
+    EXPECT_GT(sure, kRounds / 5);
 }
 
 TEST(Shortcuts, TheProgramsFunctionsGiveTheExtendedBits) {
@@ -181,6 +250,10 @@ TEST(Shortcuts, TheProgramsFunctionsGiveTheExtendedBits) {
         ASSERT_EQ(Bits(ForceOverDistance(a)), Bits(ExtendedForceOverDistance(a)));
         const double k = ExtendedForceOverDistance(b);
         ASSERT_EQ(Bits(AddPull(k * a, c, d, k, 1)), Bits(ExtendedPull(k * a, c, d, k, 1)));
+        ASSERT_EQ(Bits(AddProduct(a, c - d, 0.3)), Bits(ExtendedAddProduct(a, c - d, 0.3)));
+        ASSERT_EQ(Bits(Ratio(k * a, b)), Bits(ExtendedRatio(k * a, b)));
+        ASSERT_EQ(Bits(AddKineticShare(a * b, 20.0, c - d, a - b)),
+                  Bits(ExtendedKineticShare(a * b, 20.0, c - d, a - b)));
     }
 }
 
