@@ -67,16 +67,21 @@ inline DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
     const DoubleDouble p = TwoProduct(a.hi, b.hi);
     return QuickTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
-inline DoubleDouble operator/(DoubleDouble a, DoubleDouble b) {
-    const double q1 = a.hi / b.hi;
+// a / b, given 1 / b.hi as the caller needs it anyway: two products in
+// place of two divisions, which take many times as long. The first
+// quotient's error of an ulp or two is in the remainder, which is exact.
+inline DoubleDouble Divide(DoubleDouble a, DoubleDouble b, double inverse) {
+    const double q1 = a.hi * inverse;
     const DoubleDouble r = a - b * q1;
-    return QuickTwoSum(q1, r.hi / b.hi);
+    return QuickTwoSum(q1, r.hi * inverse);
 }
-// a / b from the remainder of the double quotient, which is exact.
+inline DoubleDouble operator/(DoubleDouble a, DoubleDouble b) { return Divide(a, b, 1.0 / b.hi); }
+// a / b from the remainder of a first quotient, with one division.
 inline DoubleDouble Quotient(double a, double b) {
-    const double q = a / b;
+    const double inverse = 1.0 / b;
+    const double q = a * inverse;
     const DoubleDouble p = TwoProduct(q, b);
-    return QuickTwoSum(q, ((a - p.hi) - p.lo) / b);
+    return QuickTwoSum(q, ((a - p.hi) - p.lo) * inverse);
 }
 // a > 0.
 inline DoubleDouble Sqrt(DoubleDouble a) {

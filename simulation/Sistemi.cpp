@@ -55,10 +55,12 @@ std::optional<Real> QuickMolecularForce(Real r) {
     const DoubleDouble d3 = d2 * d;
     const DoubleDouble attraction = kTenthParts * d3;
     const DoubleDouble d5 = d3 * d2;
-    const DoubleDouble force = (attraction - DoubleDouble{300000.0, 0.0}) / d5 * 10000000.0;
+    const double inverse = 1.0 / d5.hi;
+    const DoubleDouble force =
+        Divide(attraction - DoubleDouble{300000.0, 0.0}, d5, inverse) * 10000000.0;
     // The two terms carry 2 and 5 Extended roundings, their difference and
     // the product one each: within 4 and 7 units of the terms' sizes.
-    const double terms = 10000000.0 * (Magnitude(attraction) + 300000.0) / d5.hi;
+    const double terms = 10000000.0 * (Magnitude(attraction) + 300000.0) * inverse;
     return Settled(force, 8.0 * kExtendedUnit * terms);
 }
 
