@@ -32,17 +32,33 @@ Point ThermometerPlace(const DisplayMetrics& m) {
     return {ImageX(m, xt), ImageY(m, yt)};
 }
 
-// f + g in Extended, stored.
+}  // namespace
+
+std::optional<Real> QuickAddGravity(Real f, Real g) {
+    using namespace double_double;
+    const DoubleDouble sum = TwoSum(f, g);  // exact
+    // A double: no rounding at all.
+    if (sum.lo == 0.0) return sum.hi;
+    // The exact sum is a multiple of the smaller term's ulp below 2^(e+1),
+    // e the exponent of the rounded sum: with that ulp at most 11 places
+    // below e's, the sum has 64 bits at most, its Extended rounding changes
+    // nothing, and the double's rounding is the only one. The gravity added
+    // to a molecule's force is mostly so near its size.
+    const auto exponent = [](double v) {
+        return static_cast<int>((__builtin_bit_cast(std::uint64_t, v) >> 52) & 0x7FF);
+    };
+    const int smaller = exponent(__builtin_fabs(f) < __builtin_fabs(g) ? f : g);
+    const int e = exponent(sum.hi);
+    if (smaller != 0 && e != 0x7FF && smaller >= e - 11) return sum.hi;
+    return Settled(sum, 2.0 * kExtendedUnit * Magnitude(sum));
+}
+
 Real AddGravity(Real f, Real g) {
     if constexpr (kExtendedInSoftware) {
-        using namespace double_double;
-        const DoubleDouble sum = TwoSum(f, g);  // exact
-        if (const auto s = Settled(sum, 2.0 * kExtendedUnit * Magnitude(sum))) return *s;
+        if (const auto s = QuickAddGravity(f, g)) return *s;
     }
     return static_cast<Real>(f + Extended{g});
 }
-
-}  // namespace
 
 std::optional<Real> QuickMolecularForce(Real r) {
     using namespace double_double;

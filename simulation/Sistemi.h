@@ -51,6 +51,9 @@ Real AddPull(Real f, Real to, Real from, Real k, int w);
 std::optional<Real> QuickMolecularForce(Real r);
 std::optional<Real> QuickForceOverDistance(Real d);
 std::optional<Real> QuickAddPull(Real f, Real to, Real from, Real k, int w);
+// f + g in Extended, stored: gravity added to a molecule's force.
+Real AddGravity(Real f, Real g);
+std::optional<Real> QuickAddGravity(Real f, Real g);
 // x + v t and a / b in Extended, stored: a step of the motion, an acceleration.
 Real AddProduct(Real x, Real v, Real t);
 Real Ratio(Real a, Real b);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "base/DoubleDouble.h"
 #include "base/Extended.h"
@@ -43,6 +44,7 @@ Real ExtendedForceOverDistance(Real d) {
 Real ExtendedPull(Real f, Real to, Real from, Real k, int w) {
     return static_cast<Real>(f + (Extended{to} - from) * k * w);
 }
+Real ExtendedGravity(Real f, Real g) { return static_cast<Real>(f + Extended{g}); }
 Real ExtendedAddProduct(Real x, Real v, Real t) { return static_cast<Real>(x + Extended{v} * t); }
 Real ExtendedRatio(Real a, Real b) { return static_cast<Real>(Extended{a} / b); }
 Real ExtendedKineticShare(Real sum, Real m, Real vx, Real vy) {
@@ -136,6 +138,48 @@ TEST(Shortcuts, NearTiesGiveTheExtendedBitsOrNothing) {
     }
 }
 
+// Sums of two doubles: exact in Extended up to 64 bits, where the stored
+// double is the sum's own rounding; with 65 bits an Extended tie can turn
+// the double's rounding the other way.
+struct SumCase {
+    const char* name;
+    double f, g;
+};
+
+class Sums : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(Sums, GiveTheExtendedBitsOrNothing) {
+    const SumCase& c = GetParam();
+    for (const double sign : {1.0, -1.0}) {
+        const double f = sign * c.f, g = sign * c.g;
+        for (const auto& [a, b] : {std::pair{f, g}, std::pair{g, f}}) {
+            if (const auto s = QuickAddGravity(a, b)) {
+                EXPECT_EQ(Bits(*s), Bits(ExtendedGravity(a, b))) << a << " + " << b;
+            }
+            EXPECT_EQ(Bits(AddGravity(a, b)), Bits(ExtendedGravity(a, b))) << a << " + " << b;
+        }
+    }
+}
+
+const SumCase kSumCases[] = {
+    {"ExactDouble", 10.0, 0.25},
+    {"SixtyFourBits", 1.0, 0x1p-11 + 0x1p-63},
+    {"SixtyFourBitsOnATie", 1.0, 0x1p-11 + 0x1p-53},
+    // 1 + 2^-12 + 2^-53 + 2^-64: Extended rounds the last bit to even onto
+    // the doubles' tie, which rounds down; the sum itself lies above it.
+    {"SixtyFiveBitsOverATie", 1.0, 0x1p-12 + 0x1p-53 + 0x1p-64},
+    {"SixtyFiveBitsUnderATie", 1.0, 0x1p-12 + 0x1p-53 - 0x1p-64},
+    {"FarBelowOverATie", 1.0, 0x1p-53 + 0x1p-64},
+    {"CarryIntoThePowerOfTwo", 2.0 - 0x1p-52, 0x1p-12 + 0x1p-53 + 0x1p-64},
+    {"Cancelling", 10.0, -10.0},
+    {"Zero", 0.0, 0.0},
+    {"Subnormal", 1.0, 0x1p-1070},
+    {"Overflowing", 0x1.fffffffffffffp1023, 0x1p970},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sums, ::testing::ValuesIn(kSumCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Random operands over the liquid's range, with many near the distance where
 // the attraction and the repulsion cancel (about 144) and at the clamp at 50.
 class ShortcutsAgainstExtended : public ::testing::Test {
@@ -185,6 +229,13 @@ TEST_F(ShortcutsAgainstExtended, EverySettledResultHasTheExtendedBits) {
                 << f << " " << x2 << " " << x1 << " " << k << " " << w;
             ++settled;
         }
+        // Gravity on a force of about its size, and on any.
+        const double g = static_cast<double>(i % 11);
+        const double force = i % 2 == 0 ? Uniform(-20.0, 20.0) : f;
+        if (const auto s = QuickAddGravity(force, g)) {
+            ASSERT_EQ(Bits(*s), Bits(ExtendedGravity(force, g))) << force << " + " << g;
+            ++settled;
+        }
         // A particle's acceleration and its step over the liquid's time.
         const double mass = i % 7 == 0 ? 200.0 : 20.0;
         if (const auto a = QuickRatio(f, mass)) {
@@ -204,7 +255,7 @@ TEST_F(ShortcutsAgainstExtended, EverySettledResultHasTheExtendedBits) {
         }
     }
     // The slow path stays the exception, or the shortcut buys nothing.
-    EXPECT_GT(settled, 7 * kRounds * 9 / 10);
+    EXPECT_GT(settled, 8 * kRounds * 9 / 10);
 }
 
 // The collision test's early answer: only "farther" where Distance says so,
