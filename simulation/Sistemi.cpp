@@ -74,10 +74,16 @@ std::optional<Real> QuickMolecularForce(Real r) {
     const double inverse = 1.0 / d5.hi;
     const DoubleDouble force =
         Divide(attraction - DoubleDouble{300000.0, 0.0}, d5, inverse) * 10000000.0;
-    // The two terms carry 2 and 5 Extended roundings, their difference and
-    // the product one each: within 4 and 7 units of the terms' sizes.
-    const double terms = 10000000.0 * (Magnitude(attraction) + 300000.0) * inverse;
-    return Settled(force, 8.0 * kExtendedUnit * terms);
+    // The attraction carries 2 Extended roundings (d^2, the quotient), the
+    // repulsion 5 (d^2 counts twice in d^4), their difference and the
+    // product one each of the force: within 2, 5 and 2 units of the terms'
+    // and the force's sizes (half a unit more each, for the products of the
+    // errors and this estimate's own). Near the distance where the terms
+    // cancel this bound is half as wide as their sum's 8 units.
+    const double attractionSize = 10000000.0 * Magnitude(attraction) * inverse;
+    const double repulsionSize = 10000000.0 * 300000.0 * inverse;
+    return Settled(force, kExtendedUnit * (2.5 * attractionSize + 5.5 * repulsionSize +
+                                           2.5 * Magnitude(force)));
 }
 
 Real MolecularForce(Real r) {
@@ -155,8 +161,11 @@ std::optional<Real> QuickAddPull(Real f, Real to, Real from, Real k, int w) {
     DoubleDouble pull = TwoSum(to, -from) * k;
     if (w != 1) pull = pull * static_cast<double>(w);
     const DoubleDouble sum = DoubleDouble{f, 0.0} + pull;
-    // Three roundings in the pull and one in the sum.
-    return Settled(sum, 4.0 * kExtendedUnit * (Magnitude(pull) + Magnitude(sum)));
+    // The difference and the product round once each, the weight once
+    // more unless it is 1, and the sum once: within 2 (or 3) units of the
+    // pull's size and one of the sum's, half a unit more for good measure.
+    const double pullUnits = w == 1 ? 2.5 : 3.5;
+    return Settled(sum, kExtendedUnit * (pullUnits * Magnitude(pull) + 1.5 * Magnitude(sum)));
 }
 
 Real AddPull(Real f, Real to, Real from, Real k, int w) {
