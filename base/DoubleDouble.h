@@ -67,16 +67,21 @@ inline DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
     const DoubleDouble p = TwoProduct(a.hi, b.hi);
     return QuickTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
-inline DoubleDouble operator/(DoubleDouble a, DoubleDouble b) {
-    const double q1 = a.hi / b.hi;
+// a / b, given 1 / b.hi as the caller needs it anyway: two products in
+// place of two divisions, which take many times as long. The first
+// quotient's error of an ulp or two is in the remainder, which is exact.
+inline DoubleDouble Divide(DoubleDouble a, DoubleDouble b, double inverse) {
+    const double q1 = a.hi * inverse;
     const DoubleDouble r = a - b * q1;
-    return QuickTwoSum(q1, r.hi / b.hi);
+    return QuickTwoSum(q1, r.hi * inverse);
 }
-// a / b from the remainder of the double quotient, which is exact.
+inline DoubleDouble operator/(DoubleDouble a, DoubleDouble b) { return Divide(a, b, 1.0 / b.hi); }
+// a / b from the remainder of a first quotient, with one division.
 inline DoubleDouble Quotient(double a, double b) {
-    const double q = a / b;
+    const double inverse = 1.0 / b;
+    const double q = a * inverse;
     const DoubleDouble p = TwoProduct(q, b);
-    return QuickTwoSum(q, ((a - p.hi) - p.lo) / b);
+    return QuickTwoSum(q, ((a - p.hi) - p.lo) * inverse);
 }
 // a > 0.
 inline DoubleDouble Sqrt(DoubleDouble a) {
@@ -85,7 +90,7 @@ inline DoubleDouble Sqrt(DoubleDouble a) {
     return QuickTwoSum(s, ((a.hi - square.hi) - square.lo + a.lo) / (2.0 * s));
 }
 
-inline double Magnitude(DoubleDouble a) { return a.hi < 0 ? -a.hi : a.hi; }
+inline double Magnitude(DoubleDouble a) { return __builtin_fabs(a.hi); }
 
 // The double nearest to every value within `bound` of `estimate`, or
 // nothing when a tie between two doubles (or anything not a normal number)
@@ -99,18 +104,23 @@ inline std::optional<double> Settled(DoubleDouble estimate, double bound) {
     const double ulp = __builtin_bit_cast(double, static_cast<std::uint64_t>(biased - 52) << 52);
     // From y to the estimate; y - hi is exact (they are neighbours).
     const double offset = (estimate.hi - y) + estimate.lo;
-    // The ties each side of y: half an ulp away, but only a quarter on the
-    // side towards zero when y is a power of two.
-    const bool towardsZero = (offset < 0) != (y < 0);
-    const bool powerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
-    const double reach = (towardsZero && powerOfTwo) ? 0.25 * ulp : 0.5 * ulp;
-    // The other side's tie is at least as far as this one for offset's sign,
-    // except for the power of two when the offset points away from zero.
-    const double otherReach = (!towardsZero && powerOfTwo) ? 0.25 * ulp : 0.5 * ulp;
-    const double distance = offset < 0 ? -offset : offset;
+    const double distance = __builtin_fabs(offset);
     // A thousandth of an ulp of slack covers the roundings of this test.
     const double margin = bound + 0x1p-10 * ulp;
-    if (distance + margin >= reach || margin >= otherReach) return std::nullopt;
+    // The ties each side of y are half an ulp away, but only a quarter on
+    // the side towards zero when y is a power of two. The test stays free
+    // of branches on the signs, which no predictor guesses.
+    const bool powerOfTwo = (bits & ((std::uint64_t{1} << 52) - 1)) == 0;
+    if (powerOfTwo) [[unlikely]] {
+        const bool towardsZero = (offset < 0) != (y < 0);
+        const double reach = towardsZero ? 0.25 * ulp : 0.5 * ulp;
+        // The other side's tie is at least as far as this one for offset's
+        // sign, except when the offset points away from zero.
+        const double otherReach = towardsZero ? 0.5 * ulp : 0.25 * ulp;
+        if (distance + margin >= reach || margin >= otherReach) return std::nullopt;
+        return y;
+    }
+    if (distance + margin >= 0.5 * ulp) return std::nullopt;
     return y;
 }
 

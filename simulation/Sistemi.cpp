@@ -32,17 +32,33 @@ Point ThermometerPlace(const DisplayMetrics& m) {
     return {ImageX(m, xt), ImageY(m, yt)};
 }
 
-// f + g in Extended, stored.
+}  // namespace
+
+std::optional<Real> QuickAddGravity(Real f, Real g) {
+    using namespace double_double;
+    const DoubleDouble sum = TwoSum(f, g);  // exact
+    // A double: no rounding at all.
+    if (sum.lo == 0.0) return sum.hi;
+    // The exact sum is a multiple of the smaller term's ulp below 2^(e+1),
+    // e the exponent of the rounded sum: with that ulp at most 11 places
+    // below e's, the sum has 64 bits at most, its Extended rounding changes
+    // nothing, and the double's rounding is the only one. The gravity added
+    // to a molecule's force is mostly so near its size.
+    const auto exponent = [](double v) {
+        return static_cast<int>((__builtin_bit_cast(std::uint64_t, v) >> 52) & 0x7FF);
+    };
+    const int smaller = exponent(__builtin_fabs(f) < __builtin_fabs(g) ? f : g);
+    const int e = exponent(sum.hi);
+    if (smaller != 0 && e != 0x7FF && smaller >= e - 11) return sum.hi;
+    return Settled(sum, 2.0 * kExtendedUnit * Magnitude(sum));
+}
+
 Real AddGravity(Real f, Real g) {
     if constexpr (kExtendedInSoftware) {
-        using namespace double_double;
-        const DoubleDouble sum = TwoSum(f, g);  // exact
-        if (const auto s = Settled(sum, 2.0 * kExtendedUnit * Magnitude(sum))) return *s;
+        if (const auto s = QuickAddGravity(f, g)) return *s;
     }
     return static_cast<Real>(f + Extended{g});
 }
-
-}  // namespace
 
 std::optional<Real> QuickMolecularForce(Real r) {
     using namespace double_double;
@@ -55,11 +71,19 @@ std::optional<Real> QuickMolecularForce(Real r) {
     const DoubleDouble d3 = d2 * d;
     const DoubleDouble attraction = kTenthParts * d3;
     const DoubleDouble d5 = d3 * d2;
-    const DoubleDouble force = (attraction - DoubleDouble{300000.0, 0.0}) / d5 * 10000000.0;
-    // The two terms carry 2 and 5 Extended roundings, their difference and
-    // the product one each: within 4 and 7 units of the terms' sizes.
-    const double terms = 10000000.0 * (Magnitude(attraction) + 300000.0) / d5.hi;
-    return Settled(force, 8.0 * kExtendedUnit * terms);
+    const double inverse = 1.0 / d5.hi;
+    const DoubleDouble force =
+        Divide(attraction - DoubleDouble{300000.0, 0.0}, d5, inverse) * 10000000.0;
+    // The attraction carries 2 Extended roundings (d^2, the quotient), the
+    // repulsion 5 (d^2 counts twice in d^4), their difference and the
+    // product one each of the force: within 2, 5 and 2 units of the terms'
+    // and the force's sizes (half a unit more each, for the products of the
+    // errors and this estimate's own). Near the distance where the terms
+    // cancel this bound is half as wide as their sum's 8 units.
+    const double attractionSize = 10000000.0 * Magnitude(attraction) * inverse;
+    const double repulsionSize = 10000000.0 * 300000.0 * inverse;
+    return Settled(force, kExtendedUnit * (2.5 * attractionSize + 5.5 * repulsionSize +
+                                           2.5 * Magnitude(force)));
 }
 
 Real MolecularForce(Real r) {
@@ -72,12 +96,57 @@ Real MolecularForce(Real r) {
     return static_cast<Real>(10000000.0L * (0.1L / d2 - 300000.0L / (d2 * d2 * d)));
 }
 
-std::optional<Real> QuickForceOverDistance(Real d) {
+std::optional<Real> QuickRatio(Real a, Real b) {
     using namespace double_double;
+    const DoubleDouble q = Quotient(a, b);
+    return Settled(q, 2.0 * kExtendedUnit * Magnitude(q));  // one rounding
+}
+
+Real Ratio(Real a, Real b) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto q = QuickRatio(a, b)) return *q;
+    }
+    return static_cast<Real>(Extended{a} / b);
+}
+
+std::optional<Real> QuickAddProduct(Real x, Real v, Real t) {
+    using namespace double_double;
+    const DoubleDouble step = TwoProduct(v, t);  // exact
+    const DoubleDouble sum = DoubleDouble{x, 0.0} + step;
+    // One rounding in the product, one in the sum.
+    return Settled(sum, 2.0 * kExtendedUnit * (Magnitude(step) + Magnitude(sum)));
+}
+
+Real AddProduct(Real x, Real v, Real t) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto sum = QuickAddProduct(x, v, t)) return *sum;
+    }
+    return static_cast<Real>(x + Extended{v} * t);
+}
+
+std::optional<Real> QuickAddKineticShare(Real sum, Real m, Real vx, Real vy) {
+    using namespace double_double;
+    constexpr Extended kFactor = kEnergyToTemperature;
+    constexpr double kFactorHigh = static_cast<double>(kFactor);
+    constexpr DoubleDouble kFactorParts{kFactorHigh, static_cast<double>(kFactor - kFactorHigh)};
+    const DoubleDouble share = (TwoProduct(vx, vx) + TwoProduct(vy, vy)) * m * kFactorParts * 0.75;
+    const DoubleDouble total = DoubleDouble{sum, 0.0} + share;
+    // Six roundings of positive terms in the share, one in the sum.
+    return Settled(total, 8.0 * kExtendedUnit * (Magnitude(share) + Magnitude(total)));
+}
+
+Real AddKineticShare(Real sum, Real m, Real vx, Real vy) {
+    if constexpr (kExtendedInSoftware) {
+        if (const auto s = QuickAddKineticShare(sum, m, vx, vy)) return *s;
+    }
+    const Extended v2 = static_cast<Extended>(vx) * vx + static_cast<Extended>(vy) * vy;
+    return static_cast<Real>(sum + m * v2 * kEnergyToTemperature * 0.75L);
+}
+
+std::optional<Real> QuickForceOverDistance(Real d) {
     const auto force = QuickMolecularForce(d);
     if (!force) return std::nullopt;
-    const DoubleDouble k = Quotient(*force, d);
-    return Settled(k, 2.0 * kExtendedUnit * Magnitude(k));  // one rounding
+    return QuickRatio(*force, d);
 }
 
 Real ForceOverDistance(Real d) {
@@ -92,8 +161,11 @@ std::optional<Real> QuickAddPull(Real f, Real to, Real from, Real k, int w) {
     DoubleDouble pull = TwoSum(to, -from) * k;
     if (w != 1) pull = pull * static_cast<double>(w);
     const DoubleDouble sum = DoubleDouble{f, 0.0} + pull;
-    // Three roundings in the pull and one in the sum.
-    return Settled(sum, 4.0 * kExtendedUnit * (Magnitude(pull) + Magnitude(sum)));
+    // The difference and the product round once each, the weight once
+    // more unless it is 1, and the sum once: within 2 (or 3) units of the
+    // pull's size and one of the sum's, half a unit more for good measure.
+    const double pullUnits = w == 1 ? 2.5 : 3.5;
+    return Settled(sum, kExtendedUnit * (pullUnits * Magnitude(pull) + 1.5 * Magnitude(sum)));
 }
 
 Real AddPull(Real f, Real to, Real from, Real k, int w) {
@@ -101,6 +173,14 @@ Real AddPull(Real f, Real to, Real from, Real k, int w) {
         if (const auto sum = QuickAddPull(f, to, from, k, w)) return *sum;
     }
     return static_cast<Real>(f + (Extended{to} - from) * k * w);
+}
+
+bool SurelyFartherThan(Real x1, Real y1, Real x2, Real y2, Real limit) {
+    // The square of the distance in doubles is within 5 units of 2^-53 of
+    // the exact one, and Distance's root within a few 2^-64 of its root: a
+    // square clear of limit^2 by 2^-40 of it leaves no doubt. (NaN: false.)
+    const double dx = x1 - x2, dy = y1 - y2;
+    return dx * dx + dy * dy > limit * limit * (1.0 + 0x1p-40);
 }
 
 int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
@@ -436,7 +516,12 @@ void TSistem::CollideParticles() {
         for (int j = 0; j < count; ++j) {
             if (i == j || a.CollidedWith.test(static_cast<std::size_t>(j))) continue;
             const TDelec& b = *Particles[static_cast<std::size_t>(j)];
-            if (Distance(a.X, a.Y, b.X, b.Y) > a.Radius + b.Radius + 5) continue;
+            const Real reach = a.Radius + b.Radius + 5;
+            // Most pairs are far apart; only the near ones need the distance's exact rounding.
+            if (SurelyFartherThan(a.X, a.Y, b.X, b.Y, reach) ||
+                Distance(a.X, a.Y, b.X, b.Y) > reach) {
+                continue;
+            }
             CollidePair(i, j);
         }
     }
@@ -475,12 +560,8 @@ void TSistem::CollidePair(int i, int j) {
 
 Real TSistem::KineticTemperature() const {
     Real sum = 0.0;
-    for (const auto& p : Particles) {
-        const Extended v2 =
-            static_cast<Extended>(p->VX) * p->VX + static_cast<Extended>(p->VY) * p->VY;
-        sum = static_cast<Real>(sum + p->Mass * v2 * kEnergyToTemperature * 0.75L);
-    }
-    return static_cast<Real>(sum / static_cast<Extended>(Particles.size()));
+    for (const auto& p : Particles) sum = AddKineticShare(sum, p->Mass, p->VX, p->VY);
+    return Ratio(sum, static_cast<Real>(Particles.size()));
 }
 
 Real TSistem::MeasureTemperature() {
@@ -577,8 +658,8 @@ void TOGibanjuMolekul::MoveParticles() {
         for (int s = 0; s < kGasSubSteps; ++s) {
             p.PrevX = p.X;
             p.PrevY = p.Y;
-            p.X = static_cast<Real>(p.X + static_cast<Extended>(p.VX) * TimeStep);
-            p.Y = static_cast<Real>(p.Y + static_cast<Extended>(p.VY) * TimeStep);
+            p.X = AddProduct(p.X, p.VX, TimeStep);
+            p.Y = AddProduct(p.Y, p.VY, TimeStep);
             ConstrainToWalls(i);
         }
     }
@@ -772,7 +853,6 @@ void TTekocinaSistem::CreateParticles() {
 }
 
 void TTekocinaSistem::MoveParticles() {
-    using L = Extended;
     const int count = static_cast<int>(Particles.size());
     // Each particle moves before the next one's forces are summed.
     for (int i = 0; i < count; ++i) {
@@ -791,14 +871,12 @@ void TTekocinaSistem::MoveParticles() {
             // Gravity joins once per other molecule, so the pull grows with their number.
             fy = AddGravity(fy, Gravity);
         }
-        const Real ax = static_cast<Real>(L{fx} / p.Mass);
-        const Real ay = static_cast<Real>(L{fy} / p.Mass);
-        p.VX = static_cast<Real>(p.VX + L{ax} * TimeStep);
-        p.VY = static_cast<Real>(p.VY + L{ay} * TimeStep);
+        p.VX = AddProduct(p.VX, Ratio(fx, p.Mass), TimeStep);
+        p.VY = AddProduct(p.VY, Ratio(fy, p.Mass), TimeStep);
         p.PrevX = p.X;
         p.PrevY = p.Y;
-        p.X = static_cast<Real>(p.X + L{p.VX} * TimeStep);
-        p.Y = static_cast<Real>(p.Y + L{p.VY} * TimeStep);
+        p.X = AddProduct(p.X, p.VX, TimeStep);
+        p.Y = AddProduct(p.Y, p.VY, TimeStep);
         // The cap acts after the move: it limits the next step's motion.
         if (std::fabs(p.VX) > SpeedLimit) p.VX = Sign(p.VX) * SpeedLimit;
         if (std::fabs(p.VY) > SpeedLimit) p.VY = Sign(p.VY) * SpeedLimit;

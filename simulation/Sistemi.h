@@ -51,6 +51,21 @@ Real AddPull(Real f, Real to, Real from, Real k, int w);
 std::optional<Real> QuickMolecularForce(Real r);
 std::optional<Real> QuickForceOverDistance(Real d);
 std::optional<Real> QuickAddPull(Real f, Real to, Real from, Real k, int w);
+// f + g in Extended, stored: gravity added to a molecule's force.
+Real AddGravity(Real f, Real g);
+std::optional<Real> QuickAddGravity(Real f, Real g);
+// x + v t and a / b in Extended, stored: a step of the motion, an acceleration.
+Real AddProduct(Real x, Real v, Real t);
+Real Ratio(Real a, Real b);
+std::optional<Real> QuickAddProduct(Real x, Real v, Real t);
+std::optional<Real> QuickRatio(Real a, Real b);
+// sum + m (vx^2 + vy^2) times the kinetic energy's temperature factor, in
+// Extended, stored: one particle's share of the temperature.
+Real AddKineticShare(Real sum, Real m, Real vx, Real vy);
+std::optional<Real> QuickAddKineticShare(Real sum, Real m, Real vx, Real vy);
+// True only where Distance(x1, y1, x2, y2) > limit (limit >= 1), found with
+// a few double operations; false leaves the question to Distance.
+bool SurelyFartherThan(Real x1, Real y1, Real x2, Real y2, Real limit);
 
 // The range the temperature arrows keep to, and their step.
 struct TemperatureLimits {

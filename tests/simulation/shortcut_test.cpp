@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "base/DoubleDouble.h"
 #include "base/Extended.h"
@@ -42,6 +43,13 @@ Real ExtendedForceOverDistance(Real d) {
 }
 Real ExtendedPull(Real f, Real to, Real from, Real k, int w) {
     return static_cast<Real>(f + (Extended{to} - from) * k * w);
+}
+Real ExtendedGravity(Real f, Real g) { return static_cast<Real>(f + Extended{g}); }
+Real ExtendedAddProduct(Real x, Real v, Real t) { return static_cast<Real>(x + Extended{v} * t); }
+Real ExtendedRatio(Real a, Real b) { return static_cast<Real>(Extended{a} / b); }
+Real ExtendedKineticShare(Real sum, Real m, Real vx, Real vy) {
+    const Extended v2 = Extended{vx} * vx + Extended{vy} * vy;
+    return static_cast<Real>(sum + m * v2 * 0.12033173051468288L * 0.75L);
 }
 
 constexpr double kUlpOfOne = 0x1p-52;
@@ -108,6 +116,20 @@ TEST(Shortcuts, NearTiesGiveTheExtendedBitsOrNothing) {
             }
         }
     }
+    // A step of the motion that ends half an ulp from where it starts.
+    for (const double x : {1.0, 1.5, -1.5, 1000.0 - 0x1p-43}) {
+        const double ulp = std::nextafter(x, INFINITY) - x;
+        for (const double t : {0.1, 0.3}) {
+            for (const double nudge : {0.0, 0x1p-12, -0x1p-12, 0x1p-11, 0x1p-14}) {
+                for (const double sign : {1.0, -1.0}) {
+                    const double v = sign * ulp * (0.5 + nudge) / t;
+                    if (const auto y = QuickAddProduct(x, v, t)) {
+                        EXPECT_EQ(Bits(*y), Bits(ExtendedAddProduct(x, v, t))) << x << " " << v;
+                    }
+                }
+            }
+        }
+    }
     // Lengths whose squares sum to a square.
     for (const double s : {1.0, 0.1, 7.0, 1e-3}) {
         if (const auto d = QuickDistance(0.0, 0.0, 3.0 * s, 4.0 * s)) {
@@ -115,6 +137,48 @@ TEST(Shortcuts, NearTiesGiveTheExtendedBitsOrNothing) {
         }
     }
 }
+
+// Sums of two doubles: exact in Extended up to 64 bits, where the stored
+// double is the sum's own rounding; with 65 bits an Extended tie can turn
+// the double's rounding the other way.
+struct SumCase {
+    const char* name;
+    double f, g;
+};
+
+class Sums : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(Sums, GiveTheExtendedBitsOrNothing) {
+    const SumCase& c = GetParam();
+    for (const double sign : {1.0, -1.0}) {
+        const double f = sign * c.f, g = sign * c.g;
+        for (const auto& [a, b] : {std::pair{f, g}, std::pair{g, f}}) {
+            if (const auto s = QuickAddGravity(a, b)) {
+                EXPECT_EQ(Bits(*s), Bits(ExtendedGravity(a, b))) << a << " + " << b;
+            }
+            EXPECT_EQ(Bits(AddGravity(a, b)), Bits(ExtendedGravity(a, b))) << a << " + " << b;
+        }
+    }
+}
+
+const SumCase kSumCases[] = {
+    {"ExactDouble", 10.0, 0.25},
+    {"SixtyFourBits", 1.0, 0x1p-11 + 0x1p-63},
+    {"SixtyFourBitsOnATie", 1.0, 0x1p-11 + 0x1p-53},
+    // 1 + 2^-12 + 2^-53 + 2^-64: Extended rounds the last bit to even onto
+    // the doubles' tie, which rounds down; the sum itself lies above it.
+    {"SixtyFiveBitsOverATie", 1.0, 0x1p-12 + 0x1p-53 + 0x1p-64},
+    {"SixtyFiveBitsUnderATie", 1.0, 0x1p-12 + 0x1p-53 - 0x1p-64},
+    {"FarBelowOverATie", 1.0, 0x1p-53 + 0x1p-64},
+    {"CarryIntoThePowerOfTwo", 2.0 - 0x1p-52, 0x1p-12 + 0x1p-53 + 0x1p-64},
+    {"Cancelling", 10.0, -10.0},
+    {"Zero", 0.0, 0.0},
+    {"Subnormal", 1.0, 0x1p-1070},
+    {"Overflowing", 0x1.fffffffffffffp1023, 0x1p970},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sums, ::testing::ValuesIn(kSumCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Random operands over the liquid's range, with many near the distance where
 // the attraction and the repulsion cancel (about 144) and at the clamp at 50.
@@ -165,9 +229,65 @@ TEST_F(ShortcutsAgainstExtended, EverySettledResultHasTheExtendedBits) {
                 << f << " " << x2 << " " << x1 << " " << k << " " << w;
             ++settled;
         }
+        // Gravity on a force of about its size, and on any.
+        const double g = static_cast<double>(i % 11);
+        const double force = i % 2 == 0 ? Uniform(-20.0, 20.0) : f;
+        if (const auto s = QuickAddGravity(force, g)) {
+            ASSERT_EQ(Bits(*s), Bits(ExtendedGravity(force, g))) << force << " + " << g;
+            ++settled;
+        }
+        // A particle's acceleration and its step over the liquid's time.
+        const double mass = i % 7 == 0 ? 200.0 : 20.0;
+        if (const auto a = QuickRatio(f, mass)) {
+            ASSERT_EQ(Bits(*a), Bits(ExtendedRatio(f, mass))) << f << " " << mass;
+            ++settled;
+        }
+        const double v = Uniform(-40.0, 40.0);
+        if (const auto y = QuickAddProduct(x1, v, 0.3)) {
+            ASSERT_EQ(Bits(*y), Bits(ExtendedAddProduct(x1, v, 0.3))) << x1 << " " << v;
+            ++settled;
+        }
+        const double sum = Uniform(0.0, 40000.0);
+        if (const auto t = QuickAddKineticShare(sum, mass, v, x2 - x1)) {
+            ASSERT_EQ(Bits(*t), Bits(ExtendedKineticShare(sum, mass, v, x2 - x1)))
+                << sum << " " << mass << " " << v << " " << x2 - x1;
+            ++settled;
+        }
     }
     // The slow path stays the exception, or the shortcut buys nothing.
-    EXPECT_GT(settled, 4 * kRounds * 9 / 10);
+    EXPECT_GT(settled, 8 * kRounds * 9 / 10);
+}
+
+// The collision test's early answer: only "farther" where Distance says so,
+// also for pairs a hair either side of the reach, where the roundings of
+// the squares and of Distance fall either way.
+TEST(Shortcuts, SurelyFartherOnlyWhereTheDistanceIsFarther) {
+    // At exactly the reach (3-4-5 triangles) and beyond doubt.
+    EXPECT_FALSE(SurelyFartherThan(0.0, 0.0, 30.0, 40.0, 50.0));
+    EXPECT_FALSE(SurelyFartherThan(100.0, 200.0, 70.0, 160.0, 50.0));
+    EXPECT_FALSE(SurelyFartherThan(std::nan(""), 0.0, 1.0, 1.0, 1.0));
+    EXPECT_TRUE(SurelyFartherThan(0.0, 0.0, 30.0, 40.0, 49.0));
+    std::mt19937_64 rng{13};
+    const auto uniform = [&rng](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng);
+    };
+    constexpr int kRounds = 200000;
+    int sure = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const double reach = 10.0 + static_cast<double>(rng() % 60);
+        const double angle = uniform(0.0, 6.283185307179586);
+        // Half within a few units of 2^-53 of the reach, half a little wider.
+        const double spread = i % 2 == 0 ? 8e-16 : 4e-12;
+        const double r = reach * (1.0 + uniform(-spread, spread));
+        const double x1 = uniform(0.0, 1000.0), y1 = uniform(0.0, 620.0);
+        const double x2 = x1 + r * std::cos(angle), y2 = y1 + r * std::sin(angle);
+        if (SurelyFartherThan(x1, y1, x2, y2, reach)) {
+            ASSERT_GT(Distance(x1, y1, x2, y2), reach) << x1 << " " << y1 << " " << x2 << " " << y2;
+            ++sure;
+        }
+    }
+    // Those clearly beyond the reach are answered early.
+    EXPECT_GT(sure, kRounds / 5);
 }
 
 TEST(Shortcuts, TheProgramsFunctionsGiveTheExtendedBits) {
@@ -181,6 +301,10 @@ TEST(Shortcuts, TheProgramsFunctionsGiveTheExtendedBits) {
         ASSERT_EQ(Bits(ForceOverDistance(a)), Bits(ExtendedForceOverDistance(a)));
         const double k = ExtendedForceOverDistance(b);
         ASSERT_EQ(Bits(AddPull(k * a, c, d, k, 1)), Bits(ExtendedPull(k * a, c, d, k, 1)));
+        ASSERT_EQ(Bits(AddProduct(a, c - d, 0.3)), Bits(ExtendedAddProduct(a, c - d, 0.3)));
+        ASSERT_EQ(Bits(Ratio(k * a, b)), Bits(ExtendedRatio(k * a, b)));
+        ASSERT_EQ(Bits(AddKineticShare(a * b, 20.0, c - d, a - b)),
+                  Bits(ExtendedKineticShare(a * b, 20.0, c - d, a - b)));
     }
 }
 
