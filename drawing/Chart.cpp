@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/Bitmap.h"
 
@@ -345,7 +346,6 @@ void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color,
 void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
                      bool right, StrokeMemo* memo) {
     const std::size_t n = std::min(xs.size(), ys.size());
-    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
     Bitmap& bitmap = canvas_.Target();
     // All that decides the pixels: the points and how they map to pixels.
@@ -390,27 +390,69 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
             return;
         }
     }
-    // The segments' ends in pixels.
-    std::vector<double> ends;
-    ends.reserve(4 * n);
-    for (std::size_t i = 1; i < n; ++i) {
-        // A value that is not a number leaves a gap.
-        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
-        // Pixel positions are pixel centres; the blending works on corners.
-        const double segment[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
-                                  py(ys[i]) + 0.5};
-        ends.insert(ends.end(), std::begin(segment), std::end(segment));
-    }
+    std::vector<Segment> segments;
+    Segments(xs, ys, color, width, right, segments);
     // Only a line drawn whole is kept.
     const bool keep = memo && whole;
     std::vector<BlendCover> covers;
     EachClip([&](const Rect& part) {
-        for (std::size_t i = 0; i + 4 <= ends.size(); i += 4) {
-            BlendSegment(bitmap, part, ends[i], ends[i + 1], ends[i + 2], ends[i + 3], color, width,
+        for (const Segment& s : segments) {
+            BlendSegment(bitmap, part, s.x1, s.y1, s.x2, s.y2, color, width,
                          keep ? &covers : nullptr);
         }
     });
     if (keep) memo->Keep(std::move(key), std::move(covers));
+}
+
+void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right, std::vector<Segment>& out) const {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    for (std::size_t i = 1; i < n; ++i) {
+        // A value that is not a number leaves a gap.
+        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
+        // Pixel positions are pixel centres; the blending works on corners.
+        out.push_back({PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                       py(ys[i]) + 0.5, color, width});
+    }
+}
+
+std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<Segment> now,
+                                    std::int64_t marks) {
+    const Rect plot = chart.Plot();
+    const bool same = valid_ && chart.Changed() == plot && marks_ == marks;
+    std::sort(now.begin(), now.end());
+    std::vector<Segment> changed;
+    if (same) {
+        std::set_symmetric_difference(segments_.begin(), segments_.end(), now.begin(), now.end(),
+                                      std::back_inserter(changed));
+    }
+    valid_ = true;
+    marks_ = marks;
+    segments_ = std::move(now);
+    if (!same) return {chart.Changed()};
+    // The columns each changed segment's blending reaches, merged where they meet.
+    std::vector<std::pair<int, int>> columns;
+    for (const Segment& s : changed) {
+        const double reach = s.width / 2.0 + 1.0;
+        columns.emplace_back(static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
+                             static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)));
+    }
+    std::sort(columns.begin(), columns.end());
+    std::vector<Rect> parts;
+    for (const auto& [left, right] : columns) {
+        if (!parts.empty() && left <= parts.back().right) {
+            parts.back().right = std::max(parts.back().right, right);
+        } else {
+            parts.push_back({left, plot.top, right, plot.bottom});
+        }
+    }
+    std::vector<Rect> inside;
+    for (const Rect& part : parts) {
+        const Rect r = Intersection(part, plot);
+        if (!r.Empty()) inside.push_back(r);
+    }
+    return inside;
 }
 
 void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +110,32 @@ class StrokeMemo {
     std::size_t next_ = 0;
 };
 
+// A straight piece of a line in pixel corners, as Polyline blends it.
+struct Segment {
+    double x1, y1, x2, y2;
+    Color color;
+    int width;
+    friend auto operator<=>(const Segment&, const Segment&) = default;
+};
+
+// The segments of a graph's lines as they were last drawn: drawn again,
+// only the columns that a segment gained or lost reaches change, while the
+// frame and every other mark stay.
+class DrawnLines {
+  public:
+    // The parts of the plot to draw anew for `now` (all the lines, in the
+    // order they are drawn): only the changed columns while the frame was
+    // kept and `marks` (all else the plot shows) are the same, otherwise
+    // what the chart changed. Then holds `now`.
+    std::vector<Rect> Parts(const class Chart& chart, std::vector<Segment> now, std::int64_t marks);
+    void Forget() { valid_ = false; }
+
+  private:
+    bool valid_ = false;
+    std::int64_t marks_ = 0;
+    std::vector<Segment> segments_;  // sorted
+};
+
 // A legend's box as it was drawn: it covers what lies under it, so the same
 // entries in the same place give the same pixels, copied from here.
 struct LegendMemo {
@@ -166,6 +193,9 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
+    // The segments Polyline draws for these points, added to `out`.
+    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right, std::vector<Segment>& out) const;
     // A dashed straight line between two data points, and a dashed line
     // through points.
     void DashedLine(double x1, double y1, double x2, double y2, Color color, int width = 1);

@@ -546,25 +546,37 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
     const std::vector<double> points = share_.Points();
     const TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    // The plot is cleared below, whole or in the columns that changed.
+    chart.Limit(Rect{});
     chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, 100.0, false, Translate(kMixingAxis)}, nullptr, 0, LastFrame(0, whole));
-    chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
-    chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
-                Translate(kEvenlyMixed), kNavy, true);
-    if (removedAt_ >= 0) {
-        const double t = static_cast<double>(removedAt_) / kStepsPerSecond;
-        if (t >= window.lo) {
-            chart.DashedLine(t, 0.0, t, 100.0, kGrey, 1);
-            chart.Label(t, 8.0, Translate(kBarrierRemoved), kGrey);
-        }
-    }
     std::vector<double> percent(points.size());
     std::transform(points.begin(), points.end(), percent.begin(),
                    [](double v) { return v * 100.0; });
+    const std::vector<double> trend = Smooth(percent, 10);
+    const double removed =
+        removedAt_ < 0 ? -1.0 : static_cast<double>(removedAt_) / kStepsPerSecond;
+    const bool barrierLine = removed >= window.lo;
+    // New points change the lines only at their ends: the rest stands.
+    if (whole) lines_.Forget();
+    std::vector<Segment> segments;
+    chart.Segments(window.times, percent, kLightBlue, 1, false, segments);
+    chart.Segments(window.times, trend, kBlue, 3, false, segments);
+    const std::vector<Rect> parts =
+        lines_.Parts(chart, std::move(segments), barrierLine ? removedAt_ : -1);
+    chart.Limit(parts);
+    chart.ClearPlot();
+    chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
+    chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
+                Translate(kEvenlyMixed), kNavy, true);
+    if (barrierLine) {
+        chart.DashedLine(removed, 0.0, removed, 100.0, kGrey, 1);
+        chart.Label(removed, 8.0, Translate(kBarrierRemoved), kGrey);
+    }
     // Every tenth of a second thin and light, the trend over two seconds bold.
     chart.Polyline(window.times, percent, kLightBlue, 1);
-    chart.Polyline(window.times, Smooth(percent, 10), kBlue, 3);
-    return {chart.Changed()};
+    chart.Polyline(window.times, trend, kBlue, 3);
+    return parts;
 }
 
 std::string MixingGraph::Describe() const {
@@ -615,14 +627,25 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
 
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
+    // The plot is cleared below, whole or in the columns that changed.
+    chart.Limit(Rect{});
     chart.Frame(Translate(kAggregationTitle),
                 Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
                 LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
-    chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
-    chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
-    return {chart.Changed()};
+    const std::vector<double> warmth = Smooth(temperatures, 5);
+    const std::vector<double> together = Smooth(bound, 5);
+    if (whole) lines_.Forget();
+    std::vector<Segment> segments;
+    chart.Segments(window.times, warmth, kRed, 2, false, segments);
+    chart.Segments(window.times, together, kBlue, 2, true, segments);
+    const std::vector<Rect> parts = lines_.Parts(chart, std::move(segments), 0);
+    chart.Limit(parts);
+    chart.ClearPlot();
+    chart.Polyline(window.times, warmth, kRed, 2);
+    chart.Polyline(window.times, together, kBlue, 2, true);
+    return parts;
 }
 
 std::string AggregationGraph::Describe() const {
