@@ -350,24 +350,27 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
     Bitmap& bitmap = canvas_.Target();
     // All that decides the pixels: the points and how they map to pixels.
     const TickScale& scale = right ? right_ : y_;
-    std::vector<double> key{static_cast<double>(color),
-                            static_cast<double>(width),
-                            static_cast<double>(clip.left),
-                            static_cast<double>(clip.top),
-                            static_cast<double>(clip.right),
-                            static_cast<double>(clip.bottom),
-                            static_cast<double>(bitmap.Width()),
-                            static_cast<double>(plot_.left),
-                            static_cast<double>(plot_.top),
-                            static_cast<double>(plot_.right),
-                            static_cast<double>(plot_.bottom),
-                            x_.lo,
-                            x_.hi,
-                            scale.lo,
-                            scale.hi,
-                            static_cast<double>(n)};
-    key.insert(key.end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
-    key.insert(key.end(), ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<double> key;
+    if (memo) {
+        key = {static_cast<double>(color),
+               static_cast<double>(width),
+               static_cast<double>(clip.left),
+               static_cast<double>(clip.top),
+               static_cast<double>(clip.right),
+               static_cast<double>(clip.bottom),
+               static_cast<double>(bitmap.Width()),
+               static_cast<double>(plot_.left),
+               static_cast<double>(plot_.top),
+               static_cast<double>(plot_.right),
+               static_cast<double>(plot_.bottom),
+               x_.lo,
+               x_.hi,
+               scale.lo,
+               scale.hi,
+               static_cast<double>(n)};
+        key.insert(key.end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
+        key.insert(key.end(), ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
+    }
     const bool whole = limits_.size() == 1 && Intersection(clip, limits_.front()) == clip;
     const auto blend = [&](const BlendCover& c) {
         Color& pixel = bitmap.At(c.x, c.y);
@@ -395,8 +398,14 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
     // Only a line drawn whole is kept.
     const bool keep = memo && whole;
     std::vector<BlendCover> covers;
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
     EachClip([&](const Rect& part) {
         for (const Segment& s : segments) {
+            // Most of a long line misses a narrow part.
+            if (std::max(s.x1, s.x2) + reach < part.left ||
+                std::min(s.x1, s.x2) - reach > part.right) {
+                continue;
+            }
             BlendSegment(bitmap, part, s.x1, s.y1, s.x2, s.y2, color, width,
                          keep ? &covers : nullptr);
         }
@@ -417,42 +426,58 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
     }
 }
 
-std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<Segment> now,
-                                    std::int64_t marks) {
+void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right, std::vector<PlacedMark>& out) const {
+    std::vector<Segment> segments;
+    Segments(xs, ys, color, width, right, segments);
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
+    for (const Segment& s : segments) {
+        out.push_back(
+            {{s.x1, s.y1, s.x2, s.y2, static_cast<double>(color), static_cast<double>(width)},
+             {},
+             {static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)), plot_.top,
+              static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)), plot_.bottom}});
+    }
+}
+
+std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> now,
+                                    std::int64_t others) {
     const Rect plot = chart.Plot();
-    const bool same = valid_ && chart.Changed() == plot && marks_ == marks;
-    std::sort(now.begin(), now.end());
-    std::vector<Segment> changed;
+    const bool same = valid_ && chart.Changed() == plot && others_ == others;
+    // A line's segments come from left to right: a few runs in order, merged.
+    int runs = 0;
+    for (auto run = now.begin(); run != now.end() && runs <= 8; ++runs) {
+        const auto next = std::is_sorted_until(run, now.end());
+        std::inplace_merge(now.begin(), run, next);
+        run = next;
+    }
+    if (runs > 8) std::sort(now.begin(), now.end());
+    std::vector<PlacedMark> changed;
     if (same) {
-        std::set_symmetric_difference(segments_.begin(), segments_.end(), now.begin(), now.end(),
+        std::set_symmetric_difference(marks_.begin(), marks_.end(), now.begin(), now.end(),
                                       std::back_inserter(changed));
     }
     valid_ = true;
-    marks_ = marks;
-    segments_ = std::move(now);
+    others_ = others;
+    marks_ = std::move(now);
     if (!same) return {chart.Changed()};
-    // The columns each changed segment's blending reaches, merged where they meet.
-    std::vector<std::pair<int, int>> columns;
-    for (const Segment& s : changed) {
-        const double reach = s.width / 2.0 + 1.0;
-        columns.emplace_back(static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
-                             static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)));
-    }
-    std::sort(columns.begin(), columns.end());
+    // Boxes that overlap become one, until none do.
     std::vector<Rect> parts;
-    for (const auto& [left, right] : columns) {
-        if (!parts.empty() && left <= parts.back().right) {
-            parts.back().right = std::max(parts.back().right, right);
-        } else {
-            parts.push_back({left, plot.top, right, plot.bottom});
+    for (const PlacedMark& m : changed) {
+        Rect box = Intersection(m.box, plot);
+        if (box.Empty()) continue;
+        for (auto p = parts.begin(); p != parts.end();) {
+            if (Overlap(*p, box)) {
+                box = Bounds(box, *p);
+                parts.erase(p);
+                p = parts.begin();
+            } else {
+                ++p;
+            }
         }
+        parts.push_back(box);
     }
-    std::vector<Rect> inside;
-    for (const Rect& part : parts) {
-        const Rect r = Intersection(part, plot);
-        if (!r.Empty()) inside.push_back(r);
-    }
-    return inside;
+    return parts;
 }
 
 void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {
@@ -483,13 +508,24 @@ void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> y
     }
 }
 
-void Chart::Dot(double x, double y, int size, Color color) {
+Rect Chart::DotBox(double x, double y, int size) const {
     const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
     const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
+    return {px, py, px + size, py + size};
+}
+
+void Chart::Dot(double x, double y, int size, Color color) {
+    const Rect dot = DotBox(x, y, size);
     canvas_.brush = Brush{color, BrushStyle::Solid};
-    EachClip([&](const Rect& clip) {
-        canvas_.FillRect(Intersection({px, py, px + size, py + size}, clip));
-    });
+    EachClip([&](const Rect& clip) { canvas_.FillRect(Intersection(dot, clip)); });
+}
+
+Rect Chart::RingBox(double x, double y, int size) const {
+    // The chords' corners, and as far as BlendSegment reaches from them.
+    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
+    const double reach = size / 2.0 + 2.0;
+    return {static_cast<int>(std::floor(px - reach)), static_cast<int>(std::floor(py - reach)),
+            static_cast<int>(std::ceil(px + reach)), static_cast<int>(std::ceil(py + reach))};
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
@@ -524,7 +560,7 @@ void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
     });
 }
 
-void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
+Rect Chart::LabelBox(double x, double y, std::string_view text, bool alignRight) const {
     const int px = static_cast<int>(std::lround(PixelX(x)));
     const int py = static_cast<int>(std::lround(PixelY(y)));
     const int w = TextWidth(text), th = TextHeight();
@@ -532,8 +568,16 @@ void Chart::Label(double x, double y, std::string_view text, Color color, bool a
     const int left =
         std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
     const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
+    // A glyph may stand out of its advance by a pixel or two.
+    constexpr int kOverhang = 2;
+    return {left - kOverhang, top - kOverhang, left + w + kOverhang, top + th + kOverhang};
+}
+
+void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
+    const Rect box = LabelBox(x, y, text, alignRight);
     EachClip([&](const Rect& clip) {
-        DrawText(canvas_.Target(), clip, left, top, WithColor(fonts_.text, color), text);
+        DrawText(canvas_.Target(), clip, box.left + 2, box.top + 2, WithColor(fonts_.text, color),
+                 text);
     });
 }
 

@@ -118,22 +118,33 @@ struct Segment {
     friend auto operator<=>(const Segment&, const Segment&) = default;
 };
 
-// The segments of a graph's lines as they were last drawn: drawn again,
-// only the columns that a segment gained or lost reaches change, while the
-// frame and every other mark stay.
-class DrawnLines {
+// A mark as a chart draws it: all that decides its pixels, and the pixels
+// it may change.
+struct PlacedMark {
+    std::array<double, 6> key{};
+    std::string text;
+    Rect box;
+    friend bool operator<(const PlacedMark& a, const PlacedMark& b) {
+        return a.key != b.key ? a.key < b.key : a.text < b.text;
+    }
+};
+
+// The marks of a plot as they were last drawn: drawn again, only the pixels
+// of the marks gained or lost change, while the frame and the rest stay.
+class DrawnMarks {
   public:
-    // The parts of the plot to draw anew for `now` (all the lines, in the
-    // order they are drawn): only the changed columns while the frame was
-    // kept and `marks` (all else the plot shows) are the same, otherwise
+    // The parts of the image to draw anew for `now` (all the plot's marks):
+    // the boxes of the changed marks, merged where they meet, while the frame
+    // was kept and `others` (all else the plot shows) are the same; otherwise
     // what the chart changed. Then holds `now`.
-    std::vector<Rect> Parts(const class Chart& chart, std::vector<Segment> now, std::int64_t marks);
+    std::vector<Rect> Parts(const class Chart& chart, std::vector<PlacedMark> now,
+                            std::int64_t others = 0);
     void Forget() { valid_ = false; }
 
   private:
     bool valid_ = false;
-    std::int64_t marks_ = 0;
-    std::vector<Segment> segments_;  // sorted
+    std::int64_t others_ = 0;
+    std::vector<PlacedMark> marks_;  // sorted
 };
 
 // A legend's box as it was drawn: it covers what lies under it, so the same
@@ -193,9 +204,14 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
-    // The segments Polyline draws for these points, added to `out`.
+    // The segments Polyline draws for these points, added to `out`, each
+    // with the columns of the plot its stroke reaches.
     void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                  bool right, std::vector<Segment>& out) const;
+                  bool right, std::vector<PlacedMark>& out) const;
+    // The pixels Dot, Ring and Label draw.
+    Rect DotBox(double x, double y, int size) const;
+    Rect RingBox(double x, double y, int size) const;
+    Rect LabelBox(double x, double y, std::string_view text, bool alignRight = false) const;
     // A dashed straight line between two data points, and a dashed line
     // through points.
     void DashedLine(double x1, double y1, double x2, double y2, Color color, int width = 1);
@@ -222,6 +238,8 @@ class Chart {
 
   private:
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
+    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right, std::vector<Segment>& out) const;
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
     // Calls `each` with the plot within each part of the limit that has any

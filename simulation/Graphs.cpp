@@ -559,7 +559,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
     const bool barrierLine = removed >= window.lo;
     // New points change the lines only at their ends: the rest stands.
     if (whole) lines_.Forget();
-    std::vector<Segment> segments;
+    std::vector<PlacedMark> segments;
     chart.Segments(window.times, percent, kLightBlue, 1, false, segments);
     chart.Segments(window.times, trend, kBlue, 3, false, segments);
     const std::vector<Rect> parts =
@@ -637,7 +637,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     const std::vector<double> warmth = Smooth(temperatures, 5);
     const std::vector<double> together = Smooth(bound, 5);
     if (whole) lines_.Forget();
-    std::vector<Segment> segments;
+    std::vector<PlacedMark> segments;
     chart.Segments(window.times, warmth, kRed, 2, false, segments);
     chart.Segments(window.times, together, kBlue, 2, true, segments);
     const std::vector<Rect> parts = lines_.Parts(chart, std::move(segments), 0);

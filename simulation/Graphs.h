@@ -222,7 +222,7 @@ class MixingGraph : public ExperimentGraph {
     StepSeries share_;
     int lastWallCount_;
     std::int64_t removedAt_ = -1;  // in steps of the series
-    mutable DrawnLines lines_;
+    mutable DrawnMarks lines_;
 };
 
 // Chapter 7: the kinetic temperature and the share of molecules bound to a
@@ -254,7 +254,7 @@ class AggregationGraph : public ExperimentGraph {
     std::int64_t recorded_ = 0;
     StepSeries temperature_;
     StepSeries boundShare_;
-    mutable DrawnLines lines_;
+    mutable DrawnMarks lines_;
 };
 
 }  // namespace partivo
