@@ -417,6 +417,7 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
                      bool right, std::vector<Segment>& out) const {
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    out.reserve(out.size() + n);
     for (std::size_t i = 1; i < n; ++i) {
         // A value that is not a number leaves a gap.
         if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
@@ -431,6 +432,7 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
     std::vector<Segment> segments;
     Segments(xs, ys, color, width, right, segments);
     const double reach = width / 2.0 + 1.0;  // as BlendSegment's
+    out.reserve(out.size() + segments.size());
     for (const Segment& s : segments) {
         out.push_back(
             {{s.x1, s.y1, s.x2, s.y2, static_cast<double>(color), static_cast<double>(width)},

@@ -125,7 +125,10 @@ struct PlacedMark {
     std::string text;
     Rect box;
     friend bool operator<(const PlacedMark& a, const PlacedMark& b) {
-        return a.key != b.key ? a.key < b.key : a.text < b.text;
+        for (std::size_t i = 0; i < a.key.size(); ++i) {
+            if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
+        }
+        return a.text < b.text;
     }
 };
 

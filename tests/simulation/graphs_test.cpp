@@ -330,7 +330,7 @@ TEST(AggregationGraph, CoolingBindsAndHeatingFrees) {
 // renewed less than half of the image.
 template <class Experiment, class Graph>
 int RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
-                              void (*act)(Experiment&, int round), int rounds = 6,
+                              void (*act)(Experiment&, Graph&, int round), int rounds = 6,
                               int stepsPerRound = 150) {
     InitGlobals();
     test::Stage stage = TinyStage();
@@ -341,7 +341,7 @@ int RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int scr
     graph.Draw(kept, screenClass, true);
     int plotsOnly = 0, small = 0;
     for (int round = 0; round < rounds; ++round) {
-        act(*e, round);
+        act(*e, graph, round);
         StepAndRecord(*e, graph, stepsPerRound);
         const Bitmap before = kept.GetBitmap();
         const std::vector<Rect> changed = graph.Draw(kept, screenClass, false);
@@ -375,23 +375,21 @@ int RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int scr
 }
 
 TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
-    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(1, 620, 398, 0,
-                                                            [](TOGibanjuMolekul& e, int) {
-                                                                for (int i = 0; i < 30; ++i)
-                                                                    e.RaiseTemperature();
-                                                            });
+    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(
+        1, 620, 398, 0, [](TOGibanjuMolekul& e, SpeedGraph&, int) {
+            for (int i = 0; i < 30; ++i) e.RaiseTemperature();
+        });
     RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
-        2, 362, 495, 1, [](TTlakSistem& e, int) { ChangeVolume(e, e.Walls[2].X1 - 60); });
-    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(3, 288, 192, 2,
-                                                            [](TDifuzijaSistem& e, int) {
-                                                                if (e.WallCount == 5)
-                                                                    ToggleBarrier(e);
-                                                            });
-    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(4, 573, 380, 0,
-                                                                 [](TTekocinaSistem& e, int) {
-                                                                     for (int i = 0; i < 5; ++i)
-                                                                         AggregationColder(e);
-                                                                 });
+        2, 362, 495, 1,
+        [](TTlakSistem& e, PressureGraph&, int) { ChangeVolume(e, e.Walls[2].X1 - 60); });
+    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
+        3, 288, 192, 2, [](TDifuzijaSistem& e, MixingGraph&, int) {
+            if (e.WallCount == 5) ToggleBarrier(e);
+        });
+    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
+        4, 573, 380, 0, [](TTekocinaSistem& e, AggregationGraph&, int) {
+            for (int i = 0; i < 5; ++i) AggregationColder(e);
+        });
 }
 
 // The lines against time, drawn five times a second through a long session:
@@ -403,7 +401,7 @@ TEST(GraphDrawing, LinesDrawnInColumnsMatchAWholeDrawing) {
     constexpr int kRounds = 90 * 5;
     const int mixing = RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
         6, 430, 300, 1,
-        [](TDifuzijaSistem& e, int round) {
+        [](TDifuzijaSistem& e, MixingGraph&, int round) {
             // Gone at once, back (a restart) after 70 seconds, and gone again.
             if (round == 0 || round == 70 * 5 || round == 72 * 5) ToggleBarrier(e);
         },
@@ -411,13 +409,40 @@ TEST(GraphDrawing, LinesDrawnInColumnsMatchAWholeDrawing) {
     EXPECT_GT(mixing, kRounds * 3 / 4);
     const int aggregation = RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
         7, 573, 380, 0,
-        [](TTekocinaSistem& e, int round) {
+        [](TTekocinaSistem& e, AggregationGraph&, int round) {
             if (round >= 20 * 5 && round < 22 * 5) AggregationColder(e);
             if (round >= 50 * 5 && round < 52 * 5) AggregationWarmer(e);
         },
         kRounds, ExperimentGraph::kStepsPerDrawing);
     EXPECT_GT(aggregation, kRounds * 3 / 4);
 }
+
+// The pressure graph drawn five times a second while a pupil works the
+// piston and the heater: standing states whose points gather their
+// measurement, moves that leave trails, a warmer gas, "Clear". Each drawing
+// matches a whole one, and while a state stands most renew only its marks.
+struct PressureSession {
+    int width, height, screenClass;
+};
+class PressureRedraw : public testing::TestWithParam<PressureSession> {};
+
+TEST_P(PressureRedraw, MarksDrawnInPartsMatchAWholeDrawing) {
+    constexpr int kRounds = 60 * 5;
+    const int small = RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
+        8, GetParam().width, GetParam().height, GetParam().screenClass,
+        [](TTlakSistem& e, PressureGraph& graph, int round) {
+            if (round >= 10 * 5 && round < 12 * 5) ChangeVolume(e, e.Walls[2].X1 - 8);
+            if (round == 25 * 5) e.SetTemperature(e.MeasureTemperature() * 1.5);
+            if (round >= 40 * 5 && round < 41 * 5) ChangeVolume(e, e.Walls[2].X1 + 12);
+            if (round == 50 * 5) graph.Clear();
+        },
+        kRounds, ExperimentGraph::kStepsPerDrawing);
+    EXPECT_GT(small, kRounds / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PressureRedraw,
+                         testing::Values(PressureSession{620, 398, 0}, PressureSession{362, 495, 1},
+                                         PressureSession{288, 192, 2}));
 
 // The speeds' curve and legend, kept from drawing to drawing, give the
 // pixels of a fresh drawing through a pupil's session: the curve standing
