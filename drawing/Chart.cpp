@@ -11,6 +11,8 @@ namespace partivo {
 namespace {
 
 constexpr int kTickLength = 4;
+// How far a glyph may stand out of its advance and line: a label's box has it on every side.
+constexpr int kOverhang = 2;
 
 // Calls `each` with every tick of a scale.
 template <class Each>
@@ -338,7 +340,14 @@ double Chart::PixelYRight(double y) const {
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
     // Pixel positions are pixel centres; the blending works on corners.
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
+    const Rect box{static_cast<int>(std::floor(std::min(x1, x2) + 0.5 - reach)),
+                   static_cast<int>(std::floor(std::min(y1, y2) + 0.5 - reach)),
+                   static_cast<int>(std::ceil(std::max(x1, x2) + 0.5 + reach)),
+                   static_cast<int>(std::ceil(std::max(y1, y2) + 0.5 + reach))};
     EachClip([&](const Rect& clip) {
+        // A dash of a long line misses most parts.
+        if (!Overlap(box, clip)) return;
         BlendSegment(canvas_.Target(), clip, x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
     });
 }
@@ -535,12 +544,18 @@ void Chart::Ring(double x, double y, int size, Color color) {
     const double r = size / 2.0;
     // Sixteen chords make a round ring at these sizes.
     constexpr int kSides = 16;
+    std::array<double, 2 * (kSides + 1)> corners;
+    for (int i = 0; i <= kSides; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / kSides;
+        corners[2 * i] = px + r * std::cos(a);
+        corners[2 * i + 1] = py + r * std::sin(a);
+    }
+    const Rect box = RingBox(x, y, size);
     EachClip([&](const Rect& clip) {
+        if (!Overlap(box, clip)) return;
         for (int i = 0; i < kSides; ++i) {
-            const double a = 2.0 * 3.14159265358979 * i / kSides;
-            const double b = 2.0 * 3.14159265358979 * (i + 1) / kSides;
-            BlendSegment(canvas_.Target(), clip, px + r * std::cos(a), py + r * std::sin(a),
-                         px + r * std::cos(b), py + r * std::sin(b), color, 2.0);
+            BlendSegment(canvas_.Target(), clip, corners[2 * i], corners[2 * i + 1],
+                         corners[2 * i + 2], corners[2 * i + 3], color, 2.0);
         }
     });
 }
@@ -570,16 +585,15 @@ Rect Chart::LabelBox(double x, double y, std::string_view text, bool alignRight)
     const int left =
         std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
     const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
-    // A glyph may stand out of its advance by a pixel or two.
-    constexpr int kOverhang = 2;
     return {left - kOverhang, top - kOverhang, left + w + kOverhang, top + th + kOverhang};
 }
 
 void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
     const Rect box = LabelBox(x, y, text, alignRight);
     EachClip([&](const Rect& clip) {
-        DrawText(canvas_.Target(), clip, box.left + 2, box.top + 2, WithColor(fonts_.text, color),
-                 text);
+        if (!Overlap(box, clip)) return;
+        DrawText(canvas_.Target(), clip, box.left + kOverhang, box.top + kOverhang,
+                 WithColor(fonts_.text, color), text);
     });
 }
 

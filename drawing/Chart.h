@@ -118,11 +118,11 @@ struct Segment {
     friend auto operator<=>(const Segment&, const Segment&) = default;
 };
 
-// A mark as a chart draws it: all that decides its pixels, and the pixels
-// it may change.
+// A mark as a chart draws it: all that decides its pixels (with a text's
+// hash), and the pixels it may change.
 struct PlacedMark {
     std::array<double, 6> key{};
-    std::string text;
+    std::size_t text = 0;
     Rect box;
     friend bool operator<(const PlacedMark& a, const PlacedMark& b) {
         for (std::size_t i = 0; i < a.key.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -344,7 +345,7 @@ std::vector<PlacedMark> PanelMarks::Places(const Chart& chart) const {
     for (const Op& op : ops) {
         PlacedMark m{{static_cast<double>(op.kind), op.x, op.y, static_cast<double>(op.size),
                       static_cast<double>(op.color), op.alignRight ? 1.0 : 0.0},
-                     std::string(op.text),
+                     std::hash<std::string_view>{}(op.text),
                      {}};
         switch (op.kind) {
             case kDot:
@@ -476,11 +477,11 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     if (whole) image.GetCanvas().FillWhite(Whole(image));
 
     // Room for every point and for the isotherm down to the smallest vessel.
-    const double c = current_.pressure * current_.volume;
     const double smallest = static_cast<double>(kVolumeMinimum - experiment_.Walls[1].X1) *
                             (experiment_.Walls[3].Y1 - experiment_.Walls[4].Y1) / fullVolume_ *
                             100.0;
-    double highest = std::max(current_.pressure, c / smallest);
+    // The isotherm's constant stands while the measurement wanders, and so does the axis.
+    double highest = std::max(current_.pressure, isotherm_ / smallest);
     for (const State& s : trail_) highest = std::max(highest, s.pressure);
     const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, Translate(kPressureAxis)};
     // A chart's text height, as Chart::TextHeight measures it.
