@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/Bitmap.h"
 
@@ -10,6 +11,8 @@ namespace partivo {
 namespace {
 
 constexpr int kTickLength = 4;
+// How far a glyph may stand out of its advance and line: a label's box has it on every side.
+constexpr int kOverhang = 2;
 
 // Calls `each` with every tick of a scale.
 template <class Each>
@@ -337,7 +340,14 @@ double Chart::PixelYRight(double y) const {
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
     // Pixel positions are pixel centres; the blending works on corners.
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
+    const Rect box{static_cast<int>(std::floor(std::min(x1, x2) + 0.5 - reach)),
+                   static_cast<int>(std::floor(std::min(y1, y2) + 0.5 - reach)),
+                   static_cast<int>(std::ceil(std::max(x1, x2) + 0.5 + reach)),
+                   static_cast<int>(std::ceil(std::max(y1, y2) + 0.5 + reach))};
     EachClip([&](const Rect& clip) {
+        // A dash of a long line misses most parts.
+        if (!Overlap(box, clip)) return;
         BlendSegment(canvas_.Target(), clip, x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, color, width);
     });
 }
@@ -345,29 +355,31 @@ void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color,
 void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
                      bool right, StrokeMemo* memo) {
     const std::size_t n = std::min(xs.size(), ys.size());
-    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
     Bitmap& bitmap = canvas_.Target();
     // All that decides the pixels: the points and how they map to pixels.
     const TickScale& scale = right ? right_ : y_;
-    std::vector<double> key{static_cast<double>(color),
-                            static_cast<double>(width),
-                            static_cast<double>(clip.left),
-                            static_cast<double>(clip.top),
-                            static_cast<double>(clip.right),
-                            static_cast<double>(clip.bottom),
-                            static_cast<double>(bitmap.Width()),
-                            static_cast<double>(plot_.left),
-                            static_cast<double>(plot_.top),
-                            static_cast<double>(plot_.right),
-                            static_cast<double>(plot_.bottom),
-                            x_.lo,
-                            x_.hi,
-                            scale.lo,
-                            scale.hi,
-                            static_cast<double>(n)};
-    key.insert(key.end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
-    key.insert(key.end(), ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<double> key;
+    if (memo) {
+        key = {static_cast<double>(color),
+               static_cast<double>(width),
+               static_cast<double>(clip.left),
+               static_cast<double>(clip.top),
+               static_cast<double>(clip.right),
+               static_cast<double>(clip.bottom),
+               static_cast<double>(bitmap.Width()),
+               static_cast<double>(plot_.left),
+               static_cast<double>(plot_.top),
+               static_cast<double>(plot_.right),
+               static_cast<double>(plot_.bottom),
+               x_.lo,
+               x_.hi,
+               scale.lo,
+               scale.hi,
+               static_cast<double>(n)};
+        key.insert(key.end(), xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(n));
+        key.insert(key.end(), ys.begin(), ys.begin() + static_cast<std::ptrdiff_t>(n));
+    }
     const bool whole = limits_.size() == 1 && Intersection(clip, limits_.front()) == clip;
     const auto blend = [&](const BlendCover& c) {
         Color& pixel = bitmap.At(c.x, c.y);
@@ -390,27 +402,93 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
             return;
         }
     }
-    // The segments' ends in pixels.
-    std::vector<double> ends;
-    ends.reserve(4 * n);
-    for (std::size_t i = 1; i < n; ++i) {
-        // A value that is not a number leaves a gap.
-        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
-        // Pixel positions are pixel centres; the blending works on corners.
-        const double segment[] = {PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
-                                  py(ys[i]) + 0.5};
-        ends.insert(ends.end(), std::begin(segment), std::end(segment));
-    }
+    std::vector<Segment> segments;
+    Segments(xs, ys, color, width, right, segments);
     // Only a line drawn whole is kept.
     const bool keep = memo && whole;
     std::vector<BlendCover> covers;
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
     EachClip([&](const Rect& part) {
-        for (std::size_t i = 0; i + 4 <= ends.size(); i += 4) {
-            BlendSegment(bitmap, part, ends[i], ends[i + 1], ends[i + 2], ends[i + 3], color, width,
+        for (const Segment& s : segments) {
+            // Most of a long line misses a narrow part.
+            if (std::max(s.x1, s.x2) + reach < part.left ||
+                std::min(s.x1, s.x2) - reach > part.right) {
+                continue;
+            }
+            BlendSegment(bitmap, part, s.x1, s.y1, s.x2, s.y2, color, width,
                          keep ? &covers : nullptr);
         }
     });
     if (keep) memo->Keep(std::move(key), std::move(covers));
+}
+
+void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right, std::vector<Segment>& out) const {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    out.reserve(out.size() + n);
+    for (std::size_t i = 1; i < n; ++i) {
+        // A value that is not a number leaves a gap.
+        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
+        // Pixel positions are pixel centres; the blending works on corners.
+        out.push_back({PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                       py(ys[i]) + 0.5, color, width});
+    }
+}
+
+void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right, std::vector<PlacedMark>& out) const {
+    std::vector<Segment> segments;
+    Segments(xs, ys, color, width, right, segments);
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
+    out.reserve(out.size() + segments.size());
+    for (const Segment& s : segments) {
+        out.push_back(
+            {{s.x1, s.y1, s.x2, s.y2, static_cast<double>(color), static_cast<double>(width)},
+             {},
+             {static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)), plot_.top,
+              static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)), plot_.bottom}});
+    }
+}
+
+std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> now,
+                                    std::int64_t others) {
+    const Rect plot = chart.Plot();
+    const bool same = valid_ && chart.Changed() == plot && others_ == others;
+    // A line's segments come from left to right: a few runs in order, merged.
+    int runs = 0;
+    for (auto run = now.begin(); run != now.end() && runs <= 8; ++runs) {
+        const auto next = std::is_sorted_until(run, now.end());
+        std::inplace_merge(now.begin(), run, next);
+        run = next;
+    }
+    if (runs > 8) std::sort(now.begin(), now.end());
+    std::vector<PlacedMark> changed;
+    if (same) {
+        std::set_symmetric_difference(marks_.begin(), marks_.end(), now.begin(), now.end(),
+                                      std::back_inserter(changed));
+    }
+    valid_ = true;
+    others_ = others;
+    marks_ = std::move(now);
+    if (!same) return {chart.Changed()};
+    // Boxes that overlap become one, until none do.
+    std::vector<Rect> parts;
+    for (const PlacedMark& m : changed) {
+        Rect box = Intersection(m.box, plot);
+        if (box.Empty()) continue;
+        for (auto p = parts.begin(); p != parts.end();) {
+            if (Overlap(*p, box)) {
+                box = Bounds(box, *p);
+                parts.erase(p);
+                p = parts.begin();
+            } else {
+                ++p;
+            }
+        }
+        parts.push_back(box);
+    }
+    return parts;
 }
 
 void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {
@@ -441,13 +519,24 @@ void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> y
     }
 }
 
-void Chart::Dot(double x, double y, int size, Color color) {
+Rect Chart::DotBox(double x, double y, int size) const {
     const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
     const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
+    return {px, py, px + size, py + size};
+}
+
+void Chart::Dot(double x, double y, int size, Color color) {
+    const Rect dot = DotBox(x, y, size);
     canvas_.brush = Brush{color, BrushStyle::Solid};
-    EachClip([&](const Rect& clip) {
-        canvas_.FillRect(Intersection({px, py, px + size, py + size}, clip));
-    });
+    EachClip([&](const Rect& clip) { canvas_.FillRect(Intersection(dot, clip)); });
+}
+
+Rect Chart::RingBox(double x, double y, int size) const {
+    // The chords' corners, and as far as BlendSegment reaches from them.
+    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
+    const double reach = size / 2.0 + 2.0;
+    return {static_cast<int>(std::floor(px - reach)), static_cast<int>(std::floor(py - reach)),
+            static_cast<int>(std::ceil(px + reach)), static_cast<int>(std::ceil(py + reach))};
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
@@ -455,12 +544,18 @@ void Chart::Ring(double x, double y, int size, Color color) {
     const double r = size / 2.0;
     // Sixteen chords make a round ring at these sizes.
     constexpr int kSides = 16;
+    std::array<double, 2 * (kSides + 1)> corners;
+    for (int i = 0; i <= kSides; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / kSides;
+        corners[2 * i] = px + r * std::cos(a);
+        corners[2 * i + 1] = py + r * std::sin(a);
+    }
+    const Rect box = RingBox(x, y, size);
     EachClip([&](const Rect& clip) {
+        if (!Overlap(box, clip)) return;
         for (int i = 0; i < kSides; ++i) {
-            const double a = 2.0 * 3.14159265358979 * i / kSides;
-            const double b = 2.0 * 3.14159265358979 * (i + 1) / kSides;
-            BlendSegment(canvas_.Target(), clip, px + r * std::cos(a), py + r * std::sin(a),
-                         px + r * std::cos(b), py + r * std::sin(b), color, 2.0);
+            BlendSegment(canvas_.Target(), clip, corners[2 * i], corners[2 * i + 1],
+                         corners[2 * i + 2], corners[2 * i + 3], color, 2.0);
         }
     });
 }
@@ -482,7 +577,7 @@ void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
     });
 }
 
-void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
+Rect Chart::LabelBox(double x, double y, std::string_view text, bool alignRight) const {
     const int px = static_cast<int>(std::lround(PixelX(x)));
     const int py = static_cast<int>(std::lround(PixelY(y)));
     const int w = TextWidth(text), th = TextHeight();
@@ -490,8 +585,15 @@ void Chart::Label(double x, double y, std::string_view text, Color color, bool a
     const int left =
         std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
     const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
+    return {left - kOverhang, top - kOverhang, left + w + kOverhang, top + th + kOverhang};
+}
+
+void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
+    const Rect box = LabelBox(x, y, text, alignRight);
     EachClip([&](const Rect& clip) {
-        DrawText(canvas_.Target(), clip, left, top, WithColor(fonts_.text, color), text);
+        if (!Overlap(box, clip)) return;
+        DrawText(canvas_.Target(), clip, box.left + kOverhang, box.top + kOverhang,
+                 WithColor(fonts_.text, color), text);
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +110,46 @@ class StrokeMemo {
     std::size_t next_ = 0;
 };
 
+// A straight piece of a line in pixel corners, as Polyline blends it.
+struct Segment {
+    double x1, y1, x2, y2;
+    Color color;
+    int width;
+    friend auto operator<=>(const Segment&, const Segment&) = default;
+};
+
+// A mark as a chart draws it: all that decides its pixels (with a text's
+// hash), and the pixels it may change.
+struct PlacedMark {
+    std::array<double, 6> key{};
+    std::size_t text = 0;
+    Rect box;
+    friend bool operator<(const PlacedMark& a, const PlacedMark& b) {
+        for (std::size_t i = 0; i < a.key.size(); ++i) {
+            if (a.key[i] != b.key[i]) return a.key[i] < b.key[i];
+        }
+        return a.text < b.text;
+    }
+};
+
+// The marks of a plot as they were last drawn: drawn again, only the pixels
+// of the marks gained or lost change, while the frame and the rest stay.
+class DrawnMarks {
+  public:
+    // The parts of the image to draw anew for `now` (all the plot's marks):
+    // the boxes of the changed marks, merged where they meet, while the frame
+    // was kept and `others` (all else the plot shows) are the same; otherwise
+    // what the chart changed. Then holds `now`.
+    std::vector<Rect> Parts(const class Chart& chart, std::vector<PlacedMark> now,
+                            std::int64_t others = 0);
+    void Forget() { valid_ = false; }
+
+  private:
+    bool valid_ = false;
+    std::int64_t others_ = 0;
+    std::vector<PlacedMark> marks_;  // sorted
+};
+
 // A legend's box as it was drawn: it covers what lies under it, so the same
 // entries in the same place give the same pixels, copied from here.
 struct LegendMemo {
@@ -166,6 +207,14 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
+    // The segments Polyline draws for these points, added to `out`, each
+    // with the columns of the plot its stroke reaches.
+    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right, std::vector<PlacedMark>& out) const;
+    // The pixels Dot, Ring and Label draw.
+    Rect DotBox(double x, double y, int size) const;
+    Rect RingBox(double x, double y, int size) const;
+    Rect LabelBox(double x, double y, std::string_view text, bool alignRight = false) const;
     // A dashed straight line between two data points, and a dashed line
     // through points.
     void DashedLine(double x1, double y1, double x2, double y2, Color color, int width = 1);
@@ -192,6 +241,8 @@ class Chart {
 
   private:
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
+    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right, std::vector<Segment>& out) const;
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
     // Calls `each` with the plot within each part of the limit that has any

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -319,11 +320,70 @@ bool Farther(const Chart& chart, DataPoint from, DataPoint a, DataPoint b) {
     return distance(a) > distance(b);
 }
 
+// `drawn`, or `now` once it differs from it by more than half a percent: a
+// line drawn for the pressure measured stands while the measurement
+// wanders, at most a pixel from where `now` would put it.
+double Standing(double drawn, double now) {
+    constexpr double kTolerance = 0.005;
+    if (!(now > 0.0) || !std::isfinite(now)) return now;
+    return drawn > 0.0 && std::fabs(now / drawn - 1.0) <= kTolerance ? drawn : now;
+}
+
 double VesselArea(const TSistem& e) {
     return static_cast<double>(e.Walls[2].X1 - e.Walls[1].X1) * (e.Walls[3].Y1 - e.Walls[4].Y1);
 }
 
 }  // namespace
+
+void PanelMarks::Dot(double x, double y, int size, Color color) {
+    ops.push_back({kDot, x, y, size, color});
+}
+
+std::vector<PlacedMark> PanelMarks::Places(const Chart& chart) const {
+    std::vector<PlacedMark> places;
+    places.reserve(ops.size());
+    for (const Op& op : ops) {
+        PlacedMark m{{static_cast<double>(op.kind), op.x, op.y, static_cast<double>(op.size),
+                      static_cast<double>(op.color), op.alignRight ? 1.0 : 0.0},
+                     std::hash<std::string_view>{}(op.text),
+                     {}};
+        switch (op.kind) {
+            case kDot:
+                m.box = chart.DotBox(op.x, op.y, op.size);
+                break;
+            case kRing:
+                m.box = chart.RingBox(op.x, op.y, op.size);
+                break;
+            case kLabel:
+                m.box = chart.LabelBox(op.x, op.y, op.text, op.alignRight);
+                break;
+            case kDashes:
+                m.box = chart.Plot();
+                break;
+        }
+        places.push_back(std::move(m));
+    }
+    return places;
+}
+
+void PanelMarks::Draw(Chart& chart) const {
+    for (const Op& op : ops) {
+        switch (op.kind) {
+            case kDot:
+                chart.Dot(op.x, op.y, op.size, op.color);
+                break;
+            case kRing:
+                chart.Ring(op.x, op.y, op.size, op.color);
+                break;
+            case kLabel:
+                chart.Label(op.x, op.y, op.text, op.color, op.alignRight);
+                break;
+            case kDashes:
+                chart.DashedPolyline(xs, ys, op.color, op.size);
+                break;
+        }
+    }
+}
 
 PressureGraph::PressureGraph(const TTlakSistem& experiment)
     : experiment_(experiment), fullVolume_(VesselArea(experiment)) {}
@@ -335,6 +395,9 @@ void PressureGraph::Commit() {
 
 void PressureGraph::Record() {
     Track();
+    isotherm_ = Standing(isotherm_, current_.pressure * current_.volume);
+    slope_ = current_.temperature > 0.0 ? Standing(slope_, current_.pressure / current_.temperature)
+                                        : 0.0;
     Recorded();
 }
 
@@ -414,73 +477,94 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     if (whole) image.GetCanvas().FillWhite(Whole(image));
 
     // Room for every point and for the isotherm down to the smallest vessel.
-    const double c = current_.pressure * current_.volume;
     const double smallest = static_cast<double>(kVolumeMinimum - experiment_.Walls[1].X1) *
                             (experiment_.Walls[3].Y1 - experiment_.Walls[4].Y1) / fullVolume_ *
                             100.0;
-    double highest = std::max(current_.pressure, c / smallest);
+    // The isotherm's constant stands while the measurement wanders, and so does the axis.
+    double highest = std::max(current_.pressure, isotherm_ / smallest);
     for (const State& s : trail_) highest = std::max(highest, s.pressure);
     const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, Translate(kPressureAxis)};
-    const auto trail = [](Chart& chart, const State& s, double x) {
+    // A chart's text height, as Chart::TextHeight measures it.
+    const int trailDot = std::max(5, MeasureText(fonts.text, "0").height / 3);
+    const auto trail = [&](PanelMarks& marks, const State& s, double x) {
         if (s.settled) {
-            chart.Dot(x, s.pressure, std::max(5, chart.TextHeight() / 3), kNavy);
+            marks.Dot(x, s.pressure, trailDot, kNavy);
         } else {
-            chart.Dot(x, s.pressure, 3, kTrailGrey);
+            marks.Dot(x, s.pressure, 3, kTrailGrey);
         }
     };
-    const auto now = [](Chart& chart, double x, double y, bool nearRight) {
-        chart.Ring(x, y, 12, kRed);
-        chart.Dot(x, y, 4, kRed);
+    const auto now = [](const Chart& chart, PanelMarks& marks, double x, double y, bool nearRight) {
+        marks.ops.push_back({PanelMarks::kRing, x, y, 12, kRed});
+        marks.Dot(x, y, 4, kRed);
         const double above = (chart.YScale().hi - chart.YScale().lo) * chart.TextHeight() /
                              std::max(1, chart.Plot().Height());
-        chart.Label(nearRight ? x - (chart.XScale().hi - chart.XScale().lo) * 0.02 : x, y + above,
-                    Translate(kNowState), kRed, nearRight);
+        marks.ops.push_back({PanelMarks::kLabel,
+                             nearRight ? x - (chart.XScale().hi - chart.XScale().lo) * 0.02 : x,
+                             y + above, 0, kRed, Translate(kNowState), nearRight});
+    };
+    std::vector<Rect> parts;
+    // The marks of a panel; a frame kept, only the boxes of those that moved are drawn again.
+    const auto draw = [&](Chart& chart, PanelMarks& marks, int panel) {
+        if (whole) drawn_[static_cast<std::size_t>(panel)].Forget();
+        const std::vector<Rect> changed =
+            drawn_[static_cast<std::size_t>(panel)].Parts(chart, marks.Places(chart));
+        chart.Limit(changed);
+        chart.ClearPlot();
+        marks.Draw(chart);
+        parts.insert(parts.end(), changed.begin(), changed.end());
     };
 
     Chart pv(image.GetCanvas(), volumePanel, fonts);
+    pv.Limit(Rect{});
     pv.Frame(Translate(kVolumeTitle), Axis{0.0, 100.0, false, Translate(kVolumeAxis)}, pressureAxis,
              nullptr, 0, LastFrame(0, whole));
-    if (c > 0.0) {
+    PanelMarks volumeMarks;
+    if (isotherm_ > 0.0) {
         // The isotherm through the current state: p x V stays the same.
-        std::vector<double> xs, ys;
-        const double from = std::max(1.0, c / pv.YScale().hi);
+        const double k = isotherm_;
+        const double from = std::max(1.0, k / pv.YScale().hi);
         for (int i = 0; i <= 80; ++i) {
             const double v = from + (100.0 - from) * i / 80.0;
-            xs.push_back(v);
-            ys.push_back(c / v);
+            volumeMarks.xs.push_back(v);
+            volumeMarks.ys.push_back(k / v);
         }
-        pv.DashedPolyline(xs, ys, kBlue, 2);
+        volumeMarks.ops.push_back({PanelMarks::kDashes, k, 0.0, 2, kBlue});
         // Named where it is steep, right of a point and half a line up (the
         // curve falls away below the name), or near its end, left of a point
         // and half a line down (the curve rises away above it): whichever is
         // farther from the current state.
-        const double steep = c / (0.75 * pv.YScale().hi);
+        const double steep = k / (0.75 * pv.YScale().hi);
         const double end = 88.0;
         const bool atEnd =
-            !Farther(pv, {current_.volume, current_.pressure}, {steep, c / steep}, {end, c / end});
+            !Farther(pv, {current_.volume, current_.pressure}, {steep, k / steep}, {end, k / end});
         const double halfLine = (pv.YScale().hi - pv.YScale().lo) * pv.TextHeight() /
                                 (2.0 * std::max(1, pv.Plot().Height()));
         const double at = atEnd ? end : steep;
-        pv.Label(at, c / at + (atEnd ? -halfLine : halfLine), Translate(kSameTemperature), kBlue,
-                 atEnd);
+        volumeMarks.ops.push_back({PanelMarks::kLabel, at, k / at + (atEnd ? -halfLine : halfLine),
+                                   0, kBlue, Translate(kSameTemperature), atEnd});
     }
-    for (const State& s : trail_) trail(pv, s, s.volume);
-    now(pv, current_.volume, current_.pressure, current_.volume > 80.0);
+    for (const State& s : trail_) trail(volumeMarks, s, s.volume);
+    now(pv, volumeMarks, current_.volume, current_.pressure, current_.volume > 80.0);
+    draw(pv, volumeMarks, 0);
 
-    if (heatPanel.right <= heatPanel.left) return {whole ? Whole(image) : pv.Changed()};
+    if (heatPanel.right <= heatPanel.left) return whole ? std::vector<Rect>{Whole(image)} : parts;
     // Pressure and temperature at this volume: a straight line through zero.
     double hottest = current_.temperature;
     for (const State& s : trail_) {
         if (std::fabs(s.volume - current_.volume) < 1.0) hottest = std::max(hottest, s.temperature);
     }
     Chart pt(image.GetCanvas(), heatPanel, fonts);
+    pt.Limit(Rect{});
     pt.Frame(Translate(kHeatTitle),
              Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
              pressureAxis, nullptr, 0, LastFrame(1, whole));
-    if (current_.temperature > 0.0) {
+    PanelMarks heatMarks;
+    if (slope_ > 0.0) {
         const double top = pt.XScale().hi;
-        const double slope = current_.pressure / current_.temperature;
-        pt.DashedLine(0.0, 0.0, top, slope * top, kBlue, 2);
+        const double slope = slope_;
+        heatMarks.xs = {0.0, top};
+        heatMarks.ys = {0.0, slope * top};
+        heatMarks.ops.push_back({PanelMarks::kDashes, slope, 0.0, 2, kBlue});
         // Written left of a point of the rising line and a little more than
         // half a line up: the line is highest at the name's right end, where
         // the name's foot stands clear of it.
@@ -491,14 +575,17 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
                               : high;
         const double halfLine = (pt.YScale().hi - pt.YScale().lo) * pt.TextHeight() /
                                 (2.0 * std::max(1, pt.Plot().Height()));
-        pt.Label(at, slope * at + 1.3 * halfLine, Translate(kSameVolume), kBlue, true);
+        heatMarks.ops.push_back({PanelMarks::kLabel, at, slope * at + 1.3 * halfLine, 0, kBlue,
+                                 Translate(kSameVolume), true});
     }
     for (const State& s : trail_) {
-        if (std::fabs(s.volume - current_.volume) < 1.0) trail(pt, s, s.temperature);
+        if (std::fabs(s.volume - current_.volume) < 1.0) trail(heatMarks, s, s.temperature);
     }
-    now(pt, current_.temperature, current_.pressure, current_.temperature > 0.8 * pt.XScale().hi);
+    now(pt, heatMarks, current_.temperature, current_.pressure,
+        current_.temperature > 0.8 * pt.XScale().hi);
+    draw(pt, heatMarks, 1);
     if (whole) return {Whole(image)};
-    return {pv.Changed(), pt.Changed()};
+    return parts;
 }
 
 std::string PressureGraph::Describe() const {
@@ -546,25 +633,37 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
     const std::vector<double> points = share_.Points();
     const TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    // The plot is cleared below, whole or in the columns that changed.
+    chart.Limit(Rect{});
     chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, 100.0, false, Translate(kMixingAxis)}, nullptr, 0, LastFrame(0, whole));
-    chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
-    chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
-                Translate(kEvenlyMixed), kNavy, true);
-    if (removedAt_ >= 0) {
-        const double t = static_cast<double>(removedAt_) / kStepsPerSecond;
-        if (t >= window.lo) {
-            chart.DashedLine(t, 0.0, t, 100.0, kGrey, 1);
-            chart.Label(t, 8.0, Translate(kBarrierRemoved), kGrey);
-        }
-    }
     std::vector<double> percent(points.size());
     std::transform(points.begin(), points.end(), percent.begin(),
                    [](double v) { return v * 100.0; });
+    const std::vector<double> trend = Smooth(percent, 10);
+    const double removed =
+        removedAt_ < 0 ? -1.0 : static_cast<double>(removedAt_) / kStepsPerSecond;
+    const bool barrierLine = removed >= window.lo;
+    // New points change the lines only at their ends: the rest stands.
+    if (whole) lines_.Forget();
+    std::vector<PlacedMark> segments;
+    chart.Segments(window.times, percent, kLightBlue, 1, false, segments);
+    chart.Segments(window.times, trend, kBlue, 3, false, segments);
+    const std::vector<Rect> parts =
+        lines_.Parts(chart, std::move(segments), barrierLine ? removedAt_ : -1);
+    chart.Limit(parts);
+    chart.ClearPlot();
+    chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
+    chart.Label(window.hi, 50.0 + 100.0 * chart.TextHeight() / chart.Plot().Height() * 0.7,
+                Translate(kEvenlyMixed), kNavy, true);
+    if (barrierLine) {
+        chart.DashedLine(removed, 0.0, removed, 100.0, kGrey, 1);
+        chart.Label(removed, 8.0, Translate(kBarrierRemoved), kGrey);
+    }
     // Every tenth of a second thin and light, the trend over two seconds bold.
     chart.Polyline(window.times, percent, kLightBlue, 1);
-    chart.Polyline(window.times, Smooth(percent, 10), kBlue, 3);
-    return {chart.Changed()};
+    chart.Polyline(window.times, trend, kBlue, 3);
+    return parts;
 }
 
 std::string MixingGraph::Describe() const {
@@ -615,14 +714,25 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
 
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
+    // The plot is cleared below, whole or in the columns that changed.
+    chart.Limit(Rect{});
     chart.Frame(Translate(kAggregationTitle),
                 Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
                 LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
-    chart.Polyline(window.times, Smooth(temperatures, 5), kRed, 2);
-    chart.Polyline(window.times, Smooth(bound, 5), kBlue, 2, true);
-    return {chart.Changed()};
+    const std::vector<double> warmth = Smooth(temperatures, 5);
+    const std::vector<double> together = Smooth(bound, 5);
+    if (whole) lines_.Forget();
+    std::vector<PlacedMark> segments;
+    chart.Segments(window.times, warmth, kRed, 2, false, segments);
+    chart.Segments(window.times, together, kBlue, 2, true, segments);
+    const std::vector<Rect> parts = lines_.Parts(chart, std::move(segments), 0);
+    chart.Limit(parts);
+    chart.ClearPlot();
+    chart.Polyline(window.times, warmth, kRed, 2);
+    chart.Polyline(window.times, together, kBlue, 2, true);
+    return parts;
 }
 
 std::string AggregationGraph::Describe() const {

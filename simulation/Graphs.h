@@ -148,6 +148,27 @@ class SpeedGraph : public ExperimentGraph {
     mutable Points points_;  // the curve's, for a speed
 };
 
+// The marks of a panel of the pressure graph in the order they are drawn:
+// dots, rings, names and one dashed line (`xs`, `ys`; its key the constant
+// it is drawn for).
+struct PanelMarks {
+    enum Kind { kDot, kRing, kLabel, kDashes };
+    struct Op {
+        Kind kind;
+        double x, y;
+        int size;  // of a dot or ring; the dashes' width
+        Color color;
+        std::string_view text = {};
+        bool alignRight = false;
+    };
+    std::vector<Op> ops;
+    std::vector<double> xs, ys;
+
+    void Dot(double x, double y, int size, Color color);
+    std::vector<PlacedMark> Places(const Chart& chart) const;
+    void Draw(Chart& chart) const;
+};
+
 // Chapter 5: every state the gas passes through, as volume, pressure and
 // temperature. While a state stands its point gathers the measurement
 // since it settled; while it changes, the points follow the manometer, with
@@ -197,6 +218,12 @@ class PressureGraph : public ExperimentGraph {
     State current_;
     State passed_;  // where the last point of a change was left
     std::vector<State> trail_;
+    // What the isotherm and the line at this volume are drawn for: p x V
+    // and p / T, kept while the measurement wanders by less than half a
+    // percent, so that they stand and are not drawn again.
+    double isotherm_ = 0.0;
+    double slope_ = 0.0;
+    mutable std::array<DrawnMarks, 2> drawn_{};  // of the two panels
 };
 
 // Chapter 6: the share of the blue molecules that are in the left half of
@@ -222,6 +249,7 @@ class MixingGraph : public ExperimentGraph {
     StepSeries share_;
     int lastWallCount_;
     std::int64_t removedAt_ = -1;  // in steps of the series
+    mutable DrawnMarks lines_;
 };
 
 // Chapter 7: the kinetic temperature and the share of molecules bound to a
@@ -253,6 +281,7 @@ class AggregationGraph : public ExperimentGraph {
     std::int64_t recorded_ = 0;
     StepSeries temperature_;
     StepSeries boundShare_;
+    mutable DrawnMarks lines_;
 };
 
 }  // namespace partivo

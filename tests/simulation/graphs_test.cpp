@@ -325,10 +325,13 @@ TEST(AggregationGraph, CoolingBindsAndHeatingFrees) {
 
 // Drawn again after some steps, keeping the frame where it stands, a graph
 // shows exactly what a whole new drawing shows: nothing of the old picture
-// is left behind, and nothing outside what Draw reports has changed.
+// is left behind, and nothing outside what Draw reports has changed. `act`
+// is called before each round with its number. Returns how many drawings
+// renewed less than half of the image.
 template <class Experiment, class Graph>
-void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
-                               void (*act)(Experiment&)) {
+int RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
+                              void (*act)(Experiment&, Graph&, int round), int rounds = 6,
+                              int stepsPerRound = 150) {
     InitGlobals();
     test::Stage stage = TinyStage();
     auto e = stage.Make<Experiment>(seed);
@@ -336,18 +339,22 @@ void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int sc
     StepAndRecord(*e, graph, 400);
     Image kept(width, height), whole(width, height);
     graph.Draw(kept, screenClass, true);
-    int plotsOnly = 0;
-    for (int round = 0; round < 6; ++round) {
-        act(*e);
-        StepAndRecord(*e, graph, 150);
+    int plotsOnly = 0, small = 0;
+    for (int round = 0; round < rounds; ++round) {
+        act(*e, graph, round);
+        StepAndRecord(*e, graph, stepsPerRound);
         const Bitmap before = kept.GetBitmap();
         const std::vector<Rect> changed = graph.Draw(kept, screenClass, false);
         plotsOnly += changed != std::vector<Rect>{{0, 0, width, height}};
+        long area = 0;
+        for (const Rect& r : changed) area += static_cast<long>(r.Width()) * r.Height();
+        small += 2 * area < static_cast<long>(width) * height;
         graph.Draw(whole, screenClass, true);
-        ASSERT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
+        EXPECT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
+        if (kept.GetBitmap() != whole.GetBitmap()) return small;
         for (std::size_t i = 0; i < changed.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
-                ASSERT_FALSE(Overlap(changed[i], changed[j])) << "round " << round;
+                EXPECT_FALSE(Overlap(changed[i], changed[j])) << "round " << round;
             }
         }
         for (int y = 0; y < height; ++y) {
@@ -355,32 +362,87 @@ void RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int sc
                 const bool in = std::any_of(changed.begin(), changed.end(), [&](const Rect& r) {
                     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
                 });
-                if (!in) {
-                    ASSERT_EQ(before.At(x, y), kept.GetBitmap().At(x, y)) << x << "," << y;
+                if (!in && before.At(x, y) != kept.GetBitmap().At(x, y)) {
+                    ADD_FAILURE() << "changed outside the parts at " << x << "," << y << " round "
+                                  << round;
+                    return small;
                 }
             }
         }
     }
     EXPECT_GT(plotsOnly, 0) << "the frame never stayed";
+    return small;
 }
 
 TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
-    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(1, 620, 398, 0,
-                                                            [](TOGibanjuMolekul& e) {
-                                                                for (int i = 0; i < 30; ++i)
-                                                                    e.RaiseTemperature();
-                                                            });
+    RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(
+        1, 620, 398, 0, [](TOGibanjuMolekul& e, SpeedGraph&, int) {
+            for (int i = 0; i < 30; ++i) e.RaiseTemperature();
+        });
     RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
-        2, 362, 495, 1, [](TTlakSistem& e) { ChangeVolume(e, e.Walls[2].X1 - 60); });
-    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(3, 288, 192, 2, [](TDifuzijaSistem& e) {
-        if (e.WallCount == 5) ToggleBarrier(e);
-    });
-    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(4, 573, 380, 0,
-                                                                 [](TTekocinaSistem& e) {
-                                                                     for (int i = 0; i < 5; ++i)
-                                                                         AggregationColder(e);
-                                                                 });
+        2, 362, 495, 1,
+        [](TTlakSistem& e, PressureGraph&, int) { ChangeVolume(e, e.Walls[2].X1 - 60); });
+    RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
+        3, 288, 192, 2, [](TDifuzijaSistem& e, MixingGraph&, int) {
+            if (e.WallCount == 5) ToggleBarrier(e);
+        });
+    RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
+        4, 573, 380, 0, [](TTekocinaSistem& e, AggregationGraph&, int) {
+            for (int i = 0; i < 5; ++i) AggregationColder(e);
+        });
 }
+
+// The lines against time, drawn five times a second through a long session:
+// the barrier goes, the time axis moves on past the first minute while the
+// oldest points drop off, the experiment restarts (the series is cleared),
+// the gas is cooled and warmed so that the temperature axis changes. Each
+// drawing matches a whole one, and most renew only a few columns.
+TEST(GraphDrawing, LinesDrawnInColumnsMatchAWholeDrawing) {
+    constexpr int kRounds = 90 * 5;
+    const int mixing = RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
+        6, 430, 300, 1,
+        [](TDifuzijaSistem& e, MixingGraph&, int round) {
+            // Gone at once, back (a restart) after 70 seconds, and gone again.
+            if (round == 0 || round == 70 * 5 || round == 72 * 5) ToggleBarrier(e);
+        },
+        kRounds, ExperimentGraph::kStepsPerDrawing);
+    EXPECT_GT(mixing, kRounds * 3 / 4);
+    const int aggregation = RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
+        7, 573, 380, 0,
+        [](TTekocinaSistem& e, AggregationGraph&, int round) {
+            if (round >= 20 * 5 && round < 22 * 5) AggregationColder(e);
+            if (round >= 50 * 5 && round < 52 * 5) AggregationWarmer(e);
+        },
+        kRounds, ExperimentGraph::kStepsPerDrawing);
+    EXPECT_GT(aggregation, kRounds * 3 / 4);
+}
+
+// The pressure graph drawn five times a second while a pupil works the
+// piston and the heater: standing states whose points gather their
+// measurement, moves that leave trails, a warmer gas, "Clear". Each drawing
+// matches a whole one, and while a state stands most renew only its marks.
+struct PressureSession {
+    int width, height, screenClass;
+};
+class PressureRedraw : public testing::TestWithParam<PressureSession> {};
+
+TEST_P(PressureRedraw, MarksDrawnInPartsMatchAWholeDrawing) {
+    constexpr int kRounds = 60 * 5;
+    const int small = RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
+        8, GetParam().width, GetParam().height, GetParam().screenClass,
+        [](TTlakSistem& e, PressureGraph& graph, int round) {
+            if (round >= 10 * 5 && round < 12 * 5) ChangeVolume(e, e.Walls[2].X1 - 8);
+            if (round == 25 * 5) e.SetTemperature(e.MeasureTemperature() * 1.5);
+            if (round >= 40 * 5 && round < 41 * 5) ChangeVolume(e, e.Walls[2].X1 + 12);
+            if (round == 50 * 5) graph.Clear();
+        },
+        kRounds, ExperimentGraph::kStepsPerDrawing);
+    EXPECT_GT(small, kRounds / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PressureRedraw,
+                         testing::Values(PressureSession{620, 398, 0}, PressureSession{362, 495, 1},
+                                         PressureSession{288, 192, 2}));
 
 // The speeds' curve and legend, kept from drawing to drawing, give the
 // pixels of a fresh drawing through a pupil's session: the curve standing
