@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Globali.h"
@@ -336,13 +337,13 @@ class WebWindow : private ChapterScreen {
             ToRgba(b.Data(), out.data(), n);
             changed_.push_back({0, 0, width, height});
         } else {
-            changed_ = drawn;
             for (const Rect& r : drawn) {
                 for (int y = r.top; y < r.bottom; ++y) {
                     const std::size_t at = static_cast<std::size_t>(y) * width + r.left;
                     ToRgba(b.Data() + at, out.data() + at, static_cast<std::size_t>(r.Width()));
                 }
             }
+            changed_ = std::move(drawn);
         }
         if (display) {
             dirty_ = false;
