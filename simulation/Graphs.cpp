@@ -185,13 +185,15 @@ std::array<int, SpeedGraph::kBins> SpeedGraph::Histogram() const { return counts
 int SpeedGraph::SampleCount() const { return rows_ * static_cast<int>(molecules_.size()); }
 
 double SpeedGraph::MostProbableSpeed() const {
+    // Every particle, dust grain or molecule, carries the same kinetic
+    // energy on average: a molecule's mean square speed is the particles'
+    // mean m v^2 over its mass. The molecules alone trade energy with the
+    // grains, so theirs wanders by a fifth about it.
+    if (molecules_.empty()) return 0.0;
     double sum = 0.0;
-    for (const int i : molecules_) {
-        const TDelec& p = *experiment_.Particles[static_cast<std::size_t>(i)];
-        sum += p.VX * p.VX + p.VY * p.VY;
-    }
-    return molecules_.empty() ? 0.0
-                              : std::sqrt(sum / (2.0 * static_cast<double>(molecules_.size())));
+    for (const auto& p : experiment_.Particles) sum += p->Mass * (p->VX * p->VX + p->VY * p->VY);
+    const double mass = experiment_.Particles[static_cast<std::size_t>(molecules_.front())]->Mass;
+    return std::sqrt(sum / (2.0 * mass * static_cast<double>(experiment_.Particles.size())));
 }
 
 double SpeedGraph::MaxwellShare(double speed, double s) {

@@ -81,7 +81,7 @@ class StepSeries {
 
 // Chapters 3 and 4: a histogram of the molecules' speeds over the last five
 // seconds (dust grains are left out), and the two-dimensional Maxwell
-// distribution for the molecules' temperature now.
+// distribution for the temperature the thermometer measures now.
 //
 // The collisions change the temperature in its last digits from step to
 // step; the curve is drawn for it rounded to a step that moves no point of
@@ -105,8 +105,9 @@ class SpeedGraph : public ExperimentGraph {
     // Molecules per bin over the window; the last bin also takes every faster one.
     std::array<int, kBins> Histogram() const;
     int SampleCount() const;
-    // The spread of the Maxwell distribution now: its most probable speed,
-    // the square root of half the molecules' mean square speed.
+    // The spread of the Maxwell distribution for the temperature the
+    // thermometer measures: its most probable speed, the square root of
+    // half a molecule's mean square speed at that temperature.
     double MostProbableSpeed() const;
     // The share of molecules per bin the distribution gives, for a speed.
     double ExpectedShare(double speed) const;

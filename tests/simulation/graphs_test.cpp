@@ -30,20 +30,25 @@ test::Stage TinyStage() { return test::Stage(1031, 480, 4, 4); }
 
 // Over a long run the speeds gathered window by window follow the
 // two-dimensional Maxwell distribution for the measured temperature,
-// F(v) = 1 - exp(-v^2 / (2 s^2)) with 2 s^2 the mean square speed, T =
-// 0.75 m <v^2> c. The Kolmogorov-Smirnov distance is taken at the bin edges.
+// F(v) = 1 - exp(-v^2 / (2 s^2)) with 2 s^2 a molecule's mean square speed
+// at T = 0.75 m <v^2> c. The Kolmogorov-Smirnov distance is taken at the bin
+// edges. In the Brownian experiment the thermometer measures the dust
+// grains too: every particle carries the same mean energy, so the
+// molecules' speeds follow the curve for it, while their own temperature
+// wanders as they trade energy with the grains.
 //
-// Its bound has two parts. (1) 15 molecules share a fixed energy, so one
-// molecule's speed follows 1 - (1 - u/15)^14 with u = v^2 / <v^2>, not
+// The bound has two parts. (1) N particles share a fixed energy, so one
+// molecule's speed follows 1 - (1 - u/N)^(N-1) with u = v^2 / <v^2>, not
 // exactly 1 - exp(-u); the largest difference of the two is worked out here.
 // (2) Sampling: a molecule's speed changes only when it collides, about
 // every 50 to 100 steps in this vessel; counting one fresh speed per
 // molecule every 200 steps is on the safe side, and 1.95 / sqrt(n) is the
 // distance a true distribution exceeds once in a thousand.
-TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
+template <class Experiment>
+void ExpectMaxwellOverALongRun(std::uint32_t seed, std::size_t molecules) {
     InitGlobals();
     test::Stage stage = TinyStage();
-    auto gas = stage.Make<TOGibanjuMolekul>(2024);
+    auto gas = stage.Make<Experiment>(seed);
     SpeedGraph graph(*gas);
     // The closed vessel keeps the energy: the temperature stays as measured.
     const double temperature = gas->MeasureTemperature();
@@ -62,9 +67,10 @@ TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
         const auto bins = graph.Histogram();
         for (int b = 0; b < SpeedGraph::kBins; ++b)
             total[static_cast<std::size_t>(b)] += bins[static_cast<std::size_t>(b)];
+        EXPECT_NEAR(graph.MostProbableSpeed(), std::sqrt(s2), 1e-9 * std::sqrt(s2)) << w;
     }
     const double n = static_cast<double>(std::accumulate(total.begin(), total.end(), 0LL));
-    ASSERT_EQ(n, 15.0 * kWindows * SpeedGraph::kWindowSteps);
+    ASSERT_EQ(n, static_cast<double>(molecules) * kWindows * SpeedGraph::kWindowSteps);
 
     double distance = 0.0, below = 0.0;
     for (int b = 0; b + 1 < SpeedGraph::kBins; ++b) {  // the last bin holds every faster one
@@ -72,15 +78,25 @@ TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
         const double v = (b + 1) * SpeedGraph::kBinWidth;
         distance = std::max(distance, std::fabs(below / n - (1.0 - std::exp(-v * v / (2.0 * s2)))));
     }
-    double fewMolecules = 0.0;
-    for (double u = 0.0; u < 15.0; u += 0.001) {
-        fewMolecules =
-            std::max(fewMolecules, std::fabs(std::exp(-u) - std::pow(1.0 - u / 15.0, 14)));
+    const double particles = static_cast<double>(gas->Particles.size());
+    double fewParticles = 0.0;
+    for (double u = 0.0; u < particles; u += 0.001) {
+        fewParticles = std::max(
+            fewParticles, std::fabs(std::exp(-u) - std::pow(1.0 - u / particles, particles - 1.0)));
     }
-    const double independent = 15.0 * kWindows * SpeedGraph::kWindowSteps / 200.0;
-    const double bound = fewMolecules + 1.95 / std::sqrt(independent);
-    EXPECT_LT(distance, bound) << "bound " << bound << " of which " << fewMolecules
-                               << " for 15 molecules";
+    const double independent =
+        static_cast<double>(molecules) * kWindows * SpeedGraph::kWindowSteps / 200.0;
+    const double bound = fewParticles + 1.95 / std::sqrt(independent);
+    EXPECT_LT(distance, bound) << "bound " << bound << " of which " << fewParticles << " for "
+                               << particles << " particles";
+}
+
+TEST(SpeedGraph, LongRunFollowsTheTwoDimensionalMaxwellDistribution) {
+    ExpectMaxwellOverALongRun<TOGibanjuMolekul>(2024, 15);
+}
+
+TEST(SpeedGraph, AmongDustGrainsTheMoleculesFollowTheMeasuredTemperature) {
+    ExpectMaxwellOverALongRun<TBrownSistem>(2024, 13);
 }
 
 // Each molecule's speed lands in its bin, the dust grains are left out, the
@@ -415,6 +431,26 @@ TEST(GraphDrawing, LinesDrawnInColumnsMatchAWholeDrawing) {
         },
         kRounds, ExperimentGraph::kStepsPerDrawing);
     EXPECT_GT(aggregation, kRounds * 3 / 4);
+}
+
+// In the Brownian experiment the molecules trade energy with the dust
+// grains, but the curve is for the temperature of all the particles, which
+// stands. Through a minute, heated once, each drawing matches a whole one
+// and most renew only the bars.
+TEST(GraphDrawing, BrownianSpeedsDrawnInPartsMatchAWholeDrawing) {
+    constexpr int kRounds = 60 * 5;
+    for (const auto& [width, height, screenClass] :
+         {std::tuple{620, 398, 0}, std::tuple{288, 192, 2}}) {
+        const int small = RedrawMatchesWholeDrawing<TBrownSistem, SpeedGraph>(
+            9, width, height, screenClass,
+            [](TBrownSistem& e, SpeedGraph&, int round) {
+                if (round == 30 * 5) {
+                    for (int i = 0; i < 10; ++i) e.RaiseTemperature();
+                }
+            },
+            kRounds, ExperimentGraph::kStepsPerDrawing);
+        EXPECT_GT(small, kRounds * 3 / 4) << width;
+    }
 }
 
 // The pressure graph drawn five times a second while a pupil works the
