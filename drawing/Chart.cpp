@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "platform/Bitmap.h"
 
@@ -61,6 +62,28 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
             if (record) record->push_back({x, y, alpha});
         }
     }
+}
+
+// Where the segment from (x1, y1) to (x2, y2) is inside `box` (left, top,
+// right, bottom): from t0 to t1 of its way, narrowing the ones given.
+bool Crossing(double x1, double y1, double x2, double y2, const std::array<double, 4>& box,
+              double& t0, double& t1) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - box[0], box[2] - x1, y1 - box[1], box[3] - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0.0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+    }
+    return t0 <= t1;
 }
 
 Font WithColor(Font font, Color color) {
@@ -308,9 +331,8 @@ void Chart::ClearPlot() {
     EachTick(y_, [&](double v) { rows.push_back(static_cast<int>(std::lround(PixelY(v)))); });
     EachTick(x_, [&](double v) { columns.push_back(static_cast<int>(std::lround(PixelX(v)))); });
     EachClip([&](const Rect& clip) {
-        canvas_.brush = Brush{kWhite, BrushStyle::Solid};
-        canvas_.FillRect(clip);
-        canvas_.brush.color = kChartGrid;
+        canvas_.FillWhite(clip);
+        canvas_.brush = Brush{kChartGrid, BrushStyle::Solid};
         for (const int py : rows) {
             if (py >= clip.top && py < clip.bottom) {
                 canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
@@ -427,28 +449,100 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     out.reserve(out.size() + n);
-    for (std::size_t i = 1; i < n; ++i) {
+    // Pixel positions are pixel centres; the blending works on corners.
+    // Each point is worked out once, as the end of one segment and the start of the next.
+    double x1 = 0.0, y1 = 0.0;
+    bool from = false;  // whether (x1, y1) is a point a segment can start at
+    for (std::size_t i = 0; i < n; ++i) {
         // A value that is not a number leaves a gap.
-        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
-        // Pixel positions are pixel centres; the blending works on corners.
-        out.push_back({PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
-                       py(ys[i]) + 0.5, color, width});
+        if (!std::isfinite(ys[i])) {
+            from = false;
+            continue;
+        }
+        const double x2 = PixelX(xs[i]) + 0.5, y2 = py(ys[i]) + 0.5;
+        if (from) out.push_back({x1, y1, x2, y2, color, width});
+        x1 = x2;
+        y1 = y2;
+        from = true;
     }
 }
 
-void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right, std::vector<PlacedMark>& out) const {
-    std::vector<Segment> segments;
-    Segments(xs, ys, color, width, right, segments);
-    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
-    out.reserve(out.size() + segments.size());
-    for (const Segment& s : segments) {
-        out.push_back(
-            {{s.x1, s.y1, s.x2, s.y2, static_cast<double>(color), static_cast<double>(width)},
-             {},
-             {static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)), plot_.top,
-              static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)), plot_.bottom}});
+void Chart::Strokes(std::span<const Segment> segments) {
+    Bitmap& bitmap = canvas_.Target();
+    EachClip([&](const Rect& part) {
+        for (const Segment& s : segments) {
+            const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
+            // Most of a long line misses a narrow part.
+            if (std::max(s.x1, s.x2) + reach < part.left ||
+                std::min(s.x1, s.x2) - reach > part.right) {
+                continue;
+            }
+            BlendSegment(bitmap, part, s.x1, s.y1, s.x2, s.y2, s.color, s.width);
+        }
+    });
+}
+
+namespace {
+
+// Calls `each` with the segments of `a` and `b` that are not matched by the
+// same one in the other, where the matched ones keep their order in both:
+// pixels only they reach blend them as before. In one pass for segments
+// from left to right, with a few gained or lost.
+template <class Each>
+void EachUnmatched(std::span<const Segment> a, std::span<const Segment> b, Each&& each) {
+    auto i = a.begin(), j = b.begin();
+    while (i != a.end() && j != b.end()) {
+        if (*i == *j) {
+            ++i;
+            ++j;
+        } else if (*i < *j) {
+            each(*i++);
+        } else {
+            each(*j++);
+        }
     }
+    std::for_each(i, a.end(), each);
+    std::for_each(j, b.end(), each);
+}
+
+}  // namespace
+
+std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<std::vector<Segment>> lines,
+                                    std::int64_t others) {
+    const Rect plot = chart.Plot();
+    const bool same = valid_ && chart.Changed() == plot && others_ == others;
+    // The columns of the changed segments' strokes, [left, right).
+    std::vector<std::pair<int, int>> columns;
+    if (same) {
+        const auto add = [&](const Segment& s) {
+            const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
+            columns.emplace_back(
+                std::max(plot.left, static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach))),
+                std::min(plot.right, static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach))));
+        };
+        const std::vector<Segment> none;
+        for (std::size_t i = 0; i < std::max(lines.size(), lines_.size()); ++i) {
+            EachUnmatched(i < lines_.size() ? lines_[i] : none, i < lines.size() ? lines[i] : none,
+                          add);
+        }
+    }
+    valid_ = true;
+    others_ = others;
+    lines_ = std::move(lines);
+    if (!same) return {chart.Changed()};
+    if (plot.Empty()) return {};
+    // Columns that overlap become one.
+    std::sort(columns.begin(), columns.end());
+    std::vector<Rect> parts;
+    for (const auto& [left, right] : columns) {
+        if (left >= right) continue;
+        if (!parts.empty() && left < parts.back().right) {
+            parts.back().right = std::max(parts.back().right, right);
+        } else {
+            parts.push_back({left, plot.top, right, plot.bottom});
+        }
+    }
+    return parts;
 }
 
 std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> now,
@@ -500,6 +594,10 @@ void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, 
 void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> ys, Color color,
                            int width) {
     constexpr double kDash = 6.0, kPeriod = 10.0;
+    // A dash whose box meets a clip lies within this of it.
+    const double reach = width / 2.0 + 2.0;
+    // The stretches of a segment, as lengths along it, near a clip.
+    std::vector<std::pair<double, double>> near;
     double phase = 0.0;  // along the line, carried from segment to segment
     const std::size_t n = std::min(xs.size(), ys.size());
     for (std::size_t i = 1; i < n; ++i) {
@@ -507,7 +605,25 @@ void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> y
         const double px2 = PixelX(xs[i]), py2 = PixelY(ys[i]);
         const double length = std::hypot(px2 - px1, py2 - py1);
         if (!std::isfinite(length) || length == 0.0) continue;
+        // Drawn in a few small parts, the line passes most of them by: only
+        // the dashes near one are drawn, each as ClippedLine would.
+        near.clear();
+        EachClip([&](const Rect& clip) {
+            double t0 = 0.0, t1 = 1.0;
+            if (Crossing(px1 + 0.5, py1 + 0.5, px2 + 0.5, py2 + 0.5,
+                         {clip.left - reach, clip.top - reach, clip.right + reach,
+                          clip.bottom + reach},
+                         t0, t1)) {
+                near.emplace_back(t0 * length - 0.5, t1 * length + 0.5);
+            }
+        });
+        std::sort(near.begin(), near.end());
+        auto next = near.begin();
+        // The dashes' starts are summed as they always were, to the last bit.
         for (double s = -phase; s < length; s += kPeriod) {
+            while (next != near.end() && next->second < s) ++next;
+            if (next == near.end()) break;
+            if (s + kDash < next->first) continue;
             const double a = std::max(s, 0.0) / length;
             const double b = std::min(length, s + kDash) / length;
             if (b > a) {
@@ -533,15 +649,16 @@ void Chart::Dot(double x, double y, int size, Color color) {
 
 Rect Chart::RingBox(double x, double y, int size) const {
     // The chords' corners, and as far as BlendSegment reaches from them.
-    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
-    const double reach = size / 2.0 + 2.0;
-    return {static_cast<int>(std::floor(px - reach)), static_cast<int>(std::floor(py - reach)),
-            static_cast<int>(std::ceil(px + reach)), static_cast<int>(std::ceil(py + reach))};
+    const Rect dot = DotBox(x, y, size);
+    return {dot.left - 2, dot.top - 2, dot.right + 2, dot.bottom + 2};
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
-    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
+    // Centred as a dot of its size, on whole pixels: it stands while the
+    // point moves by less than a pixel, and rings a dot drawn there.
+    const Rect dot = DotBox(x, y, size);
     const double r = size / 2.0;
+    const double px = dot.left + r, py = dot.top + r;
     // Sixteen chords make a round ring at these sizes.
     constexpr int kSides = 16;
     std::array<double, 2 * (kSides + 1)> corners;

@@ -150,6 +150,28 @@ class DrawnMarks {
     std::vector<PlacedMark> marks_;  // sorted
 };
 
+// The lines of a plot as they were last drawn, by their segments: drawn
+// again, only the columns of the segments gained or lost change, while the
+// frame and the rest stay.
+class DrawnLines {
+  public:
+    // The parts of the image to draw anew for `lines` (the segments of each
+    // line of the plot, as Chart::Segments makes them): the columns the
+    // strokes of the changed segments reach, merged where they meet, while
+    // the frame was kept and `others` (all else the plot shows) are the
+    // same; otherwise what the chart changed. Then holds `lines`.
+    std::vector<Rect> Parts(const class Chart& chart, std::vector<std::vector<Segment>> lines,
+                            std::int64_t others = 0);
+    // The lines Parts was given last.
+    const std::vector<std::vector<Segment>>& Lines() const { return lines_; }
+    void Forget() { valid_ = false; }
+
+  private:
+    bool valid_ = false;
+    std::int64_t others_ = 0;
+    std::vector<std::vector<Segment>> lines_;
+};
+
 // A legend's box as it was drawn: it covers what lies under it, so the same
 // entries in the same place give the same pixels, copied from here.
 struct LegendMemo {
@@ -207,10 +229,11 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
-    // The segments Polyline draws for these points, added to `out`, each
-    // with the columns of the plot its stroke reaches.
+    // The segments Polyline draws for these points, added to `out`, and
+    // segments drawn as Polyline draws them.
     void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                  bool right, std::vector<PlacedMark>& out) const;
+                  bool right, std::vector<Segment>& out) const;
+    void Strokes(std::span<const Segment> segments);
     // The pixels Dot, Ring and Label draw.
     Rect DotBox(double x, double y, int size) const;
     Rect RingBox(double x, double y, int size) const;
@@ -222,7 +245,8 @@ class Chart {
                         int width = 1);
     // A filled square dot of `size` pixels centred on a data point.
     void Dot(double x, double y, int size, Color color);
-    // A ring of `size` pixels around a data point, for the current state.
+    // A ring of `size` pixels around a data point, for the current state,
+    // centred where a dot of its size would be.
     void Ring(double x, double y, int size, Color color);
     // A bar from x0 to x1 up from the x axis to height y.
     void Bar(double x0, double x1, double y, Color fill, Color edge);
@@ -241,8 +265,6 @@ class Chart {
 
   private:
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
-    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                  bool right, std::vector<Segment>& out) const;
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
     // Calls `each` with the plot within each part of the limit that has any

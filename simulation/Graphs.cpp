@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -59,26 +60,6 @@ TimeWindow WindowOf(const StepSeries& series, int seconds, std::size_t points) {
     return w;
 }
 
-// Each point the mean of the points within `half` of it (numbers only), to
-// show the trend under the fluctuations of a few molecules.
-std::vector<double> Smooth(const std::vector<double>& v, int half) {
-    std::vector<double> out(v.size(), std::numeric_limits<double>::quiet_NaN());
-    const int n = static_cast<int>(v.size());
-    for (int i = 0; i < n; ++i) {
-        if (!std::isfinite(v[static_cast<std::size_t>(i)])) continue;
-        double sum = 0.0;
-        int count = 0;
-        for (int j = std::max(0, i - half); j <= std::min(n - 1, i + half); ++j) {
-            const double x = v[static_cast<std::size_t>(j)];
-            if (!std::isfinite(x)) continue;
-            sum += x;
-            ++count;
-        }
-        out[static_cast<std::size_t>(i)] = sum / count;
-    }
-    return out;
-}
-
 // Whether a share or a temperature went up or down over the last second.
 std::string_view Trend(const StepSeries& s, double tolerance) {
     const double now = s.RecentMean(10);
@@ -99,6 +80,43 @@ ChartFrame* ExperimentGraph::LastFrame(int i, bool whole) const {
 
 void ExperimentGraph::Recorded() {
     if (++steps_ % kStepsPerDrawing == 0) Changed();
+}
+
+// --- SeriesTrend -----------------------------------------------------------------
+
+const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, std::int64_t first) {
+    const auto n = static_cast<std::int64_t>(points.size());
+    const auto held = static_cast<std::int64_t>(points_.size());
+    // points[i] was points_[i + shift], for i in [lo, hi), if they are the same.
+    const std::int64_t shift = first - first_;
+    std::int64_t lo = std::max<std::int64_t>(0, -shift), hi = std::min(n, held - shift);
+    if (hi <= lo || std::memcmp(points.data() + lo, points_.data() + lo + shift,
+                                static_cast<std::size_t>(hi - lo) * sizeof(double)) != 0) {
+        lo = hi = 0;
+    }
+    std::vector<double> means(points.size(), std::numeric_limits<double>::quiet_NaN());
+    for (std::int64_t i = 0; i < n; ++i) {
+        // The mean of the same points as before, added in the same order, is the same.
+        if (i - half_ >= lo && i + half_ < hi) {
+            means[static_cast<std::size_t>(i)] = means_[static_cast<std::size_t>(i + shift)];
+            continue;
+        }
+        if (!std::isfinite(points[static_cast<std::size_t>(i)])) continue;
+        double sum = 0.0;
+        int count = 0;
+        for (std::int64_t j = std::max<std::int64_t>(0, i - half_); j <= std::min(n - 1, i + half_);
+             ++j) {
+            const double x = points[static_cast<std::size_t>(j)];
+            if (!std::isfinite(x)) continue;
+            sum += x;
+            ++count;
+        }
+        means[static_cast<std::size_t>(i)] = sum / count;
+    }
+    first_ = first;
+    points_ = points;
+    means_ = std::move(means);
+    return means_;
 }
 
 // --- StepSeries ------------------------------------------------------------------
@@ -343,25 +361,29 @@ std::vector<PlacedMark> PanelMarks::Places(const Chart& chart) const {
     std::vector<PlacedMark> places;
     places.reserve(ops.size());
     for (const Op& op : ops) {
-        PlacedMark m{{static_cast<double>(op.kind), op.x, op.y, static_cast<double>(op.size),
-                      static_cast<double>(op.color), op.alignRight ? 1.0 : 0.0},
-                     std::hash<std::string_view>{}(op.text),
-                     {}};
+        Rect box;
         switch (op.kind) {
             case kDot:
-                m.box = chart.DotBox(op.x, op.y, op.size);
+                box = chart.DotBox(op.x, op.y, op.size);
                 break;
             case kRing:
-                m.box = chart.RingBox(op.x, op.y, op.size);
+                box = chart.RingBox(op.x, op.y, op.size);
                 break;
             case kLabel:
-                m.box = chart.LabelBox(op.x, op.y, op.text, op.alignRight);
+                box = chart.LabelBox(op.x, op.y, op.text, op.alignRight);
                 break;
             case kDashes:
-                m.box = chart.Plot();
+                box = chart.Plot();
                 break;
         }
-        places.push_back(std::move(m));
+        // A dot, ring or name stands on whole pixels, where its box puts it:
+        // it changes only when that moves, not with every fraction of a pixel.
+        const bool dashes = op.kind == kDashes;
+        places.push_back({{static_cast<double>(op.kind), dashes ? op.x : box.left,
+                           dashes ? op.y : box.top, static_cast<double>(op.size),
+                           static_cast<double>(op.color), op.alignRight ? 1.0 : 0.0},
+                          std::hash<std::string_view>{}(op.text),
+                          box});
     }
     return places;
 }
@@ -508,6 +530,7 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
         if (whole) drawn_[static_cast<std::size_t>(panel)].Forget();
         const std::vector<Rect> changed =
             drawn_[static_cast<std::size_t>(panel)].Parts(chart, marks.Places(chart));
+        if (changed.empty()) return;
         chart.Limit(changed);
         chart.ClearPlot();
         marks.Draw(chart);
@@ -555,8 +578,10 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     }
     Chart pt(image.GetCanvas(), heatPanel, fonts);
     pt.Limit(Rect{});
+    // The temperature wanders in its last digits; the axis ends on a whole
+    // tick all the same, and with its end whole the frame is not laid out anew.
     pt.Frame(Translate(kHeatTitle),
-             Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
+             Axis{0.0, std::ceil(std::max(100.0, hottest * 1.15)), true, Translate(kTemperatureAxis)},
              pressureAxis, nullptr, 0, LastFrame(1, whole));
     PanelMarks heatMarks;
     if (slope_ > 0.0) {
@@ -640,17 +665,19 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
     std::vector<double> percent(points.size());
     std::transform(points.begin(), points.end(), percent.begin(),
                    [](double v) { return v * 100.0; });
-    const std::vector<double> trend = Smooth(percent, 10);
+    if (whole) trend_.Forget();
+    const std::vector<double>& trend = trend_.Of(percent, share_.Dropped());
     const double removed =
         removedAt_ < 0 ? -1.0 : static_cast<double>(removedAt_) / kStepsPerSecond;
     const bool barrierLine = removed >= window.lo;
     // New points change the lines only at their ends: the rest stands.
+    // Every tenth of a second thin and light, the trend over two seconds bold.
     if (whole) lines_.Forget();
-    std::vector<PlacedMark> segments;
-    chart.Segments(window.times, percent, kLightBlue, 1, false, segments);
-    chart.Segments(window.times, trend, kBlue, 3, false, segments);
+    std::vector<std::vector<Segment>> lines(2);
+    chart.Segments(window.times, percent, kLightBlue, 1, false, lines[0]);
+    chart.Segments(window.times, trend, kBlue, 3, false, lines[1]);
     const std::vector<Rect> parts =
-        lines_.Parts(chart, std::move(segments), barrierLine ? removedAt_ : -1);
+        lines_.Parts(chart, std::move(lines), barrierLine ? removedAt_ : -1);
     chart.Limit(parts);
     chart.ClearPlot();
     chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
@@ -660,9 +687,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
         chart.DashedLine(removed, 0.0, removed, 100.0, kGrey, 1);
         chart.Label(removed, 8.0, Translate(kBarrierRemoved), kGrey);
     }
-    // Every tenth of a second thin and light, the trend over two seconds bold.
-    chart.Polyline(window.times, percent, kLightBlue, 1);
-    chart.Polyline(window.times, trend, kBlue, 3);
+    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line);
     return parts;
 }
 
@@ -721,17 +746,20 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
                 Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
                 LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
-    const std::vector<double> warmth = Smooth(temperatures, 5);
-    const std::vector<double> together = Smooth(bound, 5);
-    if (whole) lines_.Forget();
-    std::vector<PlacedMark> segments;
-    chart.Segments(window.times, warmth, kRed, 2, false, segments);
-    chart.Segments(window.times, together, kBlue, 2, true, segments);
-    const std::vector<Rect> parts = lines_.Parts(chart, std::move(segments), 0);
+    if (whole) {
+        warmth_.Forget();
+        bonds_.Forget();
+        lines_.Forget();
+    }
+    std::vector<std::vector<Segment>> lines(2);
+    chart.Segments(window.times, warmth_.Of(temperatures, temperature_.Dropped()), kRed, 2, false,
+                   lines[0]);
+    chart.Segments(window.times, bonds_.Of(bound, boundShare_.Dropped()), kBlue, 2, true,
+                   lines[1]);
+    const std::vector<Rect> parts = lines_.Parts(chart, std::move(lines), 0);
     chart.Limit(parts);
     chart.ClearPlot();
-    chart.Polyline(window.times, warmth, kRed, 2);
-    chart.Polyline(window.times, together, kBlue, 2, true);
+    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line);
     return parts;
 }
 
