@@ -610,10 +610,10 @@ void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> y
         near.clear();
         EachClip([&](const Rect& clip) {
             double t0 = 0.0, t1 = 1.0;
-            if (Crossing(px1 + 0.5, py1 + 0.5, px2 + 0.5, py2 + 0.5,
-                         {clip.left - reach, clip.top - reach, clip.right + reach,
-                          clip.bottom + reach},
-                         t0, t1)) {
+            if (Crossing(
+                    px1 + 0.5, py1 + 0.5, px2 + 0.5, py2 + 0.5,
+                    {clip.left - reach, clip.top - reach, clip.right + reach, clip.bottom + reach},
+                    t0, t1)) {
                 near.emplace_back(t0 * length - 0.5, t1 * length + 0.5);
             }
         });

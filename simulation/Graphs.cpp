@@ -580,9 +580,10 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     pt.Limit(Rect{});
     // The temperature wanders in its last digits; the axis ends on a whole
     // tick all the same, and with its end whole the frame is not laid out anew.
-    pt.Frame(Translate(kHeatTitle),
-             Axis{0.0, std::ceil(std::max(100.0, hottest * 1.15)), true, Translate(kTemperatureAxis)},
-             pressureAxis, nullptr, 0, LastFrame(1, whole));
+    pt.Frame(
+        Translate(kHeatTitle),
+        Axis{0.0, std::ceil(std::max(100.0, hottest * 1.15)), true, Translate(kTemperatureAxis)},
+        pressureAxis, nullptr, 0, LastFrame(1, whole));
     PanelMarks heatMarks;
     if (slope_ > 0.0) {
         const double top = pt.XScale().hi;
@@ -754,8 +755,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     std::vector<std::vector<Segment>> lines(2);
     chart.Segments(window.times, warmth_.Of(temperatures, temperature_.Dropped()), kRed, 2, false,
                    lines[0]);
-    chart.Segments(window.times, bonds_.Of(bound, boundShare_.Dropped()), kBlue, 2, true,
-                   lines[1]);
+    chart.Segments(window.times, bonds_.Of(bound, boundShare_.Dropped()), kBlue, 2, true, lines[1]);
     const std::vector<Rect> parts = lines_.Parts(chart, std::move(lines), 0);
     chart.Limit(parts);
     chart.ClearPlot();

@@ -241,11 +241,10 @@ TEST_P(DashesInParts, MatchTheWholeLine) {
     int drawn = 0;
     for (int y = 0; y < 160; ++y) {
         for (int x = 0; x < 240; ++x) {
-            const bool in = std::any_of(GetParam().parts.begin(), GetParam().parts.end(),
-                                        [&](const Rect& r) {
-                                            return x >= r.left && x < r.right && y >= r.top &&
-                                                   y < r.bottom;
-                                        });
+            const bool in =
+                std::any_of(GetParam().parts.begin(), GetParam().parts.end(), [&](const Rect& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                });
             const Color expected = in ? whole.GetBitmap().At(x, y) : frame.GetBitmap().At(x, y);
             ASSERT_EQ(inParts.GetBitmap().At(x, y), expected) << x << "," << y;
             drawn += in && expected != frame.GetBitmap().At(x, y);
@@ -275,6 +274,7 @@ struct LinePoints {
     int first, count;
     int moved = -1;    // a point lifted
     bool gap = false;  // a point in the middle not a number
+    friend bool operator==(const LinePoints&, const LinePoints&) = default;
 };
 struct LinesCase {
     const char* name;
@@ -292,8 +292,8 @@ TEST_P(LinesRedrawn, InTheChangedColumnsMatchAFreshDrawing) {
         std::vector<Rect> Draw(const std::vector<LinePoints>& points) {
             Chart chart(image.GetCanvas(), {0, 0, 240, 160}, ChartFontsFor(1));
             chart.Limit(Rect{});
-            chart.Frame("Title", Axis{0.0, 100.0, false, "x"}, Axis{0.0, 10.0, false, "y"},
-                        nullptr, 0, &frame);
+            chart.Frame("Title", Axis{0.0, 100.0, false, "x"}, Axis{0.0, 10.0, false, "y"}, nullptr,
+                        0, &frame);
             std::vector<std::vector<Segment>> segments(points.size());
             for (std::size_t k = 0; k < points.size(); ++k) {
                 const LinePoints& p = points[k];
@@ -320,14 +320,8 @@ TEST_P(LinesRedrawn, InTheChangedColumnsMatchAFreshDrawing) {
     const std::vector<Rect> parts = kept.Draw(GetParam().is);
     fresh.Draw(GetParam().is);
     EXPECT_EQ(kept.image.GetBitmap(), fresh.image.GetBitmap());
-    const bool same = GetParam().was.size() == GetParam().is.size() &&
-                      std::equal(GetParam().was.begin(), GetParam().was.end(),
-                                 GetParam().is.begin(), [](const LinePoints& a, const LinePoints& b) {
-                                     return a.first == b.first && a.count == b.count &&
-                                            a.moved == b.moved && a.gap == b.gap;
-                                 });
     // The same lines draw nothing; others only columns, never the whole plot.
-    if (same) {
+    if (GetParam().was == GetParam().is) {
         EXPECT_TRUE(parts.empty());
     } else {
         ASSERT_FALSE(parts.empty());
