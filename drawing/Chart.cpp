@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -467,17 +468,26 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
     }
 }
 
-void Chart::Strokes(std::span<const Segment> segments) {
+void Chart::Strokes(std::span<const Segment> segments, bool leftToRight) {
     Bitmap& bitmap = canvas_.Target();
+    const auto reach = [](const Segment& s) { return s.width / 2.0 + 1.0; };  // as BlendSegment's
     EachClip([&](const Rect& part) {
-        for (const Segment& s : segments) {
-            const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
-            // Most of a long line misses a narrow part.
-            if (std::max(s.x1, s.x2) + reach < part.left ||
-                std::min(s.x1, s.x2) - reach > part.right) {
+        auto s = segments.begin();
+        // In the order of their columns, those left of the part are passed
+        // by halving, and the first right of it ends the ones that reach it.
+        if (leftToRight) {
+            s = std::partition_point(s, segments.end(),
+                                     [&](const Segment& g) { return g.x2 + reach(g) < part.left; });
+        }
+        for (; s != segments.end(); ++s) {
+            const double r = reach(*s);
+            if (leftToRight && s->x1 - r > part.right) break;
+            // Most of a long line misses a small part.
+            if (std::max(s->x1, s->x2) + r < part.left || std::min(s->x1, s->x2) - r > part.right ||
+                std::max(s->y1, s->y2) + r < part.top || std::min(s->y1, s->y2) - r > part.bottom) {
                 continue;
             }
-            BlendSegment(bitmap, part, s.x1, s.y1, s.x2, s.y2, s.color, s.width);
+            BlendSegment(bitmap, part, s->x1, s->y1, s->x2, s->y2, s->color, s->width);
         }
     });
 }
@@ -493,8 +503,17 @@ void EachUnmatched(std::span<const Segment> a, std::span<const Segment> b, Each&
     auto i = a.begin(), j = b.begin();
     while (i != a.end() && j != b.end()) {
         if (*i == *j) {
+            // A long run that stayed as it was is passed a block at a time.
+            static_assert(sizeof(Segment) == 4 * sizeof(double) + sizeof(Color) + sizeof(int),
+                          "segments compared byte by byte have no padding");
+            constexpr std::ptrdiff_t kBlock = 32;
             ++i;
             ++j;
+            while (std::min(a.end() - i, b.end() - j) >= kBlock &&
+                   std::memcmp(&*i, &*j, kBlock * sizeof(Segment)) == 0) {
+                i += kBlock;
+                j += kBlock;
+            }
         } else if (*i < *j) {
             each(*i++);
         } else {
@@ -511,14 +530,17 @@ std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<std::vector<
                                     std::int64_t others) {
     const Rect plot = chart.Plot();
     const bool same = valid_ && chart.Changed() == plot && others_ == others;
-    // The columns of the changed segments' strokes, [left, right).
-    std::vector<std::pair<int, int>> columns;
+    // The boxes of the changed segments' strokes.
+    std::vector<Rect> boxes;
     if (same) {
         const auto add = [&](const Segment& s) {
             const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
-            columns.emplace_back(
-                std::max(plot.left, static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach))),
-                std::min(plot.right, static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach))));
+            boxes.push_back(
+                Intersection({static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
+                              static_cast<int>(std::floor(std::min(s.y1, s.y2) - reach)),
+                              static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)),
+                              static_cast<int>(std::ceil(std::max(s.y1, s.y2) + reach))},
+                             plot));
         };
         const std::vector<Segment> none;
         for (std::size_t i = 0; i < std::max(lines.size(), lines_.size()); ++i) {
@@ -530,17 +552,24 @@ std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<std::vector<
     others_ = others;
     lines_ = std::move(lines);
     if (!same) return {chart.Changed()};
-    if (plot.Empty()) return {};
-    // Columns that overlap become one.
-    std::sort(columns.begin(), columns.end());
+    // Lines that changed all along are drawn anew at once.
+    constexpr std::size_t kMany = 64;
+    if (boxes.size() > kMany) return plot.Empty() ? std::vector<Rect>{} : std::vector<Rect>{plot};
+    // Boxes that overlap become one, until none do: those of a line's
+    // neighbouring segments meet, and make a few small parts.
     std::vector<Rect> parts;
-    for (const auto& [left, right] : columns) {
-        if (left >= right) continue;
-        if (!parts.empty() && left < parts.back().right) {
-            parts.back().right = std::max(parts.back().right, right);
-        } else {
-            parts.push_back({left, plot.top, right, plot.bottom});
+    for (Rect box : boxes) {
+        if (box.Empty()) continue;
+        for (auto p = parts.begin(); p != parts.end();) {
+            if (Overlap(*p, box)) {
+                box = Bounds(box, *p);
+                parts.erase(p);
+                p = parts.begin();
+            } else {
+                ++p;
+            }
         }
+        parts.push_back(box);
     }
     return parts;
 }

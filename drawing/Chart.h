@@ -151,12 +151,12 @@ class DrawnMarks {
 };
 
 // The lines of a plot as they were last drawn, by their segments: drawn
-// again, only the columns of the segments gained or lost change, while the
+// again, only the pixels near the segments gained or lost change, while the
 // frame and the rest stay.
 class DrawnLines {
   public:
     // The parts of the image to draw anew for `lines` (the segments of each
-    // line of the plot, as Chart::Segments makes them): the columns the
+    // line of the plot, as Chart::Segments makes them): the boxes the
     // strokes of the changed segments reach, merged where they meet, while
     // the frame was kept and `others` (all else the plot shows) are the
     // same; otherwise what the chart changed. Then holds `lines`.
@@ -230,10 +230,11 @@ class Chart {
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
     // The segments Polyline draws for these points, added to `out`, and
-    // segments drawn as Polyline draws them.
+    // segments drawn as Polyline draws them. `leftToRight`: they are those
+    // of one width for points whose x only grows, as a line against time's.
     void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
                   bool right, std::vector<Segment>& out) const;
-    void Strokes(std::span<const Segment> segments);
+    void Strokes(std::span<const Segment> segments, bool leftToRight = false);
     // The pixels Dot, Ring and Label draw.
     Rect DotBox(double x, double y, int size) const;
     Rect RingBox(double x, double y, int size) const;

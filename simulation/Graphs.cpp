@@ -94,25 +94,33 @@ const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, st
                                 static_cast<std::size_t>(hi - lo) * sizeof(double)) != 0) {
         lo = hi = 0;
     }
+    // The means over the same points as before, added in the same order,
+    // are the same: those of [from, to) are taken over.
+    std::int64_t from = lo + half_, to = hi - half_;
     std::vector<double> means(points.size(), std::numeric_limits<double>::quiet_NaN());
-    for (std::int64_t i = 0; i < n; ++i) {
-        // The mean of the same points as before, added in the same order, is the same.
-        if (i - half_ >= lo && i + half_ < hi) {
-            means[static_cast<std::size_t>(i)] = means_[static_cast<std::size_t>(i + shift)];
-            continue;
-        }
-        if (!std::isfinite(points[static_cast<std::size_t>(i)])) continue;
-        double sum = 0.0;
-        int count = 0;
-        for (std::int64_t j = std::max<std::int64_t>(0, i - half_); j <= std::min(n - 1, i + half_);
-             ++j) {
-            const double x = points[static_cast<std::size_t>(j)];
-            if (!std::isfinite(x)) continue;
-            sum += x;
-            ++count;
-        }
-        means[static_cast<std::size_t>(i)] = sum / count;
+    if (from < to) {
+        std::copy(means_.begin() + (from + shift), means_.begin() + (to + shift),
+                  means.begin() + from);
+    } else {
+        from = to = n;
     }
+    const auto work = [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i) {
+            if (!std::isfinite(points[static_cast<std::size_t>(i)])) continue;
+            double sum = 0.0;
+            int count = 0;
+            for (std::int64_t j = std::max<std::int64_t>(0, i - half_);
+                 j <= std::min(n - 1, i + half_); ++j) {
+                const double x = points[static_cast<std::size_t>(j)];
+                if (!std::isfinite(x)) continue;
+                sum += x;
+                ++count;
+            }
+            means[static_cast<std::size_t>(i)] = sum / count;
+        }
+    };
+    work(0, from);
+    work(to, n);
     first_ = first;
     points_ = points;
     means_ = std::move(means);
@@ -688,7 +696,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
         chart.DashedLine(removed, 0.0, removed, 100.0, kGrey, 1);
         chart.Label(removed, 8.0, Translate(kBarrierRemoved), kGrey);
     }
-    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line);
+    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line, true);
     return parts;
 }
 
@@ -759,7 +767,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     const std::vector<Rect> parts = lines_.Parts(chart, std::move(lines), 0);
     chart.Limit(parts);
     chart.ClearPlot();
-    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line);
+    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line, true);
     return parts;
 }
 

@@ -311,7 +311,7 @@ TEST_P(LinesRedrawn, InTheChangedColumnsMatchAFreshDrawing) {
             const std::vector<Rect> parts = lines.Parts(chart, std::move(segments));
             chart.Limit(parts);
             chart.ClearPlot();
-            for (const std::vector<Segment>& line : lines.Lines()) chart.Strokes(line);
+            for (const std::vector<Segment>& line : lines.Lines()) chart.Strokes(line, true);
             return parts;
         }
     };
@@ -320,7 +320,7 @@ TEST_P(LinesRedrawn, InTheChangedColumnsMatchAFreshDrawing) {
     const std::vector<Rect> parts = kept.Draw(GetParam().is);
     fresh.Draw(GetParam().is);
     EXPECT_EQ(kept.image.GetBitmap(), fresh.image.GetBitmap());
-    // The same lines draw nothing; others only columns, never the whole plot.
+    // The same lines draw nothing; others only small parts, never the whole plot.
     if (GetParam().was == GetParam().is) {
         EXPECT_TRUE(parts.empty());
     } else {
@@ -335,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"oldestDropped", {{0, 30}}, {{3, 30}}},
                       LinesCase{"newestLost", {{0, 30}}, {{0, 26}}},
                       LinesCase{"onePointMoved", {{0, 30}}, {{0, 30, 12}}},
+                      // After a long run of segments that stayed.
+                      LinesCase{"farPointMoved", {{0, 40}}, {{0, 40, 33}}},
                       LinesCase{"gapOpens", {{0, 30}}, {{0, 30, -1, true}}},
                       LinesCase{"lineGone", {{0, 30}, {10, 8}}, {{0, 30}}},
                       LinesCase{"lineCome", {{0, 30}}, {{0, 30}, {10, 8}}},
