@@ -327,6 +327,10 @@ void Chart::EachClip(Each&& each) const {
 }
 
 void Chart::ClearPlot() {
+    // Under a limit that leaves nothing of the plot, as a kept frame's is, there is nothing to do.
+    bool any = false;
+    EachClip([&](const Rect&) { any = true; });
+    if (!any) return;
     // The grid's rows and columns.
     std::vector<int> rows, columns;
     EachTick(y_, [&](double v) { rows.push_back(static_cast<int>(std::lround(PixelY(v)))); });

@@ -53,6 +53,7 @@ TimeWindow WindowOf(const StepSeries& series, int seconds, std::size_t points) {
     const std::int64_t first = finished - static_cast<std::int64_t>(points);
     constexpr double kPointSeconds =
         static_cast<double>(StepSeries::kStepsPerPoint) / kStepsPerSecond;
+    w.times.reserve(points);
     for (std::size_t i = 0; i < points; ++i) {
         w.times.push_back((static_cast<double>(first) + static_cast<double>(i) + 0.5) *
                           kPointSeconds);
@@ -150,11 +151,13 @@ void StepSeries::Clear() {
 }
 
 std::vector<double> StepSeries::Points() const {
-    std::vector<double> out;
-    out.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) {
-        out.push_back(points_[(next_ + points_.size() - count_ + i) % points_.size()]);
-    }
+    // The ring's oldest points up to its end, then those from its start.
+    const std::size_t oldest = (next_ + points_.size() - count_) % points_.size();
+    const std::size_t first = std::min(count_, points_.size() - oldest);
+    std::vector<double> out(points_.begin() + static_cast<std::ptrdiff_t>(oldest),
+                            points_.begin() + static_cast<std::ptrdiff_t>(oldest + first));
+    out.insert(out.end(), points_.begin(),
+               points_.begin() + static_cast<std::ptrdiff_t>(count_ - first));
     return out;
 }
 

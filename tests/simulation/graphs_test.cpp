@@ -589,8 +589,9 @@ TEST(StepSeries, MeansOfTenthsOverItsSpan) {
     const std::vector<double> points = series.Points();
     ASSERT_EQ(points.size(), 10u);
     // The 12 finished tenths were 4.5, 14.5, ... 114.5; the last ten remain.
-    EXPECT_DOUBLE_EQ(points.front(), 24.5);
-    EXPECT_DOUBLE_EQ(points.back(), 114.5);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_DOUBLE_EQ(points[i], 24.5 + 10.0 * static_cast<double>(i)) << i;
+    }
     EXPECT_DOUBLE_EQ(series.RecentMean(2), 109.5);
     EXPECT_DOUBLE_EQ(series.RecentMean(2, 1), 99.5);
     EXPECT_TRUE(std::isnan(series.RecentMean(1, 10)));
