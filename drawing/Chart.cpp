@@ -47,17 +47,8 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
     // Pixels nearer than `inner` are covered whole, farther than `outer` not at all.
     const double outer = half + 0.5, inner = std::max(0.0, half - 0.5);
     const double outer2 = outer * outer, inner2 = inner * inner;
-    // The segment's box is no farther from a pixel than the segment: one
-    // `outer` from the box is left out at once.
-    const double boxLeft = std::min(x1, x2), boxRight = std::max(x1, x2);
-    const double boxTop = std::min(y1, y2), boxBottom = std::max(y1, y2);
     for (int y = top; y < bottom; ++y) {
-        const double above = std::max({0.0, boxTop - (y + 0.5), y + 0.5 - boxBottom});
-        const double above2 = above * above;
-        if (above2 >= outer2) continue;
         for (int x = left; x < right; ++x) {
-            const double beside = std::max({0.0, boxLeft - (x + 0.5), x + 0.5 - boxRight});
-            if (beside * beside + above2 >= outer2) continue;
             // Distance from the pixel's centre to the segment.
             const double px = x + 0.5 - x1, py = y + 0.5 - y1;
             const double t =

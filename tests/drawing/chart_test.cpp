@@ -152,6 +152,49 @@ TEST_F(ChartOnImage, DashedLineIsSixOnFourOff) {
     EXPECT_NEAR(runs, length / 10.0, 1.5);
 }
 
+// An anti-aliased stroke inks as much as it covers: its length times its
+// width, and a little more for its round ends, at any slope. Pixels left
+// out at its edges or ends would show as too little ink.
+struct StrokeCase {
+    double x1, y1, x2, y2;  // in data units of the chart below
+    int width;
+};
+
+class StrokeInk : public ::testing::TestWithParam<StrokeCase> {};
+
+TEST_P(StrokeInk, IsItsLengthTimesItsWidth) {
+    const StrokeCase& c = GetParam();
+    Image image(240, 160);
+    Chart chart(image.GetCanvas(), {0, 0, 240, 160}, ChartFontsFor(1));
+    chart.Frame("Title", Axis{0.0, 100.0, false, "x"}, Axis{0.0, 10.0, false, "y"});
+    const Bitmap before = image.GetBitmap();
+    const double xs[] = {c.x1, c.x2}, ys[] = {c.y1, c.y2};
+    chart.Polyline(xs, ys, kBlack, c.width);
+    double ink = 0.0;
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            // On white the red channel falls by the cover; on the grid a little less.
+            const Color under = before.At(x, y);
+            if (RedOf(under) == 0) continue;
+            ink += static_cast<double>(RedOf(under) - RedOf(image.GetBitmap().At(x, y))) /
+                   RedOf(under);
+        }
+    }
+    const double length = std::hypot(chart.PixelX(c.x2) - chart.PixelX(c.x1),
+                                      chart.PixelY(c.y2) - chart.PixelY(c.y1));
+    const double ends = 3.14159265358979 * c.width * c.width / 4.0;
+    EXPECT_NEAR(ink, length * c.width + ends, 0.04 * length * c.width + 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, StrokeInk,
+                         ::testing::Values(StrokeCase{10.0, 5.03, 90.0, 5.03, 1},
+                                           StrokeCase{10.0, 5.3, 90.0, 5.3, 2},
+                                           StrokeCase{10.0, 2.0, 90.0, 4.5, 2},
+                                           StrokeCase{20.0, 1.0, 80.0, 9.0, 3},
+                                           StrokeCase{50.2, 1.0, 52.0, 9.0, 2},
+                                           StrokeCase{40.0, 8.7, 70.0, 1.3, 1},
+                                           StrokeCase{30.0, 3.0, 31.0, 3.4, 2}));
+
 // The ring of the current state rings its dot, centred on the dot's
 // middle, and stands on whole pixels: a point moved by less than the dot's
 // rounding draws the same pixels, all inside the box RingBox gives.
