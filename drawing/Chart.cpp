@@ -582,7 +582,7 @@ std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> 
                                     std::int64_t others) {
     const Rect plot = chart.Plot();
     const bool same = valid_ && chart.Changed() == plot && others_ == others;
-    // A line's segments come from left to right: a few runs in order, merged.
+    // Marks mostly come in a few runs in order: merged.
     int runs = 0;
     for (auto run = now.begin(); run != now.end() && runs <= 8; ++runs) {
         const auto next = std::is_sorted_until(run, now.end());

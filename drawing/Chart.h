@@ -229,11 +229,12 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
-    // The segments Polyline draws for these points, added to `out`, and
-    // segments drawn as Polyline draws them. `leftToRight`: they are those
-    // of one width for points whose x only grows, as a line against time's.
+    // The segments Polyline draws for these points, added to `out`.
     void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
                   bool right, std::vector<Segment>& out) const;
+    // Segments drawn as Polyline draws them. With `leftToRight` they are of
+    // one width and their points' x only grows, as a line against time's:
+    // those a part lies among are found by halving.
     void Strokes(std::span<const Segment> segments, bool leftToRight = false);
     // The pixels Dot, Ring and Label draw.
     Rect DotBox(double x, double y, int size) const;
