@@ -454,107 +454,151 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     out.reserve(out.size() + n);
-    // Pixel positions are pixel centres; the blending works on corners.
-    // Each point is worked out once, as the end of one segment and the start of the next.
-    double x1 = 0.0, y1 = 0.0;
-    bool from = false;  // whether (x1, y1) is a point a segment can start at
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 1; i < n; ++i) {
         // A value that is not a number leaves a gap.
-        if (!std::isfinite(ys[i])) {
-            from = false;
-            continue;
-        }
-        const double x2 = PixelX(xs[i]) + 0.5, y2 = py(ys[i]) + 0.5;
-        if (from) out.push_back({x1, y1, x2, y2, color, width});
-        x1 = x2;
-        y1 = y2;
-        from = true;
+        if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) continue;
+        // Pixel positions are pixel centres; the blending works on corners.
+        out.push_back({PixelX(xs[i - 1]) + 0.5, py(ys[i - 1]) + 0.5, PixelX(xs[i]) + 0.5,
+                       py(ys[i]) + 0.5, color, width});
     }
 }
 
-void Chart::Strokes(std::span<const Segment> segments, bool leftToRight) {
+std::optional<Segment> Chart::SegmentAt(std::span<const double> xs, std::span<const double> ys,
+                                        std::size_t i, Color color, int width, bool right) const {
+    // As Segments works it out.
+    if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) return std::nullopt;
+    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    return Segment{PixelX(xs[i - 1]) + 0.5,
+                   py(ys[i - 1]) + 0.5,
+                   PixelX(xs[i]) + 0.5,
+                   py(ys[i]) + 0.5,
+                   color,
+                   width};
+}
+
+void Chart::TimeLine(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right) {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
     Bitmap& bitmap = canvas_.Target();
-    const auto reach = [](const Segment& s) { return s.width / 2.0 + 1.0; };  // as BlendSegment's
     EachClip([&](const Rect& part) {
-        auto s = segments.begin();
-        // In the order of their columns, those left of the part are passed
-        // by halving, and the first right of it ends the ones that reach it.
-        if (leftToRight) {
-            s = std::partition_point(s, segments.end(),
-                                     [&](const Segment& g) { return g.x2 + reach(g) < part.left; });
+        // The first segment whose end reaches the part, by halving; from
+        // there on until one starts right of it.
+        std::size_t i = 1, end = n;
+        while (i < end) {
+            const std::size_t middle = i + (end - i) / 2;
+            if (PixelX(xs[middle]) + 0.5 + reach < part.left) {
+                i = middle + 1;
+            } else {
+                end = middle;
+            }
         }
-        for (; s != segments.end(); ++s) {
-            const double r = reach(*s);
-            if (leftToRight && s->x1 - r > part.right) break;
-            // Most of a long line misses a small part.
-            if (std::max(s->x1, s->x2) + r < part.left || std::min(s->x1, s->x2) - r > part.right ||
-                std::max(s->y1, s->y2) + r < part.top || std::min(s->y1, s->y2) - r > part.bottom) {
+        for (; i < n && PixelX(xs[i - 1]) + 0.5 - reach <= part.right; ++i) {
+            const std::optional<Segment> s = SegmentAt(xs, ys, i, color, width, right);
+            if (!s || std::max(s->y1, s->y2) + reach < part.top ||
+                std::min(s->y1, s->y2) - reach > part.bottom) {
                 continue;
             }
-            BlendSegment(bitmap, part, s->x1, s->y1, s->x2, s->y2, s->color, s->width);
+            BlendSegment(bitmap, part, s->x1, s->y1, s->x2, s->y2, color, width);
         }
     });
 }
 
 namespace {
 
-// Calls `each` with the segments of `a` and `b` that are not matched by the
-// same one in the other, where the matched ones keep their order in both:
-// pixels only they reach blend them as before. In one pass for segments
-// from left to right, with a few gained or lost.
+// Calls `each` with the points i in [lo, hi) whose time or value is not, to
+// the bit, that of point i + shift before: a block at a time where a long
+// run stayed.
 template <class Each>
-void EachUnmatched(std::span<const Segment> a, std::span<const Segment> b, Each&& each) {
-    auto i = a.begin(), j = b.begin();
-    while (i != a.end() && j != b.end()) {
-        if (*i == *j) {
-            // A long run that stayed as it was is passed a block at a time.
-            static_assert(sizeof(Segment) == 4 * sizeof(double) + sizeof(Color) + sizeof(int),
-                          "segments compared byte by byte have no padding");
-            constexpr std::ptrdiff_t kBlock = 32;
-            ++i;
-            ++j;
-            while (std::min(a.end() - i, b.end() - j) >= kBlock &&
-                   std::memcmp(&*i, &*j, kBlock * sizeof(Segment)) == 0) {
-                i += kBlock;
-                j += kBlock;
-            }
-        } else if (*i < *j) {
-            each(*i++);
-        } else {
-            each(*j++);
+void EachChanged(const std::vector<double>& times, const std::vector<double>& ys,
+                 const std::vector<double>& wasTimes, const std::vector<double>& wasYs,
+                 std::int64_t shift, std::int64_t lo, std::int64_t hi, Each&& each) {
+    const auto differ = [&](std::int64_t i, std::int64_t count) {
+        const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
+        const auto now = static_cast<std::size_t>(i), was = static_cast<std::size_t>(i + shift);
+        return std::memcmp(&times[now], &wasTimes[was], bytes) != 0 ||
+               std::memcmp(&ys[now], &wasYs[was], bytes) != 0;
+    };
+    constexpr std::int64_t kBlock = 32;
+    for (std::int64_t i = lo; i < hi; i += kBlock) {
+        const std::int64_t end = std::min(hi, i + kBlock);
+        if (!differ(i, end - i)) continue;
+        for (std::int64_t k = i; k < end; ++k) {
+            if (differ(k, 1)) each(k);
         }
     }
-    std::for_each(i, a.end(), each);
-    std::for_each(j, b.end(), each);
 }
 
 }  // namespace
 
-std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<std::vector<Segment>> lines,
-                                    std::int64_t others) {
+std::vector<Rect> DrawnLines::Parts(const Chart& chart, TimeLines now, std::int64_t others) {
     const Rect plot = chart.Plot();
     const bool same = valid_ && chart.Changed() == plot && others_ == others;
     // The boxes of the changed segments' strokes.
     std::vector<Rect> boxes;
+    const auto add = [&](const Segment& s) {
+        const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
+        boxes.push_back(Intersection({static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
+                                      static_cast<int>(std::floor(std::min(s.y1, s.y2) - reach)),
+                                      static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)),
+                                      static_cast<int>(std::ceil(std::max(s.y1, s.y2) + reach))},
+                                     plot));
+    };
+    // The segments of `line` that end at or after one of `points` (ascending).
+    const auto addAround = [&](const std::vector<double>& times, const TimeLines::Line& line,
+                               const std::vector<std::int64_t>& points) {
+        const auto n = static_cast<std::int64_t>(std::min(times.size(), line.ys.size()));
+        std::int64_t last = 0;  // the end of the last segment added
+        for (const std::int64_t p : points) {
+            for (std::int64_t end = std::max(p, last + 1); end <= p + 1 && end < n; ++end) {
+                if (end < 1) continue;
+                const std::optional<Segment> s =
+                    chart.SegmentAt(times, line.ys, static_cast<std::size_t>(end), line.color,
+                                    line.width, line.right);
+                if (s) add(*s);
+                last = end;
+            }
+        }
+    };
+    const TimeLines& was = lines_;
     if (same) {
-        const auto add = [&](const Segment& s) {
-            const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
-            boxes.push_back(
-                Intersection({static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
-                              static_cast<int>(std::floor(std::min(s.y1, s.y2) - reach)),
-                              static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)),
-                              static_cast<int>(std::ceil(std::max(s.y1, s.y2) + reach))},
-                             plot));
-        };
-        const std::vector<Segment> none;
-        for (std::size_t i = 0; i < std::max(lines.size(), lines_.size()); ++i) {
-            EachUnmatched(i < lines_.size() ? lines_[i] : none, i < lines.size() ? lines[i] : none,
-                          add);
+        const auto n = static_cast<std::int64_t>(now.times.size());
+        const auto m = static_cast<std::int64_t>(was.times.size());
+        // Point i now was point i + shift, for i in [lo, hi).
+        const std::int64_t shift = now.first - was.first;
+        const std::int64_t lo = std::clamp<std::int64_t>(-shift, 0, n);
+        const std::int64_t hi = std::clamp<std::int64_t>(m - shift, lo, n);
+        const std::int64_t wasLo = std::clamp<std::int64_t>(lo + shift, 0, m);
+        const std::int64_t wasHi = std::clamp<std::int64_t>(hi + shift, wasLo, m);
+        std::vector<std::int64_t> gained, lost;
+        for (std::size_t k = 0; k < std::max(now.lines.size(), was.lines.size()); ++k) {
+            const TimeLines::Line* a = k < was.lines.size() ? &was.lines[k] : nullptr;
+            const TimeLines::Line* b = k < now.lines.size() ? &now.lines[k] : nullptr;
+            gained.clear();
+            lost.clear();
+            const bool alike = a && b && a->color == b->color && a->width == b->width &&
+                               a->right == b->right && a->ys.size() == was.times.size() &&
+                               b->ys.size() == now.times.size();
+            if (alike) {
+                for (std::int64_t i = 0; i < lo; ++i) gained.push_back(i);
+                for (std::int64_t j = 0; j < wasLo; ++j) lost.push_back(j);
+                EachChanged(now.times, b->ys, was.times, a->ys, shift, lo, hi, [&](std::int64_t i) {
+                    gained.push_back(i);
+                    lost.push_back(i + shift);
+                });
+                for (std::int64_t i = hi; i < n; ++i) gained.push_back(i);
+                for (std::int64_t j = wasHi; j < m; ++j) lost.push_back(j);
+            } else {
+                for (std::int64_t i = 0; b && i < n; ++i) gained.push_back(i);
+                for (std::int64_t j = 0; a && j < m; ++j) lost.push_back(j);
+            }
+            if (b) addAround(now.times, *b, gained);
+            if (a) addAround(was.times, *a, lost);
         }
     }
     valid_ = true;
     others_ = others;
-    lines_ = std::move(lines);
+    lines_ = std::move(now);
     if (!same) return {chart.Changed()};
     // Lines that changed all along are drawn anew at once.
     constexpr std::size_t kMany = 64;
@@ -576,6 +620,12 @@ std::vector<Rect> DrawnLines::Parts(const Chart& chart, std::vector<std::vector<
         parts.push_back(box);
     }
     return parts;
+}
+
+void DrawnLines::Draw(Chart& chart) const {
+    for (const TimeLines::Line& line : lines_.lines) {
+        chart.TimeLine(lines_.times, line.ys, line.color, line.width, line.right);
+    }
 }
 
 std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> now,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -150,26 +151,38 @@ class DrawnMarks {
     std::vector<PlacedMark> marks_;  // sorted
 };
 
-// The lines of a plot as they were last drawn, by their segments: drawn
-// again, only the pixels near the segments gained or lost change, while the
-// frame and the rest stay.
+// Lines against one time axis: the times of the points, of which `first`
+// came before times[0] since the series began (a point keeps its number as
+// newer ones come and older ones go), and each line's values at them.
+struct TimeLines {
+    struct Line {
+        std::vector<double> ys;
+        Color color;
+        int width;
+        bool right;  // on the right axis
+    };
+    std::vector<double> times;
+    std::int64_t first = 0;
+    std::vector<Line> lines;
+};
+
+// Lines against time as they were last drawn: drawn again, only the pixels
+// near the segments gained or lost change, while the frame and the rest stay.
 class DrawnLines {
   public:
-    // The parts of the image to draw anew for `lines` (the segments of each
-    // line of the plot, as Chart::Segments makes them): the boxes the
-    // strokes of the changed segments reach, merged where they meet, while
+    // The parts of the image to draw anew for `now`: the boxes the strokes
+    // of the segments gained or lost reach, merged where they meet, while
     // the frame was kept and `others` (all else the plot shows) are the
-    // same; otherwise what the chart changed. Then holds `lines`.
-    std::vector<Rect> Parts(const class Chart& chart, std::vector<std::vector<Segment>> lines,
-                            std::int64_t others = 0);
-    // The lines Parts was given last.
-    const std::vector<std::vector<Segment>>& Lines() const { return lines_; }
+    // same; otherwise what the chart changed. Then holds `now`.
+    std::vector<Rect> Parts(const class Chart& chart, TimeLines now, std::int64_t others = 0);
+    // Draws the lines Parts was given last, in order.
+    void Draw(class Chart& chart) const;
     void Forget() { valid_ = false; }
 
   private:
     bool valid_ = false;
     std::int64_t others_ = 0;
-    std::vector<std::vector<Segment>> lines_;
+    TimeLines lines_;
 };
 
 // A legend's box as it was drawn: it covers what lies under it, so the same
@@ -229,13 +242,15 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
-    // The segments Polyline draws for these points, added to `out`.
-    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                  bool right, std::vector<Segment>& out) const;
-    // Segments drawn as Polyline draws them. With `leftToRight` they are of
-    // one width and their points' x only grows, as a line against time's:
-    // those a part lies among are found by halving.
-    void Strokes(std::span<const Segment> segments, bool leftToRight = false);
+    // A line through points whose x only grows, as a line against time's,
+    // drawn as Polyline draws it; under a limit only the segments near its
+    // parts are worked out.
+    void TimeLine(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right = false);
+    // The segment Polyline draws from point i - 1 to point i, unless one of
+    // them is not a number.
+    std::optional<Segment> SegmentAt(std::span<const double> xs, std::span<const double> ys,
+                                     std::size_t i, Color color, int width, bool right) const;
     // The pixels Dot, Ring and Label draw.
     Rect DotBox(double x, double y, int size) const;
     Rect RingBox(double x, double y, int size) const;
@@ -267,6 +282,8 @@ class Chart {
 
   private:
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
+    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right, std::vector<Segment>& out) const;
     void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
     // Calls `each` with the plot within each part of the limit that has any

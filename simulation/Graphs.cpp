@@ -668,7 +668,7 @@ void MixingGraph::Record() {
 
 std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> points = share_.Points();
-    const TimeWindow window = WindowOf(share_, kSeconds, points.size());
+    TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     // The plot is cleared below, whole or in the columns that changed.
     chart.Limit(Rect{});
@@ -685,9 +685,9 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
     // New points change the lines only at their ends: the rest stands.
     // Every tenth of a second thin and light, the trend over two seconds bold.
     if (whole) lines_.Forget();
-    std::vector<std::vector<Segment>> lines(2);
-    chart.Segments(window.times, percent, kLightBlue, 1, false, lines[0]);
-    chart.Segments(window.times, trend, kBlue, 3, false, lines[1]);
+    TimeLines lines{std::move(window.times), share_.Dropped(), {}};
+    lines.lines.push_back({std::move(percent), kLightBlue, 1, false});
+    lines.lines.push_back({trend, kBlue, 3, false});
     const std::vector<Rect> parts =
         lines_.Parts(chart, std::move(lines), barrierLine ? removedAt_ : -1);
     chart.Limit(parts);
@@ -699,7 +699,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
         chart.DashedLine(removed, 0.0, removed, 100.0, kGrey, 1);
         chart.Label(removed, 8.0, Translate(kBarrierRemoved), kGrey);
     }
-    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line, true);
+    lines_.Draw(chart);
     return parts;
 }
 
@@ -745,7 +745,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     const std::vector<double> temperatures = temperature_.Points();
     std::vector<double> bound = boundShare_.Points();
     for (double& b : bound) b *= 100.0;
-    const TimeWindow window = WindowOf(temperature_, kSeconds, temperatures.size());
+    TimeWindow window = WindowOf(temperature_, kSeconds, temperatures.size());
     double hottest = 100.0;
     for (const double t : temperatures) hottest = std::max(hottest, t);
 
@@ -763,14 +763,13 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
         bonds_.Forget();
         lines_.Forget();
     }
-    std::vector<std::vector<Segment>> lines(2);
-    chart.Segments(window.times, warmth_.Of(temperatures, temperature_.Dropped()), kRed, 2, false,
-                   lines[0]);
-    chart.Segments(window.times, bonds_.Of(bound, boundShare_.Dropped()), kBlue, 2, true, lines[1]);
+    TimeLines lines{std::move(window.times), temperature_.Dropped(), {}};
+    lines.lines.push_back({warmth_.Of(temperatures, temperature_.Dropped()), kRed, 2, false});
+    lines.lines.push_back({bonds_.Of(bound, boundShare_.Dropped()), kBlue, 2, true});
     const std::vector<Rect> parts = lines_.Parts(chart, std::move(lines), 0);
     chart.Limit(parts);
     chart.ClearPlot();
-    for (const std::vector<Segment>& line : lines_.Lines()) chart.Strokes(line, true);
+    lines_.Draw(chart);
     return parts;
 }
 

@@ -181,19 +181,17 @@ TEST_P(StrokeInk, IsItsLengthTimesItsWidth) {
         }
     }
     const double length = std::hypot(chart.PixelX(c.x2) - chart.PixelX(c.x1),
-                                      chart.PixelY(c.y2) - chart.PixelY(c.y1));
+                                     chart.PixelY(c.y2) - chart.PixelY(c.y1));
     const double ends = 3.14159265358979 * c.width * c.width / 4.0;
     EXPECT_NEAR(ink, length * c.width + ends, 0.04 * length * c.width + 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slopes, StrokeInk,
-                         ::testing::Values(StrokeCase{10.0, 5.03, 90.0, 5.03, 1},
-                                           StrokeCase{10.0, 5.3, 90.0, 5.3, 2},
-                                           StrokeCase{10.0, 2.0, 90.0, 4.5, 2},
-                                           StrokeCase{20.0, 1.0, 80.0, 9.0, 3},
-                                           StrokeCase{50.2, 1.0, 52.0, 9.0, 2},
-                                           StrokeCase{40.0, 8.7, 70.0, 1.3, 1},
-                                           StrokeCase{30.0, 3.0, 31.0, 3.4, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, StrokeInk,
+    ::testing::Values(StrokeCase{10.0, 5.03, 90.0, 5.03, 1}, StrokeCase{10.0, 5.3, 90.0, 5.3, 2},
+                      StrokeCase{10.0, 2.0, 90.0, 4.5, 2}, StrokeCase{20.0, 1.0, 80.0, 9.0, 3},
+                      StrokeCase{50.2, 1.0, 52.0, 9.0, 2}, StrokeCase{40.0, 8.7, 70.0, 1.3, 1},
+                      StrokeCase{30.0, 3.0, 31.0, 3.4, 2}));
 
 // The ring of the current state rings its dot, centred on the dot's
 // middle, and stands on whole pixels: a point moved by less than the dot's
@@ -311,50 +309,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines drawn again over their last drawing, only in the parts DrawnLines
-// finds changed, give the pixels of a fresh drawing, whichever segments
-// came, went or moved.
-struct LinePoints {
-    int first, count;
+// finds changed, give the pixels of a fresh drawing, whichever points came,
+// went or moved.
+struct LineChange {
     int moved = -1;    // a point lifted
     bool gap = false;  // a point in the middle not a number
-    friend bool operator==(const LinePoints&, const LinePoints&) = default;
+    int from = 0;      // the points before this one not numbers
+    friend bool operator==(const LineChange&, const LineChange&) = default;
+};
+struct Series {
+    int first, count;
+    std::vector<LineChange> lines;
+    friend bool operator==(const Series&, const Series&) = default;
 };
 struct LinesCase {
     const char* name;
-    std::vector<LinePoints> was, is;
+    Series was, is;
     friend void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LinesRedrawn : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(LinesRedrawn, InTheChangedColumnsMatchAFreshDrawing) {
+TEST_P(LinesRedrawn, InTheChangedPartsMatchAFreshDrawing) {
     struct Drawing {
         Image image{240, 160};
         ChartFrame frame;
         DrawnLines lines;
-        std::vector<Rect> Draw(const std::vector<LinePoints>& points) {
+        std::vector<Rect> Draw(const Series& series) {
             Chart chart(image.GetCanvas(), {0, 0, 240, 160}, ChartFontsFor(1));
             chart.Limit(Rect{});
             chart.Frame("Title", Axis{0.0, 100.0, false, "x"}, Axis{0.0, 10.0, false, "y"}, nullptr,
                         0, &frame);
-            std::vector<std::vector<Segment>> segments(points.size());
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                const LinePoints& p = points[k];
-                std::vector<double> xs, ys;
-                for (int i = p.first; i < p.first + p.count; ++i) {
-                    xs.push_back(2.0 + i * 2.3);
-                    ys.push_back(i == p.moved ? 9.5
-                                 : p.gap && i == p.first + p.count / 2
-                                     ? std::nan("")
-                                     : 5.0 + 4.0 * std::sin(i * 0.7 + static_cast<double>(k)));
-                }
-                chart.Segments(xs, ys, k == 0 ? kRed : kBlue, static_cast<int>(k) + 1, false,
-                               segments[k]);
+            TimeLines now{{}, series.first, {}};
+            for (int i = series.first; i < series.first + series.count; ++i) {
+                now.times.push_back(2.0 + i * 1.2);
             }
-            const std::vector<Rect> parts = lines.Parts(chart, std::move(segments));
+            for (std::size_t k = 0; k < series.lines.size(); ++k) {
+                const LineChange& c = series.lines[k];
+                TimeLines::Line line{{}, k == 0 ? kRed : kBlue, static_cast<int>(k) + 1, false};
+                for (int i = series.first; i < series.first + series.count; ++i) {
+                    const bool none = (c.gap && i == series.first + series.count / 2) ||
+                                      i < series.first + c.from;
+                    line.ys.push_back(none           ? std::nan("")
+                                      : i == c.moved ? 9.5
+                                                     : 5.0 + 4.0 * std::sin(i * 0.7 + k));
+                }
+                now.lines.push_back(std::move(line));
+            }
+            const std::vector<Rect> parts = lines.Parts(chart, std::move(now));
             chart.Limit(parts);
             chart.ClearPlot();
-            for (const std::vector<Segment>& line : lines.Lines()) chart.Strokes(line, true);
+            lines.Draw(chart);
             return parts;
         }
     };
@@ -374,17 +379,24 @@ TEST_P(LinesRedrawn, InTheChangedColumnsMatchAFreshDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinesRedrawn,
-    ::testing::Values(LinesCase{"pointsAdded", {{0, 20}}, {{0, 22}}},
-                      LinesCase{"oldestDropped", {{0, 30}}, {{3, 30}}},
-                      LinesCase{"newestLost", {{0, 30}}, {{0, 26}}},
-                      LinesCase{"onePointMoved", {{0, 30}}, {{0, 30, 12}}},
-                      // After a long run of segments that stayed.
-                      LinesCase{"farPointMoved", {{0, 40}}, {{0, 40, 33}}},
-                      LinesCase{"gapOpens", {{0, 30}}, {{0, 30, -1, true}}},
-                      LinesCase{"lineGone", {{0, 30}, {10, 8}}, {{0, 30}}},
-                      LinesCase{"lineCome", {{0, 30}}, {{0, 30}, {10, 8}}},
-                      LinesCase{"bothMoved", {{0, 30}, {2, 25}}, {{0, 30, 7}, {2, 25, 20}}},
-                      LinesCase{"same", {{0, 30}, {2, 25}}, {{0, 30}, {2, 25}}}),
+    ::testing::Values(
+        LinesCase{"pointsAdded", {0, 20, {{}}}, {0, 22, {{}}}},
+        LinesCase{"oldestDropped", {0, 30, {{}}}, {3, 30, {{}}}},
+        LinesCase{"newestLost", {0, 30, {{}}}, {0, 26, {{}}}},
+        LinesCase{"onePointMoved", {0, 30, {{}}}, {0, 30, {{12}}}},
+        // After a long run of points that stayed.
+        LinesCase{"farPointMoved", {0, 50, {{}}}, {0, 50, {{41}}}},
+        LinesCase{"gapOpens", {0, 30, {{}}}, {0, 30, {{-1, true}}}},
+        // Values that are numbers only from some point on, as a share
+        // of bonds that can only have lasted after a while.
+        LinesCase{"numbersBeginEarlier", {0, 30, {{-1, false, 12}}}, {2, 30, {{-1, false, 8}}}},
+        LinesCase{"lineGone", {0, 30, {{}, {}}}, {0, 30, {{}}}},
+        LinesCase{"lineCome", {0, 30, {{}}}, {0, 30, {{}, {}}}},
+        LinesCase{"bothMoved", {0, 30, {{}, {}}}, {0, 30, {{7}, {20}}}},
+        // A series begun afresh, and one moved on past all it had.
+        LinesCase{"restarted", {20, 30, {{}}}, {0, 12, {{}}}},
+        LinesCase{"movedOnPast", {0, 25, {{}}}, {40, 20, {{}}}},
+        LinesCase{"same", {0, 30, {{}, {}}}, {0, 30, {{}, {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A title wider than a narrow chart is written smaller, not cut at the border.
