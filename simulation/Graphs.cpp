@@ -670,7 +670,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
     const std::vector<double> points = share_.Points();
     TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
-    // The plot is cleared below, whole or in the columns that changed.
+    // The plot is cleared below, whole or in the parts that changed.
     chart.Limit(Rect{});
     chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, 100.0, false, Translate(kMixingAxis)}, nullptr, 0, LastFrame(0, whole));
@@ -751,7 +751,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
 
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
-    // The plot is cleared below, whole or in the columns that changed.
+    // The plot is cleared below, whole or in the parts that changed.
     chart.Limit(Rect{});
     chart.Frame(Translate(kAggregationTitle),
                 Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
