@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "platform/Bitmap.h"
 
@@ -61,6 +63,28 @@ void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double
             if (record) record->push_back({x, y, alpha});
         }
     }
+}
+
+// Where the segment from (x1, y1) to (x2, y2) is inside `box` (left, top,
+// right, bottom): from t0 to t1 of its way, narrowing the ones given.
+bool Crossing(double x1, double y1, double x2, double y2, const std::array<double, 4>& box,
+              double& t0, double& t1) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - box[0], box[2] - x1, y1 - box[1], box[3] - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0.0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+    }
+    return t0 <= t1;
 }
 
 Font WithColor(Font font, Color color) {
@@ -303,14 +327,17 @@ void Chart::EachClip(Each&& each) const {
 }
 
 void Chart::ClearPlot() {
+    // Under a limit that leaves nothing of the plot, as a kept frame's is, there is nothing to do.
+    bool any = false;
+    EachClip([&](const Rect&) { any = true; });
+    if (!any) return;
     // The grid's rows and columns.
     std::vector<int> rows, columns;
     EachTick(y_, [&](double v) { rows.push_back(static_cast<int>(std::lround(PixelY(v)))); });
     EachTick(x_, [&](double v) { columns.push_back(static_cast<int>(std::lround(PixelX(v)))); });
     EachClip([&](const Rect& clip) {
-        canvas_.brush = Brush{kWhite, BrushStyle::Solid};
-        canvas_.FillRect(clip);
-        canvas_.brush.color = kChartGrid;
+        canvas_.FillWhite(clip);
+        canvas_.brush = Brush{kChartGrid, BrushStyle::Solid};
         for (const int py : rows) {
             if (py >= clip.top && py < clip.bottom) {
                 canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
@@ -436,18 +463,168 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
     }
 }
 
-void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right, std::vector<PlacedMark>& out) const {
-    std::vector<Segment> segments;
-    Segments(xs, ys, color, width, right, segments);
+std::optional<Segment> Chart::SegmentAt(std::span<const double> xs, std::span<const double> ys,
+                                        std::size_t i, Color color, int width, bool right) const {
+    // As Segments works it out.
+    if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) return std::nullopt;
+    const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
+    return Segment{PixelX(xs[i - 1]) + 0.5,
+                   py(ys[i - 1]) + 0.5,
+                   PixelX(xs[i]) + 0.5,
+                   py(ys[i]) + 0.5,
+                   color,
+                   width};
+}
+
+void Chart::TimeLine(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                     bool right) {
+    const std::size_t n = std::min(xs.size(), ys.size());
     const double reach = width / 2.0 + 1.0;  // as BlendSegment's
-    out.reserve(out.size() + segments.size());
-    for (const Segment& s : segments) {
-        out.push_back(
-            {{s.x1, s.y1, s.x2, s.y2, static_cast<double>(color), static_cast<double>(width)},
-             {},
-             {static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)), plot_.top,
-              static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)), plot_.bottom}});
+    Bitmap& bitmap = canvas_.Target();
+    EachClip([&](const Rect& part) {
+        // The first segment whose end reaches the part, by halving; from
+        // there on until one starts right of it.
+        std::size_t i = 1, end = n;
+        while (i < end) {
+            const std::size_t middle = i + (end - i) / 2;
+            if (PixelX(xs[middle]) + 0.5 + reach < part.left) {
+                i = middle + 1;
+            } else {
+                end = middle;
+            }
+        }
+        for (; i < n && PixelX(xs[i - 1]) + 0.5 - reach <= part.right; ++i) {
+            const std::optional<Segment> s = SegmentAt(xs, ys, i, color, width, right);
+            if (!s || std::max(s->y1, s->y2) + reach < part.top ||
+                std::min(s->y1, s->y2) - reach > part.bottom) {
+                continue;
+            }
+            BlendSegment(bitmap, part, s->x1, s->y1, s->x2, s->y2, color, width);
+        }
+    });
+}
+
+namespace {
+
+// Calls `each` with the points i in [lo, hi) whose time or value is not, to
+// the bit, that of point i + shift before: a block at a time where a long
+// run stayed.
+template <class Each>
+void EachChanged(const std::vector<double>& times, const std::vector<double>& ys,
+                 const std::vector<double>& wasTimes, const std::vector<double>& wasYs,
+                 std::int64_t shift, std::int64_t lo, std::int64_t hi, Each&& each) {
+    const auto differ = [&](std::int64_t i, std::int64_t count) {
+        const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
+        const auto now = static_cast<std::size_t>(i), was = static_cast<std::size_t>(i + shift);
+        return std::memcmp(&times[now], &wasTimes[was], bytes) != 0 ||
+               std::memcmp(&ys[now], &wasYs[was], bytes) != 0;
+    };
+    constexpr std::int64_t kBlock = 32;
+    for (std::int64_t i = lo; i < hi; i += kBlock) {
+        const std::int64_t end = std::min(hi, i + kBlock);
+        if (!differ(i, end - i)) continue;
+        for (std::int64_t k = i; k < end; ++k) {
+            if (differ(k, 1)) each(k);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Rect> DrawnLines::Parts(const Chart& chart, TimeLines now, std::int64_t others) {
+    const Rect plot = chart.Plot();
+    const bool same = valid_ && chart.Changed() == plot && others_ == others;
+    // The boxes of the changed segments' strokes.
+    std::vector<Rect> boxes;
+    const auto add = [&](const Segment& s) {
+        const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
+        boxes.push_back(Intersection({static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
+                                      static_cast<int>(std::floor(std::min(s.y1, s.y2) - reach)),
+                                      static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)),
+                                      static_cast<int>(std::ceil(std::max(s.y1, s.y2) + reach))},
+                                     plot));
+    };
+    // The segments of `line` that end at or after one of `points` (ascending).
+    const auto addAround = [&](const std::vector<double>& times, const TimeLines::Line& line,
+                               const std::vector<std::int64_t>& points) {
+        const auto n = static_cast<std::int64_t>(std::min(times.size(), line.ys.size()));
+        std::int64_t last = 0;  // the end of the last segment added
+        for (const std::int64_t p : points) {
+            for (std::int64_t end = std::max(p, last + 1); end <= p + 1 && end < n; ++end) {
+                if (end < 1) continue;
+                const std::optional<Segment> s =
+                    chart.SegmentAt(times, line.ys, static_cast<std::size_t>(end), line.color,
+                                    line.width, line.right);
+                if (s) add(*s);
+                last = end;
+            }
+        }
+    };
+    const TimeLines& was = lines_;
+    if (same) {
+        const auto n = static_cast<std::int64_t>(now.times.size());
+        const auto m = static_cast<std::int64_t>(was.times.size());
+        // Point i now was point i + shift, for i in [lo, hi).
+        const std::int64_t shift = now.first - was.first;
+        const std::int64_t lo = std::clamp<std::int64_t>(-shift, 0, n);
+        const std::int64_t hi = std::clamp<std::int64_t>(m - shift, lo, n);
+        const std::int64_t wasLo = std::clamp<std::int64_t>(lo + shift, 0, m);
+        const std::int64_t wasHi = std::clamp<std::int64_t>(hi + shift, wasLo, m);
+        std::vector<std::int64_t> gained, lost;
+        for (std::size_t k = 0; k < std::max(now.lines.size(), was.lines.size()); ++k) {
+            const TimeLines::Line* a = k < was.lines.size() ? &was.lines[k] : nullptr;
+            const TimeLines::Line* b = k < now.lines.size() ? &now.lines[k] : nullptr;
+            gained.clear();
+            lost.clear();
+            const bool alike = a && b && a->color == b->color && a->width == b->width &&
+                               a->right == b->right && a->ys.size() == was.times.size() &&
+                               b->ys.size() == now.times.size();
+            if (alike) {
+                for (std::int64_t i = 0; i < lo; ++i) gained.push_back(i);
+                for (std::int64_t j = 0; j < wasLo; ++j) lost.push_back(j);
+                EachChanged(now.times, b->ys, was.times, a->ys, shift, lo, hi, [&](std::int64_t i) {
+                    gained.push_back(i);
+                    lost.push_back(i + shift);
+                });
+                for (std::int64_t i = hi; i < n; ++i) gained.push_back(i);
+                for (std::int64_t j = wasHi; j < m; ++j) lost.push_back(j);
+            } else {
+                for (std::int64_t i = 0; b && i < n; ++i) gained.push_back(i);
+                for (std::int64_t j = 0; a && j < m; ++j) lost.push_back(j);
+            }
+            if (b) addAround(now.times, *b, gained);
+            if (a) addAround(was.times, *a, lost);
+        }
+    }
+    valid_ = true;
+    others_ = others;
+    lines_ = std::move(now);
+    if (!same) return {chart.Changed()};
+    // Lines that changed all along are drawn anew at once.
+    constexpr std::size_t kMany = 64;
+    if (boxes.size() > kMany) return plot.Empty() ? std::vector<Rect>{} : std::vector<Rect>{plot};
+    // Boxes that overlap become one, until none do: those of a line's
+    // neighbouring segments meet, and make a few small parts.
+    std::vector<Rect> parts;
+    for (Rect box : boxes) {
+        if (box.Empty()) continue;
+        for (auto p = parts.begin(); p != parts.end();) {
+            if (Overlap(*p, box)) {
+                box = Bounds(box, *p);
+                parts.erase(p);
+                p = parts.begin();
+            } else {
+                ++p;
+            }
+        }
+        parts.push_back(box);
+    }
+    return parts;
+}
+
+void DrawnLines::Draw(Chart& chart) const {
+    for (const TimeLines::Line& line : lines_.lines) {
+        chart.TimeLine(lines_.times, line.ys, line.color, line.width, line.right);
     }
 }
 
@@ -455,7 +632,7 @@ std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> 
                                     std::int64_t others) {
     const Rect plot = chart.Plot();
     const bool same = valid_ && chart.Changed() == plot && others_ == others;
-    // A line's segments come from left to right: a few runs in order, merged.
+    // Marks mostly come in a few runs in order: merged.
     int runs = 0;
     for (auto run = now.begin(); run != now.end() && runs <= 8; ++runs) {
         const auto next = std::is_sorted_until(run, now.end());
@@ -500,6 +677,10 @@ void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, 
 void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> ys, Color color,
                            int width) {
     constexpr double kDash = 6.0, kPeriod = 10.0;
+    // A dash whose box meets a clip lies within this of it.
+    const double reach = width / 2.0 + 2.0;
+    // The stretches of a segment, as lengths along it, near a clip.
+    std::vector<std::pair<double, double>> near;
     double phase = 0.0;  // along the line, carried from segment to segment
     const std::size_t n = std::min(xs.size(), ys.size());
     for (std::size_t i = 1; i < n; ++i) {
@@ -507,7 +688,25 @@ void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> y
         const double px2 = PixelX(xs[i]), py2 = PixelY(ys[i]);
         const double length = std::hypot(px2 - px1, py2 - py1);
         if (!std::isfinite(length) || length == 0.0) continue;
+        // Drawn in a few small parts, the line passes most of them by: only
+        // the dashes near one are drawn, each as ClippedLine would.
+        near.clear();
+        EachClip([&](const Rect& clip) {
+            double t0 = 0.0, t1 = 1.0;
+            if (Crossing(
+                    px1 + 0.5, py1 + 0.5, px2 + 0.5, py2 + 0.5,
+                    {clip.left - reach, clip.top - reach, clip.right + reach, clip.bottom + reach},
+                    t0, t1)) {
+                near.emplace_back(t0 * length - 0.5, t1 * length + 0.5);
+            }
+        });
+        std::sort(near.begin(), near.end());
+        auto next = near.begin();
+        // The dashes' starts are summed as they always were, to the last bit.
         for (double s = -phase; s < length; s += kPeriod) {
+            while (next != near.end() && next->second < s) ++next;
+            if (next == near.end()) break;
+            if (s + kDash < next->first) continue;
             const double a = std::max(s, 0.0) / length;
             const double b = std::min(length, s + kDash) / length;
             if (b > a) {
@@ -533,15 +732,16 @@ void Chart::Dot(double x, double y, int size, Color color) {
 
 Rect Chart::RingBox(double x, double y, int size) const {
     // The chords' corners, and as far as BlendSegment reaches from them.
-    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
-    const double reach = size / 2.0 + 2.0;
-    return {static_cast<int>(std::floor(px - reach)), static_cast<int>(std::floor(py - reach)),
-            static_cast<int>(std::ceil(px + reach)), static_cast<int>(std::ceil(py + reach))};
+    const Rect dot = DotBox(x, y, size);
+    return {dot.left - 2, dot.top - 2, dot.right + 2, dot.bottom + 2};
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
-    const double px = PixelX(x) + 0.5, py = PixelY(y) + 0.5;
+    // Centred as a dot of its size, on whole pixels: it stands while the
+    // point moves by less than a pixel, and rings a dot drawn there.
+    const Rect dot = DotBox(x, y, size);
     const double r = size / 2.0;
+    const double px = dot.left + r, py = dot.top + r;
     // Sixteen chords make a round ring at these sizes.
     constexpr int kSides = 16;
     std::array<double, 2 * (kSides + 1)> corners;

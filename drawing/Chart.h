@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -150,6 +151,40 @@ class DrawnMarks {
     std::vector<PlacedMark> marks_;  // sorted
 };
 
+// Lines against one time axis: the times of the points, of which `first`
+// came before times[0] since the series began (a point keeps its number as
+// newer ones come and older ones go), and each line's values at them.
+struct TimeLines {
+    struct Line {
+        std::vector<double> ys;
+        Color color;
+        int width;
+        bool right;  // on the right axis
+    };
+    std::vector<double> times;
+    std::int64_t first = 0;
+    std::vector<Line> lines;
+};
+
+// Lines against time as they were last drawn: drawn again, only the pixels
+// near the segments gained or lost change, while the frame and the rest stay.
+class DrawnLines {
+  public:
+    // The parts of the image to draw anew for `now`: the boxes the strokes
+    // of the segments gained or lost reach, merged where they meet, while
+    // the frame was kept and `others` (all else the plot shows) are the
+    // same; otherwise what the chart changed. Then holds `now`.
+    std::vector<Rect> Parts(const class Chart& chart, TimeLines now, std::int64_t others = 0);
+    // Draws the lines Parts was given last, in order.
+    void Draw(class Chart& chart) const;
+    void Forget() { valid_ = false; }
+
+  private:
+    bool valid_ = false;
+    std::int64_t others_ = 0;
+    TimeLines lines_;
+};
+
 // A legend's box as it was drawn: it covers what lies under it, so the same
 // entries in the same place give the same pixels, copied from here.
 struct LegendMemo {
@@ -207,10 +242,15 @@ class Chart {
     // With `memo`, a line the same as one it holds is played back from it.
     void Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
                   int width = 2, bool right = false, StrokeMemo* memo = nullptr);
-    // The segments Polyline draws for these points, added to `out`, each
-    // with the columns of the plot its stroke reaches.
-    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                  bool right, std::vector<PlacedMark>& out) const;
+    // A line through points whose x only grows, as a line against time's,
+    // drawn as Polyline draws it; under a limit only the segments near its
+    // parts are worked out.
+    void TimeLine(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+                  bool right = false);
+    // The segment Polyline draws from point i - 1 to point i, unless one of
+    // them is not a number.
+    std::optional<Segment> SegmentAt(std::span<const double> xs, std::span<const double> ys,
+                                     std::size_t i, Color color, int width, bool right) const;
     // The pixels Dot, Ring and Label draw.
     Rect DotBox(double x, double y, int size) const;
     Rect RingBox(double x, double y, int size) const;
@@ -222,7 +262,8 @@ class Chart {
                         int width = 1);
     // A filled square dot of `size` pixels centred on a data point.
     void Dot(double x, double y, int size, Color color);
-    // A ring of `size` pixels around a data point, for the current state.
+    // A ring of `size` pixels around a data point, for the current state,
+    // centred where a dot of its size would be.
     void Ring(double x, double y, int size, Color color);
     // A bar from x0 to x1 up from the x axis to height y.
     void Bar(double x0, double x1, double y, Color fill, Color edge);

@@ -219,15 +219,16 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font,
     for (std::size_t pos = 0; pos < utf8.size();) {
         const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
         const int gx = penX + g.xoff, gy = baseline + g.yoff;
-        for (int row = 0; row < g.height; ++row) {
-            const int py = gy + row;
-            if (py < c.top || py >= c.bottom) continue;
-            for (int col = 0; col < g.width; ++col) {
-                const int px = gx + col;
-                if (px < c.left || px >= c.right) continue;
-                const int a = g.alpha[static_cast<std::size_t>(row) * g.width + col];
+        // Only the glyph's rows and columns inside the clip.
+        const int firstRow = std::max(0, c.top - gy), endRow = std::min(g.height, c.bottom - gy);
+        const int firstCol = std::max(0, c.left - gx), endCol = std::min(g.width, c.right - gx);
+        for (int row = firstRow; row < endRow; ++row) {
+            const unsigned char* alpha = g.alpha.data() + static_cast<std::size_t>(row) * g.width;
+            Color* pixels = target.Row(gy + row);
+            for (int col = firstCol; col < endCol; ++col) {
+                const int a = alpha[col];
                 if (a == 0) continue;
-                Color& d = target.At(px, py);
+                Color& d = pixels[gx + col];
                 d = a == 255 ? (font.color | 0xFF000000u) : Blend(d, font.color, a);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -52,31 +53,12 @@ TimeWindow WindowOf(const StepSeries& series, int seconds, std::size_t points) {
     const std::int64_t first = finished - static_cast<std::int64_t>(points);
     constexpr double kPointSeconds =
         static_cast<double>(StepSeries::kStepsPerPoint) / kStepsPerSecond;
+    w.times.reserve(points);
     for (std::size_t i = 0; i < points; ++i) {
         w.times.push_back((static_cast<double>(first) + static_cast<double>(i) + 0.5) *
                           kPointSeconds);
     }
     return w;
-}
-
-// Each point the mean of the points within `half` of it (numbers only), to
-// show the trend under the fluctuations of a few molecules.
-std::vector<double> Smooth(const std::vector<double>& v, int half) {
-    std::vector<double> out(v.size(), std::numeric_limits<double>::quiet_NaN());
-    const int n = static_cast<int>(v.size());
-    for (int i = 0; i < n; ++i) {
-        if (!std::isfinite(v[static_cast<std::size_t>(i)])) continue;
-        double sum = 0.0;
-        int count = 0;
-        for (int j = std::max(0, i - half); j <= std::min(n - 1, i + half); ++j) {
-            const double x = v[static_cast<std::size_t>(j)];
-            if (!std::isfinite(x)) continue;
-            sum += x;
-            ++count;
-        }
-        out[static_cast<std::size_t>(i)] = sum / count;
-    }
-    return out;
 }
 
 // Whether a share or a temperature went up or down over the last second.
@@ -99,6 +81,51 @@ ChartFrame* ExperimentGraph::LastFrame(int i, bool whole) const {
 
 void ExperimentGraph::Recorded() {
     if (++steps_ % kStepsPerDrawing == 0) Changed();
+}
+
+// --- SeriesTrend -----------------------------------------------------------------
+
+const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, std::int64_t first) {
+    const auto n = static_cast<std::int64_t>(points.size());
+    const auto held = static_cast<std::int64_t>(points_.size());
+    // points[i] was points_[i + shift], for i in [lo, hi), if they are the same.
+    const std::int64_t shift = first - first_;
+    std::int64_t lo = std::max<std::int64_t>(0, -shift), hi = std::min(n, held - shift);
+    if (hi <= lo || std::memcmp(points.data() + lo, points_.data() + lo + shift,
+                                static_cast<std::size_t>(hi - lo) * sizeof(double)) != 0) {
+        lo = hi = 0;
+    }
+    // The means over the same points as before, added in the same order,
+    // are the same: those of [from, to) are taken over.
+    std::int64_t from = lo + half_, to = hi - half_;
+    std::vector<double> means(points.size(), std::numeric_limits<double>::quiet_NaN());
+    if (from < to) {
+        std::copy(means_.begin() + (from + shift), means_.begin() + (to + shift),
+                  means.begin() + from);
+    } else {
+        from = to = n;
+    }
+    const auto work = [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i) {
+            if (!std::isfinite(points[static_cast<std::size_t>(i)])) continue;
+            double sum = 0.0;
+            int count = 0;
+            for (std::int64_t j = std::max<std::int64_t>(0, i - half_);
+                 j <= std::min(n - 1, i + half_); ++j) {
+                const double x = points[static_cast<std::size_t>(j)];
+                if (!std::isfinite(x)) continue;
+                sum += x;
+                ++count;
+            }
+            means[static_cast<std::size_t>(i)] = sum / count;
+        }
+    };
+    work(0, from);
+    work(to, n);
+    first_ = first;
+    points_ = points;
+    means_ = std::move(means);
+    return means_;
 }
 
 // --- StepSeries ------------------------------------------------------------------
@@ -124,11 +151,13 @@ void StepSeries::Clear() {
 }
 
 std::vector<double> StepSeries::Points() const {
-    std::vector<double> out;
-    out.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) {
-        out.push_back(points_[(next_ + points_.size() - count_ + i) % points_.size()]);
-    }
+    // The ring's oldest points up to its end, then those from its start.
+    const std::size_t oldest = (next_ + points_.size() - count_) % points_.size();
+    const std::size_t first = std::min(count_, points_.size() - oldest);
+    std::vector<double> out(points_.begin() + static_cast<std::ptrdiff_t>(oldest),
+                            points_.begin() + static_cast<std::ptrdiff_t>(oldest + first));
+    out.insert(out.end(), points_.begin(),
+               points_.begin() + static_cast<std::ptrdiff_t>(count_ - first));
     return out;
 }
 
@@ -345,25 +374,29 @@ std::vector<PlacedMark> PanelMarks::Places(const Chart& chart) const {
     std::vector<PlacedMark> places;
     places.reserve(ops.size());
     for (const Op& op : ops) {
-        PlacedMark m{{static_cast<double>(op.kind), op.x, op.y, static_cast<double>(op.size),
-                      static_cast<double>(op.color), op.alignRight ? 1.0 : 0.0},
-                     std::hash<std::string_view>{}(op.text),
-                     {}};
+        Rect box;
         switch (op.kind) {
             case kDot:
-                m.box = chart.DotBox(op.x, op.y, op.size);
+                box = chart.DotBox(op.x, op.y, op.size);
                 break;
             case kRing:
-                m.box = chart.RingBox(op.x, op.y, op.size);
+                box = chart.RingBox(op.x, op.y, op.size);
                 break;
             case kLabel:
-                m.box = chart.LabelBox(op.x, op.y, op.text, op.alignRight);
+                box = chart.LabelBox(op.x, op.y, op.text, op.alignRight);
                 break;
             case kDashes:
-                m.box = chart.Plot();
+                box = chart.Plot();
                 break;
         }
-        places.push_back(std::move(m));
+        // A dot, ring or name stands on whole pixels, where its box puts it:
+        // it changes only when that moves, not with every fraction of a pixel.
+        const bool dashes = op.kind == kDashes;
+        places.push_back({{static_cast<double>(op.kind), dashes ? op.x : box.left,
+                           dashes ? op.y : box.top, static_cast<double>(op.size),
+                           static_cast<double>(op.color), op.alignRight ? 1.0 : 0.0},
+                          std::hash<std::string_view>{}(op.text),
+                          box});
     }
     return places;
 }
@@ -510,6 +543,7 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
         if (whole) drawn_[static_cast<std::size_t>(panel)].Forget();
         const std::vector<Rect> changed =
             drawn_[static_cast<std::size_t>(panel)].Parts(chart, marks.Places(chart));
+        if (changed.empty()) return;
         chart.Limit(changed);
         chart.ClearPlot();
         marks.Draw(chart);
@@ -557,9 +591,12 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     }
     Chart pt(image.GetCanvas(), heatPanel, fonts);
     pt.Limit(Rect{});
-    pt.Frame(Translate(kHeatTitle),
-             Axis{0.0, std::max(100.0, hottest * 1.15), true, Translate(kTemperatureAxis)},
-             pressureAxis, nullptr, 0, LastFrame(1, whole));
+    // The temperature wanders in its last digits; the axis ends on a whole
+    // tick all the same, and with its end whole the frame is not laid out anew.
+    pt.Frame(
+        Translate(kHeatTitle),
+        Axis{0.0, std::ceil(std::max(100.0, hottest * 1.15)), true, Translate(kTemperatureAxis)},
+        pressureAxis, nullptr, 0, LastFrame(1, whole));
     PanelMarks heatMarks;
     if (slope_ > 0.0) {
         const double top = pt.XScale().hi;
@@ -633,26 +670,28 @@ void MixingGraph::Record() {
 
 std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
     const std::vector<double> points = share_.Points();
-    const TimeWindow window = WindowOf(share_, kSeconds, points.size());
+    TimeWindow window = WindowOf(share_, kSeconds, points.size());
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
-    // The plot is cleared below, whole or in the columns that changed.
+    // The plot is cleared below, whole or in the parts that changed.
     chart.Limit(Rect{});
     chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, 100.0, false, Translate(kMixingAxis)}, nullptr, 0, LastFrame(0, whole));
     std::vector<double> percent(points.size());
     std::transform(points.begin(), points.end(), percent.begin(),
                    [](double v) { return v * 100.0; });
-    const std::vector<double> trend = Smooth(percent, 10);
+    if (whole) trend_.Forget();
+    const std::vector<double>& trend = trend_.Of(percent, share_.Dropped());
     const double removed =
         removedAt_ < 0 ? -1.0 : static_cast<double>(removedAt_) / kStepsPerSecond;
     const bool barrierLine = removed >= window.lo;
     // New points change the lines only at their ends: the rest stands.
+    // Every tenth of a second thin and light, the trend over two seconds bold.
     if (whole) lines_.Forget();
-    std::vector<PlacedMark> segments;
-    chart.Segments(window.times, percent, kLightBlue, 1, false, segments);
-    chart.Segments(window.times, trend, kBlue, 3, false, segments);
+    TimeLines lines{std::move(window.times), share_.Dropped(), {}};
+    lines.lines.push_back({std::move(percent), kLightBlue, 1, false});
+    lines.lines.push_back({trend, kBlue, 3, false});
     const std::vector<Rect> parts =
-        lines_.Parts(chart, std::move(segments), barrierLine ? removedAt_ : -1);
+        lines_.Parts(chart, std::move(lines), barrierLine ? removedAt_ : -1);
     chart.Limit(parts);
     chart.ClearPlot();
     chart.DashedLine(window.lo, 50.0, window.hi, 50.0, kNavy, 1);
@@ -662,9 +701,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
         chart.DashedLine(removed, 0.0, removed, 100.0, kGrey, 1);
         chart.Label(removed, 8.0, Translate(kBarrierRemoved), kGrey);
     }
-    // Every tenth of a second thin and light, the trend over two seconds bold.
-    chart.Polyline(window.times, percent, kLightBlue, 1);
-    chart.Polyline(window.times, trend, kBlue, 3);
+    lines_.Draw(chart);
     return parts;
 }
 
@@ -710,30 +747,31 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     const std::vector<double> temperatures = temperature_.Points();
     std::vector<double> bound = boundShare_.Points();
     for (double& b : bound) b *= 100.0;
-    const TimeWindow window = WindowOf(temperature_, kSeconds, temperatures.size());
+    TimeWindow window = WindowOf(temperature_, kSeconds, temperatures.size());
     double hottest = 100.0;
     for (const double t : temperatures) hottest = std::max(hottest, t);
 
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
-    // The plot is cleared below, whole or in the columns that changed.
+    // The plot is cleared below, whole or in the parts that changed.
     chart.Limit(Rect{});
     chart.Frame(Translate(kAggregationTitle),
                 Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
                 LastFrame(0, whole));
     // The trend over a second: a few molecules make the values flicker.
-    const std::vector<double> warmth = Smooth(temperatures, 5);
-    const std::vector<double> together = Smooth(bound, 5);
-    if (whole) lines_.Forget();
-    std::vector<PlacedMark> segments;
-    chart.Segments(window.times, warmth, kRed, 2, false, segments);
-    chart.Segments(window.times, together, kBlue, 2, true, segments);
-    const std::vector<Rect> parts = lines_.Parts(chart, std::move(segments), 0);
+    if (whole) {
+        warmth_.Forget();
+        bonds_.Forget();
+        lines_.Forget();
+    }
+    TimeLines lines{std::move(window.times), temperature_.Dropped(), {}};
+    lines.lines.push_back({warmth_.Of(temperatures, temperature_.Dropped()), kRed, 2, false});
+    lines.lines.push_back({bonds_.Of(bound, boundShare_.Dropped()), kBlue, 2, true});
+    const std::vector<Rect> parts = lines_.Parts(chart, std::move(lines), 0);
     chart.Limit(parts);
     chart.ClearPlot();
-    chart.Polyline(window.times, warmth, kRed, 2);
-    chart.Polyline(window.times, together, kBlue, 2, true);
+    lines_.Draw(chart);
     return parts;
 }
 

@@ -67,6 +67,10 @@ class StepSeries {
     std::vector<double> Points() const;
     // Steps added since the last Clear.
     std::int64_t Steps() const { return steps_; }
+    // The finished tenths since the last Clear before the oldest of Points().
+    std::int64_t Dropped() const {
+        return steps_ / kStepsPerPoint - static_cast<std::int64_t>(count_);
+    }
     // The mean of `points` finished tenths, leaving out the newest `skip`
     // (fewer if there are not so many), or NaN with none.
     double RecentMean(int points, int skip = 0) const;
@@ -77,6 +81,23 @@ class StepSeries {
     std::size_t count_ = 0;
     double sum_ = 0.0;  // of the tenth being filled
     std::int64_t steps_ = 0;
+};
+
+// Each point of a series the mean of the points within `half` of it
+// (numbers only), to show the trend under the fluctuations of a few
+// molecules. Kept from drawing to drawing: as new points come and old ones
+// go, only the means near the ends are worked out again.
+class SeriesTrend {
+  public:
+    explicit SeriesTrend(int half) : half_(half) {}
+    // For `points`, of which `first` came before points[0] since the series began.
+    const std::vector<double>& Of(const std::vector<double>& points, std::int64_t first);
+    void Forget() { points_.clear(); }
+
+  private:
+    int half_;
+    std::int64_t first_ = 0;
+    std::vector<double> points_, means_;
 };
 
 // Chapters 3 and 4: a histogram of the molecules' speeds over the last five
@@ -250,7 +271,8 @@ class MixingGraph : public ExperimentGraph {
     StepSeries share_;
     int lastWallCount_;
     std::int64_t removedAt_ = -1;  // in steps of the series
-    mutable DrawnMarks lines_;
+    mutable SeriesTrend trend_{10};
+    mutable DrawnLines lines_;
 };
 
 // Chapter 7: the kinetic temperature and the share of molecules bound to a
@@ -282,7 +304,8 @@ class AggregationGraph : public ExperimentGraph {
     std::int64_t recorded_ = 0;
     StepSeries temperature_;
     StepSeries boundShare_;
-    mutable DrawnMarks lines_;
+    mutable SeriesTrend warmth_{5}, bonds_{5};
+    mutable DrawnLines lines_;
 };
 
 }  // namespace partivo

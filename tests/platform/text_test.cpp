@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Font.h"
 
 using namespace partivo;
 
@@ -130,6 +131,51 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\xC0\xAF"
                  "b",
                  {U'a', kBad, kBad, U'b'}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Text drawn under a clip gives, inside it, the pixels of the whole text and
+// leaves all else alone, also where the text or the clip runs off the bitmap.
+struct ClipCase {
+    const char* name;
+    int x, y;  // where the text starts
+    Rect clip;
+    friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClippedText : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(ClippedText, IsTheWholeTextInsideTheClip) {
+    const ClipCase& c = GetParam();
+    Font font;
+    font.pixelHeight = 16;
+    font.color = kNavy;
+    // A paper of many colours, to show any blend outside the clip.
+    Bitmap paper(120, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) paper.At(x, y) = Rgb(255, 240 - x, 200 + y);
+    }
+    Bitmap whole = paper, clipped = paper;
+    DrawText(whole, {0, 0, 120, 40}, c.x, c.y, font, "Wasserstoff g");
+    DrawText(clipped, c.clip, c.x, c.y, font, "Wasserstoff g");
+    const Rect in = Intersection(c.clip, {0, 0, 120, 40});
+    int inked = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const bool inside = x >= in.left && x < in.right && y >= in.top && y < in.bottom;
+            ASSERT_EQ(clipped.At(x, y), inside ? whole.At(x, y) : paper.At(x, y)) << x << "," << y;
+            inked += inside && clipped.At(x, y) != paper.At(x, y);
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ClippedText,
+    ::testing::Values(ClipCase{"throughTheGlyphs", 4, 8, {13, 11, 47, 19}},
+                      ClipCase{"oneColumn", 4, 8, {20, 0, 21, 40}},
+                      ClipCase{"oneRow", 4, 8, {0, 16, 120, 17}},
+                      ClipCase{"textOffTheLeftAndTop", -9, -5, {0, 0, 60, 30}},
+                      ClipCase{"clipOffTheRightAndBottom", 30, 20, {50, 25, 200, 90}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Text, PointsConvertAtNinetySixDpi) {

@@ -476,6 +476,26 @@ TEST_P(PressureRedraw, MarksDrawnInPartsMatchAWholeDrawing) {
     EXPECT_GT(small, kRounds / 2);
 }
 
+// While the state stands, its measurement gathers and moves its point by
+// ever smaller fractions of a pixel: the point, its ring and its name stand
+// on whole pixels, so that most drawings renew nothing at all.
+TEST_P(PressureRedraw, AStandingStateIsRarelyDrawnAgain) {
+    InitGlobals();
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TTlakSistem>(9);
+    PressureGraph graph(*gas);
+    StepAndRecord(*gas, graph, 600);
+    Image image(GetParam().width, GetParam().height);
+    graph.Draw(image, GetParam().screenClass, true);
+    constexpr int kDrawings = 30 * 5;
+    int still = 0;
+    for (int i = 0; i < kDrawings; ++i) {
+        StepAndRecord(*gas, graph, ExperimentGraph::kStepsPerDrawing);
+        still += graph.Draw(image, GetParam().screenClass, false).empty();
+    }
+    EXPECT_GT(still, kDrawings * 3 / 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PressureRedraw,
                          testing::Values(PressureSession{620, 398, 0}, PressureSession{362, 495, 1},
                                          PressureSession{288, 192, 2}));
@@ -605,14 +625,58 @@ TEST(StepSeries, MeansOfTenthsOverItsSpan) {
     const std::vector<double> points = series.Points();
     ASSERT_EQ(points.size(), 10u);
     // The 12 finished tenths were 4.5, 14.5, ... 114.5; the last ten remain.
-    EXPECT_DOUBLE_EQ(points.front(), 24.5);
-    EXPECT_DOUBLE_EQ(points.back(), 114.5);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_DOUBLE_EQ(points[i], 24.5 + 10.0 * static_cast<double>(i)) << i;
+    }
     EXPECT_DOUBLE_EQ(series.RecentMean(2), 109.5);
     EXPECT_DOUBLE_EQ(series.RecentMean(2, 1), 99.5);
     EXPECT_TRUE(std::isnan(series.RecentMean(1, 10)));
+    EXPECT_EQ(series.Dropped(), 2);
     series.Clear();
     EXPECT_TRUE(series.Points().empty());
+    EXPECT_EQ(series.Dropped(), 0);
     EXPECT_TRUE(std::isnan(series.RecentMean(5)));
+}
+
+// The trend kept from drawing to drawing is, to the last bit, the one
+// worked out afresh, as the points grow, slide on, shrink, restart with
+// other values under the same count, and jump.
+TEST(SeriesTrend, KeptMeansAreTheFreshOnes) {
+    struct Call {
+        int era;  // which values the series holds
+        int first, count;
+    };
+    const Call calls[] = {{0, 0, 6},  {0, 0, 30}, {0, 0, 32}, {0, 3, 32},  {0, 9, 20},
+                          {0, 9, 20}, {1, 9, 20}, {1, 0, 25}, {1, 40, 25}, {1, 42, 25}};
+    // Some values are not numbers, as the bound share before bonds can have formed.
+    const auto value = [](int era, int i) {
+        return i % 17 == 5 ? std::nan("") : std::sin(i * 1.3 + era) * 10.0 + i * 0.01;
+    };
+    constexpr int kHalf = 4;
+    SeriesTrend trend(kHalf);
+    for (const Call& c : calls) {
+        std::vector<double> points;
+        for (int i = c.first; i < c.first + c.count; ++i) points.push_back(value(c.era, i));
+        const std::vector<double> means = trend.Of(points, c.first);
+        ASSERT_EQ(means.size(), points.size());
+        for (int i = 0; i < c.count; ++i) {
+            double expected = std::nan("");
+            if (std::isfinite(points[static_cast<std::size_t>(i)])) {
+                double sum = 0.0;
+                int n = 0;
+                for (int j = std::max(0, i - kHalf); j <= std::min(c.count - 1, i + kHalf); ++j) {
+                    if (!std::isfinite(points[static_cast<std::size_t>(j)])) continue;
+                    sum += points[static_cast<std::size_t>(j)];
+                    ++n;
+                }
+                expected = sum / n;
+            }
+            const double got = means[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(got == expected || (std::isnan(got) && std::isnan(expected)))
+                << "era " << c.era << " first " << c.first << " point " << i << ": " << got
+                << " for " << expected;
+        }
+    }
 }
 
 }  // namespace
