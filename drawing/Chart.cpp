@@ -529,6 +529,25 @@ void EachChanged(const std::vector<double>& times, const std::vector<double>& ys
     }
 }
 
+// The boxes, those that overlap made one until none do; empty ones left out.
+std::vector<Rect> Merged(const std::vector<Rect>& boxes) {
+    std::vector<Rect> parts;
+    for (Rect box : boxes) {
+        if (box.Empty()) continue;
+        for (auto p = parts.begin(); p != parts.end();) {
+            if (Overlap(*p, box)) {
+                box = Bounds(box, *p);
+                parts.erase(p);
+                p = parts.begin();
+            } else {
+                ++p;
+            }
+        }
+        parts.push_back(box);
+    }
+    return parts;
+}
+
 }  // namespace
 
 std::vector<Rect> DrawnLines::Parts(const Chart& chart, TimeLines now, std::int64_t others) {
@@ -603,23 +622,8 @@ std::vector<Rect> DrawnLines::Parts(const Chart& chart, TimeLines now, std::int6
     // Lines that changed all along are drawn anew at once.
     constexpr std::size_t kMany = 64;
     if (boxes.size() > kMany) return plot.Empty() ? std::vector<Rect>{} : std::vector<Rect>{plot};
-    // Boxes that overlap become one, until none do: those of a line's
-    // neighbouring segments meet, and make a few small parts.
-    std::vector<Rect> parts;
-    for (Rect box : boxes) {
-        if (box.Empty()) continue;
-        for (auto p = parts.begin(); p != parts.end();) {
-            if (Overlap(*p, box)) {
-                box = Bounds(box, *p);
-                parts.erase(p);
-                p = parts.begin();
-            } else {
-                ++p;
-            }
-        }
-        parts.push_back(box);
-    }
-    return parts;
+    // Those of a line's neighbouring segments meet, and make a few small parts.
+    return Merged(boxes);
 }
 
 void DrawnLines::Draw(Chart& chart) const {
@@ -649,23 +653,10 @@ std::vector<Rect> DrawnMarks::Parts(const Chart& chart, std::vector<PlacedMark> 
     others_ = others;
     marks_ = std::move(now);
     if (!same) return {chart.Changed()};
-    // Boxes that overlap become one, until none do.
-    std::vector<Rect> parts;
-    for (const PlacedMark& m : changed) {
-        Rect box = Intersection(m.box, plot);
-        if (box.Empty()) continue;
-        for (auto p = parts.begin(); p != parts.end();) {
-            if (Overlap(*p, box)) {
-                box = Bounds(box, *p);
-                parts.erase(p);
-                p = parts.begin();
-            } else {
-                ++p;
-            }
-        }
-        parts.push_back(box);
-    }
-    return parts;
+    std::vector<Rect> boxes;
+    boxes.reserve(changed.size());
+    for (const PlacedMark& m : changed) boxes.push_back(Intersection(m.box, plot));
+    return Merged(boxes);
 }
 
 void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, int width) {
