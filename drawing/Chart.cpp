@@ -30,6 +30,15 @@ Color Mix(Color under, Color over, int alpha) {
                mix(BlueOf(under), BlueOf(over)));
 }
 
+// The pixels a segment `width` pixels wide between pixel positions may touch.
+Rect StrokeBox(double x1, double y1, double x2, double y2, double width) {
+    const double reach = width / 2.0 + 1.0;
+    return {static_cast<int>(std::floor(std::min(x1, x2) - reach)),
+            static_cast<int>(std::floor(std::min(y1, y2) - reach)),
+            static_cast<int>(std::ceil(std::max(x1, x2) + reach)),
+            static_cast<int>(std::ceil(std::max(y1, y2) + reach))};
+}
+
 // An anti-aliased segment `width` pixels wide between pixel positions, blended
 // into the pixels of `clip`: each pixel takes the colour by how much of it the
 // stroke covers.
@@ -37,11 +46,7 @@ Color Mix(Color under, Color over, int alpha) {
 void BlendSegment(Bitmap& bitmap, const Rect& clip, double x1, double y1, double x2, double y2,
                   Color color, double width, std::vector<BlendCover>* record = nullptr) {
     const double half = width / 2.0;
-    const double reach = half + 1.0;
-    const int left = std::max(clip.left, static_cast<int>(std::floor(std::min(x1, x2) - reach)));
-    const int right = std::min(clip.right, static_cast<int>(std::ceil(std::max(x1, x2) + reach)));
-    const int top = std::max(clip.top, static_cast<int>(std::floor(std::min(y1, y2) - reach)));
-    const int bottom = std::min(clip.bottom, static_cast<int>(std::ceil(std::max(y1, y2) + reach)));
+    const auto [left, top, right, bottom] = Intersection(StrokeBox(x1, y1, x2, y2, width), clip);
     const double dx = x2 - x1, dy = y2 - y1;
     const double length2 = dx * dx + dy * dy;
     // Pixels nearer than `inner` are covered whole, farther than `outer` not at all.
@@ -367,11 +372,7 @@ double Chart::PixelYRight(double y) const {
 
 void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
     // Pixel positions are pixel centres; the blending works on corners.
-    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
-    const Rect box{static_cast<int>(std::floor(std::min(x1, x2) + 0.5 - reach)),
-                   static_cast<int>(std::floor(std::min(y1, y2) + 0.5 - reach)),
-                   static_cast<int>(std::ceil(std::max(x1, x2) + 0.5 + reach)),
-                   static_cast<int>(std::ceil(std::max(y1, y2) + 0.5 + reach))};
+    const Rect box = StrokeBox(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, width);
     EachClip([&](const Rect& clip) {
         // A dash of a long line misses most parts.
         if (!Overlap(box, clip)) return;
@@ -556,12 +557,7 @@ std::vector<Rect> DrawnLines::Parts(const Chart& chart, TimeLines now, std::int6
     // The boxes of the changed segments' strokes.
     std::vector<Rect> boxes;
     const auto add = [&](const Segment& s) {
-        const double reach = s.width / 2.0 + 1.0;  // as BlendSegment's
-        boxes.push_back(Intersection({static_cast<int>(std::floor(std::min(s.x1, s.x2) - reach)),
-                                      static_cast<int>(std::floor(std::min(s.y1, s.y2) - reach)),
-                                      static_cast<int>(std::ceil(std::max(s.x1, s.x2) + reach)),
-                                      static_cast<int>(std::ceil(std::max(s.y1, s.y2) + reach))},
-                                     plot));
+        boxes.push_back(Intersection(StrokeBox(s.x1, s.y1, s.x2, s.y2, s.width), plot));
     };
     // The segments of `line` that end at or after one of `points` (ascending).
     const auto addAround = [&](const std::vector<double>& times, const TimeLines::Line& line,
