@@ -243,11 +243,6 @@ TFixedDialog::TFixedDialog(QWidget* parent, QSize clientSize) : QDialog(parent) 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientSize);
-    // Centred by its inside (showEvent), never by QDialog's own placement,
-    // which moves the frame: a window once placed both ways tells the window
-    // manager two gravities, and one that reads them out of turn put the box
-    // a title bar too high.
-    setAttribute(Qt::WA_Moved);
 }
 
 void TFixedDialog::showEvent(QShowEvent* event) {
