@@ -256,6 +256,32 @@ for (const origin of ['http', 'file']) {
       await context.close();
     });
 
+    // The core takes the page's numbers only within their ranges: a class,
+    // molecule or lattice the page's markup got wrong changes nothing.
+    test('numbers out of range from the page change nothing and break nothing', async () => {
+      const { page, context, errors } = await open(origin);
+      await page.evaluate(() => { document.getElementById('TrdnineGumb').dataset.class = '7'; });
+      await page.click('#TrdnineGumb');
+      assert.equal(await page.isVisible('#SnoviDialog'), false);
+      await chooseChapter(page, 2);
+      await page.click('#MetanGumb');
+      assert.equal((await state(page)).molecule, 2);
+      for (const value of ['0', '5', '-1', '2147483647']) {
+        await page.evaluate((v) => { document.getElementById('EtanGumb').dataset.molecule = v; }, value);
+        await page.click('#EtanGumb');
+        const s = await state(page);
+        assert.equal(s.molecule, 2, value);
+        assert.match(s.title, /Methane/, value);
+      }
+      await chooseChapter(page, 8);
+      await page.evaluate(() => { document.getElementById('EKMGumb').dataset.lattice = '4'; });
+      await page.click('#EKMGumb');
+      assert.equal((await state(page)).lattice, 0);
+      assert.equal(await page.isVisible('#KMPanel'), true);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
     test('an experiment\'s pixels change between frames; Exit goes back to chapter 1', async () => {
       const { page, context, errors } = await open(origin);
       await chooseChapter(page, 3);
@@ -710,6 +736,46 @@ describe('languages', () => {
     assert.match(await page.textContent('#NaslovCaption'), /\S/);
     assert.notEqual(await page.textContent('#NaslovCaption'), ' Motion of Molecules and Temperature');
     assert.match(await page.inputValue('#SekvencaCombo'), /3/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // As the desktop's error box does: the page goes on in what could be read.
+  test('a catalogue with faults is reported in the page\'s error box', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    // The page's Slovenian catalogue replaced, as it is written into the core's files.
+    await page.addInitScript(() => {
+      let create;
+      Object.defineProperty(globalThis, 'createPartivo', {
+        configurable: true,
+        set(f) { create = f; },
+        get() {
+          return async (options) => {
+            const core = await create(options);
+            const write = core.FS.writeFile.bind(core.FS);
+            core.FS.writeFile = (name, bytes) => write(name, name.endsWith('po/sl.po')
+              ? 'msgid "Exit"\nmsgstr "Izhod"\n\nmsgid "Back"\nmsgtxt "Nazaj"\n' : bytes);
+            return core;
+          };
+        },
+      });
+    });
+    const boxes = [];
+    page.on('dialog', (d) => { boxes.push(d.message()); d.dismiss(); });
+    await page.goto(`${origins.http()}?lang=sl`);
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    assert.deepEqual(boxes, ['The translation could not be read in full; what it lacks is shown in '
+      + 'English.\n\nline 5: unknown keyword "msgtxt"']);
+    assert.equal(await page.textContent('#BitBtn1 .caption'), 'Izhod');
+    assert.equal((await page.textContent('#NaprejGumb')).trim(), 'Forward');
+    // A sound catalogue says nothing.
+    await page.click('#OProgramuGumb');
+    await page.selectOption('#LanguageCombo', 'de');
+    assert.equal((await page.textContent('#NaprejGumb')).trim(), 'Weiter');
+    assert.equal(boxes.length, 1);
     assert.deepEqual(errors, []);
     await context.close();
   });
