@@ -230,14 +230,14 @@ bool World::PickLattice(int lattice) {
     return true;
 }
 
-TSistem* World::ShownExperiment() const {
+TSistem* World::ChapterExperiment() const {
     const ExperimentId experiment = ExperimentOfChapter(chapter_);
     if (!Created() || experiment == ExperimentId::None) return nullptr;
     return &Experiment(experiment);
 }
 
 bool World::Tick() {
-    TSistem* experiment = ShownExperiment();
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
     experiment->Step();
     shown_ = experiment;
@@ -246,7 +246,7 @@ bool World::Tick() {
 }
 
 World::TickChanges World::Advance() {
-    TSistem* experiment = ShownExperiment();
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
@@ -256,7 +256,7 @@ World::TickChanges World::Advance() {
 }
 
 BandedRects World::DrawFrame() {
-    TSistem* experiment = ShownExperiment();
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     if (shown_ != experiment) experiment->ForgetFrame();
     shown_ = experiment;
@@ -264,7 +264,7 @@ BandedRects World::DrawFrame() {
 }
 
 std::vector<Rect> World::FrameChanges() {
-    TSistem* experiment = ShownExperiment();
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
     return experiment->Changes();

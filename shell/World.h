@@ -209,7 +209,7 @@ class World {
     // The display and legend images for the layout at the metrics' scale.
     void SizeImages(const WindowLayout& layout);
     // The experiment of the chapter on show, or null.
-    TSistem* ShownExperiment() const;
+    TSistem* ChapterExperiment() const;
     // A handler acted on `experiment`, which may have drawn its gauges on the
     // display: unless its own picture is shown there, that picture is spoilt.
     void ActedOn(const TSistem& experiment);
