@@ -740,6 +740,62 @@ describe('languages', () => {
     await context.close();
   });
 
+  // Every entry of the core but the language's waits for pv_start: called
+  // before it, each does nothing and the page then starts as always.
+  test('the core\'s entries before its start do nothing', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.addInitScript(() => {
+      let create;
+      Object.defineProperty(globalThis, 'createPartivo', {
+        configurable: true,
+        set(f) { create = f; },
+        get() {
+          return async (options) => {
+            const core = await create(options);
+            const start = core._pv_start;
+            core._pv_start = (...args) => {
+              const text = (name, ...a) => core.ccall(name, 'string', a.map(() => 'number'), a);
+              globalThis.beforeStart = {
+                state: JSON.parse(text('pv_state')),
+                act: JSON.parse(text('pv_act', 4, 2)),
+                forward: JSON.parse(text('pv_act', 1, 0)),
+                tick: core._pv_tick(5),
+                press: core._pv_mouse(0, 10, 10),
+                move: core._pv_mouse(1, 40, 10),
+                turn: core._pv_turn(5, 5),
+                key: JSON.parse(text('pv_key', 0, 0, 0)).action,
+                pixels: core._pv_pixels(0),
+                width: core._pv_width(),
+              };
+              core.ccall('pv_gravity', null, ['string'], ['3']);
+              core._pv_resize(800, 600, 1);
+              return start(...args);
+            };
+            return core;
+          };
+        },
+      });
+    });
+    await page.goto(origins.http());
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    assert.deepEqual(await page.evaluate(() => globalThis.beforeStart), {
+      state: { started: false }, act: { started: false }, forward: { started: false },
+      tick: 0, press: 0, move: 0, turn: 0, key: 'none', pixels: 0, width: 0,
+    });
+    const s = await state(page);
+    assert.equal(s.chapter, 1);
+    assert.equal(s.molecule, 1);
+    assert.equal(s.steps, 0);
+    await chooseChapter(page, 2);
+    assert.match((await state(page)).title, /Water/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   // As the desktop's error box does: the page goes on in what could be read.
   test('a catalogue with faults is reported in the page\'s error box', async () => {
     const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
