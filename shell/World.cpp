@@ -100,27 +100,10 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale, std::uint3
 
     // The experiments draw their random numbers in this order; keep it.
     random_.SetSeed(seed);
-    const GaugeFaces faces = Faces();
-    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, Sheet, metrics_, faces, random_);
-    PressureExperiment = TSistem::Create<TTlakSistem>(Display, Sheet, metrics_, faces, random_);
-    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, Sheet, metrics_, faces, random_);
-    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, Sheet, metrics_, faces, random_);
-    AggregationExperiment =
-        TSistem::Create<TTekocinaSistem>(Display, Sheet, metrics_, faces, random_);
-    experiments_[Index(ExperimentId::Brownian)] = BrownianExperiment.get();
-    experiments_[Index(ExperimentId::Motion)] = MotionExperiment.get();
-    experiments_[Index(ExperimentId::Pressure)] = PressureExperiment.get();
-    experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
-    experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
-
-    auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
-    pressureGraph_ = pressureGraph.get();
-    graphs_[Index(ExperimentId::Brownian)] = std::make_unique<SpeedGraph>(*BrownianExperiment);
-    graphs_[Index(ExperimentId::Motion)] = std::make_unique<SpeedGraph>(*MotionExperiment);
-    graphs_[Index(ExperimentId::Pressure)] = std::move(pressureGraph);
-    graphs_[Index(ExperimentId::Diffusion)] = std::make_unique<MixingGraph>(*DiffusionExperiment);
-    graphs_[Index(ExperimentId::Aggregation)] =
-        std::make_unique<AggregationGraph>(*AggregationExperiment);
+    for (ExperimentId id : {ExperimentId::Motion, ExperimentId::Pressure, ExperimentId::Diffusion,
+                            ExperimentId::Brownian, ExperimentId::Aggregation}) {
+        BuildExperiment(id);
+    }
 
     for (const ModelKind& kind : kModelKinds) {
         models_[static_cast<std::size_t>(Index(kind.id))] =
@@ -129,6 +112,39 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale, std::uint3
 
     ClearImage(Display);
     shown_ = nullptr;
+}
+
+void World::BuildExperiment(ExperimentId id) {
+    const GaugeFaces faces = Faces();
+    const auto make = [&]<class T>(std::unique_ptr<T>& slot) -> T& {
+        slot = TSistem::Create<T>(Display, Sheet, metrics_, faces, random_);
+        experiments_[static_cast<std::size_t>(Index(id))] = slot.get();
+        return *slot;
+    };
+    std::unique_ptr<ExperimentGraph>& graph = graphs_[static_cast<std::size_t>(Index(id))];
+    switch (id) {
+        case ExperimentId::Motion:
+            graph = std::make_unique<SpeedGraph>(make(MotionExperiment));
+            break;
+        case ExperimentId::Pressure: {
+            auto pressureGraph = std::make_unique<PressureGraph>(make(PressureExperiment));
+            pressureGraph_ = pressureGraph.get();
+            graph = std::move(pressureGraph);
+            break;
+        }
+        case ExperimentId::Diffusion:
+            graph = std::make_unique<MixingGraph>(make(DiffusionExperiment));
+            break;
+        case ExperimentId::Brownian:
+            graph = std::make_unique<SpeedGraph>(make(BrownianExperiment));
+            break;
+        case ExperimentId::Aggregation:
+            graph = std::make_unique<AggregationGraph>(make(AggregationExperiment));
+            break;
+        case ExperimentId::None:
+            PARTIVO_ASSERT(false);
+    }
+    if (drawnGraph_ == id) drawnGraph_ = ExperimentId::None;
 }
 
 void World::SetMetrics(const DisplayMetrics& metrics) {
@@ -240,6 +256,7 @@ bool World::Tick() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
     experiment->Step();
+    ++stepsMade_;
     shown_ = experiment;
     Graph(ExperimentOfChapter(chapter_)).Record();
     return true;
@@ -248,11 +265,92 @@ bool World::Tick() {
 World::TickChanges World::Advance() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
+    return StepPhysics(*experiment);
+}
+
+World::TickChanges World::StepPhysics(TSistem& experiment) {
+    ++stepsMade_;
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
-    experiment->Advance();
+    experiment.Advance();
     Graph(ExperimentOfChapter(chapter_)).Record();
     return {true, manometer.NeedleFor(manometer.Value) != before};
+}
+
+// --- time ------------------------------------------------------------------------
+
+int QuartersPerTick(Speed speed) {
+    switch (speed) {
+        case Speed::Quarter: return 1;
+        case Speed::Half: return 2;
+        case Speed::Normal: return 4;
+        case Speed::Double: return 8;
+    }
+    return 4;
+}
+
+std::string_view SpeedLabel(Speed speed) {
+    switch (speed) {
+        case Speed::Quarter: return "\u00bc\u00d7";
+        case Speed::Half: return "\u00bd\u00d7";
+        case Speed::Normal: return "1\u00d7";
+        case Speed::Double: return "2\u00d7";
+    }
+    return {};
+}
+
+bool World::TogglePause() {
+    paused_ = !paused_;
+    return paused_;
+}
+
+bool World::SetSpeed(int speed) {
+    if (speed < 0 || speed >= kSpeedCount) return false;
+    speed_ = static_cast<Speed>(speed);
+    return true;
+}
+
+World::TickChanges World::TimerTick() {
+    TSistem* experiment = ChapterExperiment();
+    if (paused_ || !experiment) return {};
+    quarters_ += QuartersPerTick(speed_);
+    TickChanges changes;
+    for (; quarters_ >= 4; quarters_ -= 4) {
+        const TickChanges step = StepPhysics(*experiment);
+        changes.stepped = true;
+        changes.manometer = changes.manometer || step.manometer;
+    }
+    return changes;
+}
+
+World::TickChanges World::StepOnce() {
+    paused_ = true;
+    TSistem* experiment = ChapterExperiment();
+    if (!experiment) return {};
+    return StepPhysics(*experiment);
+}
+
+bool World::Restart(std::uint32_t seed) {
+    if (!Created()) return false;
+    const ChapterView view = View();
+    if (view.experiment != ExperimentId::None) {
+        random_.SetSeed(seed);
+        BuildExperiment(view.experiment);
+        quarters_ = 0;
+        shown_ = nullptr;
+        return true;
+    }
+    if (view.model != ModelId::None) {
+        for (const ModelKind& kind : kModelKinds) {
+            if (kind.id == view.model) {
+                models_[static_cast<std::size_t>(Index(kind.id))] =
+                    kind.make(Display, Sheet, Formulas, metrics_);
+            }
+        }
+        shown_ = nullptr;
+        return true;
+    }
+    return false;
 }
 
 BandedRects World::DrawFrame() {

@@ -31,6 +31,13 @@ namespace partivo {
 inline constexpr int kMaxPixelScale = 3;
 int PixelScaleFor(double devicePixelRatio);
 
+// How fast the experiments run: the steps of a timer tick, in quarters.
+enum class Speed { Quarter, Half, Normal, Double };
+inline constexpr int kSpeedCount = 4;
+int QuartersPerTick(Speed speed);
+// "¼×", "½×", "1×", "2×".
+std::string_view SpeedLabel(Speed speed);
+
 class World {
   public:
     // Loads the sprite sheet, the formula strip and the gauge faces (those
@@ -131,6 +138,36 @@ class World {
     // The bands DrawFrame would return now.
     std::vector<Rect> FrameChanges();
 
+    // --- time ----------------------------------------------------------------
+    // The clock of the experiments: running or paused, and how many steps a
+    // timer tick makes. Tick and Advance above make one step whatever the
+    // clock says (the renderer's "steps", a link's actions); the windows'
+    // timers go through TimerTick. Paused or slowed, a step is the same step:
+    // only how many are made a second changes.
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+    // "Pause" / "Play"; returns whether the clock is paused now.
+    bool TogglePause();
+    Speed CurrentSpeed() const { return speed_; }
+    // 0..3 (Speed's order); false and no change outside.
+    bool SetSpeed(int speed);
+    // One tick of the windows' timers: while running, the steps the speed
+    // gives for it (at 1x one, at 2x two, at 1/2x one every second tick);
+    // while paused none. Physics only, as Advance.
+    TickChanges TimerTick();
+    // "Step": pauses the clock and makes one step of the chapter's
+    // experiment (physics only; the frame shows it). False where there is none.
+    TickChanges StepOnce();
+    // Steps of the experiments made since the set-up, by any of the above.
+    std::int64_t StepsMade() const { return stepsMade_; }
+    // "Restart": the chapter's experiment as it is built from a generator
+    // seeded with `seed` (its graph starts again with it), or the model on
+    // show in its first view; nothing in chapter 1 and chapter 8's overview.
+    // The clock keeps its state. Returns whether anything was restarted; the
+    // front end then shows the chapter again (the controls take the
+    // experiment's values) and draws the display.
+    bool Restart(std::uint32_t seed);
+
     void TemperatureUp(ExperimentId experiment);
     void TemperatureDown(ExperimentId experiment);
     // The volume scroll bar's position is the piston's x in design units.
@@ -203,6 +240,10 @@ class World {
 
   private:
     GaugeFaces Faces();
+    // Builds the experiment (and its graph) from the generator as it stands.
+    void BuildExperiment(ExperimentId experiment);
+    // One step of the chapter's experiment, physics only.
+    TickChanges StepPhysics(TSistem& experiment);
     // The sprite sheet, formula strip and gauge faces drawn at this scale,
     // and the pressure gauge's image of that scale.
     void LoadArtwork(int scale);
@@ -219,6 +260,10 @@ class World {
     int lattice_ = 0;
     bool dragging_ = false;
     Point lastMouse_{0, 0};
+    bool paused_ = false;
+    Speed speed_ = Speed::Normal;
+    int quarters_ = 0;  // of a step, carried to the next timer tick
+    std::int64_t stepsMade_ = 0;
 
     DisplayMetrics metrics_;
     // Seeded by CreateObjects; the experiments draw from it, also after.

@@ -154,7 +154,7 @@ TEST(ModelScene, ChangeOfLookRedrawsAtOnce) {
     // Like the "3D" button in a model view: the model is redrawn in the new
     // look, or the PNG keeps the old one.
     auto scene = Make(ModelOptions(9, 1, 1));
-    scene->SetLook(false);
+    ASSERT_EQ(scene->Apply({"flat", {}}), "");
     const Image& display = scene->Display();
     const std::string json = Json(*scene);
     const auto px = Numbers(json, "px");

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "shell/Actions.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
 #include "shell/World.h"
@@ -14,8 +15,6 @@
 
 namespace partivo::render {
 namespace {
-
-constexpr std::int64_t kMaxCount = kMaxStepsPerRun;
 
 class ExperimentScene : public Scene {
   public:
@@ -34,55 +33,7 @@ class ExperimentScene : public Scene {
         return &world_.GraphImage;
     }
 
-    std::string Apply(const Action& action) override {
-        const std::string& name = action.name;
-        if (name == "steps" || name == "up" || name == "down") {
-            std::int64_t count = 0;
-            if (std::string e = Count(action, count); !e.empty()) return e;
-            for (std::int64_t i = 0; i < count; ++i) {
-                if (name == "steps") {
-                    world_.Tick();
-                } else if (name == "up") {
-                    world_.TemperatureUp(experiment_);
-                } else {
-                    world_.TemperatureDown(experiment_);
-                }
-            }
-            return {};
-        }
-        if (name == "volume") {
-            if (chapter_ != 5) return "volume: only in chapter 5";
-            const int maximum = VolumeMaximum(world_.Metrics());
-            const std::string range = std::to_string(kVolumeMinimum) + ".." + std::to_string(maximum);
-            if (action.args.size() != 1) return "volume: expected one position " + range;
-            const auto p = ParseInt(action.args[0], kVolumeMinimum, maximum);
-            if (!p)
-                return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
-            world_.VolumeChange(static_cast<int>(*p));
-            return {};
-        }
-        if (name == "barrier") {
-            if (chapter_ != 6) return "barrier: only in chapter 6";
-            if (!action.args.empty()) return "barrier takes no value";
-            world_.ToggleBarrier();
-            return {};
-        }
-        if (name == "gravity") {
-            if (chapter_ != 7) return "gravity: only in chapter 7";
-            // Checked like volume: the window's field has its own, forgiving rule.
-            if (action.args.size() != 1) return "gravity: expected one value, a whole number 0..10";
-            const auto g = ParseInt(action.args[0], 0, 10);
-            if (!g) return "gravity: expected a whole number 0..10, got \"" + action.args[0] + "\"";
-            world_.GravityText(std::to_string(*g));
-            return {};
-        }
-        if (name == "press" || name == "move" || name == "release") {
-            return name + ": only in chapters 2, 8 and 9";
-        }
-        return "unknown action \"" + name + "\"";
-    }
-
-    void SetLook(bool look3D) override { world_.SetLook3D(look3D); }
+    std::string Apply(const Action& action) override { return ApplyAction(world_, action); }
 
     const Image& Display() const override { return world_.Display; }
 
@@ -136,17 +87,6 @@ class ExperimentScene : public Scene {
     }
 
   private:
-    static std::string Count(const Action& action, std::int64_t& count) {
-        if (action.args.size() != 1)
-            return action.name + ": expected one count, e.g. " + action.name + ":10";
-        const auto n = ParseInt(action.args[0], 0, kMaxCount);
-        if (!n)
-            return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got \"" +
-                   action.args[0] + "\"";
-        count = *n;
-        return {};
-    }
-
     int chapter_;
     ExperimentId experiment_;
     bool describeGraph_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "models/Mol3D.h"
+#include "shell/Actions.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
 #include "shell/World.h"
@@ -14,12 +15,6 @@
 namespace partivo::render {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kExperimentActions = {"steps",  "up",      "down",
-                                                                "volume", "barrier", "gravity"};
-
-// A position in display pixels; generous, as a captured mouse may leave the image.
-constexpr std::int64_t kMaxCoordinate = 100000;
 
 class ModelScene : public Scene {
   public:
@@ -33,40 +28,7 @@ class ModelScene : public Scene {
         shown_->Draw();
     }
 
-    std::string Apply(const Action& action) override {
-        for (std::string_view name : kExperimentActions) {
-            if (action.name == name) {
-                return action.name + " is an experiment action; chapter " +
-                       std::to_string(world_.Chapter()) + " shows a model";
-            }
-        }
-        if (action.name == "press" || action.name == "move") {
-            if (action.args.size() != 2) return action.name + " expects X:Y";
-            const auto x = ParseInt(action.args[0], -kMaxCoordinate, kMaxCoordinate);
-            const auto y = ParseInt(action.args[1], -kMaxCoordinate, kMaxCoordinate);
-            if (!x || !y) {
-                return action.name + ": expected whole pixel positions, got \"" + action.args[0] +
-                       ":" + action.args[1] + "\"";
-            }
-            if (action.name == "press") {
-                world_.MouseDown(static_cast<int>(*x), static_cast<int>(*y));
-            } else {
-                world_.MouseMove(static_cast<int>(*x), static_cast<int>(*y));
-            }
-            return {};
-        }
-        if (action.name == "release") {
-            if (!action.args.empty()) return "release takes no value";
-            world_.MouseUp();
-            return {};
-        }
-        return "unknown action \"" + action.name + "\"";
-    }
-
-    void SetLook(bool look3D) override {
-        world_.SetLook3D(look3D);
-        shown_->Draw();
-    }
+    std::string Apply(const Action& action) override { return ApplyAction(world_, action); }
 
     const Image& Display() const override { return world_.Display; }
 

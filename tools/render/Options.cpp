@@ -6,73 +6,11 @@
 
 namespace partivo::render {
 
-std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi) {
-    std::int64_t value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end || value < lo || value > hi) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error) {
-    std::size_t pos = 0;
-    while (pos <= list.size()) {
-        std::size_t comma = list.find(',', pos);
-        if (comma == std::string::npos) comma = list.size();
-        const std::string item = list.substr(pos, comma - pos);
-        if (item.empty()) {
-            error = "--do: empty action in \"" + list + "\"";
-            return false;
-        }
-        Action action;
-        std::size_t start = 0;
-        std::size_t colon = item.find(':');
-        action.name = item.substr(0, colon);
-        while (colon != std::string::npos) {
-            start = colon + 1;
-            colon = item.find(':', start);
-            action.args.push_back(
-                item.substr(start, colon == std::string::npos ? colon : colon - start));
-        }
-        if (action.name.empty()) {
-            error = "--do: action without a name in \"" + item + "\"";
-            return false;
-        }
-        out.push_back(std::move(action));
-        pos = comma + 1;
-    }
-    return true;
-}
-
 namespace {
-
-// Counts of the named counted actions, in all; a count that does not parse
-// is left to the scene, which says what is wrong with it.
-std::int64_t Total(const std::vector<Action>& actions, std::initializer_list<const char*> names) {
-    std::int64_t total = 0;
-    for (const Action& a : actions) {
-        for (const char* name : names) {
-            if (a.name != name || a.args.size() != 1) continue;
-            // Saturates: one count past the limit is enough to refuse the run.
-            if (auto n = ParseInt(a.args[0], 0, kMaxStepsPerRun + 1)) {
-                total = std::min(total + *n, 2 * (kMaxStepsPerRun + 1));
-            } else if (ParseInt(a.args[0], 0, std::numeric_limits<std::int64_t>::max())) {
-                total = 2 * (kMaxStepsPerRun + 1);
-            }
-        }
-    }
-    return total;
-}
 
 bool IsExperimentChapter(int c) { return c >= 3 && c <= 7; }
 
 }  // namespace
-
-std::int64_t TotalSteps(const std::vector<Action>& actions) { return Total(actions, {"steps"}); }
 
 std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
@@ -82,8 +20,7 @@ std::string UsageText() {
            "       partivo-render --version | --help\n"
            "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7;\n"
            "  each option at most once; at most 1000000 steps and 1000000 presses in all.\n"
-           "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:0..10\n"
-           "                           press:X:Y move:X:Y release flat 3d\n";
+           + ActionsUsage();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -211,15 +148,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
-    if (TotalSteps(o.actions) > kMaxStepsPerRun) {
-        return fail("--do: more than " + std::to_string(kMaxStepsPerRun) +
-                    " steps in all; one run makes at most that many (almost three hours of the "
-                    "window's animation)");
-    }
-    if (Total(o.actions, {"up", "down"}) > kMaxPressesPerRun) {
-        return fail("--do: more than " + std::to_string(kMaxPressesPerRun) +
-                    " presses of the temperature arrows in all; one run makes at most that many");
-    }
+    if (std::string problem = CheckTotals(o.actions); !problem.empty()) return fail(problem);
     return o;
 }
 

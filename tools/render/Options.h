@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/Actions.h"
+
 namespace partivo::render {
 
-// One entry of --do: "name" or "name:arg" or "name:arg:arg".
-struct Action {
-    std::string name;
-    std::vector<std::string> args;
-};
-
-// One run makes at most this many steps, and at most this many presses of the
-// temperature arrows: 10^6 steps are almost three hours of the window's
-// animation (about 100 steps a second) and a minute or two of rendering.
-inline constexpr std::int64_t kMaxStepsPerRun = 1000000;
-inline constexpr std::int64_t kMaxPressesPerRun = 1000000;
+// The action list and its limits are the core's (shell/Actions.h): the
+// desktop's --do and a page's ?do= take the same.
+using partivo::Action;
+using partivo::kMaxPressesPerRun;
+using partivo::kMaxStepsPerRun;
 
 struct Options {
     int screenWidth = 1920;
@@ -41,15 +37,6 @@ struct Options {
 // Parses argv; on failure returns nullopt and a one-line message naming the
 // argument, or the message "help" or "version" when that was asked for.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-
-// "steps:200,up:10" -> actions; false and a message on a malformed list.
-bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error);
-
-// Whole number in [lo, hi], or nullopt. 64 bits wide: `long` has 32 in WebAssembly.
-std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi);
-
-// The steps ("steps:K") of a list of actions, in all.
-std::int64_t TotalSteps(const std::vector<Action>& actions);
 
 std::string UsageText();
 

@@ -19,11 +19,8 @@ namespace partivo::render {
 class Scene {
 public:
     virtual ~Scene() = default;
-    // Applies one action; returns an empty string or a one-line error.
+    // Applies one action (ApplyAction); returns an empty string or a one-line error.
     virtual std::string Apply(const Action& action) = 0;
-    // The "3D" button: sets the look; a model view redraws at once, an
-    // experiment with its next step.
-    virtual void SetLook(bool look3D) = 0;
     virtual const Image& Display() const = 0;
     // Further images written beside the main PNG: (suffix, image), e.g. the manometer.
     virtual std::vector<std::pair<std::string, const Image*>> ExtraImages() const { return {}; }

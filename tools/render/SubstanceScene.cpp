@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Globali.h"
+#include "shell/Actions.h"
 #include "shell/Describe.h"
 #include "shell/Layout.h"
 #include "shell/World.h"
@@ -31,12 +32,9 @@ class SubstanceScene : public Scene {
         Draw();
     }
 
-    std::string Apply(const Action& action) override {
-        return action.name + ": chapter 1 shows the substance classes and takes no actions";
-    }
-
-    // Nothing here is drawn with balls; the look changes nothing.
-    void SetLook(bool look3D) override { world_.SetLook3D(look3D); }
+    // Nothing here is drawn with balls: the look changes nothing, and there
+    // is nothing else to do.
+    std::string Apply(const Action& action) override { return ApplyAction(world_, action); }
 
     const Image& Display() const override { return world_.Display; }
 

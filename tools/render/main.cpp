@@ -35,11 +35,6 @@ std::unique_ptr<Scene> MakeScene(const Options& options, std::string& error) {
 constexpr std::int64_t kSlice = 1000;
 
 std::string Run(Scene& scene, const Action& action, Progress& progress) {
-    if (action.name == "flat" || action.name == "3d") {
-        if (!action.args.empty()) return action.name + " takes no value";
-        scene.SetLook(action.name == "3d");
-        return {};
-    }
     std::int64_t count = -1;  // not a count the slices could take
     if (action.name == "steps" && action.args.size() == 1) {
         if (auto n = ParseInt(action.args[0], 0, kMaxStepsPerRun)) count = *n;
