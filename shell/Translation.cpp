@@ -45,6 +45,16 @@ const Language* StartLanguage(const std::optional<std::string>& option, const En
     return FindLanguage(*option);
 }
 
+std::string GuideFor() {
+    const std::string& code = Tr().Language();
+    if (code != kEnglish.code) {
+        std::string own = "guide/teachers-guide." + code + ".html";
+        std::error_code ec;
+        if (std::filesystem::exists(DataDir() / own, ec)) return own;
+    }
+    return "guide/teachers-guide.html";
+}
+
 std::string AssetFor(std::string_view name) {
     const std::string& code = Tr().Language();
     if (code != kEnglish.code) {

@@ -44,4 +44,9 @@ std::string LanguageCodes();
 // language's own (assets/<code>/<name>) where there is one, else the English.
 std::string AssetFor(std::string_view name);
 
+// The teacher's guide as the program ships it, under the data folder:
+// "guide/teachers-guide.CODE.html" in the current language where it has
+// one, else the English "guide/teachers-guide.html".
+std::string GuideFor();
+
 }  // namespace partivo
