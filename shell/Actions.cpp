@@ -212,6 +212,8 @@ std::string ApplyActions(World& world, const std::vector<Action>& actions) {
             return "--do: " + problem;
         }
     }
+    // Shown as the renderer writes it, whatever the last action was.
+    world.HoldFrame();
     return {};
 }
 

@@ -45,7 +45,8 @@ std::string CheckTotals(const std::vector<Action>& actions);
 std::string ApplyAction(World& world, const Action& action);
 
 // The actions of the list in turn, up to the first that fails; empty or
-// that one's message, prefixed "--do: " as the renderer says it.
+// that one's message, prefixed "--do: " as the renderer says it. The display
+// then keeps the picture the list left until the next step (HoldFrame).
 std::string ApplyActions(World& world, const std::vector<Action>& actions);
 
 // The list written back ("steps:300,volume:500").

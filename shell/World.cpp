@@ -175,6 +175,7 @@ void World::Resize(const WindowLayout& layout, int pixelScale) {
 }
 
 void World::RedrawView(const WindowLayout& layout) {
+    held_ = nullptr;
     PARTIVO_ASSERT(Created());
     const ChapterView view = View();
     switch (view.display) {
@@ -230,6 +231,7 @@ bool World::PickChapter(int index) { return index >= 0 && index <= 8 && SetChapt
 
 bool World::SetChapter(int chapter) {
     if (!ValidChapter(chapter)) return false;
+    if (chapter != chapter_) held_ = nullptr;
     chapter_ = chapter;
     return true;
 }
@@ -257,6 +259,7 @@ bool World::Tick() {
     if (!experiment) return false;
     experiment->Step();
     ++stepsMade_;
+    held_ = nullptr;
     shown_ = experiment;
     Graph(ExperimentOfChapter(chapter_)).Record();
     return true;
@@ -270,6 +273,7 @@ World::TickChanges World::Advance() {
 
 World::TickChanges World::StepPhysics(TSistem& experiment) {
     ++stepsMade_;
+    held_ = nullptr;
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
     experiment.Advance();
@@ -337,6 +341,7 @@ bool World::Restart(std::uint32_t seed) {
         random_.SetSeed(seed);
         BuildExperiment(view.experiment);
         quarters_ = 0;
+        held_ = nullptr;
         shown_ = nullptr;
         return true;
     }
@@ -356,6 +361,7 @@ bool World::Restart(std::uint32_t seed) {
 BandedRects World::DrawFrame() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
+    if (held_ == experiment) return {};
     if (shown_ != experiment) experiment->ForgetFrame();
     shown_ = experiment;
     return experiment->DrawChanges();
@@ -364,6 +370,7 @@ BandedRects World::DrawFrame() {
 std::vector<Rect> World::FrameChanges() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
+    if (held_ == experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
     return experiment->Changes();
 }
@@ -490,6 +497,7 @@ std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
 }
 
 void World::DrawSubstanceTree(const WindowLayout& layout) {
+    held_ = nullptr;
     shown_ = nullptr;
     const int k = metrics_.pixelScale;
     DrawBackground(Display, Sheet, k);
@@ -502,11 +510,13 @@ void World::DrawSubstanceTree(const WindowLayout& layout) {
 }
 
 void World::DrawLatticeOverview() {
+    held_ = nullptr;
     shown_ = nullptr;
     DrawBackground(Display, Sheet, metrics_.pixelScale);
 }
 
 void World::DrawModel(ModelId model) {
+    held_ = nullptr;
     shown_ = nullptr;
     Model(model).Draw();
 }

@@ -158,6 +158,11 @@ class World {
     // "Step": pauses the clock and makes one step of the chapter's
     // experiment (physics only; the frame shows it). False where there is none.
     TickChanges StepOnce();
+    // The display keeps the picture it holds until the next step (or until
+    // something else is drawn on it): DrawFrame draws nothing till then. A
+    // link's state is shown as the renderer drew it, also when its list ends
+    // with a control whose effect shows at the next step.
+    void HoldFrame() { held_ = ChapterExperiment(); }
     // Steps of the experiments made since the set-up, by any of the above.
     std::int64_t StepsMade() const { return stepsMade_; }
     // "Restart": the chapter's experiment as it is built from a generator
@@ -264,6 +269,7 @@ class World {
     Speed speed_ = Speed::Normal;
     int quarters_ = 0;  // of a step, carried to the next timer tick
     std::int64_t stepsMade_ = 0;
+    const TSistem* held_ = nullptr;  // the experiment whose picture HoldFrame keeps
 
     DisplayMetrics metrics_;
     // Seeded by CreateObjects; the experiments draw from it, also after.

@@ -1,6 +1,8 @@
 #include "shell/qt/Osnokno.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 
 #include "base/Globali.h"
 #include "platform/Random.h"
+#include "shell/Actions.h"
 #include "shell/Description.h"
 #include "shell/Handlers.h"
 #include "shell/Translation.h"
@@ -689,16 +692,51 @@ void TGlavnoOkno::FormActivate() {
     }
     WatchScreen(screen());
 
-    world_->CreateObjects(layout_, PixelScale(), ClockSeed());
+    world_->CreateObjects(layout_, PixelScale(), start_.seed.value_or(ClockSeed()));
     ScaleImageViews();
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
+    // The options were checked against these ranges.
+    world_->SetChapter(start_.chapter);
+    world_->PickMolecule(start_.molecule);
+    world_->PickLattice(start_.lattice);
+    ApplyStart();
     ShowChapter();
 
-    SekvencaCombo->setCurrentIndex(0);
+    SekvencaCombo->setCurrentIndex(world_->Chapter() - 1);
     // The keyboard starts on Forward: Space then Enter must not quit.
     NaprejGumb->setFocus();
+}
+
+void TGlavnoOkno::ApplyStart() {
+    if (!start_.actions.empty()) {
+        if (const std::string problem = ApplyActions(*world_, start_.actions); !problem.empty()) {
+            std::fprintf(stderr, "partivo: %s\n", problem.c_str());
+            asker_.ShowError(this, ToQString(problem));
+        }
+    }
+    // A link's state stays on the screen until Play.
+    if (start_.ExactState()) world_->SetPaused(true);
+    SyncControls();
+}
+
+void TGlavnoOkno::SyncControls() {
+    const int molecule = world_->Molecule();
+    for (QToolButton* button : {VodaGumb, MetanGumb, EtanGumb, BenzenGumb}) {
+        button->setChecked(MoleculeGroup->buttons().indexOf(button) + 1 == molecule);
+    }
+    {
+        const QSignalBlocker quiet(TlakVolumenSB);
+        TlakVolumenSB->setValue(std::clamp(world_->PressureExperiment->Walls[2].X1,
+                                           TlakVolumenSB->minimum(), TlakVolumenSB->maximum()));
+    }
+    {
+        const QSignalBlocker quiet(GravitacijaSpin);
+        GravitacijaSpin->setValue(static_cast<int>(world_->AggregationExperiment->Gravity));
+        gravityText_ = GravitacijaSpin->text();
+    }
+    DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
 }
 
 void TGlavnoOkno::ArrangeInstructionPages() {
@@ -813,6 +851,8 @@ void TGlavnoOkno::DisplayChanged() {
 void TGlavnoOkno::ShowChapterTitle(const std::string& title) { NaslovPanel->SetCaption(ToQString(title)); }
 
 void TGlavnoOkno::StartTimers() {
+    // Paused, nothing ticks: a paused chapter costs what a still one does.
+    if (world_->Paused()) return;
     for (QTimer* timer : timers_) timer->start();
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "i18n/Language.h"
+#include "shell/CommandLine.h"
 #include "shell/Describe.h"
 #include "shell/Keys.h"
 #include "shell/Layout.h"
@@ -51,6 +52,10 @@ public:
     void CreateDialogs();
     TSnoviDialog* SnoviDialog();
     TOProgramuDialog* OProgramuDialog();
+
+    // Where the set-up opens: the chapter, molecule and lattice, and a link's
+    // exact state (seed and actions, shown paused). Before the window is shown.
+    void SetStart(const DesktopOptions& start) { start_ = start; }
 
     void FormCreate();
     void FormActivate();
@@ -225,6 +230,11 @@ protected:
     // The display's name and description for a screen reader, made again at
     // once after the pupil did something and at most once a second otherwise.
     void RefreshDescription(bool pupilActed);
+    // The start options' actions and clock, after the set-up built the world.
+    void ApplyStart();
+    // The experiment controls show the world's values (after a link's
+    // actions or a restart): the molecule, the piston, gravity, the barrier.
+    void SyncControls();
     void ChangeMolecule(int molecule);
     void ChangeLattice(int lattice);
     void DisplayChanged();
@@ -243,6 +253,7 @@ protected:
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
+    DesktopOptions start_;
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
     bool frameAsked_ = false;  // AskForFrame is posted and has not run yet

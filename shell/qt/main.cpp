@@ -6,14 +6,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Globali.h"
 #include "platform/BuildInfo.h"
+#include "shell/CommandLine.h"
 #include "shell/Translation.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Osnokno.h"
@@ -51,36 +51,20 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     qtHandler(type, context, message);
 }
 
-// The language of "--lang xx" or "--lang=xx", and false for a --lang without one.
-bool LanguageOption(int argc, char* argv[], std::optional<std::string>& code) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--lang") {
-            if (i + 1 >= argc) return false;
-            code = argv[++i];
-        } else if (arg.starts_with("--lang=")) {
-            code = std::string(arg.substr(7));
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Answered before any window exists, so it works without a display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("partivo %.*s\n", static_cast<int>(partivo::kVersion.size()),
-                    partivo::kVersion.data());
-        return 0;
+    // Answered before any window exists, so that --help, --version and a
+    // wrong option work without a display.
+    const partivo::CommandLine line =
+        partivo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.options) {
+        std::fputs(line.output.c_str(), stdout);
+        if (!line.error.empty()) std::fprintf(stderr, "%s\n", line.error.c_str());
+        return line.status;
     }
-    std::optional<std::string> code;
-    const partivo::Language* language =
-        LanguageOption(argc, argv, code) ? partivo::StartLanguage(code, std::getenv) : nullptr;
-    if (language == nullptr) {
-        std::fprintf(stderr, "partivo: --lang takes one of %s\n", partivo::LanguageCodes().c_str());
-        return 2;
-    }
+    const partivo::DesktopOptions& options = *line.options;
+    const partivo::Language* language = partivo::StartLanguage(options.language, std::getenv);
     for (const partivo::PoError& e : partivo::UseLanguage(*language)) {
         std::fprintf(stderr, "partivo: %s catalogue, line %d: %s\n", std::string(language->code).c_str(),
                      e.line, e.message.c_str());
@@ -102,6 +86,7 @@ int main(int argc, char* argv[]) {
     partivo::TDesktopAsker asker;
     partivo::TGlavnoOkno glavnoOkno(screen ? screen->availableGeometry() : QRect(QPoint(0, 0), screenSize), asker);
     glavnoOkno.CreateDialogs();
+    glavnoOkno.SetStart(options);
 
     auto prvaStran = std::make_unique<partivo::TPrvaStran>();
     prvaStran->ShowAndPaint();
@@ -111,7 +96,11 @@ int main(int argc, char* argv[]) {
     partivo::HoldFor(kSplashSeconds);
     prvaStran.reset();
 
-    glavnoOkno.show();
+    if (options.fullscreen) {
+        glavnoOkno.showFullScreen();
+    } else {
+        glavnoOkno.show();
+    }
     if (std::getenv("PARTIVO_REPORT_STARTUP")) {
         // Reported once the main window has been set up and painted.
         QTimer::singleShot(0, &glavnoOkno, [&] {

@@ -82,3 +82,48 @@ TEST(Actions, TotalsPastTheLimitAreRefused) {
 
 }  // namespace
 }  // namespace partivo
+
+namespace partivo {
+namespace {
+
+struct LinkCase {
+    const char* name;
+    int chapter;
+    const char* list;
+};
+
+class LinkState : public ::testing::TestWithParam<LinkCase> {};
+
+// A window that opens a link applies the list and then draws its frames as
+// it always does; its display must hold the renderer's picture, also when
+// the list ends with a control and no step after it.
+TEST_P(LinkState, AWindowsFrameIsTheRenderersPicture) {
+    const WindowLayout layout = LayoutForScreen(1366, 768);
+    World renderer, window;
+    for (World* w : {&renderer, &window}) {
+        w->CreateObjects(layout, 1, 42);
+        ASSERT_TRUE(w->SetChapter(GetParam().chapter));
+    }
+    window.SetPaused(true);
+    const auto actions = Parsed(GetParam().list);
+    ASSERT_EQ(ApplyActions(renderer, actions), "");
+    ASSERT_EQ(ApplyActions(window, actions), "");
+    window.DrawFrame();
+    EXPECT_EQ(window.Display.GetBitmap(), renderer.Display.GetBitmap());
+    // Paused, the ticks change nothing.
+    for (int i = 0; i < 5; ++i) window.TimerTick();
+    window.DrawFrame();
+    EXPECT_EQ(window.Display.GetBitmap(), renderer.Display.GetBitmap());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkState,
+                         ::testing::Values(LinkCase{"Motion", 4, "steps:120"},
+                                           LinkCase{"PressureEndsWithVolume", 5, "steps:300,volume:500"},
+                                           LinkCase{"PressureEndsWithHeat", 5, "steps:40,up:3"},
+                                           LinkCase{"Diffusion", 6, "barrier,steps:200"},
+                                           LinkCase{"Aggregation", 7, "gravity:6,down:4,steps:90"},
+                                           LinkCase{"Brownian", 3, "steps:50,flat"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace partivo
