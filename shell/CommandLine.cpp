@@ -46,7 +46,7 @@ std::string DesktopUsage() {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
-    DesktopOptions o;
+    StartState o;
     std::set<std::string> seen;
     bool moleculeGiven = false, latticeGiven = false;
     const auto fail = [&](std::string message) {
@@ -134,6 +134,54 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (std::string problem = CheckTotals(o.actions); !problem.empty()) return fail(problem);
     result.options = std::move(o);
     return result;
+}
+
+StartState ParseAddress(const std::string& chapter, const std::string& molecule,
+                        const std::string& lattice, const std::string& seed,
+                        const std::string& actions, std::string& error) {
+    StartState start;
+    std::vector<std::string> problems;
+    const auto number = [&](const std::string& text, const char* name, std::int64_t lo,
+                            std::int64_t hi) -> std::optional<std::int64_t> {
+        if (text.empty()) return std::nullopt;
+        const auto n = ParseInt(text, lo, hi);
+        if (!n) {
+            problems.push_back(std::string(name) + ": expected " + std::to_string(lo) + ".." +
+                               std::to_string(hi) + ", got \"" + text + "\"");
+        }
+        return n;
+    };
+    if (auto c = number(chapter, "chapter", 1, 9)) start.chapter = static_cast<int>(*c);
+    if (auto m = number(molecule, "molecule", 1, 4)) start.molecule = static_cast<int>(*m);
+    if (auto l = number(lattice, "lattice", 0, 3)) start.lattice = static_cast<int>(*l);
+    const std::size_t placeProblems = problems.size();
+    if (auto s = number(seed, "seed", 0, 4294967295)) start.seed = static_cast<std::uint32_t>(*s);
+    if (!actions.empty()) {
+        std::string why;
+        if (!ParseActions(actions, start.actions, why)) {
+            problems.push_back(why.substr(why.rfind("--", 0) == 0 ? 2 : 0));
+        } else if (std::string totals = CheckTotals(start.actions); !totals.empty()) {
+            problems.push_back(totals.substr(2));
+        }
+    }
+    if (problems.size() > placeProblems) {
+        // Half a state is not the state the link names.
+        start.seed.reset();
+        start.actions.clear();
+    }
+    error.clear();
+    for (const std::string& p : problems) error += (error.empty() ? "" : "; ") + p;
+    return start;
+}
+
+std::string EnterStart(World& world, const StartState& start) {
+    world.SetChapter(start.chapter);
+    world.PickMolecule(start.molecule);
+    world.PickLattice(start.lattice);
+    // A link's state stays on the screen until Play.
+    if (start.ExactState()) world.SetPaused(true);
+    if (start.actions.empty()) return {};
+    return ApplyActions(world, start.actions);
 }
 
 }  // namespace partivo

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "shell/Actions.h"
+#include "shell/World.h"
 
 namespace partivo {
 
-struct DesktopOptions {
+// Where a window opens: what the desktop's options and a page's address give.
+struct StartState {
     int chapter = 1;
     int molecule = 1;  // chapter 2
     int lattice = 0;   // chapter 8: 0 the overview
@@ -26,7 +28,7 @@ struct DesktopOptions {
 };
 
 struct CommandLine {
-    std::optional<DesktopOptions> options;  // none: end with `status`
+    std::optional<StartState> options;  // none: end with `status`
     int status = 0;        // 0 --help and --version, 2 a wrong option
     std::string output;    // for standard output (usage, version)
     std::string error;     // for standard error, "partivo: ..." (one line)
@@ -37,5 +39,19 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string DesktopUsage();
+
+// A page's address: the values of its parameters chapter, molecule, lattice,
+// seed and do, each empty when absent (the others, the language among them,
+// are not this one's). A value that is wrong is named in `error`: the place
+// keeps what could be read, an exact state is refused whole.
+StartState ParseAddress(const std::string& chapter, const std::string& molecule,
+                        const std::string& lattice, const std::string& seed,
+                        const std::string& actions, std::string& error);
+
+// Brings a world just set up (from the start's seed) to the start: the
+// chapter, molecule and lattice, the actions, and paused for an exact state.
+// Returns the actions' problem (empty: none); the world is then at the place,
+// without the rest of the list.
+std::string EnterStart(World& world, const StartState& start);
 
 }  // namespace partivo

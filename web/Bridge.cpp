@@ -18,6 +18,7 @@
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "shell/CommandLine.h"
 #include "shell/Describe.h"
 #include "shell/Fonts.h"
 #include "shell/Description.h"
@@ -171,14 +172,24 @@ class WebWindow : private ChapterScreen {
     // The page's range input changes its value without an input event, so
     // the layout moves no piston here: the volume handler hears only the
     // pupil.
-    void Start(int width, int height, double devicePixelRatio) {
-        if (world_) return;
+    // Returns what was wrong with the address's actions (empty: nothing).
+    std::string Start(int width, int height, double devicePixelRatio) {
+        if (world_) return {};
         UseData();
         layout_ = LayoutForScreen(width, height);
         world_ = std::make_unique<World>();
-        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio), ClockSeed());
+        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio),
+                              start_.seed.value_or(ClockSeed()));
+        std::string problem = EnterStart(*world_, start_);
+        exact_ = start_.ExactState() && problem.empty();
         Show();
+        return problem;
     }
+    // Where the start goes (the page's address), before it.
+    void SetStart(const StartState& start) { start_ = start; }
+    // The world still shows the address's exact state: nothing moved since.
+    bool Exact() const { return exact_; }
+    void LeaveExact() { exact_ = false; }
     // Every other entry but the language's waits for the start.
     bool Started() const { return world_ != nullptr; }
 
@@ -270,7 +281,11 @@ class WebWindow : private ChapterScreen {
         s += ",\"lattice\":" + std::to_string(world_->Lattice());
         s += ",\"look3d\":" + std::string(world_->Metrics().look3D ? "true" : "false");
         s += ",\"title\":" + Quote(title_);
-        s += ",\"timers\":" + std::string(timers_ ? "true" : "false");
+        // Paused, the page's clock stops: nothing would step.
+        s += ",\"timers\":" + std::string(timers_ && !world_->Paused() ? "true" : "false");
+        s += ",\"paused\":" + std::string(world_->Paused() ? "true" : "false");
+        s += ",\"speed\":" + std::to_string(static_cast<int>(world_->CurrentSpeed()));
+        s += ",\"exact\":" + std::string(exact_ ? "true" : "false");
         s += ",\"tree\":" + std::string(tree_ ? "true" : "false");
         s += ",\"latticePanel\":" + std::string(latticePanel_ ? "true" : "false");
         s += ",\"page\":" + std::to_string(page_);
@@ -514,6 +529,8 @@ class WebWindow : private ChapterScreen {
     int page_ = 0, comboIndex_ = 0;
     DescriptionTimer descriptionTimer_;
     long long steps_ = 0;  // made since the start, for tests of the clock
+    StartState start_;
+    bool exact_ = false;
 };
 
 WebWindow& Window() {
@@ -546,6 +563,10 @@ enum Action : int {
     kExitConfirmed = 11,
     kGraph = 12,       // the "Graph" button
     kClearGraph = 13,  // chapter 5's "Clear"
+    kPause = 14,       // arg: 1 paused, 0 running
+    kStep = 15,
+    kSpeed = 16,       // arg: 0..3, a quarter to twice the steps a second
+    kRestart = 17,
 };
 
 }  // namespace
@@ -556,8 +577,20 @@ using namespace partivo;
 extern "C" {
 
 // The page's size in CSS pixels and the screen's device pixel ratio.
-EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height, double ratio) {
-    Window().Start(width, height, ratio);
+// Returns what was wrong with the address's actions, as JSON ("" nothing).
+EMSCRIPTEN_KEEPALIVE const char* pv_start(int width, int height, double ratio) {
+    return Answer(Quote(Window().Start(width, height, ratio)));
+}
+
+// The page's address, before pv_start: the values of chapter, molecule,
+// lattice, seed and do ("" where absent). Returns what was wrong in them, as
+// JSON ("" nothing); what could be read is where the start goes.
+EMSCRIPTEN_KEEPALIVE const char* pv_address(const char* chapter, const char* molecule,
+                                            const char* lattice, const char* seed,
+                                            const char* actions) {
+    std::string error;
+    Window().SetStart(ParseAddress(chapter, molecule, lattice, seed, actions, error));
+    return Answer(Quote(error));
 }
 
 // The language of the first tag (one a line: "?lang=" or navigator.languages)
@@ -595,6 +628,9 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
     if (!w.Started()) return pv_state();
     World& world = w.GetWorld();
     const ExperimentId experiment = ExperimentOfChapter(world.Chapter());
+    // Whatever the pupil does, the world is no longer the address's state
+    // (a chapter change keeps it: coming back shows it still).
+    if (action != kForward && action != kBack && action != kChapterItem) w.LeaveExact();
     switch (action) {
         case kForward:
             if (world.StepChapter(+1)) w.Show();
@@ -638,6 +674,22 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
             world.ClearGraph();
             w.UpdateGraph();
             break;
+        case kPause:
+            world.SetPaused(arg != 0);
+            break;
+        case kStep:
+            if (world.StepOnce().stepped) {
+                w.MarkDirty();
+                w.UpdateGraph();
+                w.CountSteps(1);
+            }
+            break;
+        case kSpeed:
+            world.SetSpeed(arg);
+            break;
+        case kRestart:
+            if (world.Restart(ClockSeed())) w.Show();
+            break;
         case kExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
             world.SetChapter(1);
@@ -660,8 +712,14 @@ EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
     if (!w.Started()) return 0;
     int made = 0;
     // The physics of each step; the picture is drawn once, when the page
-    // takes the display's pixels for the frame it shows.
-    for (int i = 0; i < steps; ++i) made += w.GetWorld().Advance().stepped ? 1 : 0;
+    // takes the display's pixels for the frame it shows. Each of `steps` is
+    // a tick of the desktop's timers: the clock's speed says how many steps
+    // it makes, paused none.
+    World& world = w.GetWorld();
+    const std::int64_t before = world.StepsMade();
+    for (int i = 0; i < steps; ++i) world.TimerTick();
+    made = static_cast<int>(world.StepsMade() - before);
+    if (made > 0) w.LeaveExact();
     if (made > 0) {
         w.MarkDirty();
         w.UpdateGraph();

@@ -11,7 +11,7 @@ const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 const Act = {
   forward: 1, back: 2, chapterItem: 3, molecule: 4, lattice: 5, look: 6,
   temperatureUp: 7, temperatureDown: 8, volume: 9, barrier: 10, exitConfirmed: 11,
-  graph: 12, clearGraph: 13,
+  graph: 12, clearGraph: 13, pause: 14, step: 15, speed: 16, restart: 17,
 };
 // Pictures of pv_pixels.
 const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 4 };
@@ -126,6 +126,34 @@ function askedLanguages() {
   return navigator.languages?.length ? [...navigator.languages] : [navigator.language ?? ''];
 }
 
+// --- the address: where the page opens, kept current as the pupil moves -----
+// ?chapter=N&molecule=M&lattice=L&lang=xx, and for an exact state seed=S&do=LIST
+// (the renderer's). Other parameters (a learning platform's own) are kept.
+const address = new URLSearchParams(location.search);
+let languageChosen = address.has('lang');
+const readable = (value) => encodeURIComponent(value).replace(/%3A/gi, ':').replace(/%2C/gi, ',');
+function keepAddress() {
+  const params = new URLSearchParams(location.search);
+  const set = (name, value) => (value === null ? params.delete(name) : params.set(name, String(value)));
+  set('chapter', state.chapter);
+  set('molecule', state.chapter === 2 ? state.molecule : null);
+  set('lattice', state.chapter === 8 ? state.lattice : null);
+  set('lang', languageChosen ? texts.language : null);
+  if (!state.exact) {
+    set('seed', null);
+    set('do', null);
+  }
+  const search = [...params].map(([k, v]) => `${readable(k)}=${readable(v)}`).join('&');
+  if (`?${search}` === location.search || (search === '' && location.search === '')) return;
+  try {
+    // Replaced, not pushed: Back leaves the page as before. Inside a
+    // learning platform's frame this is the frame's own address.
+    history.replaceState(history.state, '', `${location.pathname}${search ? `?${search}` : ''}${location.hash}`);
+  } catch {
+    // A browser that keeps a file:// page's address as it is: the page works on.
+  }
+}
+
 function applyLayout() {
   layout = json('pv_layout');
   const [width, height] = layout.client;
@@ -208,6 +236,7 @@ function applyState(next) {
   drawPictures();
   describe(true);
   runClock();
+  keepAddress();
 }
 
 // The display's name and what it shows, for a screen reader: at once after
@@ -498,6 +527,7 @@ function wire() {
   // Another language at once: every text, the pictures with words, the
   // chapter's title, description and legends.
   $('LanguageCombo').addEventListener('change', (e) => {
+    languageChosen = true;
     applyTexts(json('pv_language', e.target.value));
     applyLayout();
     applyState(json('pv_state'));
@@ -543,13 +573,18 @@ function watchPixelRatio() {
 
 await loadFonts();
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
-core._pv_start(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+const addressProblem = json('pv_address', ...['chapter', 'molecule', 'lattice', 'seed', 'do']
+  .map((name) => address.get(name) ?? ''));
+const startProblem = json('pv_start', window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
 applyLayout();
 wire();
 applyTexts(firstTexts);
 $('GlavnoOkno').hidden = false;
 applyState(json('pv_state'));
 $('PrvaStran').hidden = true;
+// A wrong address is said plainly, as the renderer says it; the page opens
+// at what could be read.
+for (const problem of [addressProblem, startProblem]) if (problem) alert(problem);
 
 // For tests and the curious: the state the page shows.
 globalThis.partivo = {
@@ -558,4 +593,10 @@ globalThis.partivo = {
   frames: () => framesDrawn,
   timing: () => ({ ...timing }),
   scale: () => layout.scale,
+  // Ticks of the clock, as the timer makes them; returns the steps made.
+  tick: (ticks) => {
+    const made = core._pv_tick(ticks);
+    if (made > 0) drawDisplay();
+    return made;
+  },
 };

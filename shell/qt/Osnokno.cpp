@@ -697,10 +697,6 @@ void TGlavnoOkno::FormActivate() {
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
-    // The options were checked against these ranges.
-    world_->SetChapter(start_.chapter);
-    world_->PickMolecule(start_.molecule);
-    world_->PickLattice(start_.lattice);
     ApplyStart();
     ShowChapter();
 
@@ -710,14 +706,10 @@ void TGlavnoOkno::FormActivate() {
 }
 
 void TGlavnoOkno::ApplyStart() {
-    if (!start_.actions.empty()) {
-        if (const std::string problem = ApplyActions(*world_, start_.actions); !problem.empty()) {
-            std::fprintf(stderr, "partivo: %s\n", problem.c_str());
-            asker_.ShowError(this, ToQString(problem));
-        }
+    if (const std::string problem = EnterStart(*world_, start_); !problem.empty()) {
+        std::fprintf(stderr, "partivo: %s\n", problem.c_str());
+        asker_.ShowError(this, ToQString(problem));
     }
-    // A link's state stays on the screen until Play.
-    if (start_.ExactState()) world_->SetPaused(true);
     SyncControls();
 }
 

@@ -55,7 +55,7 @@ public:
 
     // Where the set-up opens: the chapter, molecule and lattice, and a link's
     // exact state (seed and actions, shown paused). Before the window is shown.
-    void SetStart(const DesktopOptions& start) { start_ = start; }
+    void SetStart(const StartState& start) { start_ = start; }
 
     void FormCreate();
     void FormActivate();
@@ -253,7 +253,7 @@ protected:
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
-    DesktopOptions start_;
+    StartState start_;
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
     bool frameAsked_ = false;  // AskForFrame is posted and has not run yet

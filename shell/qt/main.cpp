@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
         if (!line.error.empty()) std::fprintf(stderr, "%s\n", line.error.c_str());
         return line.status;
     }
-    const partivo::DesktopOptions& options = *line.options;
+    const partivo::StartState& options = *line.options;
     const partivo::Language* language = partivo::StartLanguage(options.language, std::getenv);
     for (const partivo::PoError& e : partivo::UseLanguage(*language)) {
         std::fprintf(stderr, "partivo: %s catalogue, line %d: %s\n", std::string(language->code).c_str(),

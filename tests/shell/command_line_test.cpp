@@ -65,7 +65,7 @@ TEST(CommandLine, GivesThePlaceAndTheState) {
     const CommandLine line = ParseCommandLine({"--chapter", "5", "--lang=de", "--fullscreen",
                                                "--seed", "42", "--do", "steps:300,volume:500"});
     ASSERT_TRUE(line.options) << line.error;
-    const DesktopOptions& o = *line.options;
+    const StartState& o = *line.options;
     EXPECT_EQ(o.chapter, 5);
     EXPECT_EQ(o.language, "de");
     EXPECT_TRUE(o.fullscreen);
@@ -76,6 +76,36 @@ TEST(CommandLine, GivesThePlaceAndTheState) {
     ASSERT_TRUE(plain.options);
     EXPECT_EQ(plain.options->molecule, 3);
     EXPECT_FALSE(plain.options->ExactState());
+}
+
+// A page's address: the place is kept as far as it reads; a state that does
+// not read is refused whole, with the reason.
+TEST(Address, GivesThePlaceAndTheExactState) {
+    std::string error;
+    StartState s = ParseAddress("5", "", "", "42", "steps:300,volume:50", error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(s.chapter, 5);
+    EXPECT_EQ(s.seed, 42u);
+    EXPECT_EQ(ActionsText(s.actions), "steps:300,volume:50");
+    EXPECT_TRUE(s.ExactState());
+
+    s = ParseAddress("2", "3", "", "", "", error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(s.molecule, 3);
+    EXPECT_FALSE(s.ExactState());
+
+    s = ParseAddress("12", "", "", "", "", error);
+    EXPECT_EQ(s.chapter, 1);
+    EXPECT_NE(error.find("chapter: expected 1..9, got \"12\""), std::string::npos) << error;
+
+    s = ParseAddress("6", "", "", "7", "steps:5,,barrier", error);
+    EXPECT_EQ(s.chapter, 6);
+    EXPECT_FALSE(s.ExactState()) << "half a state opened";
+    EXPECT_NE(error.find("do: empty action"), std::string::npos) << error;
+
+    s = ParseAddress("4", "", "", "-3", "steps:5", error);
+    EXPECT_FALSE(s.ExactState());
+    EXPECT_NE(error.find("seed"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -894,3 +894,138 @@ describe('every text fits its control', () => {
     }
   }
 });
+
+// The display's pixels against a PNG of the renderer beside the page: the
+// number of bytes that differ, or what differs in size.
+async function differingFromPng(page, png) {
+  return page.evaluate(async (source) => {
+    const picture = new Image();
+    picture.src = source;
+    await picture.decode();
+    const c = document.getElementById('PrikazImage');
+    if (picture.width !== c.width || picture.height !== c.height) {
+      return `size ${picture.width}x${picture.height}, the display ${c.width}x${c.height}`;
+    }
+    const scratch = new OffscreenCanvas(c.width, c.height).getContext('2d');
+    scratch.drawImage(picture, 0, 0);
+    const want = scratch.getImageData(0, 0, c.width, c.height).data;
+    const got = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let i = 0; i < got.length; i += 1) if (got[i] !== want[i]) n += 1;
+    return n;
+  }, `data:image/png;base64,${(await readFile(png)).toString('base64')}`);
+}
+
+describe('the address', () => {
+  test('?chapter=5&lang=de opens chapter 5 in German; after Forward a reload stays in chapter 6', async () => {
+    const { page, context, errors } = await openAt('?chapter=5&lang=de');
+    let s = await state(page);
+    assert.equal(s.chapter, 5);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    await page.click('#NaprejGumb');
+    await page.waitForFunction(() => globalThis.partivo.state().chapter === 6);
+    const url = new URL(page.url());
+    assert.equal(url.searchParams.get('chapter'), '6');
+    assert.equal(url.searchParams.get('lang'), 'de');
+    await page.reload();
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    s = await state(page);
+    assert.equal(s.chapter, 6);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    // Chapter 2's molecule and chapter 8's lattice go into the address too.
+    await chooseChapter(page, 2);
+    await page.click('[data-molecule="3"]');
+    await page.waitForFunction(() => new URL(location.href).searchParams.get('molecule') === '3');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('opened from the folder (file://) the address follows too', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(`${origins.file()}?chapter=3`);
+    await page.waitForFunction(() => globalThis.partivo?.state().chapter === 3);
+    await page.click('#NaprejGumb');
+    await page.waitForFunction(() => new URL(location.href).searchParams.get('chapter') === '4');
+    await page.reload();
+    await page.waitForFunction(() => globalThis.partivo?.state().chapter === 4);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a learning platform\'s own parameters stay, and the page works in its frame', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(`${origins.http()}guide/teachers-guide.html`);
+    await page.setContent(`<iframe id="lesson" width="1300" height="700"
+      src="${origins.http()}?course=17&chapter=4"></iframe>`);
+    const frame = page.frameLocator('#lesson');
+    await frame.locator('#NaprejGumb').waitFor();
+    const inner = page.frames().find((f) => f.url().includes('course=17'));
+    await inner.waitForFunction(() => globalThis.partivo?.state().chapter === 4);
+    await frame.locator('#NaprejGumb').click();
+    await inner.waitForFunction(() => new URL(location.href).searchParams.get('chapter') === '5');
+    assert.equal(new URL(inner.url()).searchParams.get('course'), '17');
+    assert.equal(page.url(), `${origins.http()}guide/teachers-guide.html`, 'the top-level page moved');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // A link with seed and do opens paused in the renderer's state, byte for byte.
+  const LINKS = [
+    { chapter: 4, seed: 42, do: 'steps:120' },
+    { chapter: 5, seed: 42, do: 'steps:300,volume:500' },
+    { chapter: 6, seed: 7, do: 'barrier,steps:150' },
+    { chapter: 7, seed: 3, do: 'gravity:4,steps:60,down:2' },
+    { chapter: 2, seed: 1, do: 'press:100:100,move:160:80,release', molecule: 2 },
+  ];
+  for (const link of LINKS) {
+    test(`?chapter=${link.chapter}&seed=${link.seed}&do=${link.do} is the renderer's picture, paused`, async () => {
+      const query = `?chapter=${link.chapter}${link.molecule ? `&molecule=${link.molecule}` : ''}` +
+        `&seed=${link.seed}&do=${link.do}`;
+      const { page, context, errors } = await openAt(query);
+      const s = await state(page);
+      assert.equal(s.chapter, link.chapter);
+      assert.equal(s.paused, true);
+      assert.equal(s.exact, true);
+      const folder = await mkdtemp(path.join(os.tmpdir(), 'partivo-link-'));
+      try {
+        const png = path.join(folder, 'display.png');
+        execFileSync(path.join(root, 'build/bin/partivo-render'), ['--screen', '1366x768',
+          '--chapter', String(link.chapter), ...(link.molecule ? ['--molecule', String(link.molecule)] : []),
+          '--seed', String(link.seed), '--do', link.do, '--quiet', '--png', png]);
+        assert.equal(await differingFromPng(page, png), 0);
+        // Paused, nothing moves: the clock is stopped, and its ticks make no step.
+        assert.equal(s.timers, false);
+        assert.equal(await page.evaluate(() => globalThis.partivo.tick(30)), 0);
+        assert.equal(await differingFromPng(page, png), 0);
+      } finally {
+        await rm(folder, { recursive: true, force: true });
+      }
+      // The address keeps the state while it is shown.
+      const url = new URL(page.url());
+      assert.equal(url.searchParams.get('do'), link.do);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  test('a malformed list is refused with a plain message, the chapter still opens', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const said = [];
+    page.on('dialog', (d) => { said.push(d.message()); d.dismiss(); });
+    await page.goto(`${origins.http()}?chapter=6&seed=5&do=steps:4,,barrier`);
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    const s = await state(page);
+    assert.equal(s.chapter, 6);
+    assert.equal(s.exact, false);
+    assert.equal(said.length, 1);
+    assert.match(said[0], /do: empty action/);
+    await context.close();
+  });
+});
