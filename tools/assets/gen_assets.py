@@ -12,6 +12,9 @@ high-DPI screens, 2 and 3 times as large (name@2x.png, name@3x.png): the same
 geometry scaled exactly, so every position and size there is k times the
 one of the plain picture, drawn at that resolution, not enlarged.
 
+The icon is drawn at every size menus ask for (icon-16.png to icon-256.png)
+from the same circles it is written as, the scalable icon.svg.
+
 The pictures with words in them (the formula strip, the manometer, the
 lattice buttons, the splash) are also drawn in every language of
 data/po/<code>.po, into assets/<code>/ ("languages"); a word longer than
