@@ -35,3 +35,7 @@ file(RELATIVE_PATH PARTIVO_DATA_FROM_BIN "/${PARTIVO_INSTALL_BINDIR}" "/${PARTIV
 if(PARTIVO_DATA_FROM_BIN STREQUAL "")
   set(PARTIVO_DATA_FROM_BIN .)
 endif()
+
+# The documents seen from the data folder ("../doc/partivo" on Linux): the
+# teacher's guide that Help opens is there.
+file(RELATIVE_PATH PARTIVO_DOC_FROM_DATA "/${PARTIVO_INSTALL_DATADIR}" "/${PARTIVO_INSTALL_DOCDIR}")

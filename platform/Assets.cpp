@@ -61,6 +61,8 @@ void SetDataDir(const std::filesystem::path& dir) {
 
 std::filesystem::path AssetDir() { return DataDir() / "assets"; }
 
+std::filesystem::path DocDir() { return (DataDir() / std::string(kDocFromData)).lexically_normal(); }
+
 Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight) {
     if (auto bmp = LoadPng(AssetDir() / std::string(name))) return std::move(*bmp);
     return Bitmap(expectedWidth, expectedHeight, Rgb(255, 0, 255));

@@ -16,6 +16,8 @@ namespace partivo {
 const std::filesystem::path& DataDir();
 void SetDataDir(const std::filesystem::path& dir);
 std::filesystem::path DataDirOf(const std::filesystem::path& executableDir);
+// Where the documents are installed beside the data (the teacher's guide).
+std::filesystem::path DocDir();
 // DataDir() / "assets".
 std::filesystem::path AssetDir();
 

@@ -19,12 +19,19 @@ constexpr bool IsPage(Key key) { return key == Key::PageUp || key == Key::PageDo
 // Keys that type something: a text field takes them as text.
 constexpr bool IsTyped(Key key) {
     return key == Key::Plus || key == Key::Minus || key == Key::B || key == Key::D ||
-           key == Key::G || (key >= Key::Digit1 && key <= Key::Digit4);
+           key == Key::G || (key >= Key::Digit1 && key <= Key::Digit4) || key == Key::Space ||
+           key == Key::P || key == Key::Period || key == Key::BracketLeft ||
+           key == Key::BracketRight || key == Key::R;
 }
 
 // Whether the focused control does something with the key itself; then the
 // table leaves it alone.
 bool KeptByFocus(Key key, FocusKind focus) {
+    // Space presses a button, opens a list, scrolls a text: Pause there is P.
+    if (key == Key::Space && focus != FocusKind::Display && focus != FocusKind::None &&
+        focus != FocusKind::ScrollBar) {
+        return true;
+    }
     switch (focus) {
         case FocusKind::ScrollBar:
         case FocusKind::List:
@@ -50,6 +57,13 @@ KeyCommand ChooseIn(const ChapterView& view, int choice) {
 
 KeyCommand TemperatureIn(const ChapterView& view, KeyAction action) {
     return view.experiment != ExperimentId::None ? Act(action) : KeyCommand{};
+}
+
+// The clock's keys act in a view with an experiment; Restart also with a model.
+KeyCommand ClockIn(const ChapterView& view, KeyAction action) {
+    const bool experiment = view.experiment != ExperimentId::None;
+    if (action == KeyAction::Restart) return experiment || view.model != ModelId::None ? Act(action) : KeyCommand{};
+    return experiment ? Act(action) : KeyCommand{};
 }
 
 KeyCommand TurnIn(const ChapterView& view, KeyPress press) {
@@ -110,6 +124,21 @@ KeyCommand CommandForKey(KeyPress press, FocusKind focus, const ChapterView& vie
             return ChooseIn(view, 3);
         case Key::Digit4:
             return ChooseIn(view, 4);
+        case Key::Space:
+        case Key::P:
+            return ClockIn(view, KeyAction::Pause);
+        case Key::Period:
+            return ClockIn(view, KeyAction::Step);
+        case Key::BracketLeft:
+            return ClockIn(view, KeyAction::Slower);
+        case Key::BracketRight:
+            return ClockIn(view, KeyAction::Faster);
+        case Key::R:
+            return ClockIn(view, KeyAction::Restart);
+        case Key::F1:
+            return Act(KeyAction::Help);
+        case Key::F11:
+            return Act(KeyAction::FullScreen);
         default:
             return {};
     }
@@ -127,6 +156,13 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
     static constexpr std::array<KeyPress, 1> graph = {KeyPress{Key::G}};
     static constexpr std::array<KeyPress, 4> choose = {
         KeyPress{Key::Digit1}, KeyPress{Key::Digit2}, KeyPress{Key::Digit3}, KeyPress{Key::Digit4}};
+    static constexpr std::array<KeyPress, 2> pause = {KeyPress{Key::Space}, KeyPress{Key::P}};
+    static constexpr std::array<KeyPress, 1> step = {KeyPress{Key::Period}};
+    static constexpr std::array<KeyPress, 1> slower = {KeyPress{Key::BracketLeft}};
+    static constexpr std::array<KeyPress, 1> faster = {KeyPress{Key::BracketRight}};
+    static constexpr std::array<KeyPress, 1> restart = {KeyPress{Key::R}};
+    static constexpr std::array<KeyPress, 1> fullScreen = {KeyPress{Key::F11}};
+    static constexpr std::array<KeyPress, 1> help = {KeyPress{Key::F1}};
     static constexpr std::array<KeyPress, 4> turn = {KeyPress{Key::Left}, KeyPress{Key::Right},
                                                      KeyPress{Key::Up}, KeyPress{Key::Down}};
     switch (action) {
@@ -148,6 +184,20 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
             return turn;
         case KeyAction::Graph:
             return graph;
+        case KeyAction::Pause:
+            return pause;
+        case KeyAction::Step:
+            return step;
+        case KeyAction::Slower:
+            return slower;
+        case KeyAction::Faster:
+            return faster;
+        case KeyAction::Restart:
+            return restart;
+        case KeyAction::FullScreen:
+            return fullScreen;
+        case KeyAction::Help:
+            return help;
         case KeyAction::None:
             break;
     }
@@ -189,6 +239,22 @@ std::string_view KeyName(KeyPress press) {
             return "D";
         case Key::G:
             return "G";
+        case Key::Space:
+            return "Space";
+        case Key::P:
+            return "P";
+        case Key::Period:
+            return ".";
+        case Key::BracketLeft:
+            return "[";
+        case Key::BracketRight:
+            return "]";
+        case Key::R:
+            return "R";
+        case Key::F1:
+            return "F1";
+        case Key::F11:
+            return "F11";
         case Key::Other:
             break;
     }
@@ -247,11 +313,11 @@ std::span<const std::string_view> ReadingOrder() {
          "EKMGumb", "PrCKMGumb", "PlCKMGumb",
          // The instruction header (the graph's buttons), then the pages, one
          // after the other, each in reading order.
-         "GrafGumb", "PocistiGumb", "VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb",
+         "PavzaGumb", "KorakGumb", "HitrostCombo", "ZnovaGumb", "GrafGumb", "PocistiGumb", "VodaGumb", "MetanGumb", "EtanGumb", "BenzenGumb",
          "BrownTemSpin", "OGMTemSpin", "TlakTemSpin", "TlakVolumenSB", "DifuzijaTemSpin",
          "DifuzijaStenaGumb", "GravitacijaSpin", "TekocinaTemSpin", "NazajGumbKS",
-         // Description.
-         "OpisMemo",
+         // Description, with full screen and Help in its header.
+         "CelZaslonGumb", "PomocGumb", "OpisMemo",
          // Navigation bar.
          "BitBtn1", "SekvencaCombo", "NazajGumb", "NaprejGumb"});
     return order;

@@ -31,6 +31,15 @@ enum class Key {
     B,  // the barrier
     D,  // the 3D look
     G,  // the graph
+    // The clock and the window; appended, so that the numbers above stay.
+    Space,         // Pause / Play where the focused control does not take it
+    P,             // Pause / Play everywhere
+    Period,        // Step
+    BracketLeft,   // slower
+    BracketRight,  // faster
+    R,             // Restart
+    F1,            // Help: the teacher's guide
+    F11,           // full screen
 };
 
 struct KeyPress {
@@ -64,6 +73,13 @@ enum class KeyAction {
     Choose,   // a molecule (chapter 2) or a lattice (chapter 8): `choice`
     Turn,     // the model on show, as a drag of (`dragX`, `dragY`) pixels
     Graph,    // the "Graph" button: the experiment's graph shown or hidden
+    Pause,    // "Pause" / "Play"
+    Step,     // one step of the experiment, paused
+    Slower,   // the speed choice one down
+    Faster,   // the speed choice one up
+    Restart,  // the experiment's start with a fresh seed, a model's first view
+    FullScreen,  // full screen and back, with the large display
+    Help,        // the teacher's guide
 };
 
 struct KeyCommand {

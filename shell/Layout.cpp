@@ -35,6 +35,9 @@ constexpr Placement kPlacements[] = {
     {PARTIVO_BOX(NaprejGumb), "NavigatorPanel"},
     {PARTIVO_BOX(OpisPanel), ""},
     {PARTIVO_BOX(OpisLabelP), "OpisPanel"},
+    // Full screen and Help at the right end of the description's header.
+    {PARTIVO_BOX(CelZaslonGumb), "OpisLabelP"},
+    {PARTIVO_BOX(PomocGumb), "OpisLabelP"},
     {PARTIVO_BOX(OpisMemo), "OpisPanel"},
     {PARTIVO_BOX(PrikazPanel), ""},
     {PARTIVO_BOX(PrikazNotebook), "PrikazPanel"},
@@ -56,6 +59,10 @@ constexpr Placement kPlacements[] = {
     // The graph's buttons at the right end of the instruction header.
     {PARTIVO_BOX(GrafGumb), "NavodiloLabelP"},
     {PARTIVO_BOX(PocistiGumb), "NavodiloLabelP"},
+    {PARTIVO_BOX(PavzaGumb), "NavodiloLabelP"},
+    {PARTIVO_BOX(KorakGumb), "NavodiloLabelP"},
+    {PARTIVO_BOX(HitrostCombo), "NavodiloLabelP"},
+    {PARTIVO_BOX(ZnovaGumb), "NavodiloLabelP"},
     {PARTIVO_BOX(NalogaNotebook), "NalogaPanel"},
 
     {PARTIVO_BOX(LabelS1L1), "NalogaNotebook", 0, Give::PageText},
@@ -235,6 +242,16 @@ void AlignPanels(WindowLayout& l) {
     const int buttonHeight = l.NavodiloLabelP.height - 4;
     l.GrafGumb = B(l.NavodiloLabelP.width - buttonWidth - 3, 2, buttonWidth, buttonHeight);
     l.PocistiGumb = B(l.GrafGumb.left - buttonWidth - 4, 2, buttonWidth, buttonHeight);
+    // The clock's square buttons and the speed list left of them, at the
+    // places they keep in every chapter (Clear's place stays free without it).
+    l.ZnovaGumb = B(l.PocistiGumb.left - buttonHeight - 4, 2, buttonHeight, buttonHeight);
+    const int speedWidth = 2 * buttonHeight + 2;
+    l.HitrostCombo = B(l.ZnovaGumb.left - speedWidth - 2, 2, speedWidth, buttonHeight);
+    l.KorakGumb = B(l.HitrostCombo.left - buttonHeight - 2, 2, buttonHeight, buttonHeight);
+    l.PavzaGumb = B(l.KorakGumb.left - buttonHeight - 2, 2, buttonHeight, buttonHeight);
+    const int side = l.OpisLabelP.height - 4;
+    l.PomocGumb = B(l.OpisLabelP.width - side - 3, 2, side, side);
+    l.CelZaslonGumb = B(l.PomocGumb.left - side - 3, 2, side, side);
 }
 
 void FormCreateLayout(WindowLayout& l, int clientWidth, int clientHeight) {

@@ -57,6 +57,8 @@ struct WindowLayout {
     Box NavigatorPanel, BitBtn1, Label3, SekvencaCombo, NazajGumb, NaprejGumb;
     // Description area.
     Box OpisPanel, OpisLabelP, OpisMemo;
+    // At the right end of the description's header: full screen and Help.
+    Box CelZaslonGumb, PomocGumb;
     // Display area; the image fills the page control, which fills the panel.
     Box PrikazPanel, PrikazNotebook, PrikazImage;
     Box SnoviGumb, TekocineGumb, TrdnineGumb, KapljevineGumb, PliniGumb;
@@ -65,6 +67,9 @@ struct WindowLayout {
     // instruction header, "Clear" left of "Graph".
     Box NalogaPanel, NavodiloLabelP, NalogaNotebook;
     Box GrafGumb, PocistiGumb;
+    // The clock, left of the graph's buttons: Pause / Play, Step, the speed
+    // choice and Restart.
+    Box PavzaGumb, KorakGumb, HitrostCombo, ZnovaGumb;
     // Pages 0..9 of the instruction page control.
     Box LabelS1L1;
     Box LabelS2L1, VodaGumb, MetanGumb, EtanGumb, BenzenGumb, LegendaMolPanel, LegendaMolImage;

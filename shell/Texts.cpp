@@ -9,6 +9,7 @@
 #include "shell/About.h"
 #include "shell/World.h"
 #include "shell/Fonts.h"
+#include "shell/Speed.h"
 #include "shell/Translation.h"
 #include "simulation/GraphTexts.h"
 
@@ -77,8 +78,8 @@ TextRoom DescriptionHeader(const WindowLayout& l) {
     return Line(l.OpisLabelP.width - kPanelInset, l.OpisLabelP.height, l.OpisLabelPFont);
 }
 TextRoom InstructionHeader(const WindowLayout& l) {
-    return Line(l.NavodiloLabelP.width - kPanelInset, l.NavodiloLabelP.height,
-                l.NavodiloLabelPFont);
+    // Up to the clock's first button.
+    return Line(l.PavzaGumb.left - kPanelInset, l.NavodiloLabelP.height, l.NavodiloLabelPFont);
 }
 TextRoom SubstancesButton(const WindowLayout& l) { return Button(l.SnoviGumb, kClassButtonFont); }
 // The four class buttons below share one size.
@@ -201,6 +202,40 @@ std::vector<UiText> BuildTexts() {
                  kWindow,
                  {{"OProgramuGumb", "Title bar: tooltip of the button that opens the About box"},
                   {"OProgramuDialog", "The About box's window title"}}});
+    // The clock and the window's size: buttons with pictures, named for a
+    // screen reader and in their tooltips.
+    const auto button = [&](std::string_view msgid, std::string_view control, std::string_view where,
+                            std::string_view note = {}) {
+        t.push_back({msgid, kWindow, {{control, where}}, note});
+    };
+    button("Pause", "PavzaGumb",
+           "Chapters 3 to 7: name and tooltip of the button that stops the experiment's time");
+    button("Play", "PavzaGumb", "Chapters 3 to 7: the same button while the experiment is paused");
+    button("Step", "KorakGumb",
+           "Chapters 3 to 7: name and tooltip of the button that makes one step of the paused "
+           "experiment");
+    button("Speed", "HitrostCombo",
+           "Chapters 3 to 7: name and tooltip of the list of speeds (a quarter to twice the steps "
+           "a second)");
+    button("Restart", "ZnovaGumb",
+           "Chapters 2 to 9: name and tooltip of the button that starts the experiment again, or "
+           "turns the model back to its first view");
+    button("Full screen", "CelZaslonGumb",
+           "Description header: name and tooltip of the button that fills the screen with the large display, "
+           "and goes back");
+    button("Help", "PomocGumb", "Description header: name and tooltip of the button that opens the teacher's guide");
+    for (int speed = 0; speed < kSpeedCount; ++speed) {
+        t.push_back({SpeedLabel(static_cast<Speed>(speed)), "shell/World.cpp",
+                     {{"HitrostCombo", "Chapters 3 to 7: an item of the speed list, steps a second "
+                                       "against the usual"}},
+                     "Usually kept as it is."});
+    }
+    button("Paused.", "PrikazImage",
+           "Chapters 3 to 7: what a screen reader hears first of the display while the experiment is "
+           "paused");
+    button("Paused: the system asks for less motion. Play starts the experiment.", "PavzaGumb",
+           "The page, chapters 3 to 7: beside the Play button when the browser asks for reduced "
+           "motion");
     t.push_back({"Exit",
                  kWindow,
                  {{"BitBtn1", "Navigation bar: the button that ends the program", ExitButton}}});
@@ -579,7 +614,7 @@ std::vector<UiText> BuildTexts() {
     t.push_back({"%1$s (%2$s)", "shell/Keys.cpp",
                  {{"ToolTip", "A control's tooltip: %1$s says what it does, %2$s its keys"}},
                  "Keep both directives."});
-    for (std::string_view key : {"Page Up", "Page Down", "Tab", "Shift+Tab", "Esc"}) {
+    for (std::string_view key : {"Page Up", "Page Down", "Tab", "Shift+Tab", "Esc", "Space"}) {
         t.push_back({key, "shell/Keys.cpp",
                      {{"LabelKeys1", "A key's name, in tooltips and in the About box's list of keys"}},
                      "Name it as the keyboards in your language label it. In the About box the keys "

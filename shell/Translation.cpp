@@ -45,14 +45,14 @@ const Language* StartLanguage(const std::optional<std::string>& option, const En
     return FindLanguage(*option);
 }
 
-std::string GuideFor() {
+std::filesystem::path GuideFile() {
     const std::string& code = Tr().Language();
     if (code != kEnglish.code) {
-        std::string own = "guide/teachers-guide." + code + ".html";
+        std::filesystem::path own = DocDir() / ("teachers-guide." + code + ".html");
         std::error_code ec;
-        if (std::filesystem::exists(DataDir() / own, ec)) return own;
+        if (std::filesystem::exists(own, ec)) return own;
     }
-    return "guide/teachers-guide.html";
+    return DocDir() / "teachers-guide.html";
 }
 
 std::string AssetFor(std::string_view name) {

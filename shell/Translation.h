@@ -44,9 +44,9 @@ std::string LanguageCodes();
 // language's own (assets/<code>/<name>) where there is one, else the English.
 std::string AssetFor(std::string_view name);
 
-// The teacher's guide as the program ships it, under the data folder:
-// "guide/teachers-guide.CODE.html" in the current language where it has
-// one, else the English "guide/teachers-guide.html".
-std::string GuideFor();
+// The teacher's guide as the program ships it, in the documents folder:
+// teachers-guide.CODE.html in the current language where it has one, else
+// the English teachers-guide.html.
+std::filesystem::path GuideFile();
 
 }  // namespace partivo

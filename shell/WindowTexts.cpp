@@ -33,6 +33,13 @@ std::span<const ControlText> ControlTexts() {
         {"NavodiloLabelP", " Instruction:"},
         {"GrafGumb", graph_text::kGraphButton, {}, {}, "Show or hide the graph", Graph},
         {"PocistiGumb", graph_text::kClearButton},
+        // The clock, in the instruction header; full screen and Help in the title bar.
+        {"PavzaGumb", {}, "Pause", {}, "Pause", Pause},
+        {"KorakGumb", {}, "Step", {}, "Step", Step},
+        {"HitrostCombo", {}, "Speed", {}, "Speed"},
+        {"ZnovaGumb", {}, "Restart", {}, "Restart", Restart},
+        {"CelZaslonGumb", {}, "Full screen", {}, "Full screen", FullScreen},
+        {"PomocGumb", {}, "Help", {}, "Help", Help},
         // On the display: chapter 1's classes, chapter 8's lattices.
         {"SnoviGumb", "SUBSTANCES"},
         {"TekocineGumb", "FLUIDS"},

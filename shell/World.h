@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
+#include "shell/Speed.h"
 #include "simulation/Graphs.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
@@ -30,13 +31,6 @@ namespace partivo {
 // artwork of that scale; up to 3, the largest the artwork is drawn at.
 inline constexpr int kMaxPixelScale = 3;
 int PixelScaleFor(double devicePixelRatio);
-
-// How fast the experiments run: the steps of a timer tick, in quarters.
-enum class Speed { Quarter, Half, Normal, Double };
-inline constexpr int kSpeedCount = 4;
-int QuartersPerTick(Speed speed);
-// "¼×", "½×", "1×", "2×".
-std::string_view SpeedLabel(Speed speed);
 
 class World {
   public:

@@ -18,6 +18,7 @@
 
 #include "base/Globali.h"
 #include "platform/Random.h"
+#include "i18n/Catalogue.h"
 #include "shell/Actions.h"
 #include "shell/Description.h"
 #include "shell/Handlers.h"
@@ -199,6 +200,30 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
             break;
         case Qt::Key_G:
             press.key = Key::G;
+            break;
+        case Qt::Key_Space:
+            press.key = Key::Space;
+            break;
+        case Qt::Key_P:
+            press.key = Key::P;
+            break;
+        case Qt::Key_Period:
+            press.key = Key::Period;
+            break;
+        case Qt::Key_BracketLeft:
+            press.key = Key::BracketLeft;
+            break;
+        case Qt::Key_BracketRight:
+            press.key = Key::BracketRight;
+            break;
+        case Qt::Key_R:
+            press.key = Key::R;
+            break;
+        case Qt::Key_F1:
+            press.key = Key::F1;
+            break;
+        case Qt::Key_F11:
+            press.key = Key::F11;
             break;
         default:
             break;
@@ -432,6 +457,7 @@ void TGlavnoOkno::BuildControls() {
     GrafImage = new TImageView(NalogaPanel, world_->GraphImage);
     GrafImage->setObjectName(QStringLiteral("GrafImage"));
     GrafImage->hide();
+    BuildTimeControls();
 }
 
 void TGlavnoOkno::BuildPages() {
@@ -777,6 +803,7 @@ void TGlavnoOkno::ShowChapter() {
     partivo::ShowChapter(static_cast<ChapterScreen&>(*this), world_->Chapter(), world_->Molecule(),
                          world_->Lattice());
     ShowGraph();
+    ShowTimeControls();
     DisplayChanged();
 }
 
@@ -793,7 +820,10 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
         }
     };
     const int c = world_->Chapter(), m = world_->Molecule(), L = world_->Lattice();
-    set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
+    // Paused, a screen reader hears so first.
+    const bool paused = world_->Paused() && world_->View().experiment != ExperimentId::None;
+    set(PrikazImage, DisplayName(c, m, L),
+        (paused ? std::string(Translate("Paused.")) + " " : std::string()) + DescribeDisplay(*world_, c, m, L));
     if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
     if (GrafImage->isVisible()) {
         set(GrafImage, Translated(graph_text::kGraphButton).toStdString(),
@@ -1127,6 +1157,28 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
                 (this->*kLattices[i].field)->click();
             break;
         }
+        case KeyAction::Pause:
+            PavzaGumb->click();
+            break;
+        case KeyAction::Step:
+            KorakGumb->click();
+            break;
+        case KeyAction::Slower:
+        case KeyAction::Faster: {
+            const int speed = static_cast<int>(world_->CurrentSpeed()) +
+                              (command.action == KeyAction::Faster ? 1 : -1);
+            if (speed >= 0 && speed < kSpeedCount) HitrostComboChange(speed);
+            break;
+        }
+        case KeyAction::Restart:
+            ZnovaGumb->click();
+            break;
+        case KeyAction::FullScreen:
+            CelZaslonGumb->click();
+            break;
+        case KeyAction::Help:
+            PomocGumb->click();
+            break;
         case KeyAction::Turn:
             if (world_->Turn(command.dragX, command.dragY)) {
                 PrikazImage->update();

@@ -115,6 +115,12 @@ public:
     void PrikazImageMouseMove(int x, int y);
     void GrafGumbClick();
     void PocistiGumbClick();
+    void PavzaGumbClick();
+    void KorakGumbClick();
+    void HitrostComboChange(int index);
+    void ZnovaGumbClick();
+    void CelZaslonGumbClick();
+    void PomocGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
@@ -155,6 +161,12 @@ public:
     TPanel* NavodiloLabelP;
     QPushButton* GrafGumb;     // "Graph", in the instruction header
     QPushButton* PocistiGumb;  // "Clear", beside it in chapter 5
+    QToolButton* PavzaGumb;    // Pause / Play, pressed while paused
+    QToolButton* KorakGumb;    // Step
+    QComboBox* HitrostCombo;   // the speed
+    QToolButton* ZnovaGumb;    // Restart
+    QToolButton* CelZaslonGumb;  // full screen, in the title bar
+    QToolButton* PomocGumb;      // Help: the teacher's guide
     QStackedWidget* NalogaNotebook;
     TImageView* GrafImage;  // on the instruction page or in the description panel
 
@@ -203,6 +215,10 @@ protected:
     void DrawLegend(LegendImage image, int legend) override;
     void Set3DButtonVisible(bool visible) override;
 
+    // The clock's controls and the title bar's full screen and Help.
+    void BuildTimeControls();
+    // They show the view and the clock: which are shown, Pause or Play.
+    void ShowTimeControls();
     // Names a control and puts it at its box of the layout.
     void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
     void BuildControls();

@@ -14,7 +14,7 @@ namespace partivo {
 namespace {
 
 TEST(Guide, IsShippedAsHtmlWithItsPictures) {
-    const std::filesystem::path file = DataDir() / GuideFor();
+    const std::filesystem::path file = GuideFile();
     ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
     const FileBytes read = ReadWholeFile(file, 4 << 20);
     ASSERT_EQ(read.problem, ReadProblem::None) << read.reason;
