@@ -98,7 +98,8 @@ std::string KeysJson() {
 std::string CommandJson(const KeyCommand& c) {
     static constexpr std::string_view kNames[] = {"none",      "back",    "forward", "temperatureUp",
                                                   "temperatureDown", "barrier", "look",    "choose",
-                                                  "turn", "graph"};
+                                                  "turn", "graph", "pause", "step", "slower",
+                                                  "faster", "restart", "fullScreen", "help"};
     return "{\"action\":" + Quote(kNames[static_cast<int>(c.action)]) +
            ",\"choice\":" + std::to_string(c.choice) + ",\"dragX\":" + std::to_string(c.dragX) +
            ",\"dragY\":" + std::to_string(c.dragY) + "}";
@@ -140,6 +141,9 @@ std::string TextsJson(const std::string& error = {}) {
         s += (first ? "" : ",") + Quote(c.control) + ":{" + parts + "}";
         first = false;
     }
+    // The Pause button while paused, and why it is paused at the start.
+    s += ",\"Play\":{\"name\":" + Quote(Translate("Play")) +
+         ",\"tip\":" + Quote(WithKeys("Play", KeysOf(KeyAction::Pause))) + "}";
     // The lattice buttons' pictures have words on them; the page's folder
     // has them in every language (web/CMakeLists.txt).
     const std::string& code = Tr().Language();
@@ -151,6 +155,15 @@ std::string TextsJson(const std::string& error = {}) {
     s += "},\"pictures\":{\"EKMGumb\":" + picture("lattice-simple.png") +
          ",\"PrCKMGumb\":" + picture("lattice-body.png") +
          ",\"PlCKMGumb\":" + picture("lattice-face.png") + "}";
+    s += ",\"reducedMotion\":" +
+         Quote(Translate("Paused: the system asks for less motion. Play starts the experiment."));
+    s += ",\"speeds\":[";
+    for (int speed = 0; speed < kSpeedCount; ++speed) {
+        s += (speed ? "," : "") + Quote(Translate(SpeedLabel(static_cast<Speed>(speed))));
+    }
+    s += "]";
+    // The teacher's guide, a page in the same folder.
+    s += ",\"guide\":\"guide/teachers-guide.html\"";
     return s + "}";
 }
 
@@ -266,8 +279,12 @@ class WebWindow : private ChapterScreen {
     std::optional<std::string> DescriptionJson(bool pupilActed, double seconds) {
         if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return std::nullopt;
         const int c = world_->Chapter(), m = world_->Molecule(), L = world_->Lattice();
-        return "{\"name\":" + Quote(DisplayName(c, m, L)) +
-               ",\"text\":" + Quote(DescribeDisplay(*world_, c, m, L)) + "}";
+        // Paused, a screen reader hears so first.
+        const bool paused = world_->Paused() && world_->View().experiment != ExperimentId::None;
+        return "{\"name\":" + Quote(DisplayName(c, m, L)) + ",\"text\":" +
+               Quote((paused ? std::string(Translate("Paused.")) + " " : std::string()) +
+                     DescribeDisplay(*world_, c, m, L)) +
+               "}";
     }
     void CountSteps(int made) { steps_ += made; }
 
@@ -284,6 +301,8 @@ class WebWindow : private ChapterScreen {
         // Paused, the page's clock stops: nothing would step.
         s += ",\"timers\":" + std::string(timers_ && !world_->Paused() ? "true" : "false");
         s += ",\"paused\":" + std::string(world_->Paused() ? "true" : "false");
+        s += ",\"timersView\":" + std::string(timers_ ? "true" : "false");
+        s += ",\"model\":" + std::string(world_->View().model != ModelId::None ? "true" : "false");
         s += ",\"speed\":" + std::to_string(static_cast<int>(world_->CurrentSpeed()));
         s += ",\"exact\":" + std::string(exact_ ? "true" : "false");
         s += ",\"tree\":" + std::string(tree_ ? "true" : "false");
@@ -475,7 +494,10 @@ class WebWindow : private ChapterScreen {
             PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
             PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),
             PARTIVO_BOX(NazajGumbKS),      PARTIVO_BOX(GrafGumb),
-            PARTIVO_BOX(PocistiGumb),
+            PARTIVO_BOX(PocistiGumb),      PARTIVO_BOX(PavzaGumb),
+            PARTIVO_BOX(KorakGumb),        PARTIVO_BOX(HitrostCombo),
+            PARTIVO_BOX(ZnovaGumb),        PARTIVO_BOX(CelZaslonGumb),
+            PARTIVO_BOX(PomocGumb),
 #undef PARTIVO_BOX
         };
         return boxes;

@@ -117,6 +117,10 @@ function applyTexts(next) {
     for (const [code, name] of texts.languages) languages.add(new Option(name, code));
   }
   languages.value = texts.language;
+  const speeds = $('HitrostCombo');
+  const speed = speeds.selectedIndex;
+  speeds.replaceChildren(...texts.speeds.map((label) => new Option(label)));
+  speeds.selectedIndex = speed;
 }
 
 // ?lang=xx first, else the browser's languages; the core picks the first it speaks.
@@ -232,11 +236,33 @@ function applyState(next) {
     b.setAttribute('aria-checked', String(Number(b.dataset.molecule) === state.molecule));
   }
   $('DifuzijaStenaGumb').textContent = state.barrier;
+  applyClock();
   applyGraph();
   drawPictures();
   describe(true);
   runClock();
   keepAddress();
+}
+
+// The clock's controls as the view and the clock say: shown with an
+// experiment (Restart also with a model), Pause or Play.
+let reducedMotion = false;  // paused at the start for it, and not played since
+function applyClock() {
+  const experiment = state.timersView;
+  for (const id of ['PavzaGumb', 'KorakGumb', 'HitrostCombo']) $(id).hidden = !experiment;
+  $('ZnovaGumb').hidden = !(experiment || state.model);
+  const pause = $('PavzaGumb');
+  pause.setAttribute('aria-pressed', String(state.paused));
+  const shown = texts.controls[state.paused ? 'Play' : 'PavzaGumb'] ?? {};
+  if (shown.name) pause.setAttribute('aria-label', shown.name);
+  if (shown.tip) pause.title = shown.tip;
+  $('HitrostCombo').selectedIndex = state.speed;
+  if (!state.paused) reducedMotion = false;
+  const reason = $('PavzaRazlog');
+  reason.hidden = !(reducedMotion && state.paused && experiment);
+  reason.textContent = texts.reducedMotion ?? '';
+  $('CelZaslonGumb').hidden = !document.fullscreenEnabled;
+  $('CelZaslonGumb').setAttribute('aria-pressed', String(document.fullscreenElement !== null));
 }
 
 // The display's name and what it shows, for a screen reader: at once after
@@ -402,6 +428,7 @@ document.addEventListener('visibilitychange', runClock);
 const KEYS = {
   ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
   '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14, g: 15, G: 15,
+  ' ': 16, p: 17, P: 17, '.': 18, '[': 19, ']': 20, r: 21, R: 21, F1: 22, F11: 23,
 };
 const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
 
@@ -432,6 +459,13 @@ function keyDown(e) {
     case 'barrier': $('DifuzijaStenaGumb').click(); break;
     case 'look': $('Izgled3DGumb').click(); break;
     case 'graph': $('GrafGumb').click(); break;
+    case 'pause': $('PavzaGumb').click(); break;
+    case 'step': $('KorakGumb').click(); break;
+    case 'slower': act(Act.speed, Math.max(0, state.speed - 1)); break;
+    case 'faster': act(Act.speed, Math.min($('HitrostCombo').options.length - 1, state.speed + 1)); break;
+    case 'restart': $('ZnovaGumb').click(); break;
+    case 'fullScreen': $('CelZaslonGumb').click(); break;
+    case 'help': $('PomocGumb').click(); break;
     case 'choose':
       document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
                                                  : `[data-lattice="${command.choice}"]`)?.click();
@@ -483,6 +517,20 @@ function wire() {
   gravity.addEventListener('input', () => core.ccall('pv_gravity', null, ['string'], [gravity.value]));
   $('DifuzijaStenaGumb').addEventListener('click', () => act(Act.barrier));
   $('GrafGumb').addEventListener('click', () => act(Act.graph));
+  $('PavzaGumb').addEventListener('click', () => act(Act.pause, state.paused ? 0 : 1));
+  $('KorakGumb').addEventListener('click', () => act(Act.step));
+  const speeds = $('HitrostCombo');
+  speeds.addEventListener('change', () => act(Act.speed, speeds.selectedIndex));
+  $('ZnovaGumb').addEventListener('click', () => act(Act.restart));
+  // The page fills the screen; the layout follows the new size (resize).
+  $('CelZaslonGumb').addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen?.().catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', applyClock);
+  // The guide is a page beside this one; inside a learning platform's frame
+  // it opens in a tab of its own.
+  $('PomocGumb').addEventListener('click', () => window.open(texts.guide, '_blank', 'noopener'));
   $('PocistiGumb').addEventListener('click', () => act(Act.clearGraph));
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
@@ -580,6 +628,12 @@ applyLayout();
 wire();
 applyTexts(firstTexts);
 $('GlavnoOkno').hidden = false;
+// Whoever asked the system for less motion gets a still experiment, and the
+// reason beside it, until Play.
+if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
+  reducedMotion = true;
+  core.ccall('pv_act', 'string', ['number', 'number'], [Act.pause, 1]);
+}
 applyState(json('pv_state'));
 $('PrvaStran').hidden = true;
 // A wrong address is said plainly, as the renderer says it; the page opens

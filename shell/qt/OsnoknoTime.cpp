@@ -40,7 +40,7 @@ void TGlavnoOkno::BuildTimeControls() {
     CelZaslonGumb = tool(OpisLabelP, QStyle::SP_TitleBarMaxButton, "CelZaslonGumb",
                          &WindowLayout::CelZaslonGumb, &TGlavnoOkno::CelZaslonGumbClick);
     CelZaslonGumb->setCheckable(true);
-    PomocGumb = tool(OpisLabelP, QStyle::SP_DialogHelpButton, "PomocGumb", &WindowLayout::PomocGumb,
+    PomocGumb = tool(OpisLabelP, QStyle::SP_MessageBoxQuestion, "PomocGumb", &WindowLayout::PomocGumb,
                      &TGlavnoOkno::PomocGumbClick);
 }
 

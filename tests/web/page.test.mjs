@@ -385,11 +385,12 @@ describe('the keyboard and a screen reader', () => {
     // controls, then the description.
     await page.focus('#PrikazImage');
     const order = [];
-    for (let i = 0; i < 5; i += 1) {
+    for (let i = 0; i < 11; i += 1) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
     }
-    assert.deepEqual(order, ['GrafGumb', 'up', 'down', 'TlakVolumenSB', 'OpisMemo']);
+    assert.deepEqual(order, ['PavzaGumb', 'KorakGumb', 'HitrostCombo', 'ZnovaGumb', 'GrafGumb', 'up', 'down',
+      'TlakVolumenSB', 'CelZaslonGumb', 'PomocGumb', 'OpisMemo']);
     assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
     assert.deepEqual(errors, []);
     await context.close();
@@ -1026,6 +1027,94 @@ describe('the address', () => {
     assert.equal(s.exact, false);
     assert.equal(said.length, 1);
     assert.match(said[0], /do: empty action/);
+    await context.close();
+  });
+});
+
+describe('time in a lesson', () => {
+  test('Pause stops the display, Step moves it once, the speed changes the steps a tick, Restart starts again', async () => {
+    const { page, context, errors } = await openAt('?chapter=4');
+    await page.waitForFunction(() => globalThis.partivo.state().steps > 10);
+    await page.click('#PavzaGumb');
+    let s = await state(page);
+    assert.equal(s.paused, true);
+    assert.equal(s.timers, false, 'the clock still runs while paused');
+    assert.equal(await page.getAttribute('#PavzaGumb', 'aria-label'), 'Play');
+    assert.match(await page.textContent('#PrikazOpis'), /^Paused\./);
+    const still = await displayPixels(page);
+    assert.equal(await page.evaluate(() => globalThis.partivo.tick(20)), 0);
+    assert.equal(await displayPixels(page), still);
+    // Step: one step, drawn.
+    await page.click('#KorakGumb');
+    s = await state(page);
+    assert.equal(s.paused, true);
+    const stepped = await displayPixels(page);
+    assert.notEqual(stepped, still);
+    // The speed: steps a tick of the desktop's timers, a quarter to twice.
+    for (const [index, per8] of [[0, 2], [1, 4], [2, 8], [3, 16]]) {
+      await page.selectOption('#HitrostCombo', { index });
+      await page.click('#PavzaGumb');  // Play
+      const made = await page.evaluate(() => {
+        let n = 0;
+        for (let i = 0; i < 8; i += 1) n += globalThis.partivo.tick(1);
+        return n;
+      });
+      await page.click('#PavzaGumb');  // Pause
+      assert.ok(Math.abs(made - per8) <= 1, `speed ${index}: ${made} steps in 8 ticks`);
+    }
+    // The keys: P plays and pauses, "." steps.
+    await page.focus('#PrikazImage');
+    await page.keyboard.press('p');
+    assert.equal((await state(page)).paused, false);
+    await page.keyboard.press('p');
+    assert.equal((await state(page)).paused, true);
+    const before = (await state(page)).steps;
+    await page.keyboard.press('.');
+    assert.equal((await state(page)).steps, before + 1);
+    // Restart: chapter 6's barrier removed, then the start again.
+    await chooseChapter(page, 6);
+    const start = (await state(page)).barrier;
+    await page.click('#DifuzijaStenaGumb');
+    assert.notEqual((await state(page)).barrier, start);
+    await page.click('#ZnovaGumb');
+    s = await state(page);
+    assert.equal(s.barrier, start);
+    assert.equal(await page.textContent('#DifuzijaStenaGumb'), start);
+    assert.equal(s.paused, true, 'Restart keeps the clock as it was');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('with prefers-reduced-motion nothing moves until Play, and the page says why', async () => {
+    const { page, context, errors } = await openAt('?chapter=5', { reducedMotion: 'reduce' });
+    const s = await state(page);
+    assert.equal(s.paused, true);
+    assert.equal(s.timers, false);
+    assert.equal(await page.isVisible('#PavzaRazlog'), true);
+    assert.match(await page.textContent('#PavzaRazlog'), /less motion/);
+    assert.equal(await page.evaluate(() => globalThis.partivo.tick(10)), 0);
+    await page.click('#PavzaGumb');
+    assert.equal((await state(page)).paused, false);
+    assert.equal(await page.isVisible('#PavzaRazlog'), false);
+    await page.waitForFunction(() => globalThis.partivo.state().steps > 0);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('F1 and Help open the teacher\'s guide, a page beside this one', async () => {
+    const { page, context, errors } = await openAt('?chapter=3');
+    const [guide] = await Promise.all([context.waitForEvent('page'), page.click('#PomocGumb')]);
+    await guide.waitForLoadState();
+    assert.match(await guide.title(), /guide for teachers/);
+    assert.ok(await guide.locator('img').count() >= 5);
+    const broken = await guide.evaluate(() => [...document.images].filter((i) => i.naturalWidth === 0).length);
+    assert.equal(broken, 0);
+    await guide.close();
+    await page.focus('#PrikazImage');
+    const [again] = await Promise.all([context.waitForEvent('page'), page.keyboard.press('F1')]);
+    await again.waitForLoadState();
+    assert.match(again.url(), /guide\/teachers-guide\.html$/);
+    assert.deepEqual(errors, []);
     await context.close();
   });
 });
