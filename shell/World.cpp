@@ -56,19 +56,25 @@ World::World() { LoadArtwork(1); }
 World::~World() = default;
 
 void World::LoadArtwork(int scale) {
-    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)), 721 * scale, 149 * scale));
-    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)), 100 * scale, 89 * scale));
-    Manometer.SetSize(100 * scale, 89 * scale);
+    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), kSpriteSheetWidth * scale,
+                           kSpriteSheetHeight * scale));
+    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), kThermometerWidth * scale,
+                                 kThermometerHeight * scale));
+    Manometer.SetSize(kManometerWidth * scale, kManometerHeight * scale);
+    LoadWordedPictures(scale);
 }
 
 // The pictures with words in them, in the current language where it has its
-// own (at 1x only: the larger screens fall back to the English pictures).
+// own (every shipped language has them at every scale), else in English.
+void World::LoadWordedPictures(int scale) {
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)),
+                              kFormulaStripWidth * scale, kFormulaStripHeight * scale));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)),
+                                   kManometerWidth * scale, kManometerHeight * scale));
+}
+
 void World::UseLanguagePictures() {
-    const int k = metrics_.pixelScale;
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
+    LoadWordedPictures(metrics_.pixelScale);
     if (Created()) PressureExperiment->Manometer->Draw();
     // The thermometer's "x2" is in the language too.
     shown_ = nullptr;
@@ -99,16 +105,19 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
 
     // The experiments draw their random numbers in this order; keep it.
     const GaugeFaces faces = Faces();
-    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, Sheet, metrics_, faces);
-    PressureExperiment = TSistem::Create<TTlakSistem>(Display, Sheet, metrics_, faces);
-    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, Sheet, metrics_, faces);
-    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, Sheet, metrics_, faces);
-    AggregationExperiment = TSistem::Create<TTekocinaSistem>(Display, Sheet, metrics_, faces);
+    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, metrics_, faces);
+    PressureExperiment = TSistem::Create<TTlakSistem>(Display, metrics_, faces);
+    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, metrics_, faces);
+    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, metrics_, faces);
+    AggregationExperiment = TSistem::Create<TTekocinaSistem>(Display, metrics_, faces);
     experiments_[Index(ExperimentId::Brownian)] = BrownianExperiment.get();
     experiments_[Index(ExperimentId::Motion)] = MotionExperiment.get();
     experiments_[Index(ExperimentId::Pressure)] = PressureExperiment.get();
     experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
     experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
+    for (std::size_t i = 0; i < experiments_.size(); ++i) {
+        pictures_[i] = std::make_unique<ExperimentPicture>(*experiments_[i], Display, Sheet);
+    }
 
     auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
     pressureGraph_ = pressureGraph.get();
@@ -169,7 +178,7 @@ void World::RedrawView(const WindowLayout& layout) {
             DrawModel(view.model);
             break;
         case DisplayContent::Experiment:
-            Experiment(view.experiment).DrawFrame();
+            Picture(view.experiment).DrawFrame();
             shown_ = &Experiment(view.experiment);
             break;
     }
@@ -187,6 +196,11 @@ void World::SetLook3D(bool look3D) {
 TSistem& World::Experiment(ExperimentId experiment) const {
     PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
     return *experiments_[static_cast<std::size_t>(Index(experiment))];
+}
+
+ExperimentPicture& World::Picture(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *pictures_[static_cast<std::size_t>(Index(experiment))];
 }
 
 TMolekula& World::Model(ModelId model) const {
@@ -209,6 +223,7 @@ bool World::Tick(int chapter) {
     TSistem* experiment = ExperimentOf(chapter);
     if (!experiment) return false;
     experiment->Step();
+    Picture(ExperimentOfChapter(chapter)).DrawFrame();
     shown_ = experiment;
     Graph(ExperimentOfChapter(chapter)).Record();
     return true;
@@ -219,7 +234,7 @@ World::TickChanges World::Advance(int chapter) {
     if (!experiment) return {};
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
-    experiment->Advance();
+    experiment->Step();
     Graph(ExperimentOfChapter(chapter)).Record();
     return {true, manometer.NeedleFor(manometer.Value) != before};
 }
@@ -227,16 +242,17 @@ World::TickChanges World::Advance(int chapter) {
 BandedRects World::DrawFrame(int chapter) {
     TSistem* experiment = ExperimentOf(chapter);
     if (!experiment) return {};
-    if (shown_ != experiment) experiment->ForgetFrame();
+    ExperimentPicture& picture = Picture(ExperimentOfChapter(chapter));
+    if (shown_ != experiment) picture.ForgetFrame();
     shown_ = experiment;
-    return experiment->DrawChanges();
+    return picture.DrawChanges();
 }
 
 std::vector<Rect> World::FrameChanges(int chapter) {
     TSistem* experiment = ExperimentOf(chapter);
     if (!experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
-    return experiment->Changes();
+    return Picture(ExperimentOfChapter(chapter)).Changes();
 }
 
 void World::ActedOn(const TSistem& experiment) {

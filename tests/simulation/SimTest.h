@@ -1,5 +1,5 @@
 // Shared set-up for the simulation tests: the metrics of a display, and the
-// images an experiment draws with.
+// images an experiment and its picture draw with.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "base/Globali.h"
 #include "base/Metrics.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo::test {
@@ -31,8 +32,10 @@ struct Stage {
     template <class Experiment>
     std::unique_ptr<Experiment> Make(std::uint32_t seed) {
         SetRandomSeed(seed);
-        return TSistem::Create<Experiment>(display, sheet, metrics, Faces());
+        return TSistem::Create<Experiment>(display, metrics, Faces());
     }
+    // The picture of an experiment made on this stage.
+    ExperimentPicture PictureOf(const TSistem& experiment) { return {experiment, display, sheet}; }
 
     DisplayMetrics metrics;
     Image display;

@@ -1,5 +1,6 @@
-// One frame of an experiment: white ground, particles, walls, piston block,
-// thermometer on top. On a 1000 x 620 display design units are pixels.
+// One frame of an experiment's picture: white ground, particles, walls,
+// piston block, thermometer on top. On a 1000 x 620 display design units are
+// pixels.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -22,6 +23,11 @@ class Frame : public ::testing::Test {
         stage.thermometerFace.GetBitmap().Fill(kYellow);
     }
     Color At(int x, int y) { return stage.display.GetCanvas().Pixel(x, y); }
+    // A step, and its picture drawn whole.
+    void Step(TSistem& e) {
+        e.Step();
+        stage.PictureOf(e).DrawFrame();
+    }
     test::Stage stage{1000, 620};
 };
 
@@ -29,7 +35,7 @@ TEST_F(Frame, WallsAreTwoPixelNavyLinesOverAWhiteGround) {
     auto e = stage.Make<TOGibanjuMolekul>(41);
     e->Particles.clear();
     stage.display.GetBitmap().Fill(kRed);
-    e->Step();
+    Step(*e);
     // Wall 1 from pixel (20, 20) to (20, 600): the nib covers x 19 and 20.
     EXPECT_EQ(At(20, 300), kNavy);
     EXPECT_EQ(At(19, 300), kNavy);
@@ -42,7 +48,7 @@ TEST_F(Frame, NoWallsOnlySetThePen) {
     auto e = stage.Make<TOGibanjuMolekul>(42);
     ClearImage(stage.display);
     e->WallCount = 0;
-    e->DrawWalls();
+    stage.PictureOf(*e).DrawWalls();
     EXPECT_EQ(stage.display.GetBitmap(), Image(1000, 620).GetBitmap());
     EXPECT_EQ(stage.display.GetCanvas().pen.color, kNavy);
     EXPECT_EQ(stage.display.GetCanvas().pen.width, 2);
@@ -53,14 +59,14 @@ TEST_F(Frame, ThermometerIsDrawnLastOverEverything) {
     const int left = e->Thermometer->Left;
     const int top = e->Thermometer->Top;
     e->Walls[1] = {left + 5, 0, left + 5, 620};  // a wall through the face
-    e->Step();
+    Step(*e);
     EXPECT_EQ(At(left + 5, top + 20), kYellow);
 }
 
 TEST_F(Frame, PistonBlockStandsRightOfThePistonFace) {
     auto e = stage.Make<TTlakSistem>(44);
     ChangeVolume(*e, 500);
-    e->Step();
+    Step(*e);
     EXPECT_EQ(At(510, 300), kGrey);
     EXPECT_EQ(At(500, 300), kNavy) << "outlined with the wall pen";
     EXPECT_EQ(At(521, 300), kWhite);
@@ -69,11 +75,14 @@ TEST_F(Frame, PistonBlockStandsRightOfThePistonFace) {
 
 TEST_F(Frame, BarrierVanishesWithTheNextFrame) {
     auto e = stage.Make<TDifuzijaSistem>(45);
+    ExperimentPicture picture = stage.PictureOf(*e);
     e->Step();
+    picture.DrawChanges();
     const int x = e->Walls[5].X1;
     EXPECT_EQ(At(x, 300), kNavy);
     ToggleBarrier(*e);
     e->Step();
+    picture.DrawChanges();
     EXPECT_EQ(At(x, 300), kWhite);
 }
 
@@ -109,6 +118,7 @@ TEST_P(GrainFrame, EachGrainShowsItsOwnSprite) {
         p.Y = places[k][1];
     }
     e->Step();
+    stage.PictureOf(*e).DrawFrame();
     for (const GrainLook& g : c.grains) {
         const TDelec& p = *e->Particles[static_cast<std::size_t>(g.index)];
         const int x = ScaleX(stage.metrics, p.X), y = ScaleY(stage.metrics, p.Y);
