@@ -118,7 +118,7 @@ void TSistem::AssignSpeeds(int first, int last, Real mass) {
     SpeedBins bins{};
     MaxwellHistogram(last - first + 1, bins, mass, Temperature);
     int k = first;
-    for (int b = 1; b <= 1000; ++b) {
+    for (int b = 1; b <= kSpeedBins; ++b) {
         for (int n = 0; n < bins[b]; ++n) {
             // vmax cancels: the speed is b * Temperature * 0.005 * 10 * 0.001.
             const Real speed = static_cast<Real>((Extended{vmax} * 0.001L * b) * scale);
