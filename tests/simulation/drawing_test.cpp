@@ -3,11 +3,14 @@
 // pixels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <type_traits>
 
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
 #include "simulation/Controls.h"
+#include "support/StateHash.h"
 #include "support/SyntheticSheet.h"
 
 namespace partivo {
@@ -134,6 +137,60 @@ INSTANTIATE_TEST_SUITE_P(Screens, GrainFrame,
                              // grey one and the smaller brown one.
                              GrainScreen{"Large", 1920, {{13, 1, 1}, {14, 2, 2}, {15, 2, 1}}},
                              GrainScreen{"Small", 800, {{13, 2, 1}, {14, 3, 2}, {15, 3, 1}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The picture only reads its experiment: drawn after every step, whole or
+// where it changed, also across a resize and the pupil's actions, the
+// experiment moves bit for bit as one that is never drawn. (The program's
+// generator is shared: a picture that drew a random number would part them.)
+struct Undrawn {
+    const char* name;
+    std::uint64_t (*run)(test::Stage& stage, bool drawn);
+    friend void PrintTo(const Undrawn& c, std::ostream* os) { *os << c.name; }
+};
+
+template <class T>
+std::uint64_t RunOf(test::Stage& stage, bool drawn) {
+    auto e = stage.Make<T>(47);
+    ExperimentPicture picture = stage.PictureOf(*e);
+    for (int s = 1; s <= 300; ++s) {
+        if (s == 100) e->RaiseTemperature();
+        if (s == 150) e->SetMetrics(MetricsFor(800, 590, 400));
+        // The barrier removed, then the experiment restarted: fresh random speeds.
+        if constexpr (std::is_same_v<T, TDifuzijaSistem>) {
+            if (s == 120 || s == 200) ToggleBarrier(*e);
+        }
+        e->Step();
+        if (!drawn) continue;
+        if (s % 7 == 0) {
+            picture.DrawFrame();
+        } else {
+            picture.Changes();
+            picture.DrawChanges();
+        }
+    }
+    test::StateHash h;
+    h.Add(test::Hash(*e));
+    h.Add(e->Thermometer->Value);
+    return h.Value();
+}
+
+class PictureOnlyReads : public ::testing::TestWithParam<Undrawn> {};
+
+TEST_P(PictureOnlyReads, DrawnOrNotTheExperimentMovesAlike) {
+    InitGlobals();
+    test::Stage stage{1000, 620};
+    testing::FillSyntheticSheet(stage.sheet);
+    const std::uint64_t undrawn = GetParam().run(stage, false);
+    EXPECT_EQ(GetParam().run(stage, true), undrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiments, PictureOnlyReads,
+                         ::testing::Values(Undrawn{"Motion", RunOf<TOGibanjuMolekul>},
+                                           Undrawn{"Pressure", RunOf<TTlakSistem>},
+                                           Undrawn{"Diffusion", RunOf<TDifuzijaSistem>},
+                                           Undrawn{"Brownian", RunOf<TBrownSistem>},
+                                           Undrawn{"Aggregation", RunOf<TTekocinaSistem>}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
