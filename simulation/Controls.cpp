@@ -1,6 +1,5 @@
 #include "simulation/Controls.h"
 
-#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 
 namespace partivo {
@@ -9,8 +8,6 @@ constexpr Real kSpeedLimitTop = 90.0;
 }  // namespace
 
 void ChangeVolume(TTlakSistem& e, int position) {
-    // The set-up moves the bar to its maximum; that must not move the piston.
-    if (LayoutInProgress) return;
     e.StoreReference();
     e.MoveWall(TTlakSistem::kPiston, position);
     // Compressing heats the gas, expanding cools it.

@@ -16,6 +16,7 @@
 #include "base/Globali.h"
 #include "base/Metrics.h"
 #include "platform/Image.h"
+#include "platform/Random.h"
 #include "platform/Types.h"
 #include "simulation/Delci.h"
 #include "simulation/Merila.h"
@@ -73,16 +74,18 @@ class TSistem {
   public:
     // Constructs an experiment of class T whose gauges draw on the display
     // image, then builds its vessel, particles and gauges and shows its
-    // starting reading on them.
+    // starting reading on them. Its random places and directions, now and
+    // at a restart, come from `random`, which outlives it.
     template <class T>
     static std::unique_ptr<T> Create(Image& display, const DisplayMetrics& metrics,
-                                     const GaugeFaces& faces) {
-        auto experiment = std::make_unique<T>(Key{}, display, metrics, faces);
+                                     const GaugeFaces& faces, Random& random) {
+        auto experiment = std::make_unique<T>(Key{}, display, metrics, faces, random);
         experiment->Build(T::kTemperatureLimits);
         return experiment;
     }
 
-    TSistem(Key, Image& display, const DisplayMetrics& metrics, const GaugeFaces& faces);
+    TSistem(Key, Image& display, const DisplayMetrics& metrics, const GaugeFaces& faces,
+            Random& random);
     virtual ~TSistem() = default;
     TSistem(const TSistem&) = delete;
     TSistem& operator=(const TSistem&) = delete;
@@ -174,6 +177,7 @@ class TSistem {
     virtual void FitVessel(int oldEnd);
 
     GaugeFaces Faces;
+    Random* random_;  // where AssignSpeeds and PlaceParticles draw from
 
   private:
     // Limits, vessel, particles, gauges, and the gauges' first reading.

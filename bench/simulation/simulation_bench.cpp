@@ -25,11 +25,6 @@ struct World {
           manometerFace(LoadAsset("manometer.png", 100, 89)),
           manometer(100, 89) {}
     static World& Get() {
-        static bool ready = [] {
-            SetRandomSeed(1);
-            return true;
-        }();
-        (void)ready;
         static World world;
         return world;
     }
@@ -41,6 +36,7 @@ struct World {
     Image thermometer;
     Image manometerFace;
     Image manometer;
+    Random random{1};
 };
 
 void BM_ClearImage(benchmark::State& state) {
@@ -75,13 +71,13 @@ void MeasureSteps(benchmark::State& state, TSistem& e) {
 template <class Experiment>
 void BM_Step(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<Experiment>(w.display, w.metrics, w.Faces());
+    auto e = TSistem::Create<Experiment>(w.display, w.metrics, w.Faces(), w.random);
     MeasureSteps(state, *e);
 }
 // A compressed hot gas: the thermometer writes "x2" in every frame.
 void BM_StepHotPressure(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<TTlakSistem>(w.display, w.metrics, w.Faces());
+    auto e = TSistem::Create<TTlakSistem>(w.display, w.metrics, w.Faces(), w.random);
     e->MoveWall(TTlakSistem::kPiston, 300);
     e->SetTemperature(9000.0);
     MeasureSteps(state, *e);
@@ -92,7 +88,7 @@ void BM_StepHotPressure(benchmark::State& state) {
 template <class Experiment>
 void BM_WindowFrame(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<Experiment>(w.display, w.metrics, w.Faces());
+    auto e = TSistem::Create<Experiment>(w.display, w.metrics, w.Faces(), w.random);
     ExperimentPicture picture(*e, w.display, w.sheet);
     for (int i = 0; i < 100; ++i) StepAndDraw(*e, picture);
     long rects = 0, pixels = 0, rows = 0, drawn = 0, drawnRows = 0;
@@ -128,7 +124,7 @@ void BM_StepAtTwice(benchmark::State& state) {
     const Image sheet(LoadAsset("sprites@2x.png", 578, 1112));
     const Image thermometer(LoadAsset("thermometer@2x.png", 86, 326));
     const GaugeFaces faces{&thermometer, &w.manometerFace, &w.manometer};
-    auto e = TSistem::Create<TOGibanjuMolekul>(display, m, faces);
+    auto e = TSistem::Create<TOGibanjuMolekul>(display, m, faces, w.random);
     ExperimentPicture picture(*e, display, sheet);
     for (int i = 0; i < 100; ++i) StepAndDraw(*e, picture);
     for (auto _ : state) {
@@ -157,7 +153,7 @@ template <class Experiment, class Graph>
 struct Graphed {
     Graphed()
         : experiment(TSistem::Create<Experiment>(World::Get().display, World::Get().metrics,
-                                                 World::Get().Faces())),
+                                                 World::Get().Faces(), World::Get().random)),
           graph(*experiment) {
         // A few seconds of history, as a pupil sees it.
         for (int i = 0; i < 1000; ++i) {

@@ -19,7 +19,6 @@ namespace {
 class Frame : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
         // Black sprites over white masks: particles leave no mark.
         stage.sheet.GetCanvas().brush.color = kBlack;
         stage.sheet.GetCanvas().FillRect({0, 0, 145, 556});
@@ -108,7 +107,6 @@ class GrainFrame : public ::testing::TestWithParam<GrainScreen> {};
 
 TEST_P(GrainFrame, EachGrainShowsItsOwnSprite) {
     const GrainScreen& c = GetParam();
-    InitGlobals();
     test::Stage stage{1000, 620};
     stage.metrics = MetricsFor(c.screenWidth, 1000, 620);
     testing::FillSyntheticSheet(stage.sheet);
@@ -140,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, GrainFrame,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The picture only reads its experiment: drawn after every step, whole or
-// where it changed, also across a resize and the pupil's actions, the
-// experiment moves bit for bit as one that is never drawn. (The program's
-// generator is shared: a picture that drew a random number would part them.)
+// where it changed, also across a resize and the pupil's actions (a restart
+// among them, with fresh random speeds), the experiment moves bit for bit as
+// one that is never drawn.
 struct Undrawn {
     const char* name;
     std::uint64_t (*run)(test::Stage& stage, bool drawn);
@@ -178,7 +176,6 @@ std::uint64_t RunOf(test::Stage& stage, bool drawn) {
 class PictureOnlyReads : public ::testing::TestWithParam<Undrawn> {};
 
 TEST_P(PictureOnlyReads, DrawnOrNotTheExperimentMovesAlike) {
-    InitGlobals();
     test::Stage stage{1000, 620};
     testing::FillSyntheticSheet(stage.sheet);
     const std::uint64_t undrawn = GetParam().run(stage, false);
