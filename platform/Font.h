@@ -1,5 +1,5 @@
-// Fonts: a description the canvas carries, and the rasterizer behind it
-// (Liberation Sans shipped in assets/fonts, drawn with stb_truetype).
+// Fonts: a description the canvas carries, and the faces behind it
+// (Liberation Sans shipped in assets/fonts, see FontFace).
 #pragma once
 
 #include <string>
@@ -19,6 +19,14 @@ struct Font {
     Color color = kBlack;
     friend bool operator==(const Font&, const Font&) = default;
 };
+
+// Loads the four faces the canvas draws with (regular, bold, italic, bold
+// italic) where not done yet, and says how many cannot be used. Each that
+// cannot is reported as a data problem (ReportDataProblem); its text is
+// measured but not drawn.
+int MissingFontFaces();
+// Forgets the faces, so that the next text loads them from the data folder again (for tests).
+void ReloadFonts();
 
 // Points to pixels on the 96-dpi screen the program's sizes were designed for.
 int PointsToPixels(int points);
