@@ -21,6 +21,8 @@ std::filesystem::path CatalogueDir();
 // (or what of it could be read) and returns what went wrong; the program
 // goes on either way.
 std::vector<PoError> UseLanguage(const Language& language);
+// One of those, for a message: "de catalogue, line 12: why".
+std::string CatalogueMessage(const Language& language, const PoError& error);
 
 // The language a program starts in: the one its command line names
 // (--lang), or else the system's. nullptr when the command line names a
