@@ -14,11 +14,6 @@
 namespace partivo {
 namespace {
 
-// Liberation Sans has the metrics of the narrow sans-serif the program's
-// sizes were made for.
-constexpr const char* kFaceFiles[4] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                       "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"};
-
 class FontCache {
   public:
     static FontCache& Get() {
@@ -26,18 +21,16 @@ class FontCache {
         return cache;
     }
 
-    // The face, loaded once; nullptr (and a data problem reported) when its
-    // file is missing or damaged.
+    // The face, loaded once. A face that cannot be loaded (it is reported as
+    // a data problem) is stood in for by another that can, regular first:
+    // text in the wrong weight is still text. nullptr when none can.
     const FontFace* Face(bool bold, bool italic) {
         const int index = (bold ? 1 : 0) + (italic ? 2 : 0);
-        if (!tried_[index]) {
-            tried_[index] = true;
-            const auto file = AssetDir() / "fonts" / kFaceFiles[index];
-            std::string problem;
-            faces_[index] = FontFace::Load(file, problem);
-            if (!faces_[index]) ReportDataProblem(file.string() + ": " + problem);
+        if (const FontFace* own = Own(index)) return own;
+        for (int other = 0; other < 4; ++other) {
+            if (const FontFace* face = Own(other)) return face;
         }
-        return faces_[index].get();
+        return nullptr;
     }
 
     const GlyphImage& GlyphFor(const Font& font, char32_t cp) {
@@ -69,7 +62,7 @@ class FontCache {
     // Loads every face not tried yet; the faces that cannot be used.
     int Missing() {
         int missing = 0;
-        for (int index = 0; index < 4; ++index) missing += Face(index & 1, index & 2) ? 0 : 1;
+        for (int index = 0; index < 4; ++index) missing += Own(index) ? 0 : 1;
         return missing;
     }
 
@@ -82,6 +75,17 @@ class FontCache {
     }
 
   private:
+    const FontFace* Own(int index) {
+        if (!tried_[index]) {
+            tried_[index] = true;
+            const auto file = AssetDir() / "fonts" / kFontFiles[index];
+            std::string problem;
+            faces_[index] = FontFace::Load(file, problem);
+            if (!faces_[index]) ReportDataProblem(file.string() + ": " + problem);
+        }
+        return faces_[index].get();
+    }
+
     std::unique_ptr<FontFace> faces_[4];
     bool tried_[4] = {};
     std::map<std::tuple<bool, bool, int, char32_t>, GlyphImage> glyphs_;

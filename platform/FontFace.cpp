@@ -512,19 +512,27 @@ std::unique_ptr<FontFace> FontFace::FromBytes(std::string bytes, std::string& pr
     return std::unique_ptr<FontFace>(new FontFace(std::move(impl)));
 }
 
-std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file, std::string& problem) {
+std::string ReadFontFile(const std::filesystem::path& file, std::string& problem) {
     FileBytes read = ReadWholeFile(file, kMaxFontBytes);
     if (read.problem != ReadProblem::None) {
         problem = read.problem == ReadProblem::TooLarge
                       ? "it is larger than " + std::to_string(kMaxFontBytes >> 20) + " MB"
                       : read.reason;
-        return nullptr;
+        return {};
     }
     if (read.bytes.empty()) {
         problem = "it is empty";
-        return nullptr;
+        return {};
     }
-    return FromBytes(std::move(read.bytes), problem);
+    problem = CheckFontData(read.bytes);
+    if (!problem.empty()) return {};
+    return std::move(read.bytes);
+}
+
+std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& file, std::string& problem) {
+    std::string bytes = ReadFontFile(file, problem);
+    if (bytes.empty()) return nullptr;
+    return FromBytes(std::move(bytes), problem);
 }
 
 GlyphImage FontFace::Render(char32_t cp, int pixelHeight) const {

@@ -21,6 +21,11 @@ inline constexpr std::size_t kMaxFontBytes = 16u << 20;
 // lie inside them and hold together.
 std::string CheckFontData(std::string_view bytes);
 
+// Reads a font file as every file is read (a regular file of at most
+// kMaxFontBytes) and checks it: its bytes, or empty and `problem` saying why
+// they cannot be used.
+std::string ReadFontFile(const std::filesystem::path& file, std::string& problem);
+
 struct GlyphImage {
     int width = 0, height = 0, xoff = 0, yoff = 0;
     int advance = 0;            // pixels
@@ -36,7 +41,7 @@ class FontFace {
   public:
     // The face, or nullptr and a short lower-case phrase saying why not.
     static std::unique_ptr<FontFace> FromBytes(std::string bytes, std::string& problem);
-    // Reads a regular file of at most kMaxFontBytes, as every file is read.
+    // ReadFontFile's bytes as a face.
     static std::unique_ptr<FontFace> Load(const std::filesystem::path& file, std::string& problem);
     ~FontFace();
 

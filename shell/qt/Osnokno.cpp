@@ -11,7 +11,9 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -21,6 +23,7 @@
 #include "simulation/Controls.h"
 #include "simulation/GraphTexts.h"
 #include "shell/qt/Asker.h"
+#include "shell/qt/DataCheck.h"
 #include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -625,6 +628,8 @@ void TGlavnoOkno::Relayout() {
     TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
     LayoutInProgress = false;
     DisplayChanged();
+    // The artwork of another pixel scale may be missing: said after the resize.
+    QTimer::singleShot(0, this, [this] { SayDataProblems(this, asker_); });
 }
 
 void TGlavnoOkno::ScaleImageViews() {
@@ -688,6 +693,8 @@ void TGlavnoOkno::FormActivate() {
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
+    // What of the data is missing or damaged, in one box, before the first chapter.
+    SayDataProblems(this, asker_);
     ShowChapter();
 
     SekvencaCombo->setCurrentIndex(0);
@@ -744,6 +751,9 @@ void TGlavnoOkno::ShowChapter() {
                          SelectedLattice);
     ShowGraph();
     DisplayChanged();
+    // A text that cannot be read is said over the new chapter, not over the
+    // old one's picture with the new one's title.
+    if (!descriptionError_.isEmpty()) asker_.ShowError(this, std::exchange(descriptionError_, {}));
 }
 
 void TGlavnoOkno::RefreshDescription(bool pupilActed) {
@@ -850,7 +860,7 @@ void TGlavnoOkno::SelectChapterItem(int index) { SekvencaCombo->setCurrentIndex(
 bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
     const DescriptionText text = ReadDescription(fileName);
     if (!text.ok) {
-        asker_.ShowError(this, ToQString(text.error));
+        descriptionError_ = ToQString(text.error);
         return false;
     }
     OpisMemo->setPlainText(ToQString(JoinLines(text.lines)));
