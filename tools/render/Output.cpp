@@ -50,6 +50,24 @@ std::string Identity(const std::string& file) {
     return "name " + fs::weakly_canonical(absolute, ec).lexically_normal().string();
 }
 
+// Why the folder cannot hold a file of this name, found before anything is
+// written rather than after the first outputs.
+std::string NameTooLong(const std::string& file) {
+#if !defined(_WIN32)
+    const fs::path path(file);
+    const std::string name = path.filename().string();
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (most > 0 && name.size() > static_cast<std::size_t>(most)) {
+        return "the name is " + std::to_string(name.size()) + " bytes long; its folder takes at most " +
+               std::to_string(most);
+    }
+#else
+    (void)file;
+#endif
+    return {};
+}
+
 std::string Shown(const OutputFile& output) {
     const std::string file = output.file == "-" ? "standard output" : ForTerminal(output.file);
     if (output.what == OutputFile::What::Manometer && output.option == "--png")
@@ -95,6 +113,15 @@ std::string CheckOutputs(const std::vector<OutputFile>& outputs, bool force) {
             if (outputs[i].what == OutputFile::What::Manometer || outputs[j].what == OutputFile::What::Manometer)
                 message += " (--manometer FILE puts the manometer where you like)";
             return message;
+        }
+    }
+    for (const OutputFile& output : outputs) {
+        if (output.file == "-") continue;
+        if (const std::string why = NameTooLong(output.file); !why.empty()) {
+            return Shown(output) + ": " + why +
+                   (output.what == OutputFile::What::Manometer && output.option == "--png"
+                        ? " (--manometer FILE names the manometer's picture)"
+                        : "");
         }
     }
     if (force) return {};
