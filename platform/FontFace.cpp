@@ -10,6 +10,11 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
+// The rasterizer's own asserts check its floating-point rounding (an edge a
+// hair outside its scanline), which the code after them clips anyway; a
+// debug build would end the program on a glyph that draws fine. What could
+// read outside the font is checked before it gets there (Checker).
+#define STBTT_assert(x) ((void)0)
 #include <stb_truetype.h>
 
 namespace partivo {

@@ -57,14 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         scene = MakeModelScene(*options, error);
     }
-    if (!scene) std::abort();
+    if (!scene) {
+        // Refused, as chapter 1 refuses actions: in a line.
+        if (error.empty() || error.find('\n') != std::string::npos) std::abort();
+        return 0;
+    }
     for (const Action& action : options->actions) {
         if ((action.name == "flat" || action.name == "3d") && action.args.empty()) {
             scene->SetLook(action.name == "3d");
             continue;
         }
         const std::string problem = scene->Apply(action);
-        if (problem.find('\n') != std::string::npos) std::abort();
+        // One short line: what it quotes is cut and escaped.
+        if (problem.find('\n') != std::string::npos || problem.size() > 300) std::abort();
         if (!problem.empty()) return 0;
     }
     std::ostringstream json;

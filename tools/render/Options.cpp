@@ -35,7 +35,11 @@ std::string Shortened(std::string_view value) {
     return ForTerminal(shown);
 }
 
+}  // namespace
+
 std::string Quoted(std::string_view value) { return "\"" + Shortened(value) + "\""; }
+
+namespace {
 
 // Why `file` cannot be an output's name, or empty: an option, most likely,
 // whose file name was left out.

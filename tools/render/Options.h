@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace partivo::render {
@@ -60,5 +61,9 @@ std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, s
 std::int64_t TotalSteps(const std::vector<Action>& actions);
 
 std::string UsageText();
+
+// A value as a message quotes it: in quotes, at most 60 bytes of it (cut
+// between characters), and nothing in it a terminal would act on.
+std::string Quoted(std::string_view value);
 
 }  // namespace partivo::render
