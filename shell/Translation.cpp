@@ -1,5 +1,6 @@
 #include "shell/Translation.h"
 
+#include <cstddef>
 #include <string>
 
 #include "i18n/Catalogue.h"
@@ -35,6 +36,20 @@ std::string CatalogueMessage(const Language& language, const PoError& error) {
     message += " catalogue";
     if (error.line > 0) message += ", line " + std::to_string(error.line);
     return message + ": " + error.message;
+}
+
+std::string LanguageProblemsText(const std::vector<PoError>& problems) {
+    if (problems.empty()) return {};
+    std::string text(Translate(kLanguageProblems));
+    text += "\n";
+    for (std::size_t i = 0; i < problems.size() && i < kShownLanguageProblems; ++i) {
+        const PoError& e = problems[i];
+        text += "\n";
+        if (e.line > 0) text += "line " + std::to_string(e.line) + ": ";
+        text += e.message;
+    }
+    if (problems.size() > kShownLanguageProblems) text += "\n\u2026";
+    return text;
 }
 
 const Language* StartLanguage(const std::optional<std::string>& option, const Environment& getenv) {

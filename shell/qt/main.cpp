@@ -124,7 +124,6 @@ int main(int argc, char* argv[]) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    partivo::InitGlobals();
     // What is missing is said once the window is set up (SayDataProblems).
     partivo::CheckStartupData();
 

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "base/Globali.h"
 #include "desktop/FakeAsker.h"
 #include "desktop/OpenWindow.h"
 #include "platform/Assets.h"
@@ -76,7 +75,6 @@ TEST_P(DamagedData, FontIsRefusedAndNamedInOneBox) {
     EXPECT_LT(PeakKilobytes() - before, 64 * 1024);
     CheckStartupData();
 
-    InitGlobals();
     OpenWindow(window_, QRect(0, 0, 1024, 768), asker_);
     if (HasFatalFailure()) return;
     ASSERT_EQ(asker_.errors.size(), 1);
@@ -89,7 +87,7 @@ TEST_P(DamagedData, FontIsRefusedAndNamedInOneBox) {
     EXPECT_NE(box.find(GetParam().says, at), std::string::npos) << box;
     EXPECT_EQ(at, box.rfind(named)) << box;
     // The window goes on with the first chapter.
-    EXPECT_EQ(CurrentChapter, 1);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 1);
     EXPECT_TRUE(window_->SnoviGumb->isVisible());
 }
 

@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (Counted(options->actions, "steps") > 300 || Counted(options->actions, "up") + Counted(options->actions, "down") > 2000)
         return 0;
-    PrepareWorld(*options);
     std::unique_ptr<Scene> scene;
     if (options->chapter == 1) {
         scene = MakeSubstanceScene(*options, error);

@@ -108,7 +108,6 @@ int main(int argc, char** argv) {
     for (const PoError& e : UseLanguage(*language)) {
         std::cerr << "partivo-render: " << ForTerminal(CatalogueMessage(*language, e)) << "\n";
     }
-    PrepareWorld(*options);
     auto scene = MakeScene(*options, error);
     if (!scene) return Fail(error);
     MissingFontFaces();
