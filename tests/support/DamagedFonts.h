@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -71,6 +72,7 @@ struct DamagedFont {
     // Puts the damaged font at `file`; false where this system cannot make it.
     std::function<bool(const fs::path& file)> make;
     const char* says;
+    friend void PrintTo(const DamagedFont& font, std::ostream* os) { *os << font.name; }
 };
 
 inline bool Write(const fs::path& file, const std::string& bytes) {
