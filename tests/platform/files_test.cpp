@@ -59,6 +59,7 @@ TEST_F(Files, RegularFileIsReplacedKeepingItsMode) {
 // A name as long as the folder takes is written: the temporary file's name
 // keeps only the start of it.
 TEST_F(Files, NameAsLongAsTheFolderTakesIsWritten) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "node's file system under WebAssembly names its own limit";
     const long most = ::pathconf(dir.c_str(), _PC_NAME_MAX);
     ASSERT_GT(most, 8);
     for (const std::string& name : {std::string(static_cast<std::size_t>(most), 'n'),
