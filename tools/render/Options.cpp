@@ -37,7 +37,14 @@ std::string Shortened(std::string_view value) {
 
 }  // namespace
 
-std::string Quoted(std::string_view value) { return "\"" + Shortened(value) + "\""; }
+std::string Quoted(std::string_view value) {
+    // Built up rather than "\"" + ...: GCC 12 at -O3 warns falsely of an
+    // overlapping copy in that.
+    std::string quoted(1, '"');
+    quoted += Shortened(value);
+    quoted += '"';
+    return quoted;
+}
 
 namespace {
 
