@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <stdexcept>
 
 #include "shell/qt/Asker.h"
@@ -21,8 +22,12 @@ public:
     QList<QDialog*> modals;
     QList<QUrl> urls;
 
+    // Runs while the exit question is asked, before it is answered.
+    std::function<void()> onExitQuestion;
+
     bool AskExit(QWidget*) override {
         ++exitQuestions;
+        if (onExitQuestion) onExitQuestion();
         if (throwOnExit) throw std::runtime_error("no answer");
         return exitAnswer;
     }
