@@ -9,6 +9,7 @@
 #include "shell/About.h"
 #include "shell/World.h"
 #include "shell/Fonts.h"
+#include "shell/Translation.h"
 #include "simulation/GraphTexts.h"
 
 namespace partivo {
@@ -544,6 +545,10 @@ std::vector<UiText> BuildTexts() {
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description file is too large to show"}},
                  "%s is the file's full path; a description is a few pages of text."});
+    t.push_back({kLanguageProblems,
+                 "shell/Translation.cpp",
+                 {{"ShowError", "Error box when another language is chosen and its catalogue has "
+                                "faults; the faults follow it, in English"}}});
 
     // Names, descriptions and tooltips for a screen reader and the pointer.
     const auto named = [&](std::string_view msgid, std::string_view control, std::string_view where,

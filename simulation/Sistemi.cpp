@@ -188,8 +188,8 @@ int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
 // --- TSistem -----------------------------------------------------------------
 
 TSistem::TSistem(Key, Image& display, const Image& sheet, const DisplayMetrics& metrics,
-                 const GaugeFaces& faces)
-    : Sheet(&sheet), Display(&display), Faces(faces), metrics_(metrics) {}
+                 const GaugeFaces& faces, Random& random)
+    : Sheet(&sheet), Display(&display), Faces(faces), random_(&random), metrics_(metrics) {}
 
 void TSistem::Build(const TemperatureLimits& limits) {
     MinTemperature = limits.minimum;
@@ -423,9 +423,9 @@ void TSistem::AssignSpeeds(int first, int last, Real mass) {
             const Real speed = static_cast<Real>((Extended{vmax} * 0.001L * b) * scale);
             TDelec& p = *Particles[static_cast<std::size_t>(k)];
             // Each component gets its own random angle.
-            const Extended r1 = RandomReal();
+            const Extended r1 = random_->NextReal();
             p.VX = static_cast<Real>(speed * Cos(kTwoPi * r1));
-            const Extended r2 = RandomReal();
+            const Extended r2 = random_->NextReal();
             p.VY = static_cast<Real>(speed * Sin(kTwoPi * r2));
             if (++k > last) return;
         }
@@ -441,8 +441,8 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
         const int ry = p.WallRadiusY;
         bool placed = false;
         for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
-            const int x = xMin + RandomInt(xMax - xMin + 1);
-            const int y = yMin + RandomInt(yMax - yMin + 1);
+            const int x = xMin + random_->NextInt(xMax - xMin + 1);
+            const int y = yMin + random_->NextInt(yMax - yMin + 1);
             bool free =
                 xMin + rx + 1 < x && x < xMax - rx - 1 && yMin + ry + 1 < y && y < yMax - ry - 1;
             for (int j = first; j < i && free; ++j) {

@@ -50,7 +50,6 @@ void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real m
 // A 590-pixel display: UnscaleX(stage.metrics, 70) = Round(118.64) = 119, so R = 881.
 class Narrow : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
     test::Stage stage{590, 400};
 };
 
@@ -114,10 +113,10 @@ TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
     ExpectPlaced(*e, 0, 15, 30, 30, 861, 600);
     // Replay the speeds (all sixteen in bin 500, speed 37.5): the grains keep a
     // tenth of theirs, every molecule, the last one too, keeps all of its own.
-    SetRandomSeed(seed);
+    Random replay(seed);
     for (int i = 0; i < 16; ++i) {
-        const long double r1 = RandomReal();
-        const long double r2 = RandomReal();
+        const long double r1 = replay.NextReal();
+        const long double r2 = replay.NextReal();
         const double f = i >= 13 ? 0.1 : 1.0;
         EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VX, f * 37.5 * std::cos(kTwoPi * r1),
                     1e-9)
@@ -145,7 +144,6 @@ TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
 
 class Wide : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
     test::Stage stage;
 };
 
