@@ -135,7 +135,6 @@ TEST(SpeedGraph, HistogramOfTheWindowsMolecules) {
 // and the curve runs where the Maxwell share for the most probable speed
 // puts it, highest at that speed.
 TEST(SpeedGraph, DrawnBarsAndCurveShowTheCountsAndTheMaxwellShare) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto brownian = stage.Make<TBrownSistem>(7);
     ASSERT_EQ(brownian->Particles.size(), 16u);  // 13 molecules, then 3 grains
@@ -322,7 +321,6 @@ std::vector<Rect> Clusters(const Bitmap& b, Color colour) {
 // its pixels per unit, and then the other standing state's dot and the ring
 // of the current one lie where their measured volume and pressure put them.
 TEST(PressureGraph, DrawnStatesLandAtTheirMeasuredVolumeAndPressure) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(11);
     PressureGraph graph(*gas);
