@@ -482,7 +482,15 @@ describe('the clock', () => {
   }, hidden);
   const pauses = [
     ['a hidden tab', (page) => setHidden(page, true), (page) => setHidden(page, false)],
-    ['the exit question', (page) => page.click('#BitBtn1'), (page) => page.click('#ExitNo')],
+    ['the exit question', (page) => page.click('#BitBtn1'), async (page) => {
+      // The dialog's close event, which starts the clock again, comes in a task of its own.
+      await page.evaluate(() => {
+        globalThis.exitClosed = new Promise((done) =>
+          document.getElementById('ExitDialog').addEventListener('close', done, { once: true }));
+      });
+      await page.click('#ExitNo');
+      await page.evaluate(() => globalThis.exitClosed);
+    }],
   ];
   for (const [what, pause, resume] of pauses) {
     test(`${what} makes no steps, and none are made up after`, async () => {
