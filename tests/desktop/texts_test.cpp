@@ -341,6 +341,8 @@ TEST(CoreMetrics, AgreeWithTheToolkit) {
             EXPECT_EQ(LinesFitting(style, 55), (55 - qt.height()) / qt.lineSpacing() + 1) << pixels;
             for (const UiText& t : UiTexts()) {
                 if (t.msgid.find('\n') != std::string_view::npos) continue;
+                // The launcher's and the software centre's texts are not drawn here.
+                if (t.source.starts_with("packaging/")) continue;
                 const std::string text(t.msgid);
                 const int coreWidth = ToolkitTextWidth(core, text);
                 const int qtWidth = qt.horizontalAdvance(QString::fromStdString(text));
