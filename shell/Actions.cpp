@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/Terminal.h"
 #include "shell/Navigation.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
@@ -24,14 +25,44 @@ std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, s
     return value;
 }
 
+std::string Shortened(std::string_view value) {
+    constexpr std::size_t kShown = 60;
+    std::string shown(value);
+    if (shown.size() > kShown) {
+        std::size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
+    return ForTerminal(shown);
+}
+
+std::string Quoted(std::string_view value) {
+    // Built up rather than "\"" + ...: GCC 12 at -O3 warns falsely of an
+    // overlapping copy in that.
+    std::string quoted(1, '"');
+    quoted += Shortened(value);
+    quoted += '"';
+    return quoted;
+}
+
 bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error) {
+    if (list.empty()) {
+        error = "--do: no actions given";
+        return false;
+    }
     std::size_t pos = 0;
-    while (pos <= list.size()) {
+    std::string previous;
+    for (int number = 1; pos <= list.size(); ++number) {
         std::size_t comma = list.find(',', pos);
         if (comma == std::string::npos) comma = list.size();
         const std::string item = list.substr(pos, comma - pos);
         if (item.empty()) {
-            error = "--do: empty action in \"" + list + "\"";
+            error = "--do: action " + std::to_string(number) + " is empty (" +
+                    (number == 1 ? std::string("a comma at the start")
+                                 : (comma == list.size() ? "a comma at the end, after "
+                                                         : "two commas, after ") +
+                                       Quoted(previous)) +
+                    ")";
             return false;
         }
         Action action;
@@ -45,10 +76,11 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
                 item.substr(start, colon == std::string::npos ? colon : colon - start));
         }
         if (action.name.empty()) {
-            error = "--do: action without a name in \"" + item + "\"";
+            error = "--do: action " + std::to_string(number) + " has no name: " + Quoted(item);
             return false;
         }
         out.push_back(std::move(action));
+        previous = item;
         pos = comma + 1;
     }
     return true;
@@ -87,8 +119,8 @@ std::string Count(const Action& action, std::int64_t& count) {
         return action.name + ": expected one count, e.g. " + action.name + ":10";
     const auto n = ParseInt(action.args[0], 0, kMaxCount);
     if (!n)
-        return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got \"" +
-               action.args[0] + "\"";
+        return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got " +
+               Quoted(action.args[0]);
     count = *n;
     return {};
 }
@@ -117,7 +149,7 @@ std::string ApplyToExperiment(World& world, const Action& action) {
         const std::string range = std::to_string(kVolumeMinimum) + ".." + std::to_string(maximum);
         if (action.args.size() != 1) return "volume: expected one position " + range;
         const auto p = ParseInt(action.args[0], kVolumeMinimum, maximum);
-        if (!p) return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
+        if (!p) return "volume: expected a position " + range + ", got " + Quoted(action.args[0]);
         world.VolumeChange(static_cast<int>(*p));
         return {};
     }
@@ -132,14 +164,14 @@ std::string ApplyToExperiment(World& world, const Action& action) {
         // Checked like volume: the window's field has its own, forgiving rule.
         if (action.args.size() != 1) return "gravity: expected one value, a whole number 0..10";
         const auto g = ParseInt(action.args[0], 0, 10);
-        if (!g) return "gravity: expected a whole number 0..10, got \"" + action.args[0] + "\"";
+        if (!g) return "gravity: expected a whole number 0..10, got " + Quoted(action.args[0]);
         world.GravityText(std::to_string(*g));
         return {};
     }
     if (name == "press" || name == "move" || name == "release") {
         return name + ": only in chapters 2, 8 and 9";
     }
-    return "unknown action \"" + name + "\"";
+    return "unknown action " + Quoted(name);
 }
 
 std::string ApplyToModel(World& world, const Action& action) {
@@ -154,8 +186,8 @@ std::string ApplyToModel(World& world, const Action& action) {
         const auto x = ParseInt(action.args[0], -kMaxCoordinate, kMaxCoordinate);
         const auto y = ParseInt(action.args[1], -kMaxCoordinate, kMaxCoordinate);
         if (!x || !y) {
-            return action.name + ": expected whole pixel positions, got \"" + action.args[0] +
-                   ":" + action.args[1] + "\"";
+            return action.name + ": expected whole pixel positions, got " +
+                   Quoted(action.args[0] + ":" + action.args[1]);
         }
         if (action.name == "press") {
             world.MouseDown(static_cast<int>(*x), static_cast<int>(*y));
@@ -169,7 +201,7 @@ std::string ApplyToModel(World& world, const Action& action) {
         world.MouseUp();
         return {};
     }
-    return "unknown action \"" + action.name + "\"";
+    return "unknown action " + Quoted(action.name);
 }
 
 }  // namespace
@@ -200,7 +232,7 @@ std::string ApplyAction(World& world, const Action& action) {
         return {};
     }
     if (world.Chapter() == 1) {
-        return action.name + ": chapter 1 shows the substance classes and takes no actions";
+        return Quoted(action.name) + ": chapter 1 shows the substance classes and takes no actions";
     }
     if (view.experiment != ExperimentId::None) return ApplyToExperiment(world, action);
     return ApplyToModel(world, action);

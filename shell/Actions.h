@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace partivo {
@@ -27,6 +28,13 @@ inline constexpr std::int64_t kMaxPressesPerRun = 1000000;
 
 // "steps:200,up:10" -> actions; false and a message on a malformed list.
 bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error);
+
+// A value as a message shows it: at most 60 bytes of it, cut between
+// characters, and nothing in it a terminal would act on.
+std::string Shortened(std::string_view value);
+// A value as a message quotes it: in quotes, at most 60 bytes of it (cut
+// between characters), and nothing in it a terminal would act on.
+std::string Quoted(std::string_view value);
 
 // Whole number in [lo, hi], or nullopt. 64 bits wide: `long` has 32 in WebAssembly.
 std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi);

@@ -10,8 +10,8 @@
 #include "shell/World.h"
 #include "shell/Fonts.h"
 #include "shell/Speed.h"
+#include "graphs/GraphTexts.h"
 #include "shell/Translation.h"
-#include "simulation/GraphTexts.h"
 
 namespace partivo {
 
@@ -382,7 +382,7 @@ std::vector<UiText> BuildTexts() {
     // by the core on the graph's picture, which writes a title too wide for
     // it smaller; and the sentences a screen reader says about it.
     using namespace graph_text;
-    constexpr std::string_view kGraphs = "simulation/GraphTexts.h";
+    constexpr std::string_view kGraphs = "graphs/GraphTexts.h";
     const auto drawn = [&](std::string_view msgid, std::string_view where,
                            std::string_view note = {}) {
         t.push_back({msgid, kGraphs, {{"GrafImage", where}}, note});
@@ -573,6 +573,11 @@ std::vector<UiText> BuildTexts() {
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description text cannot be read"}},
                  "%s is the file's full path."});
+    t.push_back({"Some of Partivo's files are missing or damaged. It goes on without them, but what "
+                 "they hold is not shown as it should be:",
+                 "shell/qt/DataCheck.cpp",
+                 {{"ShowError", "Error box at start when pictures, fonts or texts are missing or damaged"}},
+                 "A list of the files follows, one a line, each with what is wrong with it (in English)."});
     t.push_back({"Cannot open file %s: it is not a text file",
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description's name is a folder, a device or a pipe"}},

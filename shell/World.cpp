@@ -57,19 +57,25 @@ World::World() { LoadArtwork(1); }
 World::~World() = default;
 
 void World::LoadArtwork(int scale) {
-    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)), 721 * scale, 149 * scale));
-    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)), 100 * scale, 89 * scale));
-    Manometer.SetSize(100 * scale, 89 * scale);
+    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), kSpriteSheetWidth * scale,
+                           kSpriteSheetHeight * scale));
+    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), kThermometerWidth * scale,
+                                 kThermometerHeight * scale));
+    Manometer.SetSize(kManometerWidth * scale, kManometerHeight * scale);
+    LoadWordedPictures(scale);
 }
 
 // The pictures with words in them, in the current language where it has its
-// own (at 1x only: the larger screens fall back to the English pictures).
+// own (every shipped language has them at every scale), else in English.
+void World::LoadWordedPictures(int scale) {
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)),
+                              kFormulaStripWidth * scale, kFormulaStripHeight * scale));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)),
+                                   kManometerWidth * scale, kManometerHeight * scale));
+}
+
 void World::UseLanguagePictures() {
-    const int k = metrics_.pixelScale;
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
+    LoadWordedPictures(metrics_.pixelScale);
     if (Created()) PressureExperiment->Manometer->Draw();
     // The thermometer's "x2" is in the language too.
     shown_ = nullptr;
@@ -117,8 +123,10 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale, std::uint3
 void World::BuildExperiment(ExperimentId id) {
     const GaugeFaces faces = Faces();
     const auto make = [&]<class T>(std::unique_ptr<T>& slot) -> T& {
-        slot = TSistem::Create<T>(Display, Sheet, metrics_, faces, random_);
-        experiments_[static_cast<std::size_t>(Index(id))] = slot.get();
+        slot = TSistem::Create<T>(Display, metrics_, faces, random_);
+        const auto i = static_cast<std::size_t>(Index(id));
+        experiments_[i] = slot.get();
+        pictures_[i] = std::make_unique<ExperimentPicture>(*slot, Display, Sheet);
         return *slot;
     };
     std::unique_ptr<ExperimentGraph>& graph = graphs_[static_cast<std::size_t>(Index(id))];
@@ -189,7 +197,7 @@ void World::RedrawView(const WindowLayout& layout) {
             DrawModel(view.model);
             break;
         case DisplayContent::Experiment:
-            Experiment(view.experiment).DrawFrame();
+            Picture(view.experiment).DrawFrame();
             shown_ = &Experiment(view.experiment);
             break;
     }
@@ -207,6 +215,11 @@ void World::SetLook3D(bool look3D) {
 TSistem& World::Experiment(ExperimentId experiment) const {
     PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
     return *experiments_[static_cast<std::size_t>(Index(experiment))];
+}
+
+ExperimentPicture& World::Picture(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *pictures_[static_cast<std::size_t>(Index(experiment))];
 }
 
 TMolekula& World::Model(ModelId model) const {
@@ -258,6 +271,7 @@ bool World::Tick() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
     experiment->Step();
+    Picture(ExperimentOfChapter(chapter_)).DrawFrame();
     ++stepsMade_;
     held_ = nullptr;
     shown_ = experiment;
@@ -276,7 +290,7 @@ World::TickChanges World::StepPhysics(TSistem& experiment) {
     held_ = nullptr;
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
-    experiment.Advance();
+    experiment.Step();
     Graph(ExperimentOfChapter(chapter_)).Record();
     return {true, manometer.NeedleFor(manometer.Value) != before};
 }
@@ -342,9 +356,10 @@ BandedRects World::DrawFrame() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     if (held_ == experiment) return {};
-    if (shown_ != experiment) experiment->ForgetFrame();
+    ExperimentPicture& picture = Picture(ExperimentOfChapter(chapter_));
+    if (shown_ != experiment) picture.ForgetFrame();
     shown_ = experiment;
-    return experiment->DrawChanges();
+    return picture.DrawChanges();
 }
 
 std::vector<Rect> World::FrameChanges() {
@@ -352,7 +367,7 @@ std::vector<Rect> World::FrameChanges() {
     if (!experiment) return {};
     if (held_ == experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
-    return experiment->Changes();
+    return Picture(ExperimentOfChapter(chapter_)).Changes();
 }
 
 void World::ActedOn(const TSistem& experiment) {

@@ -14,7 +14,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -24,8 +26,9 @@
 #include "shell/Handlers.h"
 #include "shell/Translation.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 #include "shell/qt/Asker.h"
+#include "shell/qt/DataCheck.h"
 #include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -655,9 +658,11 @@ void TGlavnoOkno::Relayout() {
         LayOut({width(), height()});
         world_->Resize(layout_, scale);
         ScaleImageViews();
-        TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
+        TlakVolumenSB->setValue(world_->PressureExperiment->PistonX());
     }
     DisplayChanged();
+    // The artwork of another pixel scale may be missing: said after the resize.
+    QTimer::singleShot(0, this, [this] { SayDataProblems(this, asker_); });
 }
 
 void TGlavnoOkno::ScaleImageViews() {
@@ -723,6 +728,8 @@ void TGlavnoOkno::FormActivate() {
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
+    // What of the data is missing or damaged, in one box, before the first chapter.
+    SayDataProblems(this, asker_);
     ApplyStart();
     ShowChapter();
 
@@ -805,6 +812,9 @@ void TGlavnoOkno::ShowChapter() {
     ShowGraph();
     ShowTimeControls();
     DisplayChanged();
+    // A text that cannot be read is said over the new chapter, not over the
+    // old one's picture with the new one's title.
+    if (!descriptionError_.isEmpty()) asker_.ShowError(this, std::exchange(descriptionError_, {}));
 }
 
 void TGlavnoOkno::RefreshDescription(bool pupilActed) {
@@ -916,7 +926,7 @@ void TGlavnoOkno::SelectChapterItem(int index) { SekvencaCombo->setCurrentIndex(
 bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
     const DescriptionText text = ReadDescription(fileName);
     if (!text.ok) {
-        asker_.ShowError(this, ToQString(text.error));
+        descriptionError_ = ToQString(text.error);
         return false;
     }
     OpisMemo->setPlainText(ToQString(JoinLines(text.lines)));

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LatticeOutsideChapter8", {"--chapter", "9", "--lattice", "1"}, 2, false,
                  "only for chapter 8"},
         LineCase{"Twice", {"--chapter", "2", "--chapter", "3"}, 2, false, "given twice"},
-        LineCase{"MalformedList", {"--do", "steps:3,,up"}, 2, false, "--do: empty action"},
+        LineCase{"MalformedList", {"--do", "steps:3,,up"}, 2, false, "--do: action 2 is empty"},
         LineCase{"TooManySteps", {"--do", "steps:999999,steps:9"}, 2, false, "steps in all"},
         LineCase{"SeedNegative", {"--seed", "-1"}, 2, false, "--seed: expected a whole number"},
         LineCase{"FullscreenWithValue", {"--fullscreen=yes"}, 2, false, "takes no value"},
@@ -101,7 +101,7 @@ TEST(Address, GivesThePlaceAndTheExactState) {
     s = ParseAddress("6", "", "", "7", "steps:5,,barrier", error);
     EXPECT_EQ(s.chapter, 6);
     EXPECT_FALSE(s.ExactState()) << "half a state opened";
-    EXPECT_NE(error.find("do: empty action"), std::string::npos) << error;
+    EXPECT_NE(error.find("do: action 2 is empty"), std::string::npos) << error;
 
     s = ParseAddress("4", "", "", "-3", "steps:5", error);
     EXPECT_FALSE(s.ExactState());
