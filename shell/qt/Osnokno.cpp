@@ -1003,7 +1003,7 @@ void TGlavnoOkno::PliniGumbClick() { ShowSubstanceDialog(4); }
 void TGlavnoOkno::Timer1Timer() {
     // The three timers tick in one pass of the event loop: the physics steps
     // on every tick, the picture is drawn once, when it is painted.
-    const World::TickChanges changes = world_->Advance();
+    const World::TickChanges changes = world_->TimerTick();
     if (!changes.stepped) return;
     if (!frameAsked_) {
         // Posted: it runs after this pass's other ticks, and so asks only for

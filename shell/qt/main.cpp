@@ -140,5 +140,19 @@ int main(int argc, char* argv[]) {
                          seconds, seconds - kSplashSeconds);
         });
     }
+    if (std::getenv("PARTIVO_REPORT_STEPS")) {
+        // The experiment's steps of each second, for the measurement of the
+        // speed choice (tests/desktop/clock_test.py).
+        auto* report = new QTimer(&glavnoOkno);
+        auto last = std::make_shared<std::int64_t>(-1);
+        QObject::connect(report, &QTimer::timeout, &glavnoOkno, [&glavnoOkno, last] {
+            if (!glavnoOkno.SetUpDone()) return;
+            const std::int64_t made = glavnoOkno.GetWorld().StepsMade();
+            if (*last >= 0) std::fprintf(stderr, "partivo: %lld steps in a second\n", static_cast<long long>(made - *last));
+            std::fflush(stderr);
+            *last = made;
+        });
+        report->start(1000);
+    }
     return app.exec();
 }

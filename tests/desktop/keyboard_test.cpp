@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QFileInfo>
 #include <array>
 #include <memory>
 #include <ostream>
@@ -466,6 +467,44 @@ namespace {
 
 // The molecule buttons are a radio group: arrows move to the next one and
 // press it, as the mouse would.
+// The clock by keys: P (and Space where no button takes it) pauses and
+// plays, "." steps once, "[" and "]" choose the speed, R restarts; F1 opens
+// the guide, each as the click on its control would.
+TEST_F(Keyboard, TheClocksKeys) {
+    Open();
+    View(4);
+    World& world = window_->GetWorld();
+    Find("PrikazImage")->setFocus();
+    Key(Qt::Key_P);
+    EXPECT_TRUE(world.Paused());
+    EXPECT_FALSE(window_->TimersRunning());
+    EXPECT_TRUE(window_->PavzaGumb->isChecked());
+    EXPECT_EQ(window_->PavzaGumb->accessibleName().toStdString(), "Play");
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(world.Paused());
+    EXPECT_TRUE(window_->TimersRunning());
+    const std::int64_t steps = world.StepsMade();
+    Key(Qt::Key_Period);
+    EXPECT_TRUE(world.Paused());
+    EXPECT_EQ(world.StepsMade(), steps + 1);
+    Key(Qt::Key_BracketRight);
+    EXPECT_EQ(world.CurrentSpeed(), Speed::Double);
+    EXPECT_EQ(window_->HitrostCombo->currentIndex(), static_cast<int>(Speed::Double));
+    Key(Qt::Key_BracketRight);  // the fastest already
+    EXPECT_EQ(world.CurrentSpeed(), Speed::Double);
+    for (int i = 0; i < 4; ++i) Key(Qt::Key_BracketLeft);
+    EXPECT_EQ(world.CurrentSpeed(), Speed::Quarter);
+    // Space on a focused button presses the button, as it always does.
+    window_->NaprejGumb->setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(world.Chapter(), 5);
+    EXPECT_TRUE(world.Paused()) << "Space on Forward also played";
+    Key(Qt::Key_F1);
+    ASSERT_EQ(asker_.urls.size(), 1);
+    EXPECT_TRUE(asker_.urls.front().toLocalFile().endsWith(QStringLiteral("teachers-guide.html")));
+    EXPECT_TRUE(QFileInfo::exists(asker_.urls.front().toLocalFile()));
+}
+
 TEST_F(Keyboard, ArrowsMoveThroughTheMoleculeButtons) {
     Open();
     View(2);
