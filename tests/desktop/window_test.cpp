@@ -35,6 +35,8 @@
 #include "shell/Translation.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
+#include "shell/CommandLine.h"
+#include "shell/Actions.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
 #include "shell/qt/Snovid.h"
@@ -89,10 +91,13 @@ protected:
         if (missing) std::filesystem::remove(dir_ / missing);
         SetDescriptionDir(dir_);
         window_ = std::make_unique<TGlavnoOkno>(area, asker_);
+        window_->SetStart(start_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
         ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
     }
+
+    StartState start_;  // where the window opens (the command line's)
 
     template <typename T>
     T* Find(const char* name) {
@@ -682,6 +687,75 @@ TEST_F(Window, ImageViewsShowTheirImagesPixelForPixel) {
     window_->Timer1Timer();
     expectShown(window_->PrikazImage, window_->GetWorld().Display);
     expectShown(window_->TlakTlakImage, window_->GetWorld().Manometer);
+}
+
+struct LinkCase {
+    const char* name;
+    int chapter, molecule;
+    std::uint32_t seed;
+    const char* actions;
+};
+
+class Link : public Window, public ::testing::WithParamInterface<LinkCase> {};
+
+// partivo --chapter N --seed S --do LIST opens paused in the state the
+// renderer draws for the same options on a screen of the window's client
+// size: the same display pixels on the screen, the controls showing it.
+TEST_P(Link, OpensPausedInTheRenderersState) {
+    const LinkCase& c = GetParam();
+    std::vector<std::string> args = {"--chapter", std::to_string(c.chapter), "--seed",
+                                     std::to_string(c.seed), "--do", c.actions};
+    if (c.chapter == 2) args.insert(args.end(), {"--molecule", std::to_string(c.molecule)});
+    const CommandLine line = ParseCommandLine(args);
+    ASSERT_TRUE(line.options) << line.error;
+    start_ = *line.options;
+    Open(1366, 768);
+    World& shown = window_->GetWorld();
+    EXPECT_TRUE(shown.Paused());
+    EXPECT_FALSE(window_->TimersRunning());
+    EXPECT_EQ(shown.Chapter(), c.chapter);
+    // The renderer: a world set up for the same layout from the seed.
+    World rendered;
+    rendered.CreateObjects(LayoutForScreen(window_->Layout().clientWidth, window_->Layout().clientHeight),
+                           shown.Metrics().pixelScale, c.seed);
+    ASSERT_TRUE(rendered.SetChapter(c.chapter));
+    ASSERT_TRUE(rendered.PickMolecule(c.molecule));
+    if (rendered.View().model != ModelId::None) rendered.DrawModel(rendered.View().model);
+    ASSERT_EQ(ApplyActions(rendered, start_.actions), "");
+    const QImage screen = window_->PrikazImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap& want = rendered.Display.GetBitmap();
+    ASSERT_EQ(screen.size(), QSize(want.Width(), want.Height()));
+    int differing = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto* row = reinterpret_cast<const Color*>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) differing += row[x] != want.At(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    if (c.chapter == 5) {
+        EXPECT_EQ(window_->TlakVolumenSB->value(), 500);
+    }
+    if (c.chapter == 6) {
+        EXPECT_EQ(window_->DifuzijaStenaGumb->text(), Translated(rendered.BarrierCaption()));
+    }
+    EXPECT_TRUE(window_->PavzaGumb->isChecked());
+    EXPECT_TRUE(asker_.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, Link,
+                         ::testing::Values(LinkCase{"Motion", 4, 1, 42, "steps:120"},
+                                           LinkCase{"Pressure", 5, 1, 42, "steps:300,volume:500"},
+                                           LinkCase{"Diffusion", 6, 1, 7, "barrier,steps:150"},
+                                           LinkCase{"Methane", 2, 2, 1, "press:100:100,move:160:80,release"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A list the world refuses is said in the error box; the window opens at the chapter.
+TEST_F(Window, AListTheWorldRefusesIsSaid) {
+    start_ = *ParseCommandLine({"--chapter", "4", "--do", "steps:3,volume:400"}).options;
+    Open(1024, 768);
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_TRUE(asker_.errors.front().contains(QStringLiteral("volume: only in chapter 5")));
+    EXPECT_EQ(window_->GetWorld().Chapter(), 4);
+    EXPECT_EQ(window_->GetWorld().StepsMade(), 3);
 }
 
 // The "3D" button switches the look everywhere and redraws a model at once.
