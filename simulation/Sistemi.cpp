@@ -696,6 +696,10 @@ void TTlakSistem::Advance() {
     const Real reading = ManometerReading();
     if (Manometer->NeedleFor(reading) != Manometer->NeedleFor(Manometer->Value)) {
         Manometer->SetValue(reading);
+    } else {
+        // Drawn again only when its needle moves, but it reads what was
+        // measured at any scale: finer pixels move the needle more often.
+        Manometer->Value = reading;
     }
 }
 
