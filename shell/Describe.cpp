@@ -45,8 +45,13 @@ std::string Thermometer(const TSistem& experiment) {
 
 std::string Manometer(const TTlakSistem& experiment) {
     const TTlakomer& m = *experiment.Manometer;
-    if (m.NeedleFor(m.Value).doubled)
-        return Sentence("The manometer is beyond its scale and shows x2.");
+    const TTlakomer::Needle needle = m.NeedleFor(m.Value);
+    if (needle.pinned) {
+        return Sentence(
+            "The manometer shows x2 and its needle stands at the end: the pressure is more than "
+            "twice its scale.");
+    }
+    if (needle.doubled) return Sentence("The manometer is beyond its scale and shows x2.");
     return Sentence("The manometer stands at %s %% of its scale.", {Percent(m.Value)});
 }
 

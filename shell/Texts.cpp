@@ -600,6 +600,10 @@ std::vector<UiText> BuildTexts() {
          "Chapters 3 to 7: the thermometer above full scale");
     says("The manometer stands at %s %% of its scale.", "Chapter 5: the manometer's reading", kGauge);
     says("The manometer is beyond its scale and shows x2.", "Chapter 5: the manometer above full scale");
+    says("The manometer shows x2 and its needle stands at the end: the pressure is more than twice "
+         "its scale.",
+         "Chapter 5: the manometer above twice its full scale, its needle held at MAX beside a red "
+         "arrowhead");
     says("%d large dust grain floats among small molecules in a closed vessel.",
          "Chapter 3: the experiment; %d is the number of grains (3)", {},
          "%d large dust grains float among small molecules in a closed vessel.");

@@ -742,8 +742,7 @@ Real TTlakSistem::Pressure() const {
 }
 
 Real TTlakSistem::ManometerReading() const {
-    // 2.0 is the end of the "x2" range.
-    return std::min(Pressure(), 2.0);
+    return Pressure();
 }
 
 void TTlakSistem::PlaceGauges() {

@@ -78,6 +78,12 @@ TEST_F(Describe, PressureTellsThePistonAndBothGauges) {
     e.Manometer->SetValue(1.5);  // the needle's x2 range
     EXPECT_NE(Text(5).find("The manometer is beyond its scale and shows x2."), std::string::npos);
     EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
+    e.Manometer->SetValue(2.5);  // past the end of the x2 range
+    EXPECT_EQ(DescribeManometer(world),
+              "The manometer shows x2 and its needle stands at the end: the pressure is more "
+              "than twice its scale.");
+    e.Manometer->SetValue(0.9);  // still x2: the range is left only below 0.8
+    EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
 }
 
 TEST_F(Describe, AThermometerBeyondItsScale) {
