@@ -87,24 +87,20 @@ std::string Pressure(const TTlakSistem& e) {
                  Thermometer(e), Manometer(e)});
 }
 
-std::string Diffusion(const TDifuzijaSistem& e) {
+std::string Diffusion(const TDifuzijaSistem& e, const MixingGraph& graph) {
     // Blue molecules (colour 1) start left of the barrier, red ones right of it.
-    const Real middle = e.Walls[5].X1;
-    long long blue = 0, red = 0, across = 0;
-    for (const auto& p : e.Particles) {
-        const bool isBlue = p->Style.Colour == 1;
-        (isBlue ? blue : red) += 1;
-        if (isBlue ? p->X > middle : p->X < middle) ++across;
-    }
+    long long blue = 0, red = 0;
+    for (const auto& p : e.Particles) (p->Style.Colour == 1 ? blue : red) += 1;
     std::string state;
     if (e.WallCount == 5) {
         state = Sentence(
             "The barrier stands in the middle: the blue molecules are on the left, the red ones on "
             "the right.");
     } else {
-        // Fully mixed, about half of each kind is on the other side.
-        const double mixed = blue + red > 0 ? across / ((blue + red) / 2.0) : 0.0;
-        if (across == 0) {
+        // As the graph's trend shows it: 0 while the blue molecules are all
+        // on their side, 1 when half of them are on the left.
+        const double mixed = 1.0 - 2.0 * std::fabs(graph.Trend() - 0.5);
+        if (mixed <= 0.0) {
             state = Sentence("The barrier is removed; the two gases have not mixed yet.");
         } else if (mixed < 0.4) {
             state = Sentence("The barrier is removed; the two gases have begun to mix.");
@@ -280,7 +276,9 @@ std::string DescribeDisplay(const World& world, int c, int m, int L) {
                     text = Pressure(*world.PressureExperiment);
                     break;
                 case ExperimentId::Diffusion:
-                    text = Diffusion(*world.DiffusionExperiment);
+                    text = Diffusion(*world.DiffusionExperiment,
+                                     dynamic_cast<const MixingGraph&>(
+                                         world.Graph(ExperimentId::Diffusion)));
                     break;
                 case ExperimentId::Aggregation:
                     text = Aggregation(*world.AggregationExperiment);

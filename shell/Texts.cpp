@@ -623,13 +623,14 @@ std::vector<UiText> BuildTexts() {
     says("The barrier stands in the middle: the blue molecules are on the left, the red ones on the "
          "right.",
          "Chapter 6: before the barrier is removed");
-    says("The barrier is removed; the two gases have not mixed yet.", "Chapter 6: just after the removal");
+    says("The barrier is removed; the two gases have not mixed yet.",
+         "Chapter 6: after the removal, every blue molecule still on the left over the last second");
     says("The barrier is removed; the two gases have begun to mix.",
-         "Chapter 6: up to 3 of the 16 molecules on the other side");
+         "Chapter 6: over the last second, more than 80 % of the blue molecules on the left");
     says("The barrier is removed; the two gases have mixed about halfway.",
-         "Chapter 6: about a quarter of the molecules on the other side");
+         "Chapter 6: over the last second, 63 to 80 % of the blue molecules on the left");
     says("The barrier is removed; the two gases are well mixed.",
-         "Chapter 6: about half of the molecules on the other side");
+         "Chapter 6: over the last second, about half of the blue molecules on the left");
     says("%d molecule moves in a closed vessel.",
          "Chapter 7: the experiment; %d is the number of molecules (17)", {},
          "%d molecules attract each other in a closed vessel.");

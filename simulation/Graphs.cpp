@@ -63,8 +63,8 @@ TimeWindow WindowOf(const StepSeries& series, int seconds, std::size_t points) {
 
 // Whether a share or a temperature went up or down over the last second.
 std::string_view Trend(const StepSeries& s, double tolerance) {
-    const double now = s.RecentMean(10);
-    const double before = s.RecentMean(10, 10);  // the second before it
+    const double now = s.RecentMean(kTrendPoints);
+    const double before = s.RecentMean(kTrendPoints, kTrendPoints);  // the second before it
     if (!std::isfinite(now) || !std::isfinite(before)) return kSteady;
     if (now > before + tolerance) return kRising;
     if (now < before - tolerance) return kFalling;
@@ -97,7 +97,7 @@ const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, st
     }
     // The means over the same points as before, added in the same order,
     // are the same: those of [from, to) are taken over.
-    std::int64_t from = lo + half_, to = hi - half_;
+    std::int64_t from = lo + span_ - 1, to = hi;
     std::vector<double> means(points.size(), std::numeric_limits<double>::quiet_NaN());
     if (from < to) {
         std::copy(means_.begin() + (from + shift), means_.begin() + (to + shift),
@@ -110,8 +110,7 @@ const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, st
             if (!std::isfinite(points[static_cast<std::size_t>(i)])) continue;
             double sum = 0.0;
             int count = 0;
-            for (std::int64_t j = std::max<std::int64_t>(0, i - half_);
-                 j <= std::min(n - 1, i + half_); ++j) {
+            for (std::int64_t j = std::max<std::int64_t>(0, i - span_ + 1); j <= i; ++j) {
                 const double x = points[static_cast<std::size_t>(j)];
                 if (!std::isfinite(x)) continue;
                 sum += x;
@@ -650,6 +649,11 @@ double MixingGraph::Share() const {
     return blue == 0 ? 0.0 : static_cast<double>(left) / blue;
 }
 
+double MixingGraph::Trend() const {
+    const double trend = share_.RecentMean(kTrendPoints);
+    return std::isfinite(trend) ? trend : Share();
+}
+
 std::int64_t MixingGraph::StepsSinceRemoval() const {
     return removedAt_ < 0 ? -1 : share_.Steps() - removedAt_;
 }
@@ -685,7 +689,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
         removedAt_ < 0 ? -1.0 : static_cast<double>(removedAt_) / kStepsPerSecond;
     const bool barrierLine = removed >= window.lo;
     // New points change the lines only at their ends: the rest stands.
-    // Every tenth of a second thin and light, the trend over two seconds bold.
+    // Every tenth of a second thin and light, the trend over the last second bold.
     if (whole) lines_.Forget();
     TimeLines lines{std::move(window.times), share_.Dropped(), {}};
     lines.lines.push_back({std::move(percent), kLightBlue, 1, false});
@@ -708,8 +712,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
 std::string MixingGraph::Describe() const {
     if (removedAt_ < 0) return std::string(Translate(kMixingBarrierSentence));
     const double seconds = static_cast<double>(StepsSinceRemoval()) / kStepsPerSecond;
-    const double share = std::isfinite(share_.RecentMean(10)) ? share_.RecentMean(10) : Share();
-    return Sentence(kMixingSentence, {Whole(seconds), Whole(share * 100.0)});
+    return Sentence(kMixingSentence, {Whole(seconds), Whole(Trend() * 100.0)});
 }
 
 // --- AggregationGraph ------------------------------------------------------------
@@ -759,7 +762,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
                 Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
                 LastFrame(0, whole));
-    // The trend over a second: a few molecules make the values flicker.
+    // The trend over the last second: a few molecules make the values flicker.
     if (whole) {
         warmth_.Forget();
         bonds_.Forget();
@@ -776,9 +779,9 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
 }
 
 std::string AggregationGraph::Describe() const {
-    const double t = temperature_.RecentMean(10);
+    const double t = temperature_.RecentMean(kTrendPoints);
     const double temperature = std::isfinite(t) ? t : experiment_.KineticTemperature();
-    const double b = boundShare_.RecentMean(10);
+    const double b = boundShare_.RecentMean(kTrendPoints);
     const double share = std::isfinite(b) ? b : bound_;
     const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
     return Sentence(kAggregationSentence,

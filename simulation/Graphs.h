@@ -54,6 +54,9 @@ class ExperimentGraph {
     std::int64_t revision_ = 0;
 };
 
+// The graphs' trends and their sentences: the last second of tenths.
+inline constexpr int kTrendPoints = 10;
+
 // A value recorded every step, kept as the means of whole tenths of a
 // second for the last `seconds`.
 class StepSeries {
@@ -83,19 +86,21 @@ class StepSeries {
     std::int64_t steps_ = 0;
 };
 
-// Each point of a series the mean of the points within `half` of it
+// Each point of a series the mean of it and the `span` - 1 points before it
 // (numbers only), to show the trend under the fluctuations of a few
-// molecules. Kept from drawing to drawing: as new points come and old ones
-// go, only the means near the ends are worked out again.
+// molecules. Only points already measured: a mean centred on a point would
+// move before what it stands for happened. Kept from drawing to drawing: as
+// new points come and old ones go, only the means near the ends are worked
+// out again.
 class SeriesTrend {
   public:
-    explicit SeriesTrend(int half) : half_(half) {}
+    explicit SeriesTrend(int span) : span_(span) {}
     // For `points`, of which `first` came before points[0] since the series began.
     const std::vector<double>& Of(const std::vector<double>& points, std::int64_t first);
     void Forget() { points_.clear(); }
 
   private:
-    int half_;
+    int span_;
     std::int64_t first_ = 0;
     std::vector<double> points_, means_;
 };
@@ -262,6 +267,9 @@ class MixingGraph : public ExperimentGraph {
 
     // The share now, 0..1.
     double Share() const;
+    // The share as the bold line ends: over the last second, or now
+    // before a tenth of a second has been measured.
+    double Trend() const;
     const StepSeries& Series() const { return share_; }
     // Steps since the barrier went, or -1 while it stands.
     std::int64_t StepsSinceRemoval() const;
@@ -271,7 +279,7 @@ class MixingGraph : public ExperimentGraph {
     StepSeries share_;
     int lastWallCount_;
     std::int64_t removedAt_ = -1;  // in steps of the series
-    mutable SeriesTrend trend_{10};
+    mutable SeriesTrend trend_{kTrendPoints};
     mutable DrawnLines lines_;
 };
 
@@ -304,7 +312,7 @@ class AggregationGraph : public ExperimentGraph {
     std::int64_t recorded_ = 0;
     StepSeries temperature_;
     StepSeries boundShare_;
-    mutable SeriesTrend warmth_{5}, bonds_{5};
+    mutable SeriesTrend warmth_{kTrendPoints}, bonds_{kTrendPoints};
     mutable DrawnLines lines_;
 };
 

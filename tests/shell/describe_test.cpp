@@ -103,25 +103,34 @@ struct MixCase {
     std::string name;
     bool barrier;
     int blueAcross, redAcross;  // molecules put on the other side of the middle
+    int stepsAcross;            // of the last second the graph measured
     const char* state;
     friend void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DiffusionStates : public Describe, public ::testing::WithParamInterface<MixCase> {};
 
-// Mixed through, about half of each colour is on the other side: 4 of 8
-// and 4 of 8, 8 of the 16 in all.
+// The sentence follows the graph's trend of the blue molecules on the left
+// over the last second, as the bold line shows it, not the molecules of the
+// moment: mixed through, half of them are on the left.
 TEST_P(DiffusionStates, TellHowFarTheGasesHaveMixed) {
     const MixCase& c = GetParam();
     TDifuzijaSistem& e = *world.DiffusionExperiment;
+    ExperimentGraph& graph = world.Graph(ExperimentId::Diffusion);
+    const auto place = [&](int blueAcross, int redAcross) {
+        const int middle = e.Walls[5].X1;
+        int blue = 0, red = 0;
+        for (auto& p : e.Particles) {
+            const bool isBlue = p->Style.Colour == 1;
+            const bool across = isBlue ? blue++ < blueAcross : red++ < redAcross;
+            p->X = (isBlue == across) ? middle + 60 : middle - 60;
+        }
+    };
     e.WallCount = c.barrier ? 5 : 4;
-    const int middle = e.Walls[5].X1;
-    int blue = 0, red = 0;
-    for (auto& p : e.Particles) {
-        const bool isBlue = p->Style.Colour == 1;
-        const bool across = isBlue ? blue++ < c.blueAcross : red++ < c.redAcross;
-        p->X = (isBlue == across) ? middle + 60 : middle - 60;
-    }
+    place(0, 0);
+    for (int s = 0; s < 100 - c.stepsAcross; ++s) graph.Record();
+    place(c.blueAcross, c.redAcross);
+    for (int s = 0; s < c.stepsAcross; ++s) graph.Record();
     e.SetTemperature(1890.0);
     EXPECT_EQ(Text(6), std::string("Diffusion: 8 blue and 8 red molecules. ") + c.state +
                            " The thermometer stands at 30 % of its scale.");
@@ -130,22 +139,27 @@ TEST_P(DiffusionStates, TellHowFarTheGasesHaveMixed) {
 INSTANTIATE_TEST_SUITE_P(
     Chapter6, DiffusionStates,
     ::testing::Values(
-        MixCase{"BarrierStands", true, 0, 0,
+        MixCase{"BarrierStands", true, 0, 0, 100,
                 "The barrier stands in the middle: the blue molecules are on the left, the red "
                 "ones on the right."},
-        MixCase{"JustRemoved", false, 0, 0,
+        MixCase{"JustRemoved", false, 0, 0, 100,
                 "The barrier is removed; the two gases have not mixed yet."},
-        MixCase{"OneAcross", false, 1, 0,
+        MixCase{"OneAcross", false, 1, 0, 100,
+                "The barrier is removed; the two gases have begun to mix."},  // 7 / 8 left
+        MixCase{"TwoAcross", false, 2, 1, 100,
+                "The barrier is removed; the two gases have mixed about halfway."},  // 6 / 8
+        MixCase{"ThreeAcross", false, 3, 2, 100,
+                "The barrier is removed; the two gases are well mixed."},  // 5 / 8
+        MixCase{"HalfAcross", false, 4, 4, 100,
+                "The barrier is removed; the two gases are well mixed."},
+        // Half of them crossed only in the last tenth: the trend is at 95 %.
+        MixCase{"HalfAcrossJustNow", false, 4, 4, 10,
                 "The barrier is removed; the two gases have begun to mix."},
-        MixCase{"ThreeAcross", false, 2, 1,
-                "The barrier is removed; the two gases have begun to mix."},  // 3 / 8 < 0.4
-        MixCase{"FourAcross", false, 2, 2,
-                "The barrier is removed; the two gases have mixed about halfway."},
-        MixCase{"FiveAcross", false, 3, 2,
-                "The barrier is removed; the two gases have mixed about halfway."},
-        MixCase{"SixAcross", false, 3, 3,
-                "The barrier is removed; the two gases are well mixed."},  // 6 / 8 = 0.75
-        MixCase{"AllAcross", false, 8, 8, "The barrier is removed; the two gases are well mixed."}),
+        MixCase{"HalfAcrossForHalfASecond", false, 4, 4, 50,
+                "The barrier is removed; the two gases have mixed about halfway."},  // 75 %
+        // Every blue molecule on the right is no mixture either.
+        MixCase{"AllAcross", false, 8, 8, 100,
+                "The barrier is removed; the two gases have not mixed yet."}),
     [](const auto& info) { return info.param.name; });
 
 struct AggregationCase {

@@ -639,6 +639,37 @@ TEST(StepSeries, MeansOfTenthsOverItsSpan) {
     EXPECT_TRUE(std::isnan(series.RecentMean(5)));
 }
 
+// The trend at a point is made of that point and the ones before it only:
+// a change shows on the bold line when it has happened, not before (a
+// centred mean brought the mixing graph's line down before the barrier went,
+// while every blue molecule was still behind it).
+TEST(SeriesTrend, LooksOnlyAtPointsAlreadyMeasured) {
+    struct Case {
+        const char* name;
+        std::vector<double> points;
+        std::vector<double> means;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"a step down", {1, 1, 1, 1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 0.75, 0.5, 0.25, 0}},
+        {"a single knock", {0, 0, 0, 8, 0, 0, 0, 0}, {0, 0, 0, 2, 2, 2, 2, 0}},
+        {"not yet measured", {nan, nan, 4, 8, 0, 4}, {nan, nan, 4, 6, 4, 4}},
+        {"fewer points than the span", {2, 4}, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SeriesTrend trend(4);
+        const std::vector<double>& means = trend.Of(c.points, 0);
+        ASSERT_EQ(means.size(), c.means.size()) << c.name;
+        for (std::size_t i = 0; i < means.size(); ++i) {
+            if (std::isnan(c.means[i])) {
+                EXPECT_TRUE(std::isnan(means[i])) << c.name << " at " << i;
+            } else {
+                EXPECT_DOUBLE_EQ(means[i], c.means[i]) << c.name << " at " << i;
+            }
+        }
+    }
+}
+
 // The trend kept from drawing to drawing is, to the last bit, the one
 // worked out afresh, as the points grow, slide on, shrink, restart with
 // other values under the same count, and jump.
@@ -653,8 +684,8 @@ TEST(SeriesTrend, KeptMeansAreTheFreshOnes) {
     const auto value = [](int era, int i) {
         return i % 17 == 5 ? std::nan("") : std::sin(i * 1.3 + era) * 10.0 + i * 0.01;
     };
-    constexpr int kHalf = 4;
-    SeriesTrend trend(kHalf);
+    constexpr int kSpan = 4;
+    SeriesTrend trend(kSpan);
     for (const Call& c : calls) {
         std::vector<double> points;
         for (int i = c.first; i < c.first + c.count; ++i) points.push_back(value(c.era, i));
@@ -665,7 +696,7 @@ TEST(SeriesTrend, KeptMeansAreTheFreshOnes) {
             if (std::isfinite(points[static_cast<std::size_t>(i)])) {
                 double sum = 0.0;
                 int n = 0;
-                for (int j = std::max(0, i - kHalf); j <= std::min(c.count - 1, i + kHalf); ++j) {
+                for (int j = std::max(0, i - kSpan + 1); j <= i; ++j) {
                     if (!std::isfinite(points[static_cast<std::size_t>(j)])) continue;
                     sum += points[static_cast<std::size_t>(j)];
                     ++n;
