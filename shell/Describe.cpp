@@ -117,34 +117,33 @@ std::string Diffusion(const TDifuzijaSistem& e, const MixingGraph& graph) {
                  state, Thermometer(e)});
 }
 
-std::string Aggregation(const TTekocinaSistem& e) {
+std::string Aggregation(const TTekocinaSistem& e, const AggregationGraph& graph) {
     // The vessel between its top (wall 4) and bottom (wall 3) wall.
     const Real top = e.Walls[4].Y1;
     const Real height = e.Walls[3].Y1 - top;
-    Real lowest = top + height, highest = top, sumY = 0, sumSpeed = 0;
-    for (const auto& p : e.Particles) {
-        lowest = std::min(lowest, p->Y);
-        highest = std::max(highest, p->Y);
-        sumY += p->Y;
-        sumSpeed += std::hypot(p->VX, p->VY);
-    }
+    Real sumY = 0;
+    for (const auto& p : e.Particles) sumY += p->Y;
     const auto n = static_cast<Real>(e.Particles.size());
-    const Real spread = (highest - lowest) / height;  // of the vessel's height
-    const Real depth = (sumY / n - top) / height;     // 0 top, 1 bottom
-    const Real speed = sumSpeed / n;                  // design units per unit of time
+    const Real depth = (sumY / n - top) / height;  // 0 top, 1 bottom
+    // As the graph shows them over the last second: the share of molecules
+    // bound to a neighbour, and the kinetic temperature. Below 200 a
+    // molecule's kinetic energy is under 0.8 of the depth of the well
+    // (below its edge at 250) that holds it: it trembles in its place.
+    const double bound = graph.BoundTrend();
+    constexpr double kSolidBelow = 200.0;
     std::string state;
-    if (spread <= 0.4 && speed < 8.0) {
+    if (bound >= 0.7 && graph.TemperatureTrend() < kSolidBelow) {
         state = Sentence("They hardly move and keep their places close together, like a solid.");
-    } else if (spread <= 0.4 && depth >= 0.6) {
+    } else if (bound >= 0.7 && depth >= 0.6) {
         state = Sentence(
             "They stay close together at the bottom of the vessel but slide past each other, like "
             "a "
             "liquid.");
-    } else if (spread <= 0.4) {
+    } else if (bound >= 0.7) {
         state = Sentence(
             "They stay close together in one clump but slide past each other, like a "
             "liquid.");
-    } else if (spread >= 0.7) {
+    } else if (bound < 0.3) {
         state = Sentence("They fly about the whole vessel, like a gas.");
     } else {
         state = Sentence("Some of them stay close together, others fly about.");
@@ -281,7 +280,9 @@ std::string DescribeDisplay(const World& world, int c, int m, int L) {
                                          world.Graph(ExperimentId::Diffusion)));
                     break;
                 case ExperimentId::Aggregation:
-                    text = Aggregation(*world.AggregationExperiment);
+                    text = Aggregation(*world.AggregationExperiment,
+                                       dynamic_cast<const AggregationGraph&>(
+                                           world.Graph(ExperimentId::Aggregation)));
                     break;
                 case ExperimentId::None:
                     break;

@@ -635,14 +635,17 @@ std::vector<UiText> BuildTexts() {
          "Chapter 7: the experiment; %d is the number of molecules (17)", {},
          "%d molecules attract each other in a closed vessel.");
     says("They hardly move and keep their places close together, like a solid.",
-         "Chapter 7: the molecules cold and close together");
+         "Chapter 7: over the last second, most molecules bound to a neighbour and cold, trembling "
+         "in their places");
     says("They stay close together at the bottom of the vessel but slide past each other, like a "
          "liquid.",
-         "Chapter 7: the molecules close together at the bottom");
+         "Chapter 7: most molecules bound to a neighbour, warmer, at the bottom");
     says("They stay close together in one clump but slide past each other, like a liquid.",
-         "Chapter 7: the molecules close together, without gravity");
-    says("They fly about the whole vessel, like a gas.", "Chapter 7: the molecules spread out");
-    says("Some of them stay close together, others fly about.", "Chapter 7: between the states");
+         "Chapter 7: most molecules bound to a neighbour, warmer, higher up (little or no gravity)");
+    says("They fly about the whole vessel, like a gas.",
+         "Chapter 7: fewer than 30 % of the molecules bound to a neighbour");
+    says("Some of them stay close together, others fly about.",
+         "Chapter 7: between the states, 30 to 70 % of the molecules bound to a neighbour");
     says("Gravity: %s out of 10.", "Chapter 7: the gravity field's value", "%s is 0 to 10.");
     says("Water molecule model: one oxygen atom and two hydrogen atoms.", "Chapter 2: water");
     says("Methane molecule model: one carbon atom in the middle and four hydrogen atoms around it.",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -164,31 +165,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AggregationCase {
     std::string name;
-    double top, bottom;  // the molecules' rows spread evenly between these design y
-    double speed;        // each molecule's speed, design units per unit of time
+    double bottom;  // of the molecules' rows, 144.2 apart in a close-packed layer
     int gravity;
+    double speed;   // common to the molecules from 0 to `fastFrom`
+    int fastFrom;   // these and the ones after them fly at 50, each its own way
     const char* state;
     friend void PrintTo(const AggregationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AggregationStates : public Describe, public ::testing::WithParamInterface<AggregationCase> {};
 
-// The vessel is 580 units high (y 20 to 600): a spread of at most 232 is
-// close together, 406 or more fills the vessel; slower than 8 is at rest.
+// The state as the graph measures it over the last second: the share of
+// molecules bound to a neighbour by their pair energy, and their kinetic
+// temperature. (Where the molecules lay and how fast they were alone used to
+// decide it, which called cold rows a liquid and a floating crystal molecules
+// that fly about.)
 TEST_P(AggregationStates, TellTheStateTheMoleculesAreIn) {
     const AggregationCase& c = GetParam();
     TTekocinaSistem& e = *world.AggregationExperiment;
     const int n = static_cast<int>(e.Particles.size());
     for (int i = 0; i < n; ++i) {
         TDelec& p = *e.Particles[static_cast<std::size_t>(i)];
-        p.X = 100 + 40 * i;
-        p.Y = c.top + (c.bottom - c.top) * i / (n - 1);
-        p.VX = c.speed * 0.6;
-        p.VY = c.speed * 0.8;
+        const int row = i / 6, column = i % 6;
+        p.X = 150 + 144.2 * column + (row % 2 == 1 ? 72.1 : 0.0);
+        p.Y = c.bottom - 124.9 * row;
+        // Neighbours in the lattice differ by 1, 5, 6 or 7: 2.4 radians
+        // apart a step, none of their relative speeds is below 27.
+        const bool fast = i >= c.fastFrom;
+        p.VX = fast ? 50.0 * std::cos(2.4 * i) : c.speed * 0.6;
+        p.VY = fast ? 50.0 * std::sin(2.4 * i) : c.speed * 0.8;
     }
     e.Gravity = c.gravity;
     e.SpeedLimit = 28.5;  // 0.3 of the scale
     e.UpdateGauges();
+    ExperimentGraph& graph = world.Graph(ExperimentId::Aggregation);
+    for (int s = 0; s < 100; ++s) graph.Record();
     EXPECT_EQ(Text(7), std::string("17 molecules attract each other in a closed vessel. ") +
                            c.state + " Gravity: " + std::to_string(c.gravity) +
                            " out of 10. The thermometer stands at 30 % of its scale.");
@@ -197,18 +208,58 @@ TEST_P(AggregationStates, TellTheStateTheMoleculesAreIn) {
 INSTANTIATE_TEST_SUITE_P(
     Chapter7, AggregationStates,
     ::testing::Values(
-        AggregationCase{"Solid", 480, 590, 2, 10,
+        AggregationCase{"Solid", 580, 10, 2, 17,
                         "They hardly move and keep their places close together, like a solid."},
-        AggregationCase{"LiquidAtTheBottom", 400, 590, 20, 10,
+        AggregationCase{"FloatingCrystal", 400, 0, 2, 17,
+                        "They hardly move and keep their places close together, like a solid."},
+        AggregationCase{"LiquidAtTheBottom", 580, 10, 12, 17,
                         "They stay close together at the bottom of the vessel but slide past each "
                         "other, like a liquid."},
-        AggregationCase{"DropWithoutGravity", 200, 420, 20, 0,
+        AggregationCase{"DropWithoutGravity", 400, 0, 12, 17,
                         "They stay close together in one clump but slide past each other, like a "
                         "liquid."},
-        AggregationCase{"Gas", 40, 580, 60, 10, "They fly about the whole vessel, like a gas."},
-        AggregationCase{"InBetween", 250, 590, 30, 4,
+        AggregationCase{"Gas", 580, 10, 0, 0, "They fly about the whole vessel, like a gas."},
+        AggregationCase{"InBetween", 580, 4, 0, 9,
                         "Some of them stay close together, others fly about."}),
     [](const auto& info) { return info.param.name; });
+
+// The guide's own pictures of chapter 7, as the renderer makes them.
+TEST(AggregationInTheGuide, EachStateIsCalledWhatThePupilSees) {
+    InitGlobals();
+    UseLanguage(kEnglish);
+    struct Case {
+        const char* name;
+        int up, steps, down, steps2, down2, steps3;
+        bool noGravity;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"gas", 10, 300, 0, 0, 0, 0, false, "like a gas"},
+        {"liquid", 10, 300, 20, 1000, 0, 0, false, "at the bottom of the vessel"},
+        {"cold rows", 10, 300, 20, 1000, 20, 3000, false, "like a solid"},
+        {"no gravity", 0, 0, 40, 3000, 0, 0, true, "like a solid"},
+    };
+    for (const Case& c : cases) {
+        World world;
+        SetRandomSeed(11);
+        world.CreateObjects(LayoutForScreen(1920, 1080));
+        if (c.noGravity) world.GravityText("0");
+        const auto run = [&](int up, int steps, int down) {
+            for (int i = 0; i < up; ++i) world.TemperatureUp(ExperimentId::Aggregation);
+            for (int i = 0; i < down; ++i) world.TemperatureDown(ExperimentId::Aggregation);
+            for (int i = 0; i < steps; ++i) world.Tick(7);
+        };
+        run(c.up, c.steps, 0);
+        run(0, c.steps2, c.down);
+        run(0, c.steps3, c.down2);
+        // And so it stays for the next ten seconds.
+        for (int second = 0; second < 10; ++second) {
+            run(0, 100, 0);
+            EXPECT_NE(DescribeDisplay(world, 7, 1, 0).find(c.state), std::string::npos)
+                << c.name << " after " << second << " s: " << DescribeDisplay(world, 7, 1, 0);
+        }
+    }
+}
 
 struct PlaceCase {
     double right, up;
