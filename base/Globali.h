@@ -64,7 +64,7 @@ inline constexpr BallStyle ChlorineStyle{2, 3};
 inline constexpr BallStyle LatticeAtomStyle{1, 3};
 
 inline constexpr std::array<int, 3> LegendColourA = {2, 3, 3};
-inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbon", "Chlorine"};
+inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbon", "Chloride"};
 inline constexpr std::array<int, 3> LegendColourB = {1, 1, 2};
 inline constexpr std::array<std::string_view, 3> LegendNameB = {"Hydrogen", "Hydrogen", "Sodium"};
 

@@ -182,7 +182,7 @@ std::string_view Structure(ModelId model) {
         case ModelId::NaCl:
             return "Crystal structure of NaCl: 27 ions in a cube of three by three by three, "
                    "sodium "
-                   "and chlorine ions taking turns.";
+                   "and chloride ions taking turns.";
         case ModelId::None:
             break;
     }
@@ -203,7 +203,7 @@ std::string_view NearestSentence(ModelId model, const BallStyle& style) {
             return "The nearest atom is a carbon atom, %s.";
         case ModelId::NaCl:
             return style == SodiumStyle ? "The nearest ion is a sodium ion, %s."
-                                        : "The nearest ion is a chlorine ion, %s.";
+                                        : "The nearest ion is a chloride ion, %s.";
         default:
             return "The nearest atom is %s.";
     }

@@ -663,7 +663,7 @@ std::vector<UiText> BuildTexts() {
          "middle of each of its six faces.",
          "Chapter 8: face-centred cubic");
     says("Crystal structure of NaCl: 27 ions in a cube of three by three by three, sodium and "
-         "chlorine ions taking turns.",
+         "chloride ions taking turns.",
          "Chapter 9: the NaCl crystal");
     constexpr std::string_view kNearest = "%s is where it is, e.g. \"at the upper left\".";
     says("The nearest atom is a hydrogen atom, %s.", "Chapter 2: the atom nearest to the pupil",
@@ -673,7 +673,7 @@ std::vector<UiText> BuildTexts() {
     says("The nearest atom is a carbon atom, %s.", "Chapter 2: the atom nearest to the pupil", kNearest);
     says("The nearest atom is %s.", "Chapter 8: the lattice's atom nearest to the pupil", kNearest);
     says("The nearest ion is a sodium ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
-    says("The nearest ion is a chlorine ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
+    says("The nearest ion is a chloride ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
     for (std::string_view place : {"at the upper left", "above the middle", "at the upper right",
                                    "left of the middle", "in the middle", "right of the middle",
                                    "at the lower left", "below the middle", "at the lower right"}) {
@@ -684,7 +684,7 @@ std::vector<UiText> BuildTexts() {
     for (std::string_view ball : {"Blue ball: %s.", "Red ball: %s.", "Fuchsia ball: %s."}) {
         t.push_back({ball, "shell/Describe.cpp",
                      {{"LegendaMolImage", "Chapters 2 and 9: a ball of the legend for a screen reader"}},
-                     "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chlorine, Sodium."});
+                     "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chloride, Sodium."});
     }
 
     // Texts in the pictures, drawn by the artwork generator.

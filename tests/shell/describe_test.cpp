@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The nearest ion is a sodium ion, at the lower left."},
         NearestCase{"NaClChlorineInTheMiddle", 9, 1, 0, ModelId::NaCl, ChlorineStyle, 0.0, 0.9, 0.0,
                     "Crystal structure of NaCl: 27 ions in a cube of three by three by three, "
-                    "sodium and chlorine ions taking turns. The nearest ion is a chlorine ion, in "
+                    "sodium and chloride ions taking turns. The nearest ion is a chloride ion, in "
                     "the middle."}),
     [](const auto& info) { return info.param.name; });
 
@@ -371,7 +371,7 @@ TEST_F(Describe, TheFlatLookIsSaid) {
 TEST_F(Describe, LegendsNameBothBalls) {
     EXPECT_EQ(DescribeLegend(0), "Red ball: Oxygen. Blue ball: Hydrogen.");
     EXPECT_EQ(DescribeLegend(1), "Fuchsia ball: Carbon. Blue ball: Hydrogen.");
-    EXPECT_EQ(DescribeLegend(2), "Fuchsia ball: Chlorine. Red ball: Sodium.");
+    EXPECT_EQ(DescribeLegend(2), "Fuchsia ball: Chloride. Red ball: Sodium.");
 }
 
 TEST(DisplayName, IsTheTitleWithoutItsBlanks) {
