@@ -66,6 +66,8 @@ constexpr double kTetrahedral = 109.4712;  // H-C-H of methane, arccos(-1/3)
 constexpr double kEthaneCH_CC = 0.71;      // C-H over C-C: 1.094 / 1.535
 constexpr double kEthaneHCC = 111.0;       // H-C-C
 constexpr double kEthaneHCH = 107.8;       // H-C-H
+constexpr double kMethaneCH_EthaneCC = 0.708;  // methane's C-H over ethane's C-C: 1.087 / 1.535
+constexpr double kBenzeneCH_CC = 0.776;        // C-H over C-C in the ring: 1.084 / 1.397
 constexpr double kDegreeTolerance = 1.0;
 constexpr double kLengthTolerance = 0.02;
 
@@ -134,6 +136,45 @@ TEST_P(Shapes, EthaneHasShortCHBondsTetrahedralCarbonsAndIsStaggered) {
                         std::fabs(d - 180.0) < kDegreeTolerance)
                 << "H-C-C-H dihedral " << d;
         }
+    }
+}
+
+// The C-H bond is one length beside each model's C-C, and methane, which
+// has none, is drawn to ethane's scale. (They were 137.7, 105.1 and 76.0.)
+TEST_P(Shapes, CHBondsAreOneLengthBesideTheCCBonds) {
+    auto methane = Make<TMolekulaMetan>();
+    auto ethane = Make<TMolekulaEtan>();
+    auto benzene = Make<TMolekulaBenzen>();
+    Atoms mc, mh, ec, eh, bc, bh;
+    ASSERT_NO_FATAL_FAILURE(Split(*methane, CarbonStyle, 1, 4, mc, mh));
+    ASSERT_NO_FATAL_FAILURE(Split(*ethane, CarbonStyle, 2, 6, ec, eh));
+    ASSERT_NO_FATAL_FAILURE(Split(*benzene, CarbonStyle, 6, 6, bc, bh));
+    const double ethaneCC = BondLength(*ec[0], *ec[1]);
+    for (const TAtom* h : mh) {
+        EXPECT_NEAR(BondLength(*h, *mc[0]) / ethaneCC / kMethaneCH_EthaneCC, 1.0, kLengthTolerance);
+    }
+    // Each carbon with its two nearest carbons, its neighbours in the ring,
+    // and its nearest hydrogen.
+    const auto nearest = [](const TAtom& to, const Atoms& among, std::size_t k) {
+        Atoms sorted = among;
+        std::sort(sorted.begin(), sorted.end(), [&](const TAtom* a, const TAtom* b) {
+            return BondLength(*a, to) < BondLength(*b, to);
+        });
+        return sorted[k];
+    };
+    const double cc = BondLength(*bc[0], *nearest(*bc[0], bc, 1));
+    for (std::size_t i = 0; i < 6; ++i) {
+        const TAtom& c = *bc[i];
+        const TAtom& left = *nearest(c, bc, 1);
+        const TAtom& right = *nearest(c, bc, 2);
+        const TAtom& h = *nearest(c, bh, 0);
+        EXPECT_NEAR(BondLength(c, left) / cc, 1.0, kLengthTolerance) << "C-C " << i;
+        EXPECT_NEAR(BondLength(c, right) / cc, 1.0, kLengthTolerance) << "C-C " << i;
+        EXPECT_NEAR(BondLength(h, c) / cc / kBenzeneCH_CC, 1.0, kLengthTolerance) << "C-H " << i;
+        // Straight out from the ring: 120 degrees to both neighbours.
+        EXPECT_NEAR(Angle(left, c, right), 120.0, kDegreeTolerance) << i;
+        EXPECT_NEAR(Angle(h, c, left), 120.0, kDegreeTolerance) << i;
+        EXPECT_NEAR(Angle(h, c, right), 120.0, kDegreeTolerance) << i;
     }
 }
 
