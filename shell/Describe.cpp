@@ -110,10 +110,10 @@ std::string Diffusion(const TDifuzijaSistem& e, const MixingGraph& graph) {
             state = Sentence("The barrier is removed; the two gases are well mixed.");
         }
     }
-    return Join({FormatMessage(TranslatePlural("Diffusion: %1$s blue and %2$s red molecule.",
-                                               "Diffusion: %1$s blue and %2$s red molecules.",
-                                               static_cast<unsigned long>(red)),
-                               {Number(blue), Number(red)}),
+    // Each count chooses its own form.
+    return Join({FormatMessage(Translate("Diffusion: %1$s and %2$s."),
+                               {Plural("%d blue molecule", "%d blue molecules", blue),
+                                Plural("%d red molecule", "%d red molecules", red)}),
                  state, Thermometer(e)});
 }
 

@@ -253,8 +253,8 @@ std::vector<UiText> BuildTexts() {
                  kWindow,
                  {{"PliniGumb", "Chapter 1: class button under \"FLUIDS\", right", ClassButton}}});
     t.push_back(
-        {"See detailed descriptions (pressing the buttons above with the mouse) for particular "
-         "substances. ",
+        {"Press the buttons above with the mouse to read a detailed description of each class of "
+         "substances.",
          kWindow,
          {{"LabelS1L1", "Chapter 1: the instruction", PageLabel<&WindowLayout::LabelS1L1>}}});
 
@@ -314,7 +314,7 @@ std::vector<UiText> BuildTexts() {
                  {{"LabelS5L3", "Chapter 5: label above the scroll bar that moves the piston",
                    PageLabel<&WindowLayout::LabelS5L3>}}});
     t.push_back(
-        {"Change temperature to observe intensity of diffusion at different temperatures.",
+        {"Change temperature to observe how fast the gases mix.",
          kWindow,
          {{"LabelS6L1", "Chapter 6: the instruction", PageLabel<&WindowLayout::LabelS6L1>}}});
     t.push_back(
@@ -326,8 +326,8 @@ std::vector<UiText> BuildTexts() {
                  {{"DifuzijaStenaGumb", "Chapter 6: the same button once the barrier is gone",
                    BarrierButton}}});
     t.push_back(
-        {"Change temperature and gravity acceleration to observe crossings between different "
-         "aggregations.",
+        {"Change temperature and gravity acceleration to observe the changes between states of "
+         "matter.",
          kWindow,
          {{"LabelS7L1", "Chapter 7: the instruction", PageLabel<&WindowLayout::LabelS7L1>}}});
     t.push_back({"Acceleration due to gravity",
@@ -420,7 +420,7 @@ std::vector<UiText> BuildTexts() {
          kWindow,
          {{"KMNaslovPanel", "Chapter 8: heading above the three lattice buttons", LatticeTitle}}});
     t.push_back(
-        {"Press the button above to examine cubic crystal structure into detail.",
+        {"Press one of the buttons above to examine a cubic crystal structure in detail.",
          kWindow,
          {{"LabelS8L1", "Chapter 8: the instruction", PageLabel<&WindowLayout::LabelS8L1>}}});
     t.push_back({"Press left mouse button and drag cursor across the displayed crystal structure.",
@@ -458,7 +458,7 @@ std::vector<UiText> BuildTexts() {
                  {{"SnoviOKGumb", "Substance dialog: the button that closes it", SubstanceClose}}});
 
     // The About box.
-    t.push_back({"ver.  %s",
+    t.push_back({"version %s",
                  "shell/About.cpp",
                  {{"Label2", "About box: the version, under the program's name", AboutVersion}},
                  "%s is the version number."});
@@ -616,10 +616,12 @@ std::vector<UiText> BuildTexts() {
          "Chapter 5: the experiment; %d is the number of molecules (15)", {},
          "%d molecules move in a vessel closed by a piston on the right.");
     says("The piston leaves %s %% of the full volume.", "Chapter 5: where the piston stands", kGauge);
-    says("Diffusion: %1$s blue and %2$s red molecule.",
-         "Chapter 6: the experiment; %1$s blue and %2$s red molecules (8 and 8)",
-         "The form is chosen by the number of red molecules.",
-         "Diffusion: %1$s blue and %2$s red molecules.");
+    says("Diffusion: %1$s and %2$s.", "Chapter 6: the experiment",
+         "%1$s is the blue molecules, %2$s the red ones, e.g. \"8 blue molecules\".");
+    says("%d blue molecule", "Chapter 6: the blue gas in \"Diffusion: %1$s and %2$s.\"",
+         "%d is the number of blue molecules (8).", "%d blue molecules");
+    says("%d red molecule", "Chapter 6: the red gas in \"Diffusion: %1$s and %2$s.\"",
+         "%d is the number of red molecules (8).", "%d red molecules");
     says("The barrier stands in the middle: the blue molecules are on the left, the red ones on the "
          "right.",
          "Chapter 6: before the barrier is removed");

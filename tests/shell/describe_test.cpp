@@ -133,7 +133,7 @@ TEST_P(DiffusionStates, TellHowFarTheGasesHaveMixed) {
     place(c.blueAcross, c.redAcross);
     for (int s = 0; s < c.stepsAcross; ++s) graph.Record();
     e.SetTemperature(1890.0);
-    EXPECT_EQ(Text(6), std::string("Diffusion: 8 blue and 8 red molecules. ") + c.state +
+    EXPECT_EQ(Text(6), std::string("Diffusion: 8 blue molecules and 8 red molecules. ") + c.state +
                            " The thermometer stands at 30 % of its scale.");
 }
 
@@ -162,6 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
         MixCase{"AllAcross", false, 8, 8, 100,
                 "The barrier is removed; the two gases have not mixed yet."}),
     [](const auto& info) { return info.param.name; });
+
+// Each kind's count chooses its own plural form (it used to be the red
+// count alone: "8 blue and 1 red molecule").
+TEST_F(Describe, DiffusionCountsEachGasInItsOwnForm) {
+    TDifuzijaSistem& e = *world.DiffusionExperiment;
+    struct Case {
+        std::size_t keep;  // the first particles kept: 8 blue, then red
+        const char* start;
+    };
+    const Case cases[] = {{16, "Diffusion: 8 blue molecules and 8 red molecules. "},
+                          {9, "Diffusion: 8 blue molecules and 1 red molecule. "}};
+    for (const Case& c : cases) {
+        e.Particles.resize(c.keep);
+        EXPECT_EQ(Text(6).rfind(c.start, 0), 0u) << Text(6);
+    }
+    e.Particles.erase(e.Particles.begin() + 1, e.Particles.begin() + 8);
+    EXPECT_EQ(Text(6).rfind("Diffusion: 1 blue molecule and 1 red molecule. ", 0), 0u) << Text(6);
+}
 
 struct AggregationCase {
     std::string name;
@@ -378,7 +396,7 @@ TEST(DisplayName, IsTheTitleWithoutItsBlanks) {
     UseLanguage(kEnglish);
     EXPECT_EQ(DisplayName(1, 1, 0), "Substance Classification");
     EXPECT_EQ(DisplayName(2, 3, 0), "About Molecules and Atoms - Ethane Molecule");
-    EXPECT_EQ(DisplayName(8, 1, 2), "Body centred Cubic Crystal Structure");
+    EXPECT_EQ(DisplayName(8, 1, 2), "Body-centred Cubic Crystal Structure");
 }
 
 TEST(DescriptionTimer, AtOnceAfterThePupilAndOncePerSecondWhileAnimating) {
