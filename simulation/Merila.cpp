@@ -114,8 +114,8 @@ void TTlakomer::Draw() {
     if (needle.pinned) {
         // Past the end of the scale: a red arrowhead beyond MAX, across the
         // dial's edge, pointing on where the needle cannot go.
-        const double ux = static_cast<double>(Sin(Extended{1.23L}));
-        const double uy = -static_cast<double>(Cos(Extended{1.23L}));
+        // Along the needle at MAX, 1.23 radians right of upright: sin and cos.
+        constexpr double ux = 0.9424888019316975, uy = -0.3342377271245026;
         const double px = Left + 48 * k + 0.5, py = Top + 51 * k + 0.5;
         const double base = 40.0 * k, apex = 49.0 * k, half = 5.0 * k;
         const int x0 = static_cast<int>(px + ux * base - half) - 1;
