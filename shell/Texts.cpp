@@ -9,6 +9,7 @@
 #include "shell/About.h"
 #include "shell/World.h"
 #include "shell/Fonts.h"
+#include "shell/Translation.h"
 #include "simulation/GraphTexts.h"
 
 namespace partivo {
@@ -464,9 +465,10 @@ std::vector<UiText> BuildTexts() {
                  "%s is the version number."});
     t.push_back(
         {"An interactive teaching program about molecules, atoms, crystals and the states of "
-         "matter.",
+         "matter.\nFree software under the GNU GPL, version 3 or later.",
          "shell/qt/Oprog.cpp",
-         {{"LabelPurpose", "About box: what the program is", AboutPurpose}}});
+         {{"LabelPurpose", "About box: what the program is, and under which licence", AboutPurpose}},
+         "The licence's name, GNU GPL, stays as it is."});
     t.push_back({"Questions and support:",
                  "shell/About.cpp",
                  {{"LabelSupport", "About box: before the support mail address", AboutSupport}}});
@@ -544,6 +546,10 @@ std::vector<UiText> BuildTexts() {
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description file is too large to show"}},
                  "%s is the file's full path; a description is a few pages of text."});
+    t.push_back({kLanguageProblems,
+                 "shell/Translation.cpp",
+                 {{"ShowError", "Error box when another language is chosen and its catalogue has "
+                                "faults; the faults follow it, in English"}}});
 
     // Names, descriptions and tooltips for a screen reader and the pointer.
     const auto named = [&](std::string_view msgid, std::string_view control, std::string_view where,
@@ -750,6 +756,67 @@ std::vector<UiText> BuildTexts() {
         {"FACE CENTRED\nCUBIC",
          kArtwork,
          {{"lattice-face.png", "Chapter 8: lattice button, two lines, bold 10 px, 90 px each"}}});
+
+    // Texts outside the program: the menu entry and the software centre's
+    // page, translated into packaging/'s files when the package is built.
+    constexpr std::string_view kLauncher = "packaging/org.partivo.Partivo.desktop.in";
+    constexpr std::string_view kMetainfo = "packaging/org.partivo.Partivo.metainfo.xml.in";
+    constexpr std::string_view kMenu = "org.partivo.Partivo.desktop";
+    constexpr std::string_view kCentre = "org.partivo.Partivo.metainfo.xml";
+    t.push_back({"Partivo", kLauncher, {{kMenu, "Menu entry: the program's name"}},
+                 "A name: usually kept as it is."});
+    t.push_back({"Molecules, atoms and crystals",
+                 kLauncher,
+                 {{kMenu, "Menu entry: what the program is about, beside or under its name in some "
+                          "menus"}}});
+    t.push_back({"Explore molecules, atoms, crystals and the states of matter",
+                 kLauncher,
+                 {{kMenu, "Menu entry: its tooltip"}}});
+    t.push_back({"molecule;atom;crystal;gas;pressure;diffusion;Brownian motion;states of "
+                 "matter;chemistry;physics;",
+                 kLauncher,
+                 {{kMenu, "Menu entry: the words a menu's search finds the program by"}},
+                 "Words or phrases, each followed by a semicolon (the last one too); as many as "
+                 "help a pupil or teacher of the language find it, not only the English ones."});
+    t.push_back({"See how molecules, atoms and crystals make up matter",
+                 kMetainfo,
+                 {{kCentre, "Software centre: the line under the program's name"}}});
+    const auto paragraph = [&](std::string_view text, std::string_view which) {
+        t.push_back({text, kMetainfo,
+                     {{kCentre, which}},
+                     "Line breaks are up to the software centre."});
+    };
+    paragraph("Partivo is an interactive teaching program about molecules, atoms, crystals and "
+              "the states of matter, made for science lessons with pupils aged 11 to 15. Nine "
+              "short chapters lead from sorting substances into solids, liquids and gases to the "
+              "crystal of table salt.",
+              "Software centre: the description, first paragraph");
+    paragraph("Pupils turn ball models of water, methane, ethane and benzene with the mouse, and "
+              "watch animated experiments: Brownian motion, molecules that move faster as the gas "
+              "gets warmer, a manometer that shows the pressure rising as a piston squeezes the "
+              "gas, two gases mixing once the barrier between them is lifted, and a gas that "
+              "condenses into a liquid and freezes into a solid as it cools. They heat and cool "
+              "the gases, push the piston and turn up gravity, and read a short explanation "
+              "beside every chapter. The last two chapters show the simple, body-centred and "
+              "face-centred cubic lattices and the crystal of sodium chloride.",
+              "Software centre: the description, second paragraph");
+    paragraph("Partivo needs no network, keeps no settings and stores nothing about its users. A "
+              "teacher's guide comes with it: what each chapter teaches, questions for the class, "
+              "and how to make pictures for worksheets.",
+              "Software centre: the description, last paragraph");
+    for (std::string_view word : {"molecule", "atom", "crystal", "states of matter", "gas pressure",
+                                  "diffusion", "Brownian motion", "kinetic theory"}) {
+        t.push_back({word, kMetainfo,
+                     {{kCentre, "Software centre: a word its search finds the program by"}}});
+    }
+    for (std::string_view caption :
+         {"Chapter 1: substances sorted into solids, liquids and gases",
+          "Chapter 2: a methane molecule, turned with the mouse",
+          "Chapter 5: a gas in a vessel with a piston, a thermometer and a manometer"}) {
+        t.push_back({caption, "packaging/Metainfo.cmake",
+                     {{kCentre, "Software centre: the caption of a screenshot (where the package "
+                                "names a web site)"}}});
+    }
     return t;
 }
 

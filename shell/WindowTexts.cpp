@@ -88,7 +88,7 @@ std::span<const ControlText> ControlTexts() {
         {"OProgramuDialog", {}, "About"},
         {"LabelPurpose",
          "An interactive teaching program about molecules, atoms, crystals and the states of "
-         "matter."},
+         "matter.\nFree software under the GNU GPL, version 3 or later."},
         {"LabelKeys", "Keys"},
         {"LabelLanguage", "&Language:"},
         {"LanguageCombo", {}, "Language"},

@@ -1,6 +1,5 @@
 #include "simulation/Controls.h"
 
-#include "base/Globali.h"
 #include "drawing/Pomozno.h"
 
 namespace partivo {
@@ -11,8 +10,6 @@ constexpr Real kSpeedLimitTop = 90.0;
 int VolumeMaximum(const DisplayMetrics& m) { return RightWallX(m) - 20; }
 
 void ChangeVolume(TTlakSistem& e, int position) {
-    // The set-up moves the bar to its maximum; that must not move the piston.
-    if (LayoutInProgress) return;
     e.StoreReference();
     e.MoveWall(2, position);
     // Compressing heats the gas, expanding cools it.

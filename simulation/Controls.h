@@ -18,7 +18,9 @@ inline constexpr std::string_view kRemoveBarrier = "Remove the barrier";
 inline constexpr std::string_view kRepeatExperiment = "Repeat the experiment";
 
 // The piston to `position`; temperature times the square root of the piston
-// position stays constant. Ignored while the window is being laid out.
+// position stays constant. Only the pupil's moves of the bar come here: a
+// front end that moves the bar itself (its set-up, a new layout) keeps the
+// bar's signals from reaching this.
 void ChangeVolume(TTlakSistem& e, int position);
 
 // kRemoveBarrier while the barrier stands, else kRepeatExperiment.

@@ -187,8 +187,8 @@ int RightWallX(const DisplayMetrics& m) { return 1000 - UnscaleX(m, 70); }
 // --- TSistem -----------------------------------------------------------------
 
 TSistem::TSistem(Key, Image& display, const Image& sheet, const DisplayMetrics& metrics,
-                 const GaugeFaces& faces)
-    : Sheet(&sheet), Display(&display), Faces(faces), metrics_(metrics) {}
+                 const GaugeFaces& faces, Random& random)
+    : Sheet(&sheet), Display(&display), Faces(faces), random_(&random), metrics_(metrics) {}
 
 void TSistem::Build(const TemperatureLimits& limits) {
     MinTemperature = limits.minimum;
@@ -428,9 +428,9 @@ void TSistem::AssignSpeeds(int first, int last, Real /*mass*/) {
     for (int k = first; k <= last; ++k) {
         TDelec& p = *Particles[static_cast<std::size_t>(k)];
         // Two numbers of the generator a particle: its speed, then its direction.
-        const Extended u = RandomReal();
+        const Extended u = random_->NextReal();
         const Extended speed = Sqrt(-2.0L * Log(1.0L - u));
-        const Extended angle = kTwoPi * static_cast<Extended>(RandomReal());
+        const Extended angle = kTwoPi * static_cast<Extended>(random_->NextReal());
         p.VX = static_cast<Real>(speed * Cos(angle));
         p.VY = static_cast<Real>(speed * Sin(angle));
         if (p.Mass != lightest) continue;
@@ -457,8 +457,8 @@ void TSistem::PlaceParticles(int xMin, int yMin, int xMax, int yMax, int first, 
         const int ry = p.WallRadiusY;
         bool placed = false;
         for (int attempt = 0; attempt < kMaxPlacementAttempts && !placed; ++attempt) {
-            const int x = xMin + RandomInt(xMax - xMin + 1);
-            const int y = yMin + RandomInt(yMax - yMin + 1);
+            const int x = xMin + random_->NextInt(xMax - xMin + 1);
+            const int y = yMin + random_->NextInt(yMax - yMin + 1);
             bool free =
                 xMin + rx + 1 < x && x < xMax - rx - 1 && yMin + ry + 1 < y && y < yMax - ry - 1;
             for (int j = first; j < i && free; ++j) {

@@ -18,6 +18,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/BandRegion.h"
 #include "platform/Image.h"
+#include "platform/Random.h"
 #include "platform/Types.h"
 #include "simulation/Delci.h"
 #include "simulation/Merila.h"
@@ -88,16 +89,19 @@ class TSistem {
   public:
     // Constructs an experiment of class T on the display image, then builds
     // its vessel, particles and gauges and shows its starting state on them.
+    // Its random places and directions, now and at a restart, come from
+    // `random`, which outlives it.
     template <class T>
     static std::unique_ptr<T> Create(Image& display, const Image& sheet,
-                                     const DisplayMetrics& metrics, const GaugeFaces& faces) {
-        auto experiment = std::make_unique<T>(Key{}, display, sheet, metrics, faces);
+                                     const DisplayMetrics& metrics, const GaugeFaces& faces,
+                                     Random& random) {
+        auto experiment = std::make_unique<T>(Key{}, display, sheet, metrics, faces, random);
         experiment->Build(T::kTemperatureLimits);
         return experiment;
     }
 
     TSistem(Key, Image& display, const Image& sheet, const DisplayMetrics& metrics,
-            const GaugeFaces& faces);
+            const GaugeFaces& faces, Random& random);
     virtual ~TSistem() = default;
     TSistem(const TSistem&) = delete;
     TSistem& operator=(const TSistem&) = delete;
@@ -206,6 +210,7 @@ class TSistem {
     virtual void FitVessel(int oldEnd);
 
     GaugeFaces Faces;
+    Random* random_;  // where AssignSpeeds and PlaceParticles draw from
 
   private:
     // What a frame shows, enough to tell where two frames differ.

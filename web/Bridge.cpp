@@ -114,9 +114,12 @@ std::string FontJson(const FontStyle& f) {
 
 // Every text of the page in the current language, by the controls' names:
 // {"language","languages":[[code,name]...],"controls":{name:{caption,name,
-// description,tip}},"pictures":{name:file}}; a part a control lacks is left out.
-std::string TextsJson() {
-    std::string s = "{\"language\":" + Quote(Tr().Language()) + ",\"languages\":[";
+// description,tip}},"pictures":{name:file},"error"}; a part a control lacks
+// is left out. `error`: what went wrong in the change of language, for the
+// page's error box (empty: nothing).
+std::string TextsJson(const std::string& error = {}) {
+    std::string s = "{\"language\":" + Quote(Tr().Language()) + ",\"error\":" + Quote(error) +
+                    ",\"languages\":[";
     for (const Language& l : kLanguages) {
         s += (l == kLanguages.front() ? "[" : ",[") + Quote(l.code) + "," + Quote(l.name) + "]";
     }
@@ -165,22 +168,24 @@ std::string GraphJson(const GraphView& v, const std::string& description) {
 
 class WebWindow : private ChapterScreen {
   public:
+    // The page's range input changes its value without an input event, so
+    // the layout moves no piston here: the volume handler hears only the
+    // pupil.
     void Start(int width, int height, double devicePixelRatio) {
+        if (world_) return;
         UseData();
-        RandomizeFromClock();
-        LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
         world_ = std::make_unique<World>();
-        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio));
-        LayoutInProgress = false;
+        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio), ClockSeed());
         Show();
     }
+    // Every other entry but the language's waits for the start.
+    bool Started() const { return world_ != nullptr; }
 
     // The data embedded in the script: texts, catalogues, and assets/ with
     // pictures and fonts. Set before anything reads it, once.
     static void UseData() {
         static const bool set = [] {
-            InitGlobals();
             SetDataDir("/data");
             return true;
         }();
@@ -189,28 +194,29 @@ class WebWindow : private ChapterScreen {
 
     // Another language, before the start or while running: the catalogue,
     // the pictures with words, and the chapter shown again in it (title,
-    // description, legends), as the desktop's About box does.
-    void SetLanguage(const Language& language) {
+    // description, legends), as the desktop's About box does. Returns what
+    // went wrong in reading its catalogue, for the pupil (empty: nothing).
+    std::string SetLanguage(const Language& language) {
         UseData();
-        UseLanguage(language);
-        if (!world_) return;
+        const std::string problems = LanguageProblemsText(UseLanguage(language));
+        if (!world_) return problems;
         world_->UseLanguagePictures();
         Show();
+        return problems;
     }
 
     // A new page size (a resized window, a turned tablet, a zoom or another
     // screen's pixel ratio): the layout again, the images at their new
     // sizes; experiments and models keep their state.
     void Resize(int width, int height, double devicePixelRatio) {
-        LayoutInProgress = true;
+        if (!world_) return;
         layout_ = LayoutForScreen(width, height);
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
-        LayoutInProgress = false;
         Show();
     }
 
     void Show() {
-        partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
+        partivo::ShowChapter(*this, world_->Chapter(), world_->Molecule(), world_->Lattice());
         ShowGraph();
         dirty_ = true;
         displayWhole_ = true;
@@ -219,19 +225,19 @@ class WebWindow : private ChapterScreen {
     // The graph as the chapter and the "Graph" button say: sized to its
     // place and drawn whole there.
     void ShowGraph() {
-        const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+        const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
         if (!v.shown) return;
         Image& image = world_->GraphImage;
         if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
             image.SetSize(v.place.image.width, v.place.image.height);
         }
-        world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+        world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
         graphDirty_ = true;
     }
 
     // After steps: what changed of a shown graph is drawn again.
     void UpdateGraph() {
-        const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+        const ExperimentId experiment = ExperimentOfChapter(world_->Chapter());
         if (!world_->GraphShown() || !world_->GraphChanged(experiment)) return;
         world_->DrawGraph(experiment);
         graphDirty_ = true;
@@ -248,18 +254,20 @@ class WebWindow : private ChapterScreen {
     // nothing before then.
     std::optional<std::string> DescriptionJson(bool pupilActed, double seconds) {
         if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return std::nullopt;
-        const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+        const int c = world_->Chapter(), m = world_->Molecule(), L = world_->Lattice();
         return "{\"name\":" + Quote(DisplayName(c, m, L)) +
                ",\"text\":" + Quote(DescribeDisplay(*world_, c, m, L)) + "}";
     }
     void CountSteps(int made) { steps_ += made; }
 
     // The page's state after the last action, as JSON.
+    // Before the start: {"started":false}.
     std::string StateJson() const {
-        std::string s = "{";
-        s += "\"chapter\":" + std::to_string(CurrentChapter);
-        s += ",\"molecule\":" + std::to_string(SelectedMolecule);
-        s += ",\"lattice\":" + std::to_string(SelectedLattice);
+        if (!world_) return "{\"started\":false}";
+        std::string s = "{\"started\":true";
+        s += ",\"chapter\":" + std::to_string(world_->Chapter());
+        s += ",\"molecule\":" + std::to_string(world_->Molecule());
+        s += ",\"lattice\":" + std::to_string(world_->Lattice());
         s += ",\"look3d\":" + std::string(world_->Metrics().look3D ? "true" : "false");
         s += ",\"title\":" + Quote(title_);
         s += ",\"timers\":" + std::string(timers_ ? "true" : "false");
@@ -272,15 +280,13 @@ class WebWindow : private ChapterScreen {
         s += ",\"description\":" + Quote(description_);
         s += ",\"error\":" + Quote(error_);
         s += ",\"show3d\":" + std::string(show3D_ ? "true" : "false");
-        s += ",\"barrier\":" + Quote(world_ ? Translate(world_->BarrierCaption()) : "");
+        s += ",\"barrier\":" + Quote(Translate(world_->BarrierCaption()));
         s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
         s += ",\"steps\":" + std::to_string(steps_);
         if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
-        if (world_) {
-            const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
-            s += ",\"graph\":" +
-                 GraphJson(v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : "");
-        }
+        const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
+        s += ",\"graph\":" +
+             GraphJson(v, v.shown ? world_->GraphDescription(ExperimentOfChapter(world_->Chapter())) : "");
         return s + "}";
     }
 
@@ -289,7 +295,7 @@ class WebWindow : private ChapterScreen {
         std::string s = "{\"client\":[" + std::to_string(l.clientWidth) + "," +
                         std::to_string(l.clientHeight) + "]";
         s += ",\"screenClass\":" + std::to_string(l.screenClass);
-        s += ",\"scale\":" + std::to_string(world_->Metrics().pixelScale);
+        s += ",\"scale\":" + std::to_string(world_ ? world_->Metrics().pixelScale : 1);
         s += ",\"volume\":[" + std::to_string(kVolumeMinimum) + "," +
              std::to_string(l.VolumeMaximum) + "]";
         s += ",\"about\":" + AboutJson(BuiltAboutContent());
@@ -319,10 +325,15 @@ class WebWindow : private ChapterScreen {
     // for each frame the page shows, and only what changed is drawn and
     // converted.
     const std::uint8_t* Rgba(Picture picture, int& width, int& height) {
+        if (!world_) {
+            width = height = 0;
+            changed_.clear();
+            return nullptr;
+        }
         const bool display = picture == Picture::Display;
         // The canvas keeps what it was given: only the rows drawn change.
         std::vector<Rect> drawn;
-        if (display) drawn = world_->DrawFrame(CurrentChapter).rows;
+        if (display) drawn = world_->DrawFrame().rows;
         const Bitmap& b = ImageOf(picture).GetBitmap();
         width = b.Width();
         height = b.Height();
@@ -330,7 +341,7 @@ class WebWindow : private ChapterScreen {
         const std::size_t n = static_cast<std::size_t>(width) * height;
         // Anything but the experiment's own frames may have changed any pixel.
         const bool whole = !display || displayWhole_ || out.size() != n ||
-                           ExperimentOfChapter(CurrentChapter) == ExperimentId::None;
+                           ExperimentOfChapter(world_->Chapter()) == ExperimentId::None;
         out.resize(n);
         changed_.clear();
         if (whole) {
@@ -374,7 +385,7 @@ class WebWindow : private ChapterScreen {
 
     const TSistem* CurrentExperiment() const {
         if (!world_ || !world_->Created()) return nullptr;
-        const ExperimentId id = ExperimentOfChapter(CurrentChapter);
+        const ExperimentId id = ExperimentOfChapter(world_->Chapter());
         return id == ExperimentId::None ? nullptr : &world_->Experiment(id);
     }
 
@@ -559,15 +570,14 @@ EMSCRIPTEN_KEEPALIVE const char* pv_language(const char* tags) {
         list.push_back(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    Window().SetLanguage(ChooseLanguage(list));
-    return Answer(TextsJson());
+    return Answer(TextsJson(Window().SetLanguage(ChooseLanguage(list))));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pv_texts() { return Answer(TextsJson()); }
 
 // The bytes of a shipped font (0 regular, 1 bold, 2 bold italic) for the
-// page's own text, so that it is measured as the desktop's; the size through
-// pv_width.
+// page's own text, so that it is measured as the desktop's; their count
+// through pv_font_size.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face);
 
 EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height, double ratio) {
@@ -578,28 +588,28 @@ EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson
 
 EMSCRIPTEN_KEEPALIVE const char* pv_state() { return Answer(Window().StateJson()); }
 
-// One of the window's handlers; returns the new state.
+// One of the window's handlers; returns the new state. A number out of its
+// handler's range changes nothing.
 EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
     WebWindow& w = Window();
+    if (!w.Started()) return pv_state();
     World& world = w.GetWorld();
-    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    const ExperimentId experiment = ExperimentOfChapter(world.Chapter());
     switch (action) {
         case kForward:
-            if (StepChapter(+1)) w.Show();
+            if (world.StepChapter(+1)) w.Show();
             break;
         case kBack:
-            if (StepChapter(-1)) w.Show();
+            if (world.StepChapter(-1)) w.Show();
             break;
         case kChapterItem:
-            if (PickChapter(arg)) w.Show();
+            if (world.PickChapter(arg)) w.Show();
             break;
         case kMolecule:
-            PickMolecule(arg);
-            w.Show();
+            if (world.PickMolecule(arg)) w.Show();
             break;
         case kLattice:
-            PickLattice(arg);
-            w.Show();
+            if (world.PickLattice(arg)) w.Show();
             break;
         case kLook:
             world.SetLook3D(arg != 0);
@@ -630,7 +640,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
             break;
         case kExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
-            CurrentChapter = 1;
+            world.SetChapter(1);
             w.Show();
             break;
         default:
@@ -640,15 +650,18 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
 }
 
 // The gravity field's text as it stands.
-EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) { Window().GetWorld().GravityText(text); }
+EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) {
+    if (Window().Started()) Window().GetWorld().GravityText(text);
+}
 
 // Steps of the chapter's experiment; returns how many were made.
 EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
     WebWindow& w = Window();
+    if (!w.Started()) return 0;
     int made = 0;
     // The physics of each step; the picture is drawn once, when the page
     // takes the display's pixels for the frame it shows.
-    for (int i = 0; i < steps; ++i) made += w.GetWorld().Advance(CurrentChapter).stepped ? 1 : 0;
+    for (int i = 0; i < steps; ++i) made += w.GetWorld().Advance().stepped ? 1 : 0;
     if (made > 0) {
         w.MarkDirty();
         w.UpdateGraph();
@@ -664,6 +677,7 @@ EMSCRIPTEN_KEEPALIVE int pv_graph_dirty() { return Window().GraphDirty() ? 1 : 0
 // display was redrawn.
 EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
     WebWindow& w = Window();
+    if (!w.Started()) return 0;
     World& world = w.GetWorld();
     if (kind == 0) world.MouseDown(x, y);
     if (kind == 2) world.MouseUp();
@@ -680,9 +694,10 @@ EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
 EMSCRIPTEN_KEEPALIVE const char* pv_key(int key, int modifiers, int focus) {
     const KeyPress press{static_cast<Key>(key), (modifiers & 1) != 0, (modifiers & 2) != 0,
                          (modifiers & 4) != 0};
+    WebWindow& w = Window();
+    if (!w.Started()) return Answer(CommandJson(KeyCommand{}));
     const KeyCommand command =
-        CommandForKey(press, static_cast<FocusKind>(focus),
-                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+        CommandForKey(press, static_cast<FocusKind>(focus), w.GetWorld().View());
     return Answer(CommandJson(command));
 }
 
@@ -690,7 +705,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_key(int key, int modifiers, int focus) {
 // returns 1 when it turned.
 EMSCRIPTEN_KEEPALIVE int pv_turn(int dragX, int dragY) {
     WebWindow& w = Window();
-    if (!w.GetWorld().Turn(dragX, dragY)) return 0;
+    if (!w.Started() || !w.GetWorld().Turn(dragX, dragY)) return 0;
     w.MarkDirty();
     return 1;
 }
@@ -703,19 +718,24 @@ EMSCRIPTEN_KEEPALIVE const char* pv_describe(int pupilActed, double seconds) {
     return json ? Answer(std::move(*json)) : nullptr;
 }
 
-// The substance dialog of class k: {"header","text","error"}.
+// The substance dialog of class k (0..4): {"header","text","error"}; null
+// for another k.
 EMSCRIPTEN_KEEPALIVE const char* pv_substance(int k) {
-    const SubstanceDialogText content = SubstanceDialogFor(k);
-    return Answer("{\"header\":" + Quote(content.header) +
-                  ",\"text\":" + Quote(content.text.ok ? JoinLines(content.text.lines) : "") +
-                  ",\"error\":" + Quote(content.text.ok ? "" : content.text.error) + "}");
+    const std::optional<SubstanceDialogText> content = SubstanceDialogFor(k);
+    if (!content) return Answer("null");
+    return Answer("{\"header\":" + Quote(content->header) +
+                  ",\"text\":" + Quote(content->text.ok ? JoinLines(content->text.lines) : "") +
+                  ",\"error\":" + Quote(content->text.ok ? "" : content->text.error) + "}");
 }
 
 static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "pv_changed hands out int32 quadruples");
 
 namespace {
+// The size of the picture pv_pixels last handed out.
 int g_width = 0;
 int g_height = 0;
+// The byte count of the font pv_font last handed out.
+int g_fontSize = 0;
 }  // namespace
 
 // A picture's RGBA pixels; its size through pv_width and pv_height.
@@ -730,9 +750,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face) {
     static std::string bytes;
     bytes.clear();
     if (face >= 0 && face < 3) bytes = ReadWholeFile(AssetDir() / "fonts" / kFiles[face], 1 << 20).bytes;
-    g_width = static_cast<int>(bytes.size());
+    g_fontSize = static_cast<int>(bytes.size());
     return reinterpret_cast<const std::uint8_t*>(bytes.data());
 }
+EMSCRIPTEN_KEEPALIVE int pv_font_size() { return g_fontSize; }
 EMSCRIPTEN_KEEPALIVE int pv_height() { return g_height; }
 // What the last pv_pixels changed: pv_changed_count rectangles of four
 // int32 each (left, top, right, bottom) from pv_changed.

@@ -86,7 +86,7 @@ async function loadFonts() {
   const faces = [['normal', 'normal'], ['bold', 'normal'], ['bold', 'italic']];
   await Promise.all(faces.map(async ([weight, style], i) => {
     const pointer = core._pv_font(i);
-    const size = core._pv_width();
+    const size = core._pv_font_size();
     if (size === 0) return;
     const face = new FontFace('Partivo Sans', core.HEAPU8.slice(pointer, pointer + size), { weight, style });
     document.fonts.add(await face.load());
@@ -97,6 +97,9 @@ async function loadFonts() {
 let texts = null;
 function applyTexts(next) {
   texts = next;
+  // The catalogue had faults: the desktop's error box says so too; the page
+  // goes on in what could be read.
+  if (texts.error) alert(texts.error);
   document.documentElement.lang = texts.language;
   for (const [control, shown] of Object.entries(texts.controls)) {
     for (const element of shownBy(control)) {
@@ -479,6 +482,7 @@ function wire() {
   for (const b of document.querySelectorAll('.substance')) {
     b.addEventListener('click', () => {
       const content = json('pv_substance', Number(b.dataset.class));
+      if (content === null) return;
       $('SnoviPanel').textContent = content.header;
       if (content.error) {
         alert(content.error);

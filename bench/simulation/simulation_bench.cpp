@@ -24,11 +24,6 @@ struct World {
           manometerFace(LoadAsset("manometer.png", 100, 89)),
           manometer(100, 89) {}
     static World& Get() {
-        static bool ready = [] {
-            SetRandomSeed(1);
-            return true;
-        }();
-        (void)ready;
         static World world;
         return world;
     }
@@ -40,6 +35,7 @@ struct World {
     Image thermometer;
     Image manometerFace;
     Image manometer;
+    Random random{1};
 };
 
 void BM_ClearImage(benchmark::State& state) {
@@ -66,13 +62,13 @@ void MeasureSteps(benchmark::State& state, TSistem& e) {
 template <class Experiment>
 void BM_Step(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces());
+    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces(), w.random);
     MeasureSteps(state, *e);
 }
 // A compressed hot gas: the thermometer writes "x2" in every frame.
 void BM_StepHotPressure(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<TTlakSistem>(w.display, w.sheet, w.metrics, w.Faces());
+    auto e = TSistem::Create<TTlakSistem>(w.display, w.sheet, w.metrics, w.Faces(), w.random);
     e->MoveWall(2, 300);
     e->SetTemperature(9000.0);
     MeasureSteps(state, *e);
@@ -83,7 +79,7 @@ void BM_StepHotPressure(benchmark::State& state) {
 template <class Experiment>
 void BM_WindowFrame(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces());
+    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces(), w.random);
     for (int i = 0; i < 100; ++i) e->Step();
     long rects = 0, pixels = 0, rows = 0, drawn = 0, drawnRows = 0;
     for (auto _ : state) {
@@ -118,7 +114,7 @@ void BM_StepAtTwice(benchmark::State& state) {
     const Image sheet(LoadAsset("sprites@2x.png", 578, 1112));
     const Image thermometer(LoadAsset("thermometer@2x.png", 86, 326));
     const GaugeFaces faces{&thermometer, &w.manometerFace, &w.manometer};
-    auto e = TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces);
+    auto e = TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces, w.random);
     for (int i = 0; i < 100; ++i) e->Step();
     for (auto _ : state) {
         e->Step();
@@ -146,7 +142,8 @@ template <class Experiment, class Graph>
 struct Graphed {
     Graphed()
         : experiment(TSistem::Create<Experiment>(World::Get().display, World::Get().sheet,
-                                                 World::Get().metrics, World::Get().Faces())),
+                                                 World::Get().metrics, World::Get().Faces(),
+                                                 World::Get().random)),
           graph(*experiment) {
         // A few seconds of history, as a pupil sees it.
         for (int i = 0; i < 1000; ++i) {

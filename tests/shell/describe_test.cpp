@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -21,10 +22,8 @@ namespace {
 class Describe : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
         UseLanguage(kEnglish);
-        SetRandomSeed(7);
-        world.CreateObjects(LayoutForScreen(1024, 768));
+        world.CreateObjects(LayoutForScreen(1024, 768), 1, 7);
     }
     std::string Text(int c, int m = 1, int L = 0) { return DescribeDisplay(world, c, m, L); }
     World world;
@@ -243,36 +242,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The guide's own pictures of chapter 7, as the renderer makes them.
 TEST(AggregationInTheGuide, EachStateIsCalledWhatThePupilSees) {
-    InitGlobals();
     UseLanguage(kEnglish);
+    struct Act {
+        char what;  // u up, d down, s steps, g gravity
+        int n;
+    };
     struct Case {
         const char* name;
-        int up, steps, down, steps2, down2, steps3;
-        bool noGravity;
+        std::vector<Act> acts;
         const char* state;
     };
     const Case cases[] = {
-        {"gas", 10, 300, 0, 0, 0, 0, false, "like a gas"},
-        {"liquid", 10, 300, 20, 1000, 0, 0, false, "at the bottom of the vessel"},
-        {"cold rows", 10, 300, 20, 1000, 20, 3000, false, "like a solid"},
-        {"no gravity", 0, 0, 40, 3000, 0, 0, true, "like a solid"},
+        {"gas", {{'u', 10}, {'s', 300}}, "like a gas"},
+        {"liquid", {{'u', 10}, {'s', 300}, {'g', 3}, {'d', 18}, {'s', 1500}},
+         "at the bottom of the vessel"},
+        {"cold rows", {{'u', 10}, {'s', 300}, {'d', 20}, {'s', 1000}, {'d', 20}, {'s', 3000}},
+         "like a solid"},
+        {"no gravity", {{'g', 0}, {'d', 40}, {'s', 3000}}, "like a solid"},
     };
     for (const Case& c : cases) {
         World world;
-        SetRandomSeed(11);
-        world.CreateObjects(LayoutForScreen(1920, 1080));
-        if (c.noGravity) world.GravityText("0");
-        const auto run = [&](int up, int steps, int down) {
-            for (int i = 0; i < up; ++i) world.TemperatureUp(ExperimentId::Aggregation);
-            for (int i = 0; i < down; ++i) world.TemperatureDown(ExperimentId::Aggregation);
-            for (int i = 0; i < steps; ++i) world.Tick(7);
+        world.CreateObjects(LayoutForScreen(1920, 1080), 1, 11);
+        world.SetChapter(7);
+        const auto act = [&](Act a) {
+            if (a.what == 'g') world.GravityText(std::to_string(a.n));
+            for (int i = 0; a.what != 'g' && i < a.n; ++i) {
+                if (a.what == 'u') world.TemperatureUp(ExperimentId::Aggregation);
+                if (a.what == 'd') world.TemperatureDown(ExperimentId::Aggregation);
+                if (a.what == 's') world.Tick();
+            }
         };
-        run(c.up, c.steps, 0);
-        run(0, c.steps2, c.down);
-        run(0, c.steps3, c.down2);
+        for (const Act& a : c.acts) act(a);
         // And so it stays for the next ten seconds.
         for (int second = 0; second < 10; ++second) {
-            run(0, 100, 0);
+            act({'s', 100});
             EXPECT_NE(DescribeDisplay(world, 7, 1, 0).find(c.state), std::string::npos)
                 << c.name << " after " << second << " s: " << DescribeDisplay(world, 7, 1, 0);
         }
@@ -365,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Turning a model changes what is nearest, and so its description.
 TEST_F(Describe, TurningTheModelChangesTheText) {
-    CurrentChapter = 2;
-    SelectedMolecule = 2;
+    world.SetChapter(2);
+    world.PickMolecule(2);
     const std::string before = Text(2, 2);
     bool changed = false;
     for (int press = 0; press < 8 && !changed; ++press) {

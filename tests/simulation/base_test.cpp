@@ -18,7 +18,6 @@ class Base : public ::testing::Test {
     void SetUp() override {
         // 1000 x 620: design units are pixels; molecule radius 12, and its
         // 30-pixel ball keeps 14 from a wall line on both axes.
-        InitGlobals();
         e = stage.Make<TOGibanjuMolekul>(7);
     }
     // Keeps only `n` particles, at rest and far apart.
@@ -355,22 +354,22 @@ TEST_F(Base, AssignSpeedsDrawsASpeedAndADirectionEachAndHitsTheTemperature) {
             p->VY = 0.0;
         }
         e->Temperature = c.temperature;
-        SetRandomSeed(c.seed);
+        stage.random.SetSeed(c.seed);
         e->AssignSpeeds(0, 14, kMaxwellMass);
-        const std::uint32_t after = RandomSeed();
+        const std::uint32_t after = stage.random.Seed();
         EXPECT_NEAR(e->MeasureTemperature() / c.temperature, 1.0, 1e-12) << c.seed;
         // Replay the generator: the speed's number, then the direction's.
-        SetRandomSeed(c.seed);
+        Random replay(c.seed);
         const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
         long double factor = 0.0L;
         for (const auto& p : e->Particles) {
-            const long double speed = std::sqrt(-2.0L * std::log(1.0L - RandomReal()));
-            const long double angle = twoPi * RandomReal();
+            const long double speed = std::sqrt(-2.0L * std::log(1.0L - replay.NextReal()));
+            const long double angle = twoPi * replay.NextReal();
             if (factor == 0.0L) factor = std::hypot(p->VX, p->VY) / speed;
             EXPECT_NEAR(p->VX, factor * speed * std::cos(angle), 1e-9);
             EXPECT_NEAR(p->VY, factor * speed * std::sin(angle), 1e-9);
         }
-        EXPECT_EQ(RandomSeed(), after) << "two numbers a particle, no more";
+        EXPECT_EQ(replay.Seed(), after) << "two numbers a particle, no more";
     }
 }
 

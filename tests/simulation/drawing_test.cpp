@@ -15,7 +15,6 @@ namespace {
 class Frame : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
         // Black sprites over white masks: particles leave no mark.
         stage.sheet.GetCanvas().brush.color = kBlack;
         stage.sheet.GetCanvas().FillRect({0, 0, 145, 556});
@@ -96,7 +95,6 @@ class GrainFrame : public ::testing::TestWithParam<GrainScreen> {};
 
 TEST_P(GrainFrame, EachGrainShowsItsOwnSprite) {
     const GrainScreen& c = GetParam();
-    InitGlobals();
     test::Stage stage{1000, 620};
     stage.metrics = MetricsFor(c.screenWidth, 1000, 620);
     testing::FillSyntheticSheet(stage.sheet);

@@ -51,7 +51,6 @@ void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real m
 // A 590-pixel display: UnscaleX(stage.metrics, 70) = Round(118.64) = 119, so R = 881.
 class Narrow : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
     test::Stage stage{590, 400};
 };
 
@@ -116,13 +115,13 @@ TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
     // Replay the speeds (one spread for all sixteen, a speed and a direction
     // each, one factor for all): the grains keep a tenth of theirs, every
     // molecule, the last one too, keeps all of its own.
-    SetRandomSeed(seed);
+    Random replay(seed);
     long double factor = 0.0L;
     long double square = 0.0L;
     for (int i = 0; i < 16; ++i) {
         const TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
-        const long double speed = std::sqrt(-2.0L * std::log(1.0L - RandomReal()));
-        const long double angle = kTwoPi * RandomReal();
+        const long double speed = std::sqrt(-2.0L * std::log(1.0L - replay.NextReal()));
+        const long double angle = kTwoPi * replay.NextReal();
         if (i == 0) factor = std::hypot(p.VX, p.VY) / speed;
         const double f = i >= 13 ? 0.1 : 1.0;
         EXPECT_NEAR(p.VX, f * factor * speed * std::cos(angle), 1e-9) << i;
@@ -211,7 +210,6 @@ TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
 
 class Wide : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
     test::Stage stage;
 };
 

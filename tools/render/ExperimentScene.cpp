@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "base/Globali.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
 #include "shell/World.h"
@@ -25,7 +24,7 @@ class ExperimentScene : public Scene {
           experiment_(ExperimentOfChapter(options.chapter)),
           describeGraph_(!options.graphFile.empty()) {
         layout_ = CreateWorld(world_, options);
-        CurrentChapter = chapter_;
+        world_.SetChapter(chapter_);
     }
 
     const Image* Graph() override {
@@ -42,7 +41,7 @@ class ExperimentScene : public Scene {
             if (std::string e = Count(action, count); !e.empty()) return e;
             for (std::int64_t i = 0; i < count; ++i) {
                 if (name == "steps") {
-                    world_.Tick(chapter_);
+                    world_.Tick();
                 } else if (name == "up") {
                     world_.TemperatureUp(experiment_);
                 } else {
@@ -133,7 +132,7 @@ class ExperimentScene : public Scene {
     }
 
     std::string Describe() const override {
-        return DescribeDisplay(world_, chapter_, SelectedMolecule, SelectedLattice);
+        return DescribeDisplay(world_, chapter_, world_.Molecule(), world_.Lattice());
     }
 
   private:

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "base/Globali.h"
 #include "models/Mol3D.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
@@ -24,12 +23,13 @@ constexpr std::int64_t kMaxCoordinate = 100000;
 
 class ModelScene : public Scene {
   public:
+    // The options are checked: a chapter with a model, its molecule or lattice.
     explicit ModelScene(const Options& options) {
-        CurrentChapter = options.chapter;
-        if (options.chapter == 2) SelectedMolecule = options.molecule;
-        if (options.chapter == 8) SelectedLattice = options.lattice;
+        world_.SetChapter(options.chapter);
+        if (options.chapter == 2) world_.PickMolecule(options.molecule);
+        if (options.chapter == 8) world_.PickLattice(options.lattice);
         CreateWorld(world_, options);
-        shown_ = &world_.Model(ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice));
+        shown_ = &world_.Model(world_.View().model);
         shown_->Draw();
     }
 
@@ -37,7 +37,7 @@ class ModelScene : public Scene {
         for (std::string_view name : kExperimentActions) {
             if (action.name == name) {
                 return action.name + " is an experiment action; chapter " +
-                       std::to_string(CurrentChapter) + " shows a model";
+                       std::to_string(world_.Chapter()) + " shows a model";
             }
         }
         if (action.name == "press" || action.name == "move") {
@@ -72,9 +72,9 @@ class ModelScene : public Scene {
 
     void WriteJson(std::ostream& out) const override {
         const TMolekula& m = *shown_;
-        out << "{\"chapter\":" << CurrentChapter;
-        if (CurrentChapter == 2) out << ",\"molecule\":" << SelectedMolecule;
-        if (CurrentChapter == 8) out << ",\"lattice\":" << SelectedLattice;
+        out << "{\"chapter\":" << world_.Chapter();
+        if (world_.Chapter() == 2) out << ",\"molecule\":" << world_.Molecule();
+        if (world_.Chapter() == 8) out << ",\"lattice\":" << world_.Lattice();
         out << ",\"display\":[" << world_.Display.Width() << "," << world_.Display.Height() << "]"
             << ",\"look3d\":" << (world_.Metrics().look3D ? "true" : "false")
             << ",\"formulaIndex\":" << m.FormulaIndex << ",\"origin\":[" << m.OriginX << ","
@@ -92,7 +92,7 @@ class ModelScene : public Scene {
     }
 
     std::string Describe() const override {
-        return DescribeDisplay(world_, CurrentChapter, SelectedMolecule, SelectedLattice);
+        return DescribeDisplay(world_, world_.Chapter(), world_.Molecule(), world_.Lattice());
     }
 
   private:
