@@ -18,7 +18,8 @@
 #include "platform/Random.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
-#include "simulation/Graphs.h"
+#include "graphs/Graphs.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
 
@@ -177,8 +178,10 @@ class World {
     // Chapter 5's "Clear": forgets the earlier states of the gas.
     void ClearGraph();
 
-    // The experiment and the model of an id other than None, after the set-up.
+    // The experiment, its picture on the display and the model of an id
+    // other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
+    ExperimentPicture& Picture(ExperimentId experiment) const;
     TMolekula& Model(ModelId model) const;
     // Radians a model turns per pixel of mouse travel.
     static Real TurnFactor(ModelId model);
@@ -206,6 +209,8 @@ class World {
     // The sprite sheet, formula strip and gauge faces drawn at this scale,
     // and the pressure gauge's image of that scale.
     void LoadArtwork(int scale);
+    // The formula strip and the manometer's face of this scale in the current language.
+    void LoadWordedPictures(int scale);
     // The display and legend images for the layout at the metrics' scale.
     void SizeImages(const WindowLayout& layout);
     // The experiment of the chapter on show, or null.
@@ -227,6 +232,7 @@ class World {
     // something else was drawn on it since.
     const TSistem* shown_ = nullptr;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
+    std::array<std::unique_ptr<ExperimentPicture>, kExperimentCount> pictures_;  // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
     PressureGraph* pressureGraph_ = nullptr;

@@ -28,7 +28,6 @@ void TMerilnik::DrawFace(int width, int height) {
 
 namespace {
 
-constexpr int kThermometerWidth = 43, kThermometerHeight = 163;
 constexpr int kColumnPen = 4;
 
 }  // namespace
@@ -101,7 +100,7 @@ void TTlakomer::SetValue(Real newValue) {
 
 void TTlakomer::Draw() {
     const int k = Scale;
-    DrawFace(100, 89);
+    DrawFace(kManometerWidth, kManometerHeight);
     Canvas& canvas = Target->GetCanvas();
     const Needle needle = NeedleFor(Value);
     if (needle.doubled) {
