@@ -470,6 +470,48 @@ FocusKind FocusKindOf(const ControlRow& row) {
     }
 }
 
+FocusKind FocusKindOfNames(std::span<const std::string_view> names) {
+    for (std::string_view name : names) {
+        if (const ControlRow* row = FindControl(name)) return FocusKindOf(*row);
+    }
+    return FocusKind::None;
+}
+
+namespace {
+
+// Whether the view shows the control: its instruction page on show, and the
+// chapter its panel belongs to (chapter 8's lattice buttons).
+bool ShownIn(const ControlRow& row, const ChapterView& view) {
+    for (const ControlRow* r = &row; r != nullptr; r = FindControl(r->parent)) {
+        if (r->page >= 0 && r->page != view.page) return false;
+        if (r->chapter != 0 && r->chapter != view.comboIndex + 1) return false;
+        if (r->parent.empty()) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+CommandTarget TargetOf(const KeyCommand& command, const ChapterView& view) {
+    const bool up = command.action == KeyAction::TemperatureUp;
+    if (up || command.action == KeyAction::TemperatureDown) {
+        for (const ControlRow& row : kRows) {
+            if (row.kind == Spin && ShownIn(row, view)) return {row.control, up ? "Up" : "Down"};
+        }
+        return {};
+    }
+    if (command.action == KeyAction::None || command.action == KeyAction::Turn) return {};
+    for (const ControlRow& row : kRows) {
+        if (row.keys != command.action) continue;
+        if (command.action == KeyAction::Choose &&
+            (row.choice != command.choice || !ShownIn(row, view))) {
+            continue;
+        }
+        return {row.control, {}};
+    }
+    return {};
+}
+
 std::span<const Placement> Placements() {
     static const std::vector<Placement> placements = [] {
         std::vector<Placement> all;

@@ -156,6 +156,21 @@ FontStyle FontOf(const ControlRow& row, const WindowLayout& layout);
 // What a control is for the keys.
 FocusKind FocusKindOf(const ControlRow& row);
 
+// What has the focus for the keys, from the object names of the focused
+// control and of the controls it lies in, nearest first: the first that
+// the table knows decides.
+FocusKind FocusKindOfNames(std::span<const std::string_view> names);
+
+// The control a key command clicks, as the pupil would, so that it shows
+// what the key did: its object name, and for a temperature spin which of
+// its arrows. None for a command that clicks nothing (Turn, None).
+struct CommandTarget {
+    std::string_view control;
+    std::string_view arrow;  // "Up" or "Down" of a spin; else empty
+    friend bool operator==(const CommandTarget&, const CommandTarget&) = default;
+};
+CommandTarget TargetOf(const KeyCommand& command, const ChapterView& view);
+
 // Where a control sits: in which control (its parent), on which instruction
 // page, and how it gives way.
 struct Placement {

@@ -107,7 +107,7 @@ std::string FontJson(const FontStyle& f) {
     char color[8];
     std::snprintf(color, sizeof color, "#%06x", static_cast<unsigned>(f.color & 0xFFFFFFu));
     return "{\"face\":" + Quote(f.face) + ",\"px\":" + std::to_string(f.PixelSize()) +
-           ",\"bold\":" + (f.bold || f.face == "System" ? "true" : "false") +
+           ",\"bold\":" + (f.Bold() ? "true" : "false") +
            ",\"italic\":" + (f.italic ? "true" : "false") +
            ",\"underline\":" + (f.underline ? "true" : "false") + ",\"color\":\"" + color + "\"}";
 }
