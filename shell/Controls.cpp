@@ -417,7 +417,7 @@ constexpr ControlRow kRows[] = {
      .captionWhere = "Browser page: under the exit question, which cannot close the page"},
     {.control = "ExitYes", .kind = Button, .caption = "&Yes",
      .captionWhere = "Button of the exit question: the program closes",
-     .note = "& marks the access key."},
+     .note = "& marks the access key.", .action = ControlAction::ExitConfirmed},
     {.control = "ExitNo", .kind = Button, .caption = "&No",
      .captionWhere = "Button of the exit question: the program goes on",
      .note = "& marks the access key."},
@@ -468,6 +468,40 @@ FocusKind FocusKindOf(const ControlRow& row) {
         default:
             return FocusKind::None;
     }
+}
+
+std::string_view ActionName(ControlAction action) {
+    switch (action) {
+        case ControlAction::None: return "none";
+        case ControlAction::Forward: return "forward";
+        case ControlAction::Back: return "back";
+        case ControlAction::ChapterItem: return "chapterItem";
+        case ControlAction::Molecule: return "molecule";
+        case ControlAction::Lattice: return "lattice";
+        case ControlAction::Look: return "look";
+        case ControlAction::TemperatureUp: return "temperatureUp";
+        case ControlAction::TemperatureDown: return "temperatureDown";
+        case ControlAction::Volume: return "volume";
+        case ControlAction::Gravity: return "gravity";
+        case ControlAction::Barrier: return "barrier";
+        case ControlAction::Graph: return "graph";
+        case ControlAction::ClearGraph: return "clearGraph";
+        case ControlAction::Substance: return "substance";
+        case ControlAction::About: return "about";
+        case ControlAction::Exit: return "exit";
+        case ControlAction::ExitConfirmed: return "exitConfirmed";
+    }
+    return {};
+}
+
+std::span<const ControlAction> Actions() {
+    using enum ControlAction;
+    static constexpr ControlAction kAll[] = {None,          Forward,    Back,      ChapterItem,
+                                             Molecule,      Lattice,    Look,      TemperatureUp,
+                                             TemperatureDown, Volume,   Gravity,   Barrier,
+                                             Graph,         ClearGraph, Substance, About,
+                                             Exit,          ExitConfirmed};
+    return kAll;
 }
 
 FocusKind FocusKindOfNames(std::span<const std::string_view> names) {

@@ -73,7 +73,12 @@ enum class ControlAction {
     Substance,        // the substance dialog of class `arg`
     About,            // the About box
     Exit,             // the exit question
+    ExitConfirmed,    // its "Yes"
 };
+// The action's name for a front end that is not C++ ("forward", "chapterItem" ...).
+std::string_view ActionName(ControlAction action);
+// Every action in the order of its number, from None.
+std::span<const ControlAction> Actions();
 
 // How much room a control's caption has, worked out from the layout.
 enum class Room {

@@ -18,6 +18,7 @@
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "shell/Controls.h"
 #include "shell/Describe.h"
 #include "shell/Fonts.h"
 #include "shell/Description.h"
@@ -93,14 +94,30 @@ std::string KeysJson() {
     return s + "]";
 }
 
-// A key command for the page to apply through its controls.
-std::string CommandJson(const KeyCommand& c) {
-    static constexpr std::string_view kNames[] = {"none",      "back",    "forward", "temperatureUp",
-                                                  "temperatureDown", "barrier", "look",    "choose",
-                                                  "turn", "graph"};
-    return "{\"action\":" + Quote(kNames[static_cast<int>(c.action)]) +
-           ",\"choice\":" + std::to_string(c.choice) + ",\"dragX\":" + std::to_string(c.dragX) +
-           ",\"dragY\":" + std::to_string(c.dragY) + "}";
+// A key command for the page to apply: the control to click (and which
+// arrow of a spin), or a turn of the model on show.
+std::string CommandJson(const KeyCommand& c, const CommandTarget& target) {
+    return "{\"turn\":" + std::string(c.action == KeyAction::Turn ? "true" : "false") +
+           ",\"control\":" + Quote(target.control) + ",\"arrow\":" + Quote(target.arrow) +
+           ",\"dragX\":" + std::to_string(c.dragX) + ",\"dragY\":" + std::to_string(c.dragY) +
+           "}";
+}
+
+// The key as a browser's KeyboardEvent.key names it.
+Key KeyOfName(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down}, {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},
+        {"+", Key::Plus},         {"=", Key::Plus},           {"-", Key::Minus},
+        {"\u2212", Key::Minus},   {"1", Key::Digit1},         {"2", Key::Digit2},
+        {"3", Key::Digit3},       {"4", Key::Digit4},         {"b", Key::B},
+        {"B", Key::B},            {"d", Key::D},              {"D", Key::D},
+        {"g", Key::G},            {"G", Key::G},
+    };
+    for (const auto& [keyName, key] : kKeys) {
+        if (keyName == name) return key;
+    }
+    return Key::Other;
 }
 
 std::string FontJson(const FontStyle& f) {
@@ -152,6 +169,11 @@ std::string TextsJson() {
 
 // The images the page shows, by number.
 enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3, Graph = 4 };
+constexpr std::pair<std::string_view, Picture> kPictureNames[] = {
+    {"display", Picture::Display},     {"legendMol", Picture::LegendMol},
+    {"legendNaCl", Picture::LegendNaCl}, {"manometer", Picture::Manometer},
+    {"graph", Picture::Graph},
+};
 
 std::string GraphJson(const GraphView& v, const std::string& description) {
     const char* host = v.place.host == GraphHost::Description ? "description" : "page";
@@ -276,10 +298,51 @@ class WebWindow : private ChapterScreen {
         s += ",\"dirty\":" + std::string(dirty_ ? "true" : "false");
         s += ",\"steps\":" + std::to_string(steps_);
         if (const TSistem* e = CurrentExperiment()) s += ",\"experiment\":" + ExperimentJson(*e);
+        const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+        s += ",\"pictures\":{\"manometer\":" +
+             std::string(view.experiment == ExperimentId::Pressure ? "true" : "false") +
+             ",\"legendMol\":" + (view.legendImage == LegendImage::Molecules ? "true" : "false") +
+             ",\"legendNaCl\":" + (view.legendImage == LegendImage::NaCl ? "true" : "false") + "}";
+        if (world_) s += ",\"controls\":" + ControlsJson();
         if (world_) {
             const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
             s += ",\"graph\":" +
                  GraphJson(v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : "");
+        }
+        return s + "}";
+    }
+
+    // What the chapter switch and the handlers changed of the controls, by
+    // their names: {name:{hidden,disabled,pressed,caption}}, only the parts
+    // that change.
+    std::string ControlsJson() const {
+        const GraphView graph = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+        const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+        std::string s = "{";
+        for (const ControlRow& row : ControlTable()) {
+            std::string parts;
+            const auto part = [&](std::string_view key, const std::string& value) {
+                parts += (parts.empty() ? "" : ",") + Quote(key) + ":" + value;
+            };
+            // Chapter 1's tree and chapter 8's panel, shown by the chapter switch.
+            if (row.chapter != 0) part("hidden", flag(row.chapter != CurrentChapter || !(tree_ || latticePanel_)));
+            switch (row.action) {
+                case ControlAction::Back: part("disabled", flag(!back_)); break;
+                case ControlAction::Forward: part("disabled", flag(!forward_)); break;
+                case ControlAction::Look:
+                    part("hidden", flag(!show3D_));
+                    part("pressed", flag(world_->Metrics().look3D));
+                    break;
+                case ControlAction::Molecule: part("pressed", flag(row.arg == SelectedMolecule)); break;
+                case ControlAction::Barrier: part("caption", Quote(Translate(world_->BarrierCaption()))); break;
+                case ControlAction::Graph:
+                    part("hidden", flag(!graph.button));
+                    part("pressed", flag(graph.pressed));
+                    break;
+                case ControlAction::ClearGraph: part("hidden", flag(!graph.clear)); break;
+                default: break;
+            }
+            if (!parts.empty()) s += (s.size() > 1 ? "," : "") + Quote(row.control) + ":{" + parts + "}";
         }
         return s + "}";
     }
@@ -302,12 +365,26 @@ class WebWindow : private ChapterScreen {
         for (const fonts::ControlFont& f : fonts::ControlFonts()) {
             s += (s.back() == '{' ? "" : ",") + Quote(f.control) + ":" + FontJson(f.font);
         }
+        // The fonts that change with the screen class, by control.
+        s += "},\"layoutFonts\":{";
+        for (const ControlRow& row : ControlTable()) {
+            if (row.layoutFont == nullptr) continue;
+            s += (s.back() == '{' ? "" : ",") + Quote(row.control) + ":" + FontJson(l.*row.layoutFont);
+        }
+        // What each control asks for when the pupil uses it.
+        s += "},\"controls\":{";
+        for (const ControlRow& row : ControlTable()) {
+            if (row.action == ControlAction::None) continue;
+            s += (s.back() == '{' ? "" : ",") + Quote(row.control) + ":{\"action\":" +
+                 std::to_string(static_cast<int>(row.action)) + ",\"arg\":" + std::to_string(row.arg) + "}";
+        }
+        // The chapter list's items as it shows them.
         s += "},\"chapters\":[";
-        for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(Translate(ChapterTitles[c]));
+        for (int c = 1; c <= 9; ++c) s += (c > 1 ? "," : "") + Quote(ChapterListItem(c));
         s += "],\"boxes\":{";
         bool first = true;
-        for (const auto& [name, box] : Boxes()) {
-            s += (first ? "" : ",") + Quote(name) + ":" + BoxJson(l.*box);
+        for (const Placement& p : Placements()) {
+            s += (first ? "" : ",") + Quote(p.name) + ":" + BoxJson(l.*p.box);
             first = false;
         }
         return s + "}}";
@@ -410,51 +487,6 @@ class WebWindow : private ChapterScreen {
         return world_->Display;
     }
 
-    static const std::vector<std::pair<std::string, Box WindowLayout::*>>& Boxes() {
-        using L = WindowLayout;
-        static const std::vector<std::pair<std::string, Box L::*>> boxes = {
-#define PARTIVO_BOX(name) {#name, &L::name}
-            PARTIVO_BOX(NaslovPanel),      PARTIVO_BOX(Izgled3DGumb),
-            PARTIVO_BOX(OProgramuGumb),    PARTIVO_BOX(NavigatorPanel),
-            PARTIVO_BOX(BitBtn1),          PARTIVO_BOX(Label3),
-            PARTIVO_BOX(SekvencaCombo),    PARTIVO_BOX(NazajGumb),
-            PARTIVO_BOX(NaprejGumb),       PARTIVO_BOX(OpisPanel),
-            PARTIVO_BOX(OpisLabelP),       PARTIVO_BOX(OpisMemo),
-            PARTIVO_BOX(PrikazPanel),      PARTIVO_BOX(PrikazNotebook),
-            PARTIVO_BOX(PrikazImage),      PARTIVO_BOX(SnoviGumb),
-            PARTIVO_BOX(TekocineGumb),     PARTIVO_BOX(TrdnineGumb),
-            PARTIVO_BOX(KapljevineGumb),   PARTIVO_BOX(PliniGumb),
-            PARTIVO_BOX(KMPanel),          PARTIVO_BOX(KMNaslovPanel),
-            PARTIVO_BOX(EKMGumb),          PARTIVO_BOX(PrCKMGumb),
-            PARTIVO_BOX(PlCKMGumb),        PARTIVO_BOX(NalogaPanel),
-            PARTIVO_BOX(NavodiloLabelP),   PARTIVO_BOX(NalogaNotebook),
-            PARTIVO_BOX(LabelS1L1),        PARTIVO_BOX(LabelS2L1),
-            PARTIVO_BOX(VodaGumb),         PARTIVO_BOX(MetanGumb),
-            PARTIVO_BOX(EtanGumb),         PARTIVO_BOX(BenzenGumb),
-            PARTIVO_BOX(LegendaMolPanel),  PARTIVO_BOX(LegendaMolImage),
-            PARTIVO_BOX(LabelS3L1),        PARTIVO_BOX(BevelS3B1),
-            PARTIVO_BOX(LabelS3L2),        PARTIVO_BOX(BrownTemSpin),
-            PARTIVO_BOX(LabelS4L1),        PARTIVO_BOX(BevelS4B1),
-            PARTIVO_BOX(LabelS4L2),        PARTIVO_BOX(OGMTemSpin),
-            PARTIVO_BOX(LabelS5L1),        PARTIVO_BOX(BevelS5B1),
-            PARTIVO_BOX(LabelS5L2),        PARTIVO_BOX(TlakTemSpin),
-            PARTIVO_BOX(LabelS5L3),        PARTIVO_BOX(TlakVolumenSB),
-            PARTIVO_BOX(TlakTlakImage),    PARTIVO_BOX(LabelS6L1),
-            PARTIVO_BOX(BevelS6B1),        PARTIVO_BOX(LabelS6L2),
-            PARTIVO_BOX(DifuzijaTemSpin),  PARTIVO_BOX(DifuzijaStenaGumb),
-            PARTIVO_BOX(LabelS7L1),        PARTIVO_BOX(BevelS7B1),
-            PARTIVO_BOX(LabelS7L2),        PARTIVO_BOX(GravitacijaSpin),
-            PARTIVO_BOX(BevelS7B2),        PARTIVO_BOX(LabelS7L3),
-            PARTIVO_BOX(TekocinaTemSpin),  PARTIVO_BOX(LabelS8L1),
-            PARTIVO_BOX(LabelS9L1),        PARTIVO_BOX(LegendaNaClPanel),
-            PARTIVO_BOX(LegendaNaClImage), PARTIVO_BOX(LabelS10L1),
-            PARTIVO_BOX(NazajGumbKS),      PARTIVO_BOX(GrafGumb),
-            PARTIVO_BOX(PocistiGumb),
-#undef PARTIVO_BOX
-        };
-        return boxes;
-    }
-
     // ChapterScreen: the chapter switch records what the page is to show.
     void ShowChapterTitle(const std::string& title) override { title_ = title; }
     void StartTimers() override { timers_ = true; }
@@ -520,22 +552,32 @@ const char* Answer(std::string text) {
     return Reply().c_str();
 }
 
-// Actions of pv_act, one per handler of the window.
-enum Action : int {
-    kForward = 1,
-    kBack = 2,
-    kChapterItem = 3,  // arg: item index
-    kMolecule = 4,     // arg: 1..4
-    kLattice = 5,      // arg: 0..3
-    kLook = 6,         // arg: 1 pressed
-    kTemperatureUp = 7,
-    kTemperatureDown = 8,
-    kVolume = 9,  // arg: piston position
-    kBarrier = 10,
-    kExitConfirmed = 11,
-    kGraph = 12,       // the "Graph" button
-    kClearGraph = 13,  // chapter 5's "Clear"
-};
+// The page's numbers, by name, as pv_act and pv_pixels take them: the
+// page has no copy of its own.
+std::string NumbersJson() {
+    std::string s = "{\"actions\":{";
+    for (const ControlAction a : Actions()) {
+        s += (s.back() == '{' ? "" : ",") + Quote(ActionName(a)) + ":" +
+             std::to_string(static_cast<int>(a));
+    }
+    s += "},\"pictures\":{";
+    for (const auto& [name, picture] : kPictureNames) {
+        s += (s.back() == '{' ? "" : ",") + Quote(name) + ":" +
+             std::to_string(static_cast<int>(picture));
+    }
+    return s + "}}";
+}
+
+// One a line.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return lines;
+}
 
 }  // namespace
 }  // namespace partivo
@@ -553,13 +595,7 @@ EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height, double ratio) {
 // that names one the program speaks, else English; before pv_start or while
 // running. Returns the page's texts in it (pv_texts).
 EMSCRIPTEN_KEEPALIVE const char* pv_language(const char* tags) {
-    std::vector<std::string_view> list;
-    for (std::string_view rest = tags; !rest.empty();) {
-        const std::size_t end = rest.find('\n');
-        list.push_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    Window().SetLanguage(ChooseLanguage(list));
+    Window().SetLanguage(ChooseLanguage(LinesOf(tags)));
     return Answer(TextsJson());
 }
 
@@ -567,8 +603,9 @@ EMSCRIPTEN_KEEPALIVE const char* pv_texts() { return Answer(TextsJson()); }
 
 // The bytes of a shipped font (0 regular, 1 bold, 2 bold italic) for the
 // page's own text, so that it is measured as the desktop's; the size through
-// pv_width.
+// pv_font_size. Asked before anything else: the data folder is set first.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face);
+EMSCRIPTEN_KEEPALIVE int pv_font_size();
 
 EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height, double ratio) {
     Window().Resize(width, height, ratio);
@@ -578,66 +615,76 @@ EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson
 
 EMSCRIPTEN_KEEPALIVE const char* pv_state() { return Answer(Window().StateJson()); }
 
-// One of the window's handlers; returns the new state.
+// One of the window's handlers, by its ControlAction number (pv_numbers);
+// returns the new state.
 EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
     WebWindow& w = Window();
     World& world = w.GetWorld();
     const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
-    switch (action) {
-        case kForward:
+    const bool known = action >= 0 && action < static_cast<int>(Actions().size());
+    switch (known ? static_cast<ControlAction>(action) : ControlAction::None) {
+        case ControlAction::Forward:
             if (StepChapter(+1)) w.Show();
             break;
-        case kBack:
+        case ControlAction::Back:
             if (StepChapter(-1)) w.Show();
             break;
-        case kChapterItem:
+        case ControlAction::ChapterItem:
             if (PickChapter(arg)) w.Show();
             break;
-        case kMolecule:
+        case ControlAction::Molecule:
             PickMolecule(arg);
             w.Show();
             break;
-        case kLattice:
+        case ControlAction::Lattice:
             PickLattice(arg);
             w.Show();
             break;
-        case kLook:
+        case ControlAction::Look:
             world.SetLook3D(arg != 0);
             w.Show();
             break;
-        case kTemperatureUp:
+        case ControlAction::TemperatureUp:
             world.TemperatureUp(experiment);
             w.MarkDirty();
             break;
-        case kTemperatureDown:
+        case ControlAction::TemperatureDown:
             world.TemperatureDown(experiment);
             w.MarkDirty();
             break;
-        case kVolume:
+        case ControlAction::Volume:
             world.VolumeChange(arg);
             w.MarkDirty();
             break;
-        case kBarrier:
+        case ControlAction::Barrier:
             world.ToggleBarrier();
             break;
-        case kGraph:
+        case ControlAction::Graph:
             world.ToggleGraph();
             w.ShowGraph();
             break;
-        case kClearGraph:
+        case ControlAction::ClearGraph:
             world.ClearGraph();
             w.UpdateGraph();
             break;
-        case kExitConfirmed:
+        case ControlAction::ExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
             CurrentChapter = 1;
             w.Show();
             break;
-        default:
+        // The page's own: the gravity field (pv_gravity), the dialogs.
+        case ControlAction::Gravity:
+        case ControlAction::Substance:
+        case ControlAction::About:
+        case ControlAction::Exit:
+        case ControlAction::None:
             break;
     }
     return pv_state();
 }
+
+// The numbers of pv_act and pv_pixels by name: {"actions","pictures"}.
+EMSCRIPTEN_KEEPALIVE const char* pv_numbers() { return Answer(NumbersJson()); }
 
 // The gravity field's text as it stands.
 EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) { Window().GetWorld().GravityText(text); }
@@ -674,16 +721,18 @@ EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
     return 0;
 }
 
-// What a key does: `key` is a Key, `modifiers` 1 Shift, 2 Alt, 4 Control,
-// `focus` the FocusKind of what has the focus (shell/Keys.h numbers both).
-// Returns {"action","choice","dragX","dragY"} for the page to apply.
-EMSCRIPTEN_KEEPALIVE const char* pv_key(int key, int modifiers, int focus) {
-    const KeyPress press{static_cast<Key>(key), (modifiers & 1) != 0, (modifiers & 2) != 0,
+// What a key does: `key` as the browser names it (KeyboardEvent.key),
+// `modifiers` 1 Shift, 2 Alt, 4 Control, `focus` the ids of the focused
+// element and of those it lies in, nearest first, one a line. Returns
+// {"turn","control","arrow","dragX","dragY"}: the control to click, or the
+// turn to make.
+EMSCRIPTEN_KEEPALIVE const char* pv_key(const char* key, int modifiers, const char* focus) {
+    const KeyPress press{KeyOfName(key), (modifiers & 1) != 0, (modifiers & 2) != 0,
                          (modifiers & 4) != 0};
-    const KeyCommand command =
-        CommandForKey(press, static_cast<FocusKind>(focus),
-                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
-    return Answer(CommandJson(command));
+    const std::vector<std::string_view> names = LinesOf(focus);
+    const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    const KeyCommand command = CommandForKey(press, FocusKindOfNames(names), view);
+    return Answer(CommandJson(command, TargetOf(command, view)));
 }
 
 // The arrow keys' turn of the model on show, as a drag of so many pixels;
@@ -720,19 +769,26 @@ int g_height = 0;
 
 // A picture's RGBA pixels; its size through pv_width and pv_height.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_pixels(int picture) {
+    if (picture < 0 || picture >= static_cast<int>(std::size(kPictureNames))) picture = 0;
     return Window().Rgba(static_cast<Picture>(picture), g_width, g_height);
 }
 EMSCRIPTEN_KEEPALIVE int pv_width() { return g_width; }
 
+namespace {
+std::string g_fontBytes;
+}  // namespace
+
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face) {
     static constexpr const char* kFiles[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                                              "LiberationSans-BoldItalic.ttf"};
-    static std::string bytes;
-    bytes.clear();
-    if (face >= 0 && face < 3) bytes = ReadWholeFile(AssetDir() / "fonts" / kFiles[face], 1 << 20).bytes;
-    g_width = static_cast<int>(bytes.size());
-    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebWindow::UseData();
+    g_fontBytes.clear();
+    if (face >= 0 && face < 3) {
+        g_fontBytes = ReadWholeFile(AssetDir() / "fonts" / kFiles[face], 1 << 20).bytes;
+    }
+    return reinterpret_cast<const std::uint8_t*>(g_fontBytes.data());
 }
+EMSCRIPTEN_KEEPALIVE int pv_font_size() { return static_cast<int>(g_fontBytes.size()); }
 EMSCRIPTEN_KEEPALIVE int pv_height() { return g_height; }
 // What the last pv_pixels changed: pv_changed_count rectangles of four
 // int32 each (left, top, right, bottom) from pv_changed.

@@ -7,15 +7,6 @@
 const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
 const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 
-// Handlers of the core (pv_act), as web/Bridge.cpp numbers them.
-const Act = {
-  forward: 1, back: 2, chapterItem: 3, molecule: 4, lattice: 5, look: 6,
-  temperatureUp: 7, temperatureDown: 8, volume: 9, barrier: 10, exitConfirmed: 11,
-  graph: 12, clearGraph: 13,
-};
-// Pictures of pv_pixels.
-const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 4 };
-
 const $ = (id) => document.getElementById(id);
 
 // The core's wasm and the pictures, fonts and texts it reads, from the
@@ -54,6 +45,9 @@ for (const [name, bytes] of files) {
 }
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
+// The handlers of pv_act (one per action of the core's control table) and
+// the pictures of pv_pixels, numbered by the core.
+const { actions: Act, pictures: Picture } = json('pv_numbers');
 
 let layout = null;
 let state = null;
@@ -86,11 +80,12 @@ async function loadFonts() {
   const faces = [['normal', 'normal'], ['bold', 'normal'], ['bold', 'italic']];
   await Promise.all(faces.map(async ([weight, style], i) => {
     const pointer = core._pv_font(i);
-    const size = core._pv_width();
+    const size = core._pv_font_size();
     if (size === 0) return;
     const face = new FontFace('Partivo Sans', core.HEAPU8.slice(pointer, pointer + size), { weight, style });
     document.fonts.add(await face.load());
   }));
+  performance.mark('partivo-fonts');
 }
 
 // Every text of the page in the core's current language.
@@ -132,11 +127,9 @@ function applyLayout() {
     const element = $(name);
     if (element) place(element, box);
   }
-  $('NalogaNotebook').style.font = fontCss(layout.fonts.pages);
-  $('OpisLabelP').style.font = fontCss(layout.fonts.headers);
-  $('NavodiloLabelP').style.font = fontCss(layout.fonts.headers);
+  for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
   const chapters = $('SekvencaCombo');
-  chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title.trim(), String(i))));
+  chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title, String(i))));
   // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
   const volume = $('TlakVolumenSB');
   volume.min = layout.volume[0];
@@ -186,25 +179,30 @@ function applyState(next) {
   for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
-  $('NazajGumb').disabled = !state.back;
-  $('NaprejGumb').disabled = !state.forward;
+  applyControls();
   $('SekvencaCombo').selectedIndex = state.comboIndex;
   if ($('OpisMemo').value !== state.description) {
     $('OpisMemo').value = state.description;
     $('OpisMemo').scrollTop = 0;
   }
-  $('Izgled3DGumb').hidden = !state.show3d;
-  $('Izgled3DGumb').setAttribute('aria-pressed', String(state.look3d));
-  for (const b of document.querySelectorAll('.substance')) b.hidden = !state.tree;
-  $('KMPanel').hidden = !state.latticePanel;
-  for (const b of document.querySelectorAll('[data-molecule]')) {
-    b.setAttribute('aria-checked', String(Number(b.dataset.molecule) === state.molecule));
-  }
-  $('DifuzijaStenaGumb').textContent = state.barrier;
   applyGraph();
   drawPictures();
   describe(true);
   runClock();
+}
+
+// What the core says of each control now: shown or hidden, enabled, pressed
+// (a radio button checked), its caption.
+function applyControls() {
+  for (const [control, shown] of Object.entries(state.controls)) {
+    const element = $(control);
+    if (shown.hidden !== undefined) element.hidden = shown.hidden;
+    if (shown.disabled !== undefined) element.disabled = shown.disabled;
+    if (shown.pressed !== undefined) {
+      element.setAttribute(element.getAttribute('role') === 'radio' ? 'aria-checked' : 'aria-pressed', String(shown.pressed));
+    }
+    if (shown.caption !== undefined) (element.querySelector('.caption') ?? element).textContent = shown.caption;
+  }
 }
 
 // The display's name and what it shows, for a screen reader: at once after
@@ -223,9 +221,6 @@ function describe(pupilActed, now = performance.now()) {
 // description's text, which keeps the rest.
 function applyGraph() {
   const graph = state.graph;
-  $('GrafGumb').hidden = !graph.button;
-  $('GrafGumb').setAttribute('aria-pressed', String(graph.pressed));
-  $('PocistiGumb').hidden = !graph.clear;
   const canvas = $('GrafImage');
   const memo = $('OpisMemo');
   place(memo, graph.memo);
@@ -301,7 +296,7 @@ function drawDisplay() {
   draw(Picture.display, canvases.display);
   if (framesDrawn === 0) performance.mark('partivo-first-frame');
   framesDrawn += 1;
-  if (state.chapter === 5) draw(Picture.manometer, canvases.manometer);
+  if (state.pictures.manometer) draw(Picture.manometer, canvases.manometer);
 }
 
 function drawGraph() {
@@ -312,8 +307,8 @@ function drawGraph() {
 function drawPictures() {
   drawDisplay();
   drawGraph();
-  if (state.chapter === 2) draw(Picture.legendMol, $('LegendaMolImage'));
-  if (state.chapter === 9) draw(Picture.legendNaCl, $('LegendaNaClImage'));
+  if (state.pictures.legendMol) draw(Picture.legendMol, $('LegendaMolImage'));
+  if (state.pictures.legendNaCl) draw(Picture.legendNaCl, $('LegendaNaClImage'));
 }
 
 // --- the clock: fixed-rate steps on a 30 ms timer, one drawing a tick -------
@@ -366,92 +361,95 @@ document.addEventListener('visibilitychange', runClock);
 
 // --- input -------------------------------------------------------------------
 
-// The keys, as shell/Keys.h numbers them: the core says what each does.
-const KEYS = {
-  ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
-  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14, g: 15, G: 15,
-};
-const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
-
-function focusKind(element) {
-  if (element === $('PrikazImage')) return Focus.display;
-  if (element?.closest?.('.spin')) return Focus.spinButton;
-  if (element?.matches?.('input[type=range]')) return Focus.scrollBar;
-  if (element?.matches?.('input')) return Focus.textField;
-  if (element?.matches?.('select')) return Focus.list;
-  if (element?.matches?.('textarea')) return Focus.text;
-  if (element?.matches?.('button')) return Focus.button;
-  return Focus.none;
+// The ids of the focused element and of those it lies in, nearest first:
+// the core knows which control that is and what it does with a key.
+function focusNames(element) {
+  const names = [];
+  for (let e = element; e && e !== document.body; e = e.parentElement) {
+    if (e.id) names.push(e.id);
+    else if (e.dataset?.texts) names.push(e.dataset.texts);
+  }
+  return names.join('\n');
 }
 
 // A key the core gives a meaning is done as the click on its control would.
 function keyDown(e) {
   if (document.querySelector('dialog[open]') || e.defaultPrevented) return;
-  const key = KEYS[e.key] ?? 0;
-  if (key === 0) return;
   const modifiers = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey || e.metaKey ? 4 : 0);
-  const command = json('pv_key', key, modifiers, focusKind(document.activeElement));
-  const spin = () => document.querySelector(`#NalogaNotebook .page[data-page="${state.page}"] .spin`);
-  switch (command.action) {
-    case 'back': $('NazajGumb').click(); break;
-    case 'forward': $('NaprejGumb').click(); break;
-    case 'temperatureUp': spin()?.querySelector('.up').click(); break;
-    case 'temperatureDown': spin()?.querySelector('.down').click(); break;
-    case 'barrier': $('DifuzijaStenaGumb').click(); break;
-    case 'look': $('Izgled3DGumb').click(); break;
-    case 'graph': $('GrafGumb').click(); break;
-    case 'choose':
-      document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
-                                                 : `[data-lattice="${command.choice}"]`)?.click();
-      break;
-    case 'turn':
-      if (core._pv_turn(command.dragX, command.dragY)) {
-        drawDisplay();
-        describe(true);
-      }
-      break;
-    default:
-      return;
+  const command = json('pv_key', e.key, modifiers, focusNames(document.activeElement));
+  if (command.turn) {
+    if (core._pv_turn(command.dragX, command.dragY)) {
+      drawDisplay();
+      describe(true);
+    }
+  } else if (command.control) {
+    const control = $(command.control);
+    (command.arrow ? control.querySelector(`[data-texts="${command.arrow}"]`) : control).click();
+  } else {
+    return;
   }
   e.preventDefault();
 }
-function wire() {
-  $('NaprejGumb').addEventListener('click', () => act(Act.forward));
-  $('NazajGumb').addEventListener('click', () => act(Act.back));
-  const combo = $('SekvencaCombo');
-  combo.addEventListener('change', () => act(Act.chapterItem, combo.selectedIndex));
-  for (const b of document.querySelectorAll('[data-molecule]')) {
-    b.addEventListener('click', () => act(Act.molecule, Number(b.dataset.molecule)));
-  }
-  for (const b of document.querySelectorAll('[data-lattice]')) {
-    b.addEventListener('click', () => act(Act.lattice, Number(b.dataset.lattice)));
-  }
-  $('NazajGumbKS').addEventListener('click', () => act(Act.lattice, 0));
-  $('Izgled3DGumb').addEventListener('click', () => act(Act.look, state.look3d ? 0 : 1));
 
+// Chapter 1's classes open the substance dialog.
+function showSubstance(k) {
+  const content = json('pv_substance', k);
+  $('SnoviPanel').textContent = content.header;
+  if (content.error) {
+    alert(content.error);
+    return;
+  }
+  $('SnoviMemo').textContent = content.text;
+  $('SnoviDialog').showModal();
+}
+
+// The exit question stops the clock while it is asked.
+function askExit() {
+  clockPaused = true;
+  runClock();
+  $('ExitDialog').showModal();
+}
+
+// Every control does what its row in the core's table says.
+function wireControl(element, { action, arg }) {
+  const on = (type, handler) => element.addEventListener(type, handler);
+  switch (action) {
+    case Act.chapterItem: on('change', () => act(action, element.selectedIndex)); break;
+    case Act.look: on('click', () => act(action, state.look3d ? 0 : 1)); break;
+    case Act.volume: on('input', () => act(action, Number(element.value))); break;
+    case Act.gravity: on('input', () => core.ccall('pv_gravity', null, ['string'], [element.value])); break;
+    case Act.substance: on('click', () => showSubstance(arg)); break;
+    case Act.about: on('click', () => $('OProgramuDialog').showModal()); break;
+    case Act.exit: on('click', askExit); break;
+    case Act.exitConfirmed:
+      on('click', () => {
+        $('ExitDialog').close();
+        act(action);
+      });
+      break;
+    default: on('click', () => act(action, arg));
+  }
+}
+
+function wire() {
+  // The temperature arrows of every page, named and wired as the table's "Up" and "Down".
   for (const spin of document.querySelectorAll('.spin')) {
-    const up = document.createElement('button');
-    up.type = 'button';
-    up.textContent = '\u25B2';
-    up.dataset.texts = 'Up';
-    up.className = 'up';
-    const down = document.createElement('button');
-    down.type = 'button';
-    down.textContent = '\u25BC';
-    down.dataset.texts = 'Down';
-    down.className = 'down';
-    up.addEventListener('click', () => act(Act.temperatureUp));
-    down.addEventListener('click', () => act(Act.temperatureDown));
-    spin.append(up, down);
+    for (const [arrow, glyph] of [['Up', '\u25B2'], ['Down', '\u25BC']]) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = glyph;
+      button.dataset.texts = arrow;
+      button.className = arrow.toLowerCase();
+      wireControl(button, layout.controls[arrow]);
+      spin.append(button);
+    }
+  }
+  for (const [control, does] of Object.entries(layout.controls)) {
+    const element = $(control);
+    if (element) wireControl(element, does);
   }
   const volume = $('TlakVolumenSB');
   volume.value = volume.max;  // the set-up's jump to the maximum moves no piston
-  volume.addEventListener('input', () => act(Act.volume, Number(volume.value)));
-  const gravity = $('GravitacijaSpin');
-  gravity.addEventListener('input', () => core.ccall('pv_gravity', null, ['string'], [gravity.value]));
-  $('DifuzijaStenaGumb').addEventListener('click', () => act(Act.barrier));
-  $('GrafGumb').addEventListener('click', () => act(Act.graph));
-  $('PocistiGumb').addEventListener('click', () => act(Act.clearGraph));
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
   const display = $('PrikazImage');
@@ -475,21 +473,7 @@ function wire() {
     display.addEventListener(type, (e) => core._pv_mouse(2, ...toPixels(e)));
   }
 
-  // Chapter 1's classes open the substance dialog.
-  for (const b of document.querySelectorAll('.substance')) {
-    b.addEventListener('click', () => {
-      const content = json('pv_substance', Number(b.dataset.class));
-      $('SnoviPanel').textContent = content.header;
-      if (content.error) {
-        alert(content.error);
-        return;
-      }
-      $('SnoviMemo').textContent = content.text;
-      $('SnoviDialog').showModal();
-    });
-  }
   $('SnoviOKGumb').addEventListener('click', () => $('SnoviDialog').close());
-  $('OProgramuGumb').addEventListener('click', () => $('OProgramuDialog').showModal());
   $('OKButton').addEventListener('click', () => $('OProgramuDialog').close());
   // Another language at once: every text, the pictures with words, the
   // chapter's title, description and legends.
@@ -498,23 +482,11 @@ function wire() {
     applyLayout();
     applyState(json('pv_state'));
   });
-
-  // The exit question stops the clock while it is asked.
-  const exit = $('ExitDialog');
-  $('BitBtn1').addEventListener('click', () => {
-    clockPaused = true;
-    runClock();
-    exit.showModal();
-  });
-  exit.addEventListener('close', () => {
+  $('ExitDialog').addEventListener('close', () => {
     clockPaused = false;
     runClock();
   });
-  $('ExitYes').addEventListener('click', () => {
-    exit.close();
-    act(Act.exitConfirmed);
-  });
-  $('ExitNo').addEventListener('click', () => exit.close());
+  $('ExitNo').addEventListener('click', () => $('ExitDialog').close());
 
   document.addEventListener('keydown', keyDown);
 
@@ -554,4 +526,5 @@ globalThis.partivo = {
   frames: () => framesDrawn,
   timing: () => ({ ...timing }),
   scale: () => layout.scale,
+  numbers: () => ({ actions: { ...Act }, pictures: { ...Picture } }),
 };

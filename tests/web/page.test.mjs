@@ -369,6 +369,39 @@ describe('the keyboard and a screen reader', () => {
     await context.close();
   });
 
+  test('the page\'s own faces are loaded before its first frame', async () => {
+    const { page, context, errors } = await open('http');
+    await page.waitForFunction(() => performance.getEntriesByName('partivo-first-frame').length > 0);
+    const faces = await page.evaluate(() => [...document.fonts]
+      .filter((f) => f.family.replace(/"/g, '') === 'Partivo Sans' && f.status === 'loaded')
+      .map((f) => `${f.weight} ${f.style}`).sort());
+    assert.deepEqual(faces, ['bold italic', 'bold normal', 'normal normal']);
+    const [fonts, frame] = await page.evaluate(() => ['partivo-fonts', 'partivo-first-frame']
+      .map((name) => performance.getEntriesByName(name)[0].startTime));
+    assert.ok(fonts <= frame, `fonts at ${fonts} ms, first frame at ${frame} ms`);
+    // The caption is drawn in them, not in a browser's fallback.
+    assert.equal(await page.evaluate(() => document.fonts.check('bold 16px "Partivo Sans"', 'Exit')), true);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The page numbers the core's handlers and pictures by the names the core
+  // gives them: every name the module uses must be one the core exports.
+  test('every action and picture the page names is one the core numbers', async () => {
+    const { page, context, errors } = await open('http');
+    const numbers = await page.evaluate(() => globalThis.partivo.numbers());
+    const source = await readFile(path.join(root, 'web/partivo.mjs'), 'utf8');
+    for (const [table, pattern] of [['actions', /\bAct\.(\w+)/g], ['pictures', /\bPicture\.(\w+)/g]]) {
+      const used = new Set([...source.matchAll(pattern)].map((m) => m[1]));
+      assert.ok(used.size > 0, table);
+      for (const name of used) assert.equal(typeof numbers[table][name], 'number', `${table}.${name}`);
+      const values = Object.values(numbers[table]);
+      assert.equal(new Set(values).size, values.length, `${table} numbered twice`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('the display is named by its chapter and says what it shows, as the desktop\'s does', async () => {
     const { page, context, errors } = await open('http');
     const spoken = () => page.textContent('#PrikazOpis');
