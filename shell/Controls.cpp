@@ -69,7 +69,7 @@ constexpr ControlRow kRows[] = {
      .name = "About", .description = "The program, its keys and its language", .tip = "About",
      .descriptionWhere = "Title bar: what a screen reader says of the About button",
      .tipWhere = "Title bar: tooltip of the button that opens the About box",
-     .tabStop = true, .action = ControlAction::About},
+     .picture = "about.png", .tabStop = true, .action = ControlAction::About},
 
     // --- the display and what stands on it ---------------------------------
     {PARTIVO_ROW(PrikazPanel), .kind = Panel, .at = Same(B(0, kTitleHeight, 385, 227))},
@@ -107,14 +107,17 @@ constexpr ControlRow kRows[] = {
      .captionWhere = "Chapter 8: heading above the three lattice buttons", .room = Room::Header},
     {PARTIVO_ROW(EKMGumb), .parent = "KMPanel", .kind = Button,
      .name = "Simple cubic", .tip = "Simple cubic", .keys = KeyAction::Choose, .choice = 1,
-     .nameWhere = kLatticeButton, .tabStop = true, .action = ControlAction::Lattice, .arg = 1},
+     .nameWhere = kLatticeButton, .picture = "lattice-simple.png", .pictureWords = true,
+     .tabStop = true, .action = ControlAction::Lattice, .arg = 1},
     {PARTIVO_ROW(PrCKMGumb), .parent = "KMPanel", .kind = Button,
      .name = "Body-centred cubic", .tip = "Body-centred cubic", .keys = KeyAction::Choose,
      .choice = 2, .nameWhere = kLatticeButton,
+     .picture = "lattice-body.png", .pictureWords = true,
      .tabStop = true, .action = ControlAction::Lattice, .arg = 2},
     {PARTIVO_ROW(PlCKMGumb), .parent = "KMPanel", .kind = Button,
      .name = "Face-centred cubic", .tip = "Face-centred cubic", .keys = KeyAction::Choose,
      .choice = 3, .nameWhere = kLatticeButton,
+     .picture = "lattice-face.png", .pictureWords = true,
      .tabStop = true, .action = ControlAction::Lattice, .arg = 3},
 
     // --- the instruction area ----------------------------------------------
@@ -351,12 +354,12 @@ constexpr ControlRow kRows[] = {
     {PARTIVO_ROW(NazajGumb), .parent = "NavigatorPanel", .kind = Button,
      .at = Same(B(424, 4, 97, 25)), .caption = "Back", .tip = "Back", .keys = KeyAction::Back,
      .captionWhere = "Navigation bar: to the chapter before, with an arrow", .room = Room::Button,
-     .icon = 20, .tabStop = true, .action = ControlAction::Back},
+     .icon = 20, .picture = "arrow-back.png", .tabStop = true, .action = ControlAction::Back},
     {PARTIVO_ROW(NaprejGumb), .parent = "NavigatorPanel", .kind = Button,
      .at = Same(B(529, 4, 95, 25)), .caption = "Forward", .tip = "Forward",
      .keys = KeyAction::Forward,
      .captionWhere = "Navigation bar: to the next chapter, with an arrow", .room = Room::Button,
-     .icon = 20, .tabStop = true, .action = ControlAction::Forward},
+     .icon = 20, .picture = "arrow-forward.png", .tabStop = true, .action = ControlAction::Forward},
 
     // --- the substance dialog, which keeps its size on every screen -----------
     {.control = "SnoviDialog", .kind = Dialog, .at = Same(B(0, 0, 536, 343)),

@@ -143,6 +143,11 @@ struct ControlRow {
     std::string_view otherCaption = {};
     std::string_view otherWhere = {};
 
+    // The picture it shows (an asset's name), and whether it has words on
+    // it, so that every language has its own.
+    std::string_view picture = {};
+    bool pictureWords = false;
+
     bool tabStop = false;  // visited by Tab, in the order of the table
     ControlAction action = ControlAction::None;
     int arg = 0;

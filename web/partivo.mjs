@@ -122,7 +122,7 @@ function applyLayout() {
   layout = json('pv_layout');
   const [width, height] = layout.client;
   const win = $('GlavnoOkno');
-  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.fonts.window) });
+  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.windowFont) });
   for (const [name, box] of Object.entries(layout.boxes)) {
     const element = $(name);
     if (element) place(element, box);
@@ -130,6 +130,14 @@ function applyLayout() {
   for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
   const chapters = $('SekvencaCombo');
   chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title, String(i))));
+  // The substance dialog as the desktop's, narrower on a narrow screen.
+  const dialog = layout.dialogBoxes;
+  $('SnoviDialog').style.width = `min(${dialog.SnoviDialog[2]}px, 96vw)`;
+  $('SnoviPanel').style.height = `${dialog.SnoviPanel[3]}px`;
+  const [, closeTop, closeWidth, closeHeight] = dialog.SnoviOKGumb;
+  Object.assign($('SnoviOKGumb').style, { top: `${closeTop}px`, width: `${closeWidth}px`, height: `${closeHeight}px` });
+  // The text's room, less the padding and the frames the page draws round it.
+  $('SnoviMemo').style.minHeight = `${dialog.SnoviMemo[3] - 26}px`;
   // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
   const volume = $('TlakVolumenSB');
   volume.min = layout.volume[0];

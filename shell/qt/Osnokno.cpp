@@ -78,14 +78,13 @@ struct TemperatureSpin {
     void (TGlavnoOkno::*down)();
 };
 
-// A button that chooses something, its handler, and the picture it may show.
+// A button that chooses something, and its handler.
 template <class Button>
 struct ChoiceOf {
     const char* name;
     Button* TGlavnoOkno::*field;
     Box WindowLayout::*box;
     void (TGlavnoOkno::*handler)();
-    const char* picture = nullptr;
 };
 using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
@@ -136,9 +135,9 @@ constexpr PushChoice kClasses[] = {
     {PARTIVO_PLACED(PliniGumb), &TGlavnoOkno::PliniGumbClick},
 };
 constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), &TGlavnoOkno::EKMGumbClick, "lattice-simple.png"},
-    {PARTIVO_PLACED(PrCKMGumb), &TGlavnoOkno::PrCKMGumbClick, "lattice-body.png"},
-    {PARTIVO_PLACED(PlCKMGumb), &TGlavnoOkno::PlCKMGumbClick, "lattice-face.png"},
+    {PARTIVO_PLACED(EKMGumb), &TGlavnoOkno::EKMGumbClick},
+    {PARTIVO_PLACED(PrCKMGumb), &TGlavnoOkno::PrCKMGumbClick},
+    {PARTIVO_PLACED(PlCKMGumb), &TGlavnoOkno::PlCKMGumbClick},
 };
 
 #undef PARTIVO_PLACED
@@ -146,6 +145,9 @@ constexpr PushChoice kLattices[] = {
 // A control held by the window's member of its own name, placed at the
 // layout's box of that name.
 #define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
+
+// The picture the control table gives a control.
+QString PictureOf(std::string_view control) { return ToQString(FindControl(control)->picture); }
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -247,7 +249,7 @@ void TGlavnoOkno::BuildControls() {
     OProgramuGumb = new QToolButton(NaslovPanel);
     OProgramuGumb->setAutoRaise(true);
     OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
-    const QIcon about = TwoStateIcon(AssetPixmap(QStringLiteral("about.png")));
+    const QIcon about = TwoStateIcon(AssetPixmap(PictureOf("OProgramuGumb")));
     if (about.isNull()) {
         OProgramuGumb->setText(QStringLiteral("?"));
     } else {
@@ -281,12 +283,12 @@ void TGlavnoOkno::BuildControls() {
     Label3->setBuddy(SekvencaCombo);
 
     NazajGumb = new QPushButton(NavigatorPanel);
-    SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
+    SetIconFrom(NazajGumb, PictureOf("NazajGumb"));
     PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
     NaprejGumb = new QPushButton(NavigatorPanel);
-    SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
+    SetIconFrom(NaprejGumb, PictureOf("NaprejGumb"));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
     PARTIVO_PLACE(NaprejGumb);
     connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
@@ -486,7 +488,7 @@ void TGlavnoOkno::ApplyTexts() {
     }
     // The lattices' pictures have words on them.
     for (const PushChoice& c : kLattices) {
-        SetIconFrom(this->*c.field, ToQString(AssetFor(c.picture)));
+        SetIconFrom(this->*c.field, ToQString(AssetFor(FindControl(c.name)->picture)));
     }
     DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
 }

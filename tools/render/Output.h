@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Json.h"
 #include "platform/Image.h"
 
 namespace partivo::render {
@@ -16,8 +17,5 @@ bool WriteOutput(const std::string& file, std::string_view bytes, std::string& e
 bool WritePngFile(const std::string& file, const Image& image, std::string& error);
 // "out.png" + "manometer" -> "out-manometer.png"
 std::string SiblingPath(const std::string& file, const std::string& suffix);
-
-// A JSON number that always reads back as the same double.
-std::string JsonNumber(double v);
 
 }  // namespace partivo::render
