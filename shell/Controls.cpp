@@ -56,7 +56,7 @@ TextRoom AboutLanguageLabel(const WindowLayout&) {
 constexpr ControlRow kRows[] = {
     // --- the title bar -----------------------------------------------------
     {PARTIVO_ROW(NaslovPanel), .kind = Panel, .at = Same(B(0, 0, 632, kTitleHeight)),
-     .font = fonts::kTitle, .room = Room::ToFirstChild},
+     .font = fonts::kTitle, .room = Room::ToFirstChild, .element = "header.panel.framed"},
     {PARTIVO_ROW(Izgled3DGumb), .parent = "NaslovPanel", .kind = Toggle,
      .at = Same(B(572, 6, 25, 25)), .font = fonts::kLook,
      .caption = "3D", .description = kLook, .tip = kLook, .keys = KeyAction::Look,
@@ -72,7 +72,7 @@ constexpr ControlRow kRows[] = {
      .picture = "about.png", .tabStop = true, .action = ControlAction::About},
 
     // --- the display and what stands on it ---------------------------------
-    {PARTIVO_ROW(PrikazPanel), .kind = Panel, .at = Same(B(0, kTitleHeight, 385, 227))},
+    {PARTIVO_ROW(PrikazPanel), .kind = Panel, .at = Same(B(0, kTitleHeight, 385, 227)), .element = "section.panel.framed"},
     {PARTIVO_ROW(PrikazNotebook), .parent = "PrikazPanel", .kind = Pages},
     // The image fills the display's one page; chapter 1's buttons and
     // chapter 8's panel lie on it.
@@ -100,7 +100,7 @@ constexpr ControlRow kRows[] = {
      .captionWhere = "Chapter 1: class button under \"FLUIDS\", right", .room = Room::Button,
      .tabStop = true, .action = ControlAction::Substance, .arg = 4},
     {PARTIVO_ROW(KMPanel), .parent = "PrikazImage", .chapter = 8, .kind = Panel,
-     .at = Same(B(0, 0, 370, 200))},
+     .at = Same(B(0, 0, 370, 200)), .element = "div.panel.raised"},
     {PARTIVO_ROW(KMNaslovPanel), .parent = "KMPanel", .kind = Panel,
      .at = Same(B(5, 5, 360, 25)), .font = fonts::kLatticeTitle,
      .caption = "Cubic Crystal Structures",
@@ -121,11 +121,11 @@ constexpr ControlRow kRows[] = {
      .tabStop = true, .action = ControlAction::Lattice, .arg = 3},
 
     // --- the instruction area ----------------------------------------------
-    {PARTIVO_ROW(NalogaPanel), .kind = Panel, .at = Same(B(0, 264, 385, 181))},
+    {PARTIVO_ROW(NalogaPanel), .kind = Panel, .at = Same(B(0, 264, 385, 181)), .element = "section.panel.framed"},
     {PARTIVO_ROW(NavodiloLabelP), .parent = "NalogaPanel", .kind = Panel,
      .layoutFont = &L::NavodiloLabelPFont, .caption = " Instruction:",
      .captionWhere = "Header of the instruction panel under the display", .room = Room::Header,
-     .note = kTitleNote},
+     .note = kTitleNote, .element = "div.panel.header"},
     // The graph's buttons at the right end of the instruction header, "Clear" left of "Graph".
     {PARTIVO_ROW(GrafGumb), .parent = "NavodiloLabelP", .kind = Toggle,
      .caption = graph_text::kGraphButton, .tip = "Show or hide the graph", .keys = KeyAction::Graph,
@@ -178,7 +178,7 @@ constexpr ControlRow kRows[] = {
      .captionWhere = kMoleculeButton, .room = Room::Line,
      .tabStop = true, .action = ControlAction::Molecule, .arg = 4},
     {PARTIVO_ROW(LegendaMolPanel), .parent = "NalogaNotebook", .page = 1, .kind = Panel,
-     .at = Large(B(267, 131, 136, 73), B(202, 66, 136, 73))},
+     .at = Large(B(267, 131, 136, 73), B(202, 66, 136, 73)), .element = "div.panel.sunken"},
     {PARTIVO_ROW(LegendaMolImage), .parent = "LegendaMolPanel", .kind = Picture,
      .at = Same(B(4, 4, 128, 65)), .name = "Legend",
      .nameWhere = "Chapters 2 and 9: the legend picture, as a screen reader names it"},
@@ -226,7 +226,7 @@ constexpr ControlRow kRows[] = {
      .kind = Label, .at = Classes(B(12, 200, 97, 25), B(12, 140, 97, 25), B(12, 100, 97, 25)),
      .caption = "Volume:",
      .captionWhere = "Chapter 5: label above the scroll bar that moves the piston",
-     .room = Room::Wrapped},
+     .room = Room::Wrapped, .labels = "TlakVolumenSB"},
     {PARTIVO_ROW(TlakVolumenSB), .parent = "NalogaNotebook", .page = 4, .give = Give::Narrows,
      .kind = ScrollBar,
      .at = Classes(B(12, 224, 500, 19), B(12, 160, 211, 19), B(12, 120, 211, 19)),
@@ -273,7 +273,7 @@ constexpr ControlRow kRows[] = {
     {PARTIVO_ROW(LabelS7L2), .parent = "NalogaNotebook", .page = 6, .give = Give::Label,
      .kind = Label, .at = Large(B(12, 170, 109, 60), B(12, 90, 109, 49)),
      .font = fonts::kOwnLabel, .caption = "Acceleration due to gravity",
-     .captionWhere = "Chapter 7: label beside the gravity field (0 to 10)", .room = Room::Wrapped},
+     .captionWhere = "Chapter 7: label beside the gravity field (0 to 10)", .room = Room::Wrapped, .labels = "GravitacijaSpin"},
     {PARTIVO_ROW(GravitacijaSpin), .parent = "NalogaNotebook", .page = 6, .kind = NumberField,
      .at = Large(B(140, 176, 43, 30), B(120, 96, 43, 30)),
      .name = "Acceleration due to gravity", .description = "A whole number from 0 to 10",
@@ -308,7 +308,7 @@ constexpr ControlRow kRows[] = {
      .captionWhere = "Chapter 9: the instruction", .room = Room::Wrapped},
     {PARTIVO_ROW(LegendaNaClPanel), .parent = "NalogaNotebook", .page = 8, .kind = Panel,
      .at = {{Centred(B(132, 150, 121, 73)), Centred(B(132, 66, 121, 73)),
-             Centred(B(132, 66, 121, 73))}}},
+             Centred(B(132, 66, 121, 73))}}, .element = "div.panel.sunken"},
     {PARTIVO_ROW(LegendaNaClImage), .parent = "LegendaNaClPanel", .kind = Picture,
      .at = Same(B(4, 4, 113, 65)), .name = "Legend"},
 
@@ -324,28 +324,28 @@ constexpr ControlRow kRows[] = {
      .room = Room::Button, .tabStop = true, .action = ControlAction::Lattice, .arg = 0},
 
     // --- the description area -----------------------------------------------
-    {PARTIVO_ROW(OpisPanel), .kind = Panel, .at = Same(B(385, kTitleHeight, 247, 381))},
+    {PARTIVO_ROW(OpisPanel), .kind = Panel, .at = Same(B(385, kTitleHeight, 247, 381)), .element = "section.panel.framed"},
     {PARTIVO_ROW(OpisLabelP), .parent = "OpisPanel", .kind = Panel,
      .layoutFont = &L::OpisLabelPFont, .caption = " Description:",
      .captionWhere = "Header of the description panel on the right", .room = Room::Header,
-     .note = kTitleNote},
+     .note = kTitleNote, .element = "div.panel.header"},
     {PARTIVO_ROW(OpisMemo), .parent = "OpisPanel", .kind = Text, .name = "Description",
      .nameWhere = "The description text, as a screen reader names it", .tabStop = true},
 
     // --- the navigation bar -------------------------------------------------
     {PARTIVO_ROW(NavigatorPanel), .kind = Panel,
-     .at = Same(B(0, 452 - kNavigatorHeight, 632, kNavigatorHeight)), .font = fonts::kNavigator},
+     .at = Same(B(0, 452 - kNavigatorHeight, 632, kNavigatorHeight)), .font = fonts::kNavigator, .element = "nav.panel.framed"},
     {PARTIVO_ROW(BitBtn1), .parent = "NavigatorPanel", .kind = Button,
      .at = Same(B(6, 4, 89, 25)), .caption = "Exit",
      .captionWhere = "Navigation bar: the button that ends the program", .room = Room::Button,
-     .icon = 16, .tabStop = true, .action = ControlAction::Exit},
+     .icon = 16, .sign = "\u2715", .tabStop = true, .action = ControlAction::Exit},
     // Right-aligned up to x = 163 as designed (84, 79 wide), but starting
     // right of the Exit button instead of under it.
     {PARTIVO_ROW(Label3), .parent = "NavigatorPanel", .kind = Label,
      .at = Same(B(97, 8, 66, 19)), .caption = "Chapter:",
      .captionWhere =
          "Navigation bar: the label before the chapter list, right-aligned up to the list",
-     .room = Room::AfterSibling},
+     .room = Room::AfterSibling, .labels = "SekvencaCombo"},
     {PARTIVO_ROW(SekvencaCombo), .parent = "NavigatorPanel", .kind = List,
      .at = Same(B(174, 7, 251, 19)), .font = fonts::kChapterList, .name = "Chapter",
      .room = Room::Clipped,
@@ -359,7 +359,7 @@ constexpr ControlRow kRows[] = {
      .at = Same(B(529, 4, 95, 25)), .caption = "Forward", .tip = "Forward",
      .keys = KeyAction::Forward,
      .captionWhere = "Navigation bar: to the next chapter, with an arrow", .room = Room::Button,
-     .icon = 20, .picture = "arrow-forward.png", .tabStop = true, .action = ControlAction::Forward},
+     .icon = 20, .picture = "arrow-forward.png", .pictureRight = true, .tabStop = true, .action = ControlAction::Forward},
 
     // --- the substance dialog, which keeps its size on every screen -----------
     {.control = "SnoviDialog", .kind = Dialog, .at = Same(B(0, 0, 536, 343)),
@@ -418,10 +418,10 @@ constexpr ControlRow kRows[] = {
     {.control = "ExitNote", .kind = Message,
      .caption = "A page cannot close itself: Partivo goes back to the first chapter.",
      .captionWhere = "Browser page: under the exit question, which cannot close the page"},
-    {.control = "ExitYes", .kind = Button, .caption = "&Yes",
+    {.control = "ExitYes", .kind = Message, .caption = "&Yes",
      .captionWhere = "Button of the exit question: the program closes",
      .note = "& marks the access key.", .action = ControlAction::ExitConfirmed},
-    {.control = "ExitNo", .kind = Button, .caption = "&No",
+    {.control = "ExitNo", .kind = Message, .caption = "&No",
      .captionWhere = "Button of the exit question: the program goes on",
      .note = "& marks the access key."},
 };
@@ -505,6 +505,38 @@ std::span<const ControlAction> Actions() {
                                              Graph,         ClearGraph, Substance, About,
                                              Exit,          ExitConfirmed};
     return kAll;
+}
+
+std::string_view KindName(ControlKind kind) {
+    switch (kind) {
+        case Panel: return "panel";
+        case Pages: return "pages";
+        case Display: return "display";
+        case Picture: return "picture";
+        case Button: return "button";
+        case Toggle: return "toggle";
+        case Choice: return "choice";
+        case Label: return "label";
+        case List: return "list";
+        case Text: return "text";
+        case Bevel: return "bevel";
+        case Spin: return "spin";
+        case Arrow: return "arrow";
+        case ScrollBar: return "scrollBar";
+        case NumberField: return "numberField";
+        case Group: return "group";
+        case Dialog: return "dialog";
+        case Message: return "message";
+    }
+    return {};
+}
+
+bool InDialog(const ControlRow& row) {
+    for (const ControlRow* r = &row; r != nullptr; r = FindControl(r->parent)) {
+        if (r->kind == Dialog) return true;
+        if (r->parent.empty()) break;
+    }
+    return false;
 }
 
 FocusKind FocusKindOfNames(std::span<const std::string_view> names) {

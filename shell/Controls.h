@@ -51,7 +51,7 @@ enum class ControlKind {
     NumberField,  // the gravity field
     Group,        // a group of buttons a screen reader names together
     Dialog,       // a dialog window
-    Message,      // a text of a question box
+    Message,      // a text or a button of a question box
 };
 
 // What a click on the control (or a change of its value) asks the window to do.
@@ -147,6 +147,15 @@ struct ControlRow {
     // it, so that every language has its own.
     std::string_view picture = {};
     bool pictureWords = false;
+    bool pictureRight = false;  // the picture right of the caption
+
+    // For the page: the element and classes it is made as where the kind's
+    // own is not enough ("header.panel.framed"); the control a label names
+    // (its buddy on the desktop); a sign before the caption where the
+    // desktop shows a picture of the toolkit's own.
+    std::string_view element = {};
+    std::string_view labels = {};
+    std::string_view sign = {};
 
     bool tabStop = false;  // visited by Tab, in the order of the table
     ControlAction action = ControlAction::None;
@@ -160,6 +169,11 @@ struct ControlRow {
 std::span<const ControlRow> ControlTable();
 // The row of the control with this object name, or nullptr.
 const ControlRow* FindControl(std::string_view name);
+
+// The kind's name for a front end that is not C++ ("button", "scrollBar" ...).
+std::string_view KindName(ControlKind kind);
+// Whether the control lies in one of the dialogs.
+bool InDialog(const ControlRow& row);
 
 // The font a control is drawn in, in this layout.
 FontStyle FontOf(const ControlRow& row, const WindowLayout& layout);

@@ -53,12 +53,18 @@ void AlignPanels(WindowLayout& l) {
     l.NalogaNotebook = B(kFrame, l.NavodiloLabelP.Bottom(), l.NalogaPanel.width - 2 * kFrame,
                          l.NalogaPanel.height - 2 * kFrame - instructionHeaderHeight);
 
-    // Room for "Graph" and "Clear" in the window's font of the screen class.
+    // Room for the header's buttons ("Graph", "Clear") in the window's font of the screen class.
     static constexpr int kGraphButtonWidth[] = {96, 84, 68};
     const int buttonWidth = kGraphButtonWidth[l.screenClass >= 0 && l.screenClass <= 2 ? l.screenClass : 2];
     const int buttonHeight = l.NavodiloLabelP.height - 4;
-    l.GrafGumb = B(l.NavodiloLabelP.width - buttonWidth - 3, 2, buttonWidth, buttonHeight);
-    l.PocistiGumb = B(l.GrafGumb.left - buttonWidth - 4, 2, buttonWidth, buttonHeight);
+    // At the right end of the instruction header, one after the other
+    // leftwards in the table's order.
+    int right = l.NavodiloLabelP.width - 3;
+    for (const ControlRow& row : ControlTable()) {
+        if (row.parent != "NavodiloLabelP" || row.box == nullptr) continue;
+        l.*row.box = B(right - buttonWidth, 2, buttonWidth, buttonHeight);
+        right -= buttonWidth + 4;
+    }
 }
 
 void FormCreateLayout(WindowLayout& l, int clientWidth, int clientHeight) {

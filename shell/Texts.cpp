@@ -163,14 +163,6 @@ class TextList {
     std::vector<UiText> texts_;
 };
 
-bool InDialog(const ControlRow& row) {
-    for (const ControlRow* r = &row; r != nullptr; r = FindControl(r->parent)) {
-        if (r->kind == ControlKind::Dialog) return true;
-        if (r->parent.empty()) break;
-    }
-    return false;
-}
-
 std::vector<UiText> BuildTexts() {
     TextList t;
     const ControlRow& title = Row("NaslovPanel");

@@ -159,6 +159,9 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
     return pv_state();
 }
 
+// The main window's controls, for the page to make its elements from (ElementsJson).
+EMSCRIPTEN_KEEPALIVE const char* pv_controls() { return Answer(ElementsJson()); }
+
 // The numbers of pv_act and pv_pixels by name: {"actions","pictures"}.
 EMSCRIPTEN_KEEPALIVE const char* pv_numbers() { return Answer(NumbersJson()); }
 

@@ -141,6 +141,33 @@ std::string NumbersJson() {
     return j.EndObject().EndObject().Take();
 }
 
+std::string ElementsJson() {
+    Json j;
+    j.Array();
+    for (const ControlRow& row : ControlTable()) {
+        if (InDialog(row) || row.kind == ControlKind::Message || row.kind == ControlKind::Arrow ||
+            row.kind == ControlKind::Dialog) {
+            continue;
+        }
+        bool parent = false;
+        for (const ControlRow& child : ControlTable()) parent = parent || child.parent == row.control;
+        j.Object()
+            .Field("control", row.control)
+            .Field("parent", row.parent)
+            .Field("page", row.page)
+            .Field("kind", KindName(row.kind))
+            .Field("element", row.element)
+            .Field("labels", row.labels)
+            .Field("sign", row.sign)
+            .Field("picture", row.picture)
+            .Field("pictureRight", row.pictureRight)
+            // A caption beside a picture, a sign or other controls has an element of its own.
+            .Field("captionApart", !row.caption.empty() && (parent || !row.picture.empty() || !row.sign.empty()))
+            .EndObject();
+    }
+    return j.EndArray().Take();
+}
+
 // One a line.
 std::vector<std::string_view> LinesOf(std::string_view text) {
     std::vector<std::string_view> lines;

@@ -43,6 +43,10 @@ std::string GraphJson(const GraphView& v, const std::string& description);
 // The page's numbers, by name, as pv_act and pv_pixels take them: the
 // page has no copy of its own.
 std::string NumbersJson();
+// The main window's controls in the table's order, each after its parent:
+// [{control,parent,page,kind,element,labels,sign,picture,pictureRight,
+// captionApart}], for the page to make its elements from.
+std::string ElementsJson();
 // One a line.
 std::vector<std::string_view> LinesOf(std::string_view text);
 

@@ -214,6 +214,7 @@ class WebWindow : private ChapterScreen {
             .Field("screenClass", l.screenClass)
             .Field("scale", world_->Metrics().pixelScale)
             .Key("volume").Array().Int(kVolumeMinimum).Int(l.VolumeMaximum).EndArray()
+            .Key("gravity").Array().Int(0).Int(kGravityMaximum).Int(static_cast<int>(TTekocinaSistem::kStartGravity)).EndArray()
             .Key("about").Raw(AboutJson(BuiltAboutContent()))
             .Key("keys").Raw(KeysJson());
         // The window's font, then each control's own, and the fonts that

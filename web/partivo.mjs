@@ -49,6 +49,100 @@ const json = (name, ...args) =>
 // the pictures of pv_pixels, numbered by the core.
 const { actions: Act, pictures: Picture } = json('pv_numbers');
 
+// --- the main window's elements, from the core's control table ---------------
+
+// The element each kind of control is made as, where its row names none.
+const KIND_ELEMENT = {
+  panel: 'div.panel', pages: 'div', display: 'canvas', picture: 'canvas', button: 'button',
+  toggle: 'button', choice: 'button', label: 'p', list: 'select', text: 'textarea',
+  bevel: 'div.bevel', spin: 'div.spin', scrollBar: 'input', numberField: 'input', group: 'div',
+};
+
+// One element for a row; its caption, picture and sign inside it.
+function makeElement(row, gravity) {
+  const [tag, ...classes] = (row.element || (row.labels ? 'label' : KIND_ELEMENT[row.kind])).split('.');
+  const e = document.createElement(tag);
+  e.classList.add(...classes);
+  if (row.kind === 'group') {
+    // The buttons of a group of choices lie in it; a screen reader names them together.
+    e.setAttribute('role', 'radiogroup');
+    e.dataset.texts = row.control;
+  } else {
+    e.id = row.control;
+  }
+  switch (row.kind) {
+    case 'button': case 'toggle': e.type = 'button'; break;
+    case 'choice': e.type = 'button'; e.setAttribute('role', 'radio'); break;
+    case 'display':
+      e.tabIndex = 0;
+      e.setAttribute('role', 'img');
+      e.setAttribute('aria-describedby', 'PrikazOpis');
+      break;
+    case 'picture': e.setAttribute('role', 'img'); break;
+    case 'text': e.readOnly = true; break;
+    case 'scrollBar': Object.assign(e, { type: 'range', step: '10' }); break;
+    case 'numberField': {
+      const [min, max, start] = gravity;
+      Object.assign(e, { type: 'number', min: String(min), max: String(max), step: '1', value: String(start) });
+      e.setAttribute('inputmode', 'numeric');
+      break;
+    }
+    default: break;
+  }
+  if (row.labels) e.htmlFor = row.labels;
+  // A title bar's caption, a live region for what the display shows.
+  if (tag === 'header') e.append(Object.assign(document.createElement('h1'), { id: 'NaslovCaption' }));
+  const parts = [];
+  if (row.sign) parts.push(Object.assign(document.createElement('span'), { textContent: row.sign, ariaHidden: 'true' }));
+  if (row.picture) parts.push(Object.assign(document.createElement('img'), { src: `assets/${row.picture}`, alt: '' }));
+  if (row.captionApart) {
+    const caption = Object.assign(document.createElement('span'), { className: 'caption' });
+    if (row.pictureRight) parts.unshift(caption); else parts.push(caption);
+  }
+  parts.forEach((part, i) => e.append(...(i > 0 ? [' ', part] : [part])));
+  return e;
+}
+
+// Every control of the main window, each in its parent, the instruction
+// pages' controls on their pages; a section is named by its header.
+function buildWindow() {
+  const win = $('GlavnoOkno');
+  const { gravity } = json('pv_layout');
+  const pages = new Map();
+  const groups = new Map();
+  for (const row of json('pv_controls')) {
+    const element = makeElement(row, gravity);
+    let parent = row.parent ? $(row.parent) : win;
+    // What lies on the display lies over its canvas, beside it.
+    if (parent.tagName === 'CANVAS') parent = parent.parentElement;
+    if (row.page >= 0) {
+      if (!pages.has(row.page)) {
+        const page = Object.assign(document.createElement('div'), { className: 'page' });
+        page.dataset.page = String(row.page);
+        parent.append(page);
+        pages.set(row.page, page);
+      }
+      parent = pages.get(row.page);
+      if (row.kind === 'group') groups.set(row.page, element);
+      if (row.kind === 'choice' && groups.has(row.page)) parent = groups.get(row.page);
+    }
+    parent.append(element);
+    if (row.kind === 'display') {
+      const spoken = Object.assign(document.createElement('div'), { id: 'PrikazOpis', className: 'spoken' });
+      spoken.setAttribute('aria-live', 'polite');
+      parent.append(spoken);
+    }
+    if (row.element.startsWith('div.panel.header') && parent.tagName === 'SECTION') {
+      parent.setAttribute('aria-labelledby', row.control);
+    }
+  }
+  // The graph's picture, put where the core places it when shown.
+  const graph = Object.assign(document.createElement('canvas'), { id: 'GrafImage', hidden: true });
+  graph.setAttribute('role', 'img');
+  win.append(graph);
+  canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph };
+}
+
 let layout = null;
 let state = null;
 let clockPaused = false;
@@ -298,7 +392,7 @@ function draw(picture, canvas) {
 }
 
 // The canvases the clock draws on, every tick.
-const canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph: $('GrafImage') };
+let canvases = null;  // made with the window (buildWindow)
 let framesDrawn = 0;
 function drawDisplay() {
   draw(Picture.display, canvases.display);
@@ -520,6 +614,7 @@ function watchPixelRatio() {
 await loadFonts();
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
 core._pv_start(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+buildWindow();
 applyLayout();
 wire();
 applyTexts(firstTexts);
