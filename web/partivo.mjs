@@ -62,7 +62,8 @@ const KIND_ELEMENT = {
 function makeElement(row, gravity) {
   const [tag, ...classes] = (row.element || (row.labels ? 'label' : KIND_ELEMENT[row.kind])).split('.');
   const e = document.createElement(tag);
-  e.classList.add(...classes);
+  // The kind is the element's class too: the style sheet gives each kind its look.
+  e.classList.add(...classes, row.kind);
   if (row.kind === 'group') {
     // The buttons of a group of choices lie in it; a screen reader names them together.
     e.setAttribute('role', 'radiogroup');
@@ -141,6 +142,12 @@ function buildWindow() {
   graph.setAttribute('role', 'img');
   win.append(graph);
   canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph };
+}
+
+// The element of the control that does `action`.
+function controlOf(action) {
+  const [control] = Object.entries(layout.controls).find(([, does]) => does.action === action);
+  return $(control);
 }
 
 let layout = null;
@@ -233,7 +240,7 @@ function applyLayout() {
   // The text's room, less the padding and the frames the page draws round it.
   $('SnoviMemo').style.minHeight = `${dialog.SnoviMemo[3] - 26}px`;
   // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
-  const volume = $('TlakVolumenSB');
+  const volume = controlOf(Act.volume);
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
   // The About box's keys, as the core words them.
@@ -550,7 +557,7 @@ function wire() {
     const element = $(control);
     if (element) wireControl(element, does);
   }
-  const volume = $('TlakVolumenSB');
+  const volume = controlOf(Act.volume);
   volume.value = volume.max;  // the set-up's jump to the maximum moves no piston
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
