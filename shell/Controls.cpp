@@ -2,8 +2,8 @@
 // the translators' template, the fonts, the reading order, the keys and
 // both front ends take what they need of the control from here.
 //
-// The table is long because it is the one place: over 600 lines of rows,
-// one per control, and nothing else.
+// The file is long because it is the one place: some eighty rows of a dozen
+// fields, and beside them only the few functions that read the rows.
 #include "shell/Controls.h"
 
 #include <algorithm>
@@ -26,7 +26,9 @@ constexpr Box B(int left, int top, int width, int height) { return {left, top, w
 // The same place at every screen class.
 constexpr std::array<Spot, 3> Same(Box b) { return {{{b}, {b}, {b}}}; }
 // Another place on the largest screens (class 0) than by design.
-constexpr std::array<Spot, 3> Large(Box large, Box design) { return {{{large}, {design}, {design}}}; }
+constexpr std::array<Spot, 3> Large(Box large, Box design) {
+    return {{{large}, {design}, {design}}};
+}
 constexpr std::array<Spot, 3> Classes(Box c0, Box c1, Box c2) { return {{{c0}, {c1}, {c2}}}; }
 constexpr Spot Centred(Box b) { return {b, true}; }
 
@@ -72,7 +74,8 @@ constexpr ControlRow kRows[] = {
      .picture = "about.png", .tabStop = true, .action = ControlAction::About},
 
     // --- the display and what stands on it ---------------------------------
-    {PARTIVO_ROW(PrikazPanel), .kind = Panel, .at = Same(B(0, kTitleHeight, 385, 227)), .element = "section.panel.framed"},
+    {PARTIVO_ROW(PrikazPanel), .kind = Panel, .at = Same(B(0, kTitleHeight, 385, 227)),
+     .element = "section.panel.framed"},
     {PARTIVO_ROW(PrikazNotebook), .parent = "PrikazPanel", .kind = Pages},
     // The image fills the display's one page; chapter 1's buttons and
     // chapter 8's panel lie on it.
@@ -121,7 +124,8 @@ constexpr ControlRow kRows[] = {
      .tabStop = true, .action = ControlAction::Lattice, .arg = 3},
 
     // --- the instruction area ----------------------------------------------
-    {PARTIVO_ROW(NalogaPanel), .kind = Panel, .at = Same(B(0, 264, 385, 181)), .element = "section.panel.framed"},
+    {PARTIVO_ROW(NalogaPanel), .kind = Panel, .at = Same(B(0, 264, 385, 181)),
+     .element = "section.panel.framed"},
     {PARTIVO_ROW(NavodiloLabelP), .parent = "NalogaPanel", .kind = Panel,
      .layoutFont = &L::NavodiloLabelPFont, .caption = " Instruction:",
      .captionWhere = "Header of the instruction panel under the display", .room = Room::Header,
@@ -273,7 +277,8 @@ constexpr ControlRow kRows[] = {
     {PARTIVO_ROW(LabelS7L2), .parent = "NalogaNotebook", .page = 6, .give = Give::Label,
      .kind = Label, .at = Large(B(12, 170, 109, 60), B(12, 90, 109, 49)),
      .font = fonts::kOwnLabel, .caption = "Acceleration due to gravity",
-     .captionWhere = "Chapter 7: label beside the gravity field (0 to 10)", .room = Room::Wrapped, .labels = "GravitacijaSpin"},
+     .captionWhere = "Chapter 7: label beside the gravity field (0 to 10)", .room = Room::Wrapped,
+     .labels = "GravitacijaSpin"},
     {PARTIVO_ROW(GravitacijaSpin), .parent = "NalogaNotebook", .page = 6, .kind = NumberField,
      .at = Large(B(140, 176, 43, 30), B(120, 96, 43, 30)),
      .name = "Acceleration due to gravity", .description = "A whole number from 0 to 10",
@@ -324,7 +329,8 @@ constexpr ControlRow kRows[] = {
      .room = Room::Button, .tabStop = true, .action = ControlAction::Lattice, .arg = 0},
 
     // --- the description area -----------------------------------------------
-    {PARTIVO_ROW(OpisPanel), .kind = Panel, .at = Same(B(385, kTitleHeight, 247, 381)), .element = "section.panel.framed"},
+    {PARTIVO_ROW(OpisPanel), .kind = Panel, .at = Same(B(385, kTitleHeight, 247, 381)),
+     .element = "section.panel.framed"},
     {PARTIVO_ROW(OpisLabelP), .parent = "OpisPanel", .kind = Panel,
      .layoutFont = &L::OpisLabelPFont, .caption = " Description:",
      .captionWhere = "Header of the description panel on the right", .room = Room::Header,
@@ -334,7 +340,8 @@ constexpr ControlRow kRows[] = {
 
     // --- the navigation bar -------------------------------------------------
     {PARTIVO_ROW(NavigatorPanel), .kind = Panel,
-     .at = Same(B(0, 452 - kNavigatorHeight, 632, kNavigatorHeight)), .font = fonts::kNavigator, .element = "nav.panel.framed"},
+     .at = Same(B(0, 452 - kNavigatorHeight, 632, kNavigatorHeight)), .font = fonts::kNavigator,
+     .element = "nav.panel.framed"},
     {PARTIVO_ROW(BitBtn1), .parent = "NavigatorPanel", .kind = Button,
      .at = Same(B(6, 4, 89, 25)), .caption = "Exit",
      .captionWhere = "Navigation bar: the button that ends the program", .room = Room::Button,
@@ -359,7 +366,8 @@ constexpr ControlRow kRows[] = {
      .at = Same(B(529, 4, 95, 25)), .caption = "Forward", .tip = "Forward",
      .keys = KeyAction::Forward,
      .captionWhere = "Navigation bar: to the next chapter, with an arrow", .room = Room::Button,
-     .icon = 20, .picture = "arrow-forward.png", .pictureRight = true, .tabStop = true, .action = ControlAction::Forward},
+     .icon = 20, .picture = "arrow-forward.png", .pictureRight = true, .tabStop = true,
+     .action = ControlAction::Forward},
 
     // --- the substance dialog, which keeps its size on every screen -----------
     {.control = "SnoviDialog", .kind = Dialog, .at = Same(B(0, 0, 536, 343)),
@@ -475,58 +483,93 @@ FocusKind FocusKindOf(const ControlRow& row) {
 
 std::string_view ActionName(ControlAction action) {
     switch (action) {
-        case ControlAction::None: return "none";
-        case ControlAction::Forward: return "forward";
-        case ControlAction::Back: return "back";
-        case ControlAction::ChapterItem: return "chapterItem";
-        case ControlAction::Molecule: return "molecule";
-        case ControlAction::Lattice: return "lattice";
-        case ControlAction::Look: return "look";
-        case ControlAction::TemperatureUp: return "temperatureUp";
-        case ControlAction::TemperatureDown: return "temperatureDown";
-        case ControlAction::Volume: return "volume";
-        case ControlAction::Gravity: return "gravity";
-        case ControlAction::Barrier: return "barrier";
-        case ControlAction::Graph: return "graph";
-        case ControlAction::ClearGraph: return "clearGraph";
-        case ControlAction::Substance: return "substance";
-        case ControlAction::About: return "about";
-        case ControlAction::Exit: return "exit";
-        case ControlAction::ExitConfirmed: return "exitConfirmed";
+        case ControlAction::None:
+            return "none";
+        case ControlAction::Forward:
+            return "forward";
+        case ControlAction::Back:
+            return "back";
+        case ControlAction::ChapterItem:
+            return "chapterItem";
+        case ControlAction::Molecule:
+            return "molecule";
+        case ControlAction::Lattice:
+            return "lattice";
+        case ControlAction::Look:
+            return "look";
+        case ControlAction::TemperatureUp:
+            return "temperatureUp";
+        case ControlAction::TemperatureDown:
+            return "temperatureDown";
+        case ControlAction::Volume:
+            return "volume";
+        case ControlAction::Gravity:
+            return "gravity";
+        case ControlAction::Barrier:
+            return "barrier";
+        case ControlAction::Graph:
+            return "graph";
+        case ControlAction::ClearGraph:
+            return "clearGraph";
+        case ControlAction::Substance:
+            return "substance";
+        case ControlAction::About:
+            return "about";
+        case ControlAction::Exit:
+            return "exit";
+        case ControlAction::ExitConfirmed:
+            return "exitConfirmed";
     }
     return {};
 }
 
 std::span<const ControlAction> Actions() {
     using enum ControlAction;
-    static constexpr ControlAction kAll[] = {None,          Forward,    Back,      ChapterItem,
-                                             Molecule,      Lattice,    Look,      TemperatureUp,
-                                             TemperatureDown, Volume,   Gravity,   Barrier,
-                                             Graph,         ClearGraph, Substance, About,
-                                             Exit,          ExitConfirmed};
+    static constexpr ControlAction kAll[] = {
+        None,          Forward,         Back,   ChapterItem,  Molecule, Lattice, Look,
+        TemperatureUp, TemperatureDown, Volume, Gravity,      Barrier,  Graph,   ClearGraph,
+        Substance,     About,           Exit,   ExitConfirmed};
     return kAll;
 }
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {
-        case Panel: return "panel";
-        case Pages: return "pages";
-        case Display: return "display";
-        case Picture: return "picture";
-        case Button: return "button";
-        case Toggle: return "toggle";
-        case Choice: return "choice";
-        case Label: return "label";
-        case List: return "list";
-        case Text: return "text";
-        case Bevel: return "bevel";
-        case Spin: return "spin";
-        case Arrow: return "arrow";
-        case ScrollBar: return "scrollBar";
-        case NumberField: return "numberField";
-        case Group: return "group";
-        case Dialog: return "dialog";
-        case Message: return "message";
+        case Panel:
+            return "panel";
+        case Pages:
+            return "pages";
+        case Display:
+            return "display";
+        case Picture:
+            return "picture";
+        case Button:
+            return "button";
+        case Toggle:
+            return "toggle";
+        case Choice:
+            return "choice";
+        case Label:
+            return "label";
+        case List:
+            return "list";
+        case Text:
+            return "text";
+        case Bevel:
+            return "bevel";
+        case Spin:
+            return "spin";
+        case Arrow:
+            return "arrow";
+        case ScrollBar:
+            return "scrollBar";
+        case NumberField:
+            return "numberField";
+        case Group:
+            return "group";
+        case Dialog:
+            return "dialog";
+        case Message:
+            return "message";
     }
     return {};
 }
@@ -585,7 +628,8 @@ std::span<const Placement> Placements() {
     static const std::vector<Placement> placements = [] {
         std::vector<Placement> all;
         for (const ControlRow& r : kRows) {
-            if (r.box != nullptr) all.push_back({r.control, r.box, r.parent, r.page, r.give, r.chapter});
+            if (r.box != nullptr)
+                all.push_back({r.control, r.box, r.parent, r.page, r.give, r.chapter});
         }
         return all;
     }();

@@ -59,21 +59,21 @@ enum class ControlAction {
     None,
     Forward,
     Back,
-    ChapterItem,      // the chapter list's item
-    Molecule,         // `arg`: 1..4
-    Lattice,          // `arg`: 0..3
-    Look,             // the "3D" button: shaded or flat
-    TemperatureUp,    // the arrows of the chapter's spin
+    ChapterItem,    // the chapter list's item
+    Molecule,       // `arg`: 1..4
+    Lattice,        // `arg`: 0..3
+    Look,           // the "3D" button: shaded or flat
+    TemperatureUp,  // the arrows of the chapter's spin
     TemperatureDown,
-    Volume,           // the piston where the bar stands
-    Gravity,          // the gravity field's text
+    Volume,   // the piston where the bar stands
+    Gravity,  // the gravity field's text
     Barrier,
     Graph,
     ClearGraph,
-    Substance,        // the substance dialog of class `arg`
-    About,            // the About box
-    Exit,             // the exit question
-    ExitConfirmed,    // its "Yes"
+    Substance,      // the substance dialog of class `arg`
+    About,          // the About box
+    Exit,           // the exit question
+    ExitConfirmed,  // its "Yes"
 };
 // The action's name for a front end that is not C++ ("forward", "chapterItem" ...).
 std::string_view ActionName(ControlAction action);
@@ -82,15 +82,15 @@ std::span<const ControlAction> Actions();
 
 // How much room a control's caption has, worked out from the layout.
 enum class Room {
-    Free,         // none of its own
-    Line,         // one line over the whole control (tool buttons, the "3D" button)
-    Button,       // one line inside a push button's frame, beside its picture (`icon`)
-    Wrapped,      // word-wrapped lines over the whole control
-    Header,       // one line inside a panel's bevel
-    Clipped,      // a list's items, cut off beyond the list's arrow
-    ToFirstChild, // a panel's caption, up to the first control on it
-    AfterSibling, // a right-aligned label: from the control left of it to its right end
-    Custom,       // worked out by the row's `rule`
+    Free,          // none of its own
+    Line,          // one line over the whole control (tool buttons, the "3D" button)
+    Button,        // one line inside a push button's frame, beside its picture (`icon`)
+    Wrapped,       // word-wrapped lines over the whole control
+    Header,        // one line inside a panel's bevel
+    Clipped,       // a list's items, cut off beyond the list's arrow
+    ToFirstChild,  // a panel's caption, up to the first control on it
+    AfterSibling,  // a right-aligned label: from the control left of it to its right end
+    Custom,        // worked out by the row's `rule`
 };
 
 // One place of a control at a screen class: its box, or centred on its page.
@@ -132,7 +132,7 @@ struct ControlRow {
     // and more advice about the caption.
     std::string_view captionWhere = {};
     Room room = Room::Free;
-    int icon = 0;  // Room::Button: the width of the picture beside the caption
+    int icon = 0;             // Room::Button: the width of the picture beside the caption
     RoomRule rule = nullptr;  // Room::Custom
     std::string_view note = {};
     std::string_view nameWhere = {};

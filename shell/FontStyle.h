@@ -11,7 +11,7 @@ namespace partivo {
 // "MS Sans Serif" stands for the plain sans-serif, "System" for the bold one.
 struct FontStyle {
     std::string_view face = "MS Sans Serif";
-    int size = 16;        // pixels, or points when `points` is set
+    int size = 16;  // pixels, or points when `points` is set
     bool points = false;
     bool bold = false;
     bool italic = false;

@@ -50,8 +50,8 @@ GraphPlace PlaceGraph(const WindowLayout& l, int page) {
         bottom = std::max(bottom, controls[i].Bottom());
     }
     const int textBottom = controls.front().Bottom();
-    const Box beside = FitGraph(B(right + kGap, textBottom + kGap, w - right - 2 * kGap,
-                                  h - textBottom - 2 * kGap));
+    const Box beside = FitGraph(
+        B(right + kGap, textBottom + kGap, w - right - 2 * kGap, h - textBottom - 2 * kGap));
     const Box below = FitGraph(B(kGap, bottom + kGap, w - 2 * kGap, h - bottom - 2 * kGap));
     const Box best = Area(beside) >= Area(below) ? beside : below;
     if (Area(best) > 0) {

@@ -40,7 +40,8 @@ std::string AboutJson(const AboutContent& a) {
 std::string KeysJson() {
     Json j;
     j.Array();
-    for (const KeyHelpLine& line : KeyHelp()) j.Array().String(line.keys).String(line.what).EndArray();
+    for (const KeyHelpLine& line : KeyHelp())
+        j.Array().String(line.keys).String(line.what).EndArray();
     return j.EndArray().Take();
 }
 
@@ -59,13 +60,26 @@ std::string CommandJson(const KeyCommand& c, const CommandTarget& target) {
 // The key as a browser's KeyboardEvent.key names it.
 Key KeyOfName(std::string_view name) {
     static constexpr std::pair<std::string_view, Key> kKeys[] = {
-        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
-        {"ArrowDown", Key::Down}, {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},
-        {"+", Key::Plus},         {"=", Key::Plus},           {"-", Key::Minus},
-        {"\u2212", Key::Minus},   {"1", Key::Digit1},         {"2", Key::Digit2},
-        {"3", Key::Digit3},       {"4", Key::Digit4},         {"b", Key::B},
-        {"B", Key::B},            {"d", Key::D},              {"D", Key::D},
-        {"g", Key::G},            {"G", Key::G},
+        {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down},
+        {"PageUp", Key::PageUp},
+        {"PageDown", Key::PageDown},
+        {"+", Key::Plus},
+        {"=", Key::Plus},
+        {"-", Key::Minus},
+        {"\u2212", Key::Minus},
+        {"1", Key::Digit1},
+        {"2", Key::Digit2},
+        {"3", Key::Digit3},
+        {"4", Key::Digit4},
+        {"b", Key::B},
+        {"B", Key::B},
+        {"d", Key::D},
+        {"D", Key::D},
+        {"g", Key::G},
+        {"G", Key::G},
     };
     for (const auto& [keyName, key] : kKeys) {
         if (keyName == name) return key;
@@ -111,7 +125,8 @@ std::string TextsJson() {
     const bool own = language != nullptr && *language != kEnglish && *language != kPseudo;
     for (const ControlRow& row : ControlTable()) {
         if (row.picture.empty() || !row.pictureWords) continue;
-        j.Field(row.control, own ? code + "/" + std::string(row.picture) : std::string(row.picture));
+        j.Field(row.control,
+                own ? code + "/" + std::string(row.picture) : std::string(row.picture));
     }
     return j.EndObject().EndObject().Take();
 }
@@ -150,7 +165,8 @@ std::string ElementsJson() {
             continue;
         }
         bool parent = false;
-        for (const ControlRow& child : ControlTable()) parent = parent || child.parent == row.control;
+        for (const ControlRow& child : ControlTable())
+            parent = parent || child.parent == row.control;
         j.Object()
             .Field("control", row.control)
             .Field("parent", row.parent)
@@ -162,7 +178,8 @@ std::string ElementsJson() {
             .Field("picture", row.picture)
             .Field("pictureRight", row.pictureRight)
             // A caption beside a picture, a sign or other controls has an element of its own.
-            .Field("captionApart", !row.caption.empty() && (parent || !row.picture.empty() || !row.sign.empty()))
+            .Field("captionApart",
+                   !row.caption.empty() && (parent || !row.picture.empty() || !row.sign.empty()))
             .EndObject();
     }
     return j.EndArray().Take();

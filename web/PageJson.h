@@ -19,7 +19,7 @@ namespace partivo {
 // The images the page shows, by number.
 enum class Picture { Display = 0, LegendMol = 1, LegendNaCl = 2, Manometer = 3, Graph = 4 };
 inline constexpr std::pair<std::string_view, Picture> kPictureNames[] = {
-    {"display", Picture::Display},     {"legendMol", Picture::LegendMol},
+    {"display", Picture::Display},       {"legendMol", Picture::LegendMol},
     {"legendNaCl", Picture::LegendNaCl}, {"manometer", Picture::Manometer},
     {"graph", Picture::Graph},
 };

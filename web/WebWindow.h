@@ -14,27 +14,26 @@
 #include <vector>
 
 #include "base/Globali.h"
+#include "base/Json.h"
+#include "drawing/Pomozno.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
-#include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
+#include "shell/About.h"
 #include "shell/Controls.h"
 #include "shell/Describe.h"
-#include "shell/Fonts.h"
 #include "shell/Description.h"
+#include "shell/Fonts.h"
 #include "shell/Handlers.h"
 #include "shell/Keys.h"
 #include "shell/Layout.h"
-#include "shell/About.h"
 #include "shell/Navigation.h"
 #include "shell/Translation.h"
 #include "shell/WindowTexts.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
-
-#include "base/Json.h"
 #include "web/PageJson.h"
 
 namespace partivo {
@@ -157,7 +156,8 @@ class WebWindow : private ChapterScreen {
             .Field("dirty", dirty_)
             .Field("steps", steps_);
         if (const TSistem* e = CurrentExperiment()) AddExperiment(j.Key("experiment"), *e);
-        const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+        const ChapterView view =
+            DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
         j.Key("pictures")
             .Object()
             .Field("manometer", view.experiment == ExperimentId::Pressure)
@@ -167,8 +167,8 @@ class WebWindow : private ChapterScreen {
         if (world_) {
             AddControls(j.Key("controls"));
             const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
-            j.Key("graph").Raw(
-                GraphJson(v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : ""));
+            j.Key("graph").Raw(GraphJson(
+                v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : ""));
         }
         return j.EndObject().Take();
     }
@@ -182,24 +182,39 @@ class WebWindow : private ChapterScreen {
         for (const ControlRow& row : ControlTable()) {
             // Chapter 1's tree and chapter 8's panel, shown by the chapter switch.
             const bool byChapter = row.chapter != 0;
-            const bool changes = byChapter || row.action == ControlAction::Back ||
-                                 row.action == ControlAction::Forward || row.action == ControlAction::Look ||
-                                 row.action == ControlAction::Molecule || row.action == ControlAction::Barrier ||
-                                 row.action == ControlAction::Graph || row.action == ControlAction::ClearGraph;
+            const bool changes =
+                byChapter || row.action == ControlAction::Back ||
+                row.action == ControlAction::Forward || row.action == ControlAction::Look ||
+                row.action == ControlAction::Molecule || row.action == ControlAction::Barrier ||
+                row.action == ControlAction::Graph || row.action == ControlAction::ClearGraph;
             if (!changes) continue;
             j.Key(row.control).Object();
-            if (byChapter) j.Field("hidden", row.chapter != CurrentChapter || !(tree_ || latticePanel_));
+            if (byChapter)
+                j.Field("hidden", row.chapter != CurrentChapter || !(tree_ || latticePanel_));
             switch (row.action) {
-                case ControlAction::Back: j.Field("disabled", !back_); break;
-                case ControlAction::Forward: j.Field("disabled", !forward_); break;
+                case ControlAction::Back:
+                    j.Field("disabled", !back_);
+                    break;
+                case ControlAction::Forward:
+                    j.Field("disabled", !forward_);
+                    break;
                 case ControlAction::Look:
                     j.Field("hidden", !show3D_).Field("pressed", world_->Metrics().look3D);
                     break;
-                case ControlAction::Molecule: j.Field("pressed", row.arg == SelectedMolecule); break;
-                case ControlAction::Barrier: j.Field("caption", Translate(world_->BarrierCaption())); break;
-                case ControlAction::Graph: j.Field("hidden", !graph.button).Field("pressed", graph.pressed); break;
-                case ControlAction::ClearGraph: j.Field("hidden", !graph.clear); break;
-                default: break;
+                case ControlAction::Molecule:
+                    j.Field("pressed", row.arg == SelectedMolecule);
+                    break;
+                case ControlAction::Barrier:
+                    j.Field("caption", Translate(world_->BarrierCaption()));
+                    break;
+                case ControlAction::Graph:
+                    j.Field("hidden", !graph.button).Field("pressed", graph.pressed);
+                    break;
+                case ControlAction::ClearGraph:
+                    j.Field("hidden", !graph.clear);
+                    break;
+                default:
+                    break;
             }
             j.EndObject();
         }
@@ -210,13 +225,28 @@ class WebWindow : private ChapterScreen {
         const WindowLayout& l = layout_;
         Json j;
         j.Object()
-            .Key("client").Array().Int(l.clientWidth).Int(l.clientHeight).EndArray()
+            .Key("client")
+            .Array()
+            .Int(l.clientWidth)
+            .Int(l.clientHeight)
+            .EndArray()
             .Field("screenClass", l.screenClass)
             .Field("scale", world_->Metrics().pixelScale)
-            .Key("volume").Array().Int(kVolumeMinimum).Int(l.VolumeMaximum).EndArray()
-            .Key("gravity").Array().Int(0).Int(kGravityMaximum).Int(static_cast<int>(TTekocinaSistem::kStartGravity)).EndArray()
-            .Key("about").Raw(AboutJson(BuiltAboutContent()))
-            .Key("keys").Raw(KeysJson());
+            .Key("volume")
+            .Array()
+            .Int(kVolumeMinimum)
+            .Int(l.VolumeMaximum)
+            .EndArray()
+            .Key("gravity")
+            .Array()
+            .Int(0)
+            .Int(kGravityMaximum)
+            .Int(static_cast<int>(TTekocinaSistem::kStartGravity))
+            .EndArray()
+            .Key("about")
+            .Raw(AboutJson(BuiltAboutContent()))
+            .Key("keys")
+            .Raw(KeysJson());
         // The window's font, then each control's own, and the fonts that
         // change with the screen class, by control.
         AddFont(j.Key("windowFont"), l.WindowFont);
@@ -230,7 +260,11 @@ class WebWindow : private ChapterScreen {
         j.EndObject().Key("controls").Object();
         for (const ControlRow& row : ControlTable()) {
             if (row.action == ControlAction::None) continue;
-            j.Key(row.control).Object().Field("action", static_cast<int>(row.action)).Field("arg", row.arg).EndObject();
+            j.Key(row.control)
+                .Object()
+                .Field("action", static_cast<int>(row.action))
+                .Field("arg", row.arg)
+                .EndObject();
         }
         // The chapter list's items as it shows them.
         j.EndObject().Key("chapters").Array();
@@ -240,7 +274,8 @@ class WebWindow : private ChapterScreen {
         // The dialogs' controls keep their places on every screen.
         j.EndObject().Key("dialogBoxes").Object();
         for (const ControlRow& row : ControlTable()) {
-            if (row.box == nullptr && row.at[2].box.width > 0) AddBox(j.Key(row.control), row.at[2].box);
+            if (row.box == nullptr && row.at[2].box.width > 0)
+                AddBox(j.Key(row.control), row.at[2].box);
         }
         return j.EndObject().EndObject().Take();
     }

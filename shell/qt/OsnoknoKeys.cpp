@@ -130,7 +130,8 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
     // molecule button, the "3D" button's state, the barrier's caption).
     const CommandTarget target =
         TargetOf(command, DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
-    QWidget* widget = target.control.empty() ? nullptr : findChild<QWidget*>(ToQString(target.control));
+    QWidget* widget =
+        target.control.empty() ? nullptr : findChild<QWidget*>(ToQString(target.control));
     if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
         widget = target.arrow == "Up" ? spin->UpButton() : spin->DownButton();
     }

@@ -20,7 +20,8 @@ ClientSize TGlavnoOkno::FitToArea() {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const ClientSize client = FitClientArea(
         area_.width(), area_.height(), frame.left() + frame.right(), frame.top() + frame.bottom());
-    setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()), QSize(client.width, client.height)));
+    setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()),
+                      QSize(client.width, client.height)));
     fillsArea_ = true;
     return client;
 }

@@ -12,7 +12,17 @@ namespace {
 
 TEST(Json, CommasBetweenValuesAtEveryDepth) {
     Json j;
-    j.Object().Key("a").Int(1).Key("b").Array().Int(2).Object().EndObject().Array().EndArray().EndArray();
+    j.Object()
+        .Key("a")
+        .Int(1)
+        .Key("b")
+        .Array()
+        .Int(2)
+        .Object()
+        .EndObject()
+        .Array()
+        .EndArray()
+        .EndArray();
     j.Key("c").Object().Key("d").Bool(true).Key("e").Null().EndObject().EndObject();
     EXPECT_EQ(j.Text(), R"({"a":1,"b":[2,{},[]],"c":{"d":true,"e":null}})");
 }

@@ -26,9 +26,9 @@ std::vector<ChapterView> AllViews() {
     return views;
 }
 
-constexpr FocusKind kFocuses[] = {FocusKind::None,      FocusKind::Button,   FocusKind::Display,
+constexpr FocusKind kFocuses[] = {FocusKind::None,       FocusKind::Button,    FocusKind::Display,
                                   FocusKind::SpinButton, FocusKind::ScrollBar, FocusKind::TextField,
-                                  FocusKind::List,      FocusKind::Text};
+                                  FocusKind::List,       FocusKind::Text};
 
 // The key press a shown name stands for; nullopt when no key of the table has it.
 std::optional<KeyPress> PressNamed(std::string_view name) {
@@ -92,7 +92,8 @@ TEST(KeyTexts, TooltipsNameTheKeysThatClickTheirControl) {
             ASSERT_TRUE(press.has_value());
             bool clicked = false;
             for (const ChapterView& view : AllViews()) {
-                if (row.keys == KeyAction::Choose && view.comboIndex + 1 != ChapterOfRow(row)) continue;
+                if (row.keys == KeyAction::Choose && view.comboIndex + 1 != ChapterOfRow(row))
+                    continue;
                 for (const FocusKind focus : kFocuses) {
                     const CommandTarget target = TargetOf(CommandForKey(*press, focus, view), view);
                     if (target.control.empty()) continue;
@@ -106,7 +107,8 @@ TEST(KeyTexts, TooltipsNameTheKeysThatClickTheirControl) {
             ++checked;
         }
     }
-    EXPECT_GE(checked, 17);  // Back and Forward two each, +/- and the arrows, B, D, G, 1 to 4, 1 to 3
+    EXPECT_GE(checked,
+              17);  // Back and Forward two each, +/- and the arrows, B, D, G, 1 to 4, 1 to 3
 }
 
 // A fault here: a line of the About box that names keys doing something
@@ -115,9 +117,9 @@ TEST(KeyTexts, AboutBoxLinesNameTheKeysThatDoWhatTheySay) {
     using A = KeyAction;
     // What each line's keys do, key by key (one action: all of them).
     const std::vector<std::vector<KeyAction>> does = {
-        {A::Back},   {A::Forward}, {A::TemperatureUp, A::TemperatureDown},
-        {A::Barrier}, {A::Look},   {A::Graph},
-        {A::Choose}, {A::Turn},    {},
+        {A::Back},    {A::Forward}, {A::TemperatureUp, A::TemperatureDown},
+        {A::Barrier}, {A::Look},    {A::Graph},
+        {A::Choose},  {A::Turn},    {},
         {},
     };
     const std::vector<KeyHelpLine> lines = KeyHelp();
@@ -178,7 +180,8 @@ TEST(ControlTable, EveryControlOnceAndAfterItsParent) {
 
 // The focus on a part of a control counts as the control's.
 TEST(ControlTable, FocusKindFromTheNearestNamedControl) {
-    const std::vector<std::string_view> field = {"qt_spinbox_lineedit", "GravitacijaSpin", "NalogaNotebook"};
+    const std::vector<std::string_view> field = {"qt_spinbox_lineedit", "GravitacijaSpin",
+                                                 "NalogaNotebook"};
     EXPECT_EQ(FocusKindOfNames(field), FocusKind::TextField);
     const std::vector<std::string_view> arrow = {"Up", "OGMTemSpin"};
     EXPECT_EQ(FocusKindOfNames(arrow), FocusKind::SpinButton);
