@@ -1,7 +1,8 @@
-// The program's global state (where the pupil is, the drag in progress) and
-// the constant tables the drawing, particle and model code read by index.
-// The display's size, screen class and look are not here: their owner hands
-// them in as DisplayMetrics (base/Metrics.h).
+// The constant tables the drawing, particle and model code read by index,
+// and the ranges of their indices. Nothing here changes while the program
+// runs: where the pupil is belongs to the world (shell/World.h); the
+// display's size, screen class and look are handed in as DisplayMetrics
+// (base/Metrics.h).
 #pragma once
 
 #include <array>
@@ -16,24 +17,18 @@ struct BallStyle {
     friend bool operator==(BallStyle, BallStyle) = default;
 };
 
-// --- global state, one user-interface thread -------------------------------
-extern int CurrentChapter;    // 1..9
-extern int SelectedMolecule;  // 1 water, 2 methane, 3 ethane, 4 benzene
-extern int SelectedLattice;   // 0 overview, 1 simple, 2 body-centred, 3 face-centred cubic
-extern bool LayoutInProgress;
-extern bool DragActive;  // a button is held on the display image
-extern int DragLastX;    // the last mouse position seen there, pixels
-extern int DragLastY;
-
-// Puts every global at its start value.
-void InitGlobals();
-
-// The ranges the tables below are indexed by.
+// The ranges the tables below are indexed by: the chapter 1..9, the molecule
+// 1..4 (1 water, 2 methane, 3 ethane, 4 benzene), the lattice view 0..3
+// (0 the overview, 1 simple, 2 body-centred, 3 face-centred cubic). Where the
+// pupil is, within them, is the world's (shell/World.h).
 inline constexpr bool ValidChapter(int c) { return c >= 1 && c <= 9; }
 inline constexpr bool ValidMolecule(int m) { return m >= 1 && m <= 4; }
 inline constexpr bool ValidLattice(int l) { return l >= 0 && l <= 3; }
 
 // --- constant tables ---------------------------------------------------------
+// The sprite sheet (sprites.png) the sprite tables index, pixels at scale 1.
+inline constexpr int kSpriteSheetWidth = 289;
+inline constexpr int kSpriteSheetHeight = 556;
 inline constexpr std::array<int, 10> BallSpriteY = {1, 48, 89, 129, 166, 201, 234, 264, 291, 315};
 // Pixel height of the ball row of size class 1..9: the ball's drawn size.
 inline constexpr int BallRowHeight(int sizeClass) {
@@ -68,6 +63,9 @@ inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbo
 inline constexpr std::array<int, 3> LegendColourB = {1, 1, 2};
 inline constexpr std::array<std::string_view, 3> LegendNameB = {"Hydrogen", "Hydrogen", "Sodium"};
 
+// The formula strip (formulas.png) the formula tables index, pixels at scale 1.
+inline constexpr int kFormulaStripWidth = 721;
+inline constexpr int kFormulaStripHeight = 149;
 // [FormulaIndex 0..7]: 0 benzene, 1 ethane, 2 water, 3 methane, 4 simple cubic,
 // 5 body-centred, 6 face-centred, 7 NaCl (a one-pixel sliver: no picture).
 inline constexpr std::array<int, 8> FormulaX = {0, 78, 160, 215, 275, 424, 570, 719};
@@ -79,7 +77,7 @@ inline constexpr std::array<std::string_view, 5> SubstanceCaptions = {
 inline constexpr std::array<std::string_view, 5> SubstanceFiles = {"DES11", "DES13", "DES12",
                                                                    "DES14", "DES15"};
 
-// [CurrentChapter 1..9]; index 0 unused.
+// [chapter 1..9]; index 0 unused.
 inline constexpr std::array<std::string_view, 10> ChapterTitles = {
     "",
     " Substance Classification",
@@ -91,10 +89,10 @@ inline constexpr std::array<std::string_view, 10> ChapterTitles = {
     " Change of Aggregation",
     " Crystal Structure of Solids",
     " Crystal Structure of NaCl"};
-// [SelectedMolecule 1..4]
+// [molecule 1..4]
 inline constexpr std::array<std::string_view, 5> MoleculeSubtitles = {
     "", "- Water Molecule", "- Methane Molecule", "- Ethane Molecule", "- Benzene Molecule"};
-// [SelectedLattice 1..3]
+// [lattice 1..3]
 inline constexpr std::array<std::string_view, 4> LatticeSubtitles = {
     "", " Simple Cubic Crystal Structure", " Body centred Cubic Crystal Structure",
     " Face centred Cubic Crystal Structure"};

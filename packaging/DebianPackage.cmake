@@ -16,6 +16,10 @@ foreach(name ${bundled})
   file(CREATE_LINK "${up}/${name}" "${fonts}/${name}" SYMBOLIC)
 endforeach()
 
+# The licence texts: the copyright file holds the fonts' and refers to
+# Debian's own copy of the GPL, as Debian's policy wants.
+file(REMOVE "${root}/usr/share/doc/partivo/COPYING" "${root}/usr/share/doc/partivo/LICENSE-Liberation.txt")
+
 # What Debian's own tools strip besides the symbols: the compilers' notes.
 foreach(program partivo partivo-render)
   if(EXISTS "${root}/usr/bin/${program}")

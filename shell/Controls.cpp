@@ -12,7 +12,7 @@
 #include "shell/About.h"
 #include "shell/Fonts.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 
 namespace partivo {
 
@@ -392,8 +392,9 @@ constexpr ControlRow kRows[] = {
     {.control = "LabelPurpose", .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 82, 355, 50)), .font = fonts::kAboutText,
      .caption = "An interactive teaching program about molecules, atoms, crystals and the "
-                "states of matter.",
-     .captionWhere = "About box: what the program is", .room = Room::Wrapped},
+                "states of matter.\nFree software under the GNU GPL, version 3 or later.",
+     .captionWhere = "About box: what the program is, and under which licence",
+     .room = Room::Wrapped, .note = "The licence's name, GNU GPL, stays as it is."},
     {.control = "LabelSupport", .parent = "OProgramuDialog", .kind = Label,
      .font = fonts::kAboutText},
     {.control = "Label12", .parent = "OProgramuDialog", .kind = Label, .font = fonts::kAboutMail},

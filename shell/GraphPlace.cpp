@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/Controls.h"
-#include "simulation/Graphs.h"
+#include "graphs/PressureGraph.h"
 
 namespace partivo {
 

@@ -5,25 +5,11 @@
 
 namespace partivo {
 
-bool StepChapter(int delta) {
-    const int next = CurrentChapter + delta;
-    if (next < 1 || next > 9) return false;
-    CurrentChapter = next;
-    return true;
-}
-
-bool PickChapter(int index) {
-    if (index < 0 || index > 8) return false;
-    CurrentChapter = index + 1;
-    return true;
-}
-
-void PickMolecule(int molecule) { SelectedMolecule = molecule; }
-void PickLattice(int lattice) { SelectedLattice = lattice; }
-
-SubstanceDialogText SubstanceDialogFor(int k) {
-    return {std::string(Translate(SubstanceCaptions[k])),
-            ReadDescription(std::string(SubstanceFiles[k]) + ".QDT")};
+std::optional<SubstanceDialogText> SubstanceDialogFor(int k) {
+    if (k < 0 || k >= static_cast<int>(SubstanceCaptions.size())) return std::nullopt;
+    const auto i = static_cast<std::size_t>(k);
+    return SubstanceDialogText{std::string(Translate(SubstanceCaptions[i])),
+                               ReadDescription(std::string(SubstanceFiles[i]) + ".QDT")};
 }
 
 }  // namespace partivo

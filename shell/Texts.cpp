@@ -11,7 +11,8 @@
 #include "shell/About.h"
 #include "shell/Controls.h"
 #include "shell/Fonts.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
+#include "shell/Translation.h"
 
 namespace partivo {
 
@@ -219,7 +220,7 @@ std::vector<UiText> BuildTexts() {
     // which writes a title too wide for it smaller; and the sentences a screen
     // reader says about it.
     using namespace graph_text;
-    constexpr std::string_view kGraphs = "simulation/GraphTexts.h";
+    constexpr std::string_view kGraphs = "graphs/GraphTexts.h";
     const auto drawn = [&](std::string_view msgid, std::string_view where,
                            std::string_view note = {}) {
         t.Add(msgid, kGraphs, {"GrafImage", where}, note);
@@ -319,6 +320,9 @@ std::vector<UiText> BuildTexts() {
           "shell/Description.cpp",
           {"ShowError", "Error box when a description file is too large to show"},
           "%s is the file's full path; a description is a few pages of text.");
+    t.Add(kLanguageProblems, "shell/Translation.cpp",
+          {"ShowError", "Error box when another language is chosen and its catalogue has faults; "
+                        "the faults follow it, in English"});
 
     // The keys, in tooltips and in the About box's list.
     t.Add("%1$s (%2$s)", "shell/Keys.cpp",
@@ -450,6 +454,67 @@ std::vector<UiText> BuildTexts() {
     t.Add("SIMPLE\nCUBIC", kArtwork, {"lattice-simple.png", "Chapter 8: lattice button, two lines, bold 10 px, 80 px each"});
     t.Add("BODY CENTRED\nCUBIC", kArtwork, {"lattice-body.png", "Chapter 8: lattice button, two lines, bold 10 px, 86 px each"});
     t.Add("FACE CENTRED\nCUBIC", kArtwork, {"lattice-face.png", "Chapter 8: lattice button, two lines, bold 10 px, 90 px each"});
+
+    // Texts outside the program: the menu entry and the software centre's
+    // page, translated into packaging/'s files when the package is built.
+    constexpr std::string_view kLauncher = "packaging/org.partivo.Partivo.desktop.in";
+    constexpr std::string_view kMetainfo = "packaging/org.partivo.Partivo.metainfo.xml.in";
+    constexpr std::string_view kMenu = "org.partivo.Partivo.desktop";
+    constexpr std::string_view kCentre = "org.partivo.Partivo.metainfo.xml";
+    t.Add("Partivo", kLauncher, {kMenu, "Menu entry: the program's name"},
+                 "A name: usually kept as it is.");
+    t.Add("Molecules, atoms and crystals",
+                 kLauncher,
+                 {kMenu, "Menu entry: what the program is about, beside or under its name in some "
+                          "menus"});
+    t.Add("Explore molecules, atoms, crystals and the states of matter",
+                 kLauncher,
+                 {kMenu, "Menu entry: its tooltip"});
+    t.Add("molecule;atom;crystal;gas;pressure;diffusion;Brownian motion;states of "
+                 "matter;chemistry;physics;",
+                 kLauncher,
+                 {kMenu, "Menu entry: the words a menu's search finds the program by"},
+                 "Words or phrases, each followed by a semicolon (the last one too); as many as "
+                 "help a pupil or teacher of the language find it, not only the English ones.");
+    t.Add("See how molecules, atoms and crystals make up matter",
+                 kMetainfo,
+                 {kCentre, "Software centre: the line under the program's name"});
+    const auto paragraph = [&](std::string_view text, std::string_view which) {
+        t.Add(text, kMetainfo,
+                     {kCentre, which},
+                     "Line breaks are up to the software centre.");
+    };
+    paragraph("Partivo is an interactive teaching program about molecules, atoms, crystals and "
+              "the states of matter, made for science lessons with pupils aged 11 to 15. Nine "
+              "short chapters lead from sorting substances into solids, liquids and gases to the "
+              "crystal of table salt.",
+              "Software centre: the description, first paragraph");
+    paragraph("Pupils turn ball models of water, methane, ethane and benzene with the mouse, and "
+              "watch animated experiments: Brownian motion, molecules that move faster as the gas "
+              "gets warmer, a manometer that shows the pressure rising as a piston squeezes the "
+              "gas, two gases mixing once the barrier between them is lifted, and a gas that "
+              "condenses into a liquid and freezes into a solid as it cools. They heat and cool "
+              "the gases, push the piston and turn up gravity, and read a short explanation "
+              "beside every chapter. The last two chapters show the simple, body-centred and "
+              "face-centred cubic lattices and the crystal of sodium chloride.",
+              "Software centre: the description, second paragraph");
+    paragraph("Partivo needs no network, keeps no settings and stores nothing about its users. A "
+              "teacher's guide comes with it: what each chapter teaches, questions for the class, "
+              "and how to make pictures for worksheets.",
+              "Software centre: the description, last paragraph");
+    for (std::string_view word : {"molecule", "atom", "crystal", "states of matter", "gas pressure",
+                                  "diffusion", "Brownian motion", "kinetic theory"}) {
+        t.Add(word, kMetainfo,
+                     {kCentre, "Software centre: a word its search finds the program by"});
+    }
+    for (std::string_view caption :
+         {"Chapter 1: substances sorted into solids, liquids and gases",
+          "Chapter 2: a methane molecule, turned with the mouse",
+          "Chapter 5: a gas in a vessel with a piston, a thermometer and a manometer"}) {
+        t.Add(caption, "packaging/Metainfo.cmake",
+                     {kCentre, "Software centre: the caption of a screenshot (where the package "
+                                "names a web site)"});
+    }
     return t.Take();
 }
 

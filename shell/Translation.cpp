@@ -1,5 +1,6 @@
 #include "shell/Translation.h"
 
+#include <cstddef>
 #include <string>
 
 #include "i18n/Catalogue.h"
@@ -23,6 +24,20 @@ std::vector<PoError> UseLanguage(const Language& language) {
     const PoFile po = ReadPoFile(CatalogueDir() / (std::string(language.code) + ".po"));
     SetCatalogue(Catalogue::FromPo(po, std::string(language.code)));
     return po.errors;
+}
+
+std::string LanguageProblemsText(const std::vector<PoError>& problems) {
+    if (problems.empty()) return {};
+    std::string text(Translate(kLanguageProblems));
+    text += "\n";
+    for (std::size_t i = 0; i < problems.size() && i < kShownLanguageProblems; ++i) {
+        const PoError& e = problems[i];
+        text += "\n";
+        if (e.line > 0) text += "line " + std::to_string(e.line) + ": ";
+        text += e.message;
+    }
+    if (problems.size() > kShownLanguageProblems) text += "\n\u2026";
+    return text;
 }
 
 const Language* StartLanguage(const std::optional<std::string>& option, const Environment& getenv) {

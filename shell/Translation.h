@@ -2,9 +2,11 @@
 // the description texts, and with it the texts' folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "i18n/Language.h"
@@ -21,6 +23,15 @@ std::filesystem::path CatalogueDir();
 // (or what of it could be read) and returns what went wrong; the program
 // goes on either way.
 std::vector<PoError> UseLanguage(const Language& language);
+
+// What a window tells the pupil when UseLanguage went wrong: that the
+// translation could not be read in full and the rest is English, then the
+// problems as the PO reader words them, one a line (the first
+// kShownLanguageProblems of them). Empty when there are none.
+inline constexpr std::string_view kLanguageProblems =
+    "The translation could not be read in full; what it lacks is shown in English.";
+inline constexpr std::size_t kShownLanguageProblems = 8;
+std::string LanguageProblemsText(const std::vector<PoError>& problems);
 
 // The language a program starts in: the one its command line names
 // (--lang), or else the system's. nullptr when the command line names a

@@ -1,6 +1,7 @@
 #include "shell/World.h"
 
 #include <string>
+
 #include "shell/Translation.h"
 
 #include "base/Assert.h"
@@ -56,19 +57,25 @@ World::World() { LoadArtwork(1); }
 World::~World() = default;
 
 void World::LoadArtwork(int scale) {
-    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)), 721 * scale, 149 * scale));
-    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)), 100 * scale, 89 * scale));
-    Manometer.SetSize(100 * scale, 89 * scale);
+    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), kSpriteSheetWidth * scale,
+                           kSpriteSheetHeight * scale));
+    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), kThermometerWidth * scale,
+                                 kThermometerHeight * scale));
+    Manometer.SetSize(kManometerWidth * scale, kManometerHeight * scale);
+    LoadWordedPictures(scale);
 }
 
 // The pictures with words in them, in the current language where it has its
-// own (at 1x only: the larger screens fall back to the English pictures).
+// own (every shipped language has them at every scale), else in English.
+void World::LoadWordedPictures(int scale) {
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)),
+                              kFormulaStripWidth * scale, kFormulaStripHeight * scale));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)),
+                                   kManometerWidth * scale, kManometerHeight * scale));
+}
+
 void World::UseLanguagePictures() {
-    const int k = metrics_.pixelScale;
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
+    LoadWordedPictures(metrics_.pixelScale);
     if (Created()) PressureExperiment->Manometer->Draw();
     // The thermometer's "x2" is in the language too.
     shown_ = nullptr;
@@ -83,7 +90,7 @@ void World::SizeImages(const WindowLayout& layout) {
 
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
 
-void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
+void World::CreateObjects(const WindowLayout& layout, int pixelScale, std::uint32_t seed) {
     PARTIVO_ASSERT(!Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
     const bool look3D = metrics_.look3D;
     metrics_ = DisplayMetricsOf(layout);
@@ -98,17 +105,21 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale) {
     CopyPalette(LegendNaCl.GetBitmap(), Sheet.GetBitmap());
 
     // The experiments draw their random numbers in this order; keep it.
+    random_.SetSeed(seed);
     const GaugeFaces faces = Faces();
-    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, Sheet, metrics_, faces);
-    PressureExperiment = TSistem::Create<TTlakSistem>(Display, Sheet, metrics_, faces);
-    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, Sheet, metrics_, faces);
-    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, Sheet, metrics_, faces);
-    AggregationExperiment = TSistem::Create<TTekocinaSistem>(Display, Sheet, metrics_, faces);
+    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, metrics_, faces, random_);
+    PressureExperiment = TSistem::Create<TTlakSistem>(Display, metrics_, faces, random_);
+    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, metrics_, faces, random_);
+    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, metrics_, faces, random_);
+    AggregationExperiment = TSistem::Create<TTekocinaSistem>(Display, metrics_, faces, random_);
     experiments_[Index(ExperimentId::Brownian)] = BrownianExperiment.get();
     experiments_[Index(ExperimentId::Motion)] = MotionExperiment.get();
     experiments_[Index(ExperimentId::Pressure)] = PressureExperiment.get();
     experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
     experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
+    for (std::size_t i = 0; i < experiments_.size(); ++i) {
+        pictures_[i] = std::make_unique<ExperimentPicture>(*experiments_[i], Display, Sheet);
+    }
 
     auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
     pressureGraph_ = pressureGraph.get();
@@ -157,7 +168,7 @@ void World::Resize(const WindowLayout& layout, int pixelScale) {
 
 void World::RedrawView(const WindowLayout& layout) {
     PARTIVO_ASSERT(Created());
-    const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    const ChapterView view = View();
     switch (view.display) {
         case DisplayContent::SubstanceTree:
             DrawSubstanceTree(layout);
@@ -169,7 +180,7 @@ void World::RedrawView(const WindowLayout& layout) {
             DrawModel(view.model);
             break;
         case DisplayContent::Experiment:
-            Experiment(view.experiment).DrawFrame();
+            Picture(view.experiment).DrawFrame();
             shown_ = &Experiment(view.experiment);
             break;
     }
@@ -189,6 +200,11 @@ TSistem& World::Experiment(ExperimentId experiment) const {
     return *experiments_[static_cast<std::size_t>(Index(experiment))];
 }
 
+ExperimentPicture& World::Picture(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *pictures_[static_cast<std::size_t>(Index(experiment))];
+}
+
 TMolekula& World::Model(ModelId model) const {
     PARTIVO_ASSERT(Created() && model != ModelId::None);
     return *models_[static_cast<std::size_t>(Index(model))];
@@ -199,44 +215,74 @@ Real World::TurnFactor(ModelId model) {
     return model == ModelId::Water || model == ModelId::NaCl ? 0.05 : 0.02;
 }
 
-TSistem* World::ExperimentOf(int chapter) const {
-    const ExperimentId experiment = ExperimentOfChapter(chapter);
+// --- where the pupil is --------------------------------------------------------
+
+bool World::StepChapter(int delta) {
+    // Past an end, refused before the sum could overflow.
+    if (delta < 1 - chapter_ || delta > 9 - chapter_) return false;
+    return SetChapter(chapter_ + delta);
+}
+
+bool World::PickChapter(int index) { return index >= 0 && index <= 8 && SetChapter(index + 1); }
+
+bool World::SetChapter(int chapter) {
+    if (!ValidChapter(chapter)) return false;
+    chapter_ = chapter;
+    return true;
+}
+
+bool World::PickMolecule(int molecule) {
+    if (!ValidMolecule(molecule)) return false;
+    molecule_ = molecule;
+    return true;
+}
+
+bool World::PickLattice(int lattice) {
+    if (!ValidLattice(lattice)) return false;
+    lattice_ = lattice;
+    return true;
+}
+
+TSistem* World::ChapterExperiment() const {
+    const ExperimentId experiment = ExperimentOfChapter(chapter_);
     if (!Created() || experiment == ExperimentId::None) return nullptr;
     return &Experiment(experiment);
 }
 
-bool World::Tick(int chapter) {
-    TSistem* experiment = ExperimentOf(chapter);
+bool World::Tick() {
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
     experiment->Step();
+    Picture(ExperimentOfChapter(chapter_)).DrawFrame();
     shown_ = experiment;
-    Graph(ExperimentOfChapter(chapter)).Record();
+    Graph(ExperimentOfChapter(chapter_)).Record();
     return true;
 }
 
-World::TickChanges World::Advance(int chapter) {
-    TSistem* experiment = ExperimentOf(chapter);
+World::TickChanges World::Advance() {
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
-    experiment->Advance();
-    Graph(ExperimentOfChapter(chapter)).Record();
+    experiment->Step();
+    Graph(ExperimentOfChapter(chapter_)).Record();
     return {true, manometer.NeedleFor(manometer.Value) != before};
 }
 
-BandedRects World::DrawFrame(int chapter) {
-    TSistem* experiment = ExperimentOf(chapter);
+BandedRects World::DrawFrame() {
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
-    if (shown_ != experiment) experiment->ForgetFrame();
+    ExperimentPicture& picture = Picture(ExperimentOfChapter(chapter_));
+    if (shown_ != experiment) picture.ForgetFrame();
     shown_ = experiment;
-    return experiment->DrawChanges();
+    return picture.DrawChanges();
 }
 
-std::vector<Rect> World::FrameChanges(int chapter) {
-    TSistem* experiment = ExperimentOf(chapter);
+std::vector<Rect> World::FrameChanges() {
+    TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
-    return experiment->Changes();
+    return Picture(ExperimentOfChapter(chapter_)).Changes();
 }
 
 void World::ActedOn(const TSistem& experiment) {
@@ -327,24 +373,22 @@ void World::GravityText(std::string_view text) {
 }
 
 void World::MouseDown(int x, int y) {
-    DragActive = true;
-    DragLastX = x;
-    DragLastY = y;
+    dragging_ = true;
+    lastMouse_ = {x, y};
 }
 
-void World::MouseUp() { DragActive = false; }
+void World::MouseUp() { dragging_ = false; }
 
 bool World::MouseMove(int x, int y) {
-    const bool turned = DragActive && Turn(x - DragLastX, y - DragLastY);
+    const bool turned = dragging_ && Turn(x - lastMouse_.x, y - lastMouse_.y);
     // Also without a button, so that the next drag starts where the mouse really is.
-    DragLastX = x;
-    DragLastY = y;
+    lastMouse_ = {x, y};
     return turned;
 }
 
 bool World::Turn(int dragX, int dragY) {
     if (!Created()) return false;
-    const ModelId shown = ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    const ModelId shown = ModelOfView(chapter_, molecule_, lattice_);
     if (shown == ModelId::None) return false;
     const Real k = TurnFactor(shown);
     // Right and up are the positive turns; screen y grows downward.

@@ -1,5 +1,7 @@
-// Everything the main window owns besides its controls: the images the
-// experiments and models draw on and cut their sprites from, the five
+// Everything the main window owns besides its controls: where the pupil is
+// (the chapter, the molecule, the lattice view, a drag on the display), the
+// images the experiments and models draw on and cut their sprites from, the
+// generator the experiments draw their random numbers from, the five
 // experiments and the eight models, and what the window's handlers do to them.
 #pragma once
 
@@ -13,9 +15,11 @@
 #include "platform/BandRegion.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
+#include "platform/Random.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
-#include "simulation/Graphs.h"
+#include "graphs/Graphs.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
 
@@ -44,10 +48,11 @@ class World {
 
     // The set-up: the display and legend images get the layout's sizes (in
     // pixelScale pixels for each of the layout's, with the artwork of that
-    // scale) and the sprite sheet's palette; the experiments (in the order
-    // motion, pressure, diffusion, Brownian, aggregation) and the models are
-    // built for the layout's display; the display is left white. Call once.
-    void CreateObjects(const WindowLayout& layout, int pixelScale = 1);
+    // scale) and the sprite sheet's palette; the generator is seeded with
+    // `seed` and the experiments (in the order motion, pressure, diffusion,
+    // Brownian, aggregation) and the models are built for the layout's
+    // display; the display is left white. Call once.
+    void CreateObjects(const WindowLayout& layout, int pixelScale, std::uint32_t seed);
     bool Created() const { return MotionExperiment != nullptr; }
 
     const DisplayMetrics& Metrics() const { return metrics_; }
@@ -63,19 +68,49 @@ class World {
     // Another pixel scale (a screen of another device pixel ratio) takes the
     // artwork of that scale and draws the legends and gauges anew.
     void Resize(const WindowLayout& layout, int pixelScale = 1);
-    // Draws the display and the legend of the view on show (CurrentChapter,
-    // SelectedMolecule, SelectedLattice) as the chapter switch left them; an
-    // experiment's picture as it stands, without a step.
+    // Draws the display and the legend of the view on show as the chapter
+    // switch left them; an experiment's picture as it stands, without a step.
     void RedrawView(const WindowLayout& layout);
     // The "3D" button: shaded sprites or flat circles everywhere.
     void SetLook3D(bool look3D);
+
+    // --- where the pupil is ------------------------------------------------
+    // The chapter 1..9 on show, the molecule 1..4 of chapter 2 (1 water,
+    // 2 methane, 3 ethane, 4 benzene) and the view 0..3 of chapter 8 (0 the
+    // overview, 1 simple, 2 body-centred, 3 face-centred cubic); they start
+    // at 1, 1 and 0. The molecule and the lattice keep their values while the
+    // chapter changes, so chapters 2 and 8 reopen on the last choice.
+    int Chapter() const { return chapter_; }
+    int Molecule() const { return molecule_; }
+    int Lattice() const { return lattice_; }
+    // What the chapter switch shows for them.
+    ChapterView View() const { return DeriveChapterView(chapter_, molecule_, lattice_); }
+
+    // The navigation handlers. Each refuses a number outside its range:
+    // it returns false and changes nothing. After one that returns true the
+    // front end shows the chapter again (ShowChapter).
+    // "Forward" (+1) and "Back" (-1): false at the ends, where the buttons
+    // are disabled.
+    bool StepChapter(int delta);
+    // The chapter list's item 0..8 (chapter index + 1).
+    bool PickChapter(int index);
+    // Chapter 1..9, for a front end that goes to a chapter by its number.
+    bool SetChapter(int chapter);
+    bool PickMolecule(int molecule);  // 1..4
+    bool PickLattice(int lattice);    // 0..3
+
+    // A button is held on the display image, and where the mouse was last
+    // seen over it, in its pixels.
+    bool Dragging() const { return dragging_; }
+    Point LastMouse() const { return lastMouse_; }
 
     // The handlers of the window's input. Before the set-up they do nothing
     // (a mouse move still records where the mouse is).
 
     // One tick of any of the three timers: a step of the chapter's experiment,
-    // its physics and its picture. Returns whether a step was made.
-    bool Tick(int chapter);
+    // its physics and its picture. Returns whether a step was made (none in
+    // a chapter without an experiment).
+    bool Tick();
 
     // A front end that shows fewer frames than the timers tick splits the
     // tick: Advance on every tick, DrawFrame once per frame it shows. The
@@ -87,15 +122,15 @@ class World {
         bool manometer = false;  // the manometer's image was redrawn
     };
     // The physics of one tick, without the picture.
-    TickChanges Advance(int chapter);
+    TickChanges Advance();
     // Brings the display to the picture of the chapter's experiment as it
     // stands, drawing only where it differs from what the display shows.
     // Returns the bands of the display image that changed and the rows of
     // each that were drawn (none when nothing changed or the chapter has no
     // experiment).
-    BandedRects DrawFrame(int chapter);
-    // The bands DrawFrame(chapter) would return now.
-    std::vector<Rect> FrameChanges(int chapter);
+    BandedRects DrawFrame();
+    // The bands DrawFrame would return now.
+    std::vector<Rect> FrameChanges();
 
     void TemperatureUp(ExperimentId experiment);
     void TemperatureDown(ExperimentId experiment);
@@ -143,8 +178,10 @@ class World {
     // Chapter 5's "Clear": forgets the earlier states of the gas.
     void ClearGraph();
 
-    // The experiment and the model of an id other than None, after the set-up.
+    // The experiment, its picture on the display and the model of an id
+    // other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
+    ExperimentPicture& Picture(ExperimentId experiment) const;
     TMolekula& Model(ModelId model) const;
     // Radians a model turns per pixel of mouse travel.
     static Real TurnFactor(ModelId model);
@@ -172,19 +209,30 @@ class World {
     // The sprite sheet, formula strip and gauge faces drawn at this scale,
     // and the pressure gauge's image of that scale.
     void LoadArtwork(int scale);
+    // The formula strip and the manometer's face of this scale in the current language.
+    void LoadWordedPictures(int scale);
     // The display and legend images for the layout at the metrics' scale.
     void SizeImages(const WindowLayout& layout);
-    // The chapter's experiment, or null.
-    TSistem* ExperimentOf(int chapter) const;
+    // The experiment of the chapter on show, or null.
+    TSistem* ChapterExperiment() const;
     // A handler acted on `experiment`, which may have drawn its gauges on the
     // display: unless its own picture is shown there, that picture is spoilt.
     void ActedOn(const TSistem& experiment);
 
+    int chapter_ = 1;
+    int molecule_ = 1;
+    int lattice_ = 0;
+    bool dragging_ = false;
+    Point lastMouse_{0, 0};
+
     DisplayMetrics metrics_;
+    // Seeded by CreateObjects; the experiments draw from it, also after.
+    Random random_;
     // The experiment whose last picture the display shows, or null when
     // something else was drawn on it since.
     const TSistem* shown_ = nullptr;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
+    std::array<std::unique_ptr<ExperimentPicture>, kExperimentCount> pictures_;  // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
     PressureGraph* pressureGraph_ = nullptr;

@@ -8,17 +8,17 @@
 
 namespace partivo {
 
-// The volume scroll bar's range: the x of the piston face in design units.
-inline constexpr int kVolumeMinimum = 300;
-// 20 units left of the piston's starting place on the display `m`.
-int VolumeMaximum(const DisplayMetrics& m);
+// The volume scroll bar's range is the piston's: kVolumeMinimum to
+// VolumeMaximum (simulation/TlakSistem.h).
 
 // The barrier button's caption while the barrier stands, and after it is gone.
 inline constexpr std::string_view kRemoveBarrier = "Remove the barrier";
 inline constexpr std::string_view kRepeatExperiment = "Repeat the experiment";
 
 // The piston to `position`; temperature times the square root of the piston
-// position stays constant. Ignored while the window is being laid out.
+// position stays constant. Only the pupil's moves of the bar come here: a
+// front end that moves the bar itself (its set-up, a new layout) keeps the
+// bar's signals from reaching this.
 void ChangeVolume(TTlakSistem& e, int position);
 
 // kRemoveBarrier while the barrier stands, else kRepeatExperiment.

@@ -71,8 +71,7 @@ EMSCRIPTEN_KEEPALIVE void pv_start(int width, int height, double ratio) {
 // that names one the program speaks, else English; before pv_start or while
 // running. Returns the page's texts in it (pv_texts).
 EMSCRIPTEN_KEEPALIVE const char* pv_language(const char* tags) {
-    Window().SetLanguage(ChooseLanguage(LinesOf(tags)));
-    return Answer(TextsJson());
+    return Answer(TextsJson(Window().SetLanguage(ChooseLanguage(LinesOf(tags)))));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pv_texts() { return Answer(TextsJson()); }
@@ -92,29 +91,28 @@ EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson
 EMSCRIPTEN_KEEPALIVE const char* pv_state() { return Answer(Window().StateJson()); }
 
 // One of the window's handlers, by its ControlAction number (pv_numbers);
-// returns the new state.
+// returns the new state. A number out of its handler's range changes nothing.
 EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
     WebWindow& w = Window();
+    if (!w.Started()) return pv_state();
     World& world = w.GetWorld();
-    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    const ExperimentId experiment = ExperimentOfChapter(world.Chapter());
     const bool known = action >= 0 && action < static_cast<int>(Actions().size());
     switch (known ? static_cast<ControlAction>(action) : ControlAction::None) {
         case ControlAction::Forward:
-            if (StepChapter(+1)) w.Show();
+            if (world.StepChapter(+1)) w.Show();
             break;
         case ControlAction::Back:
-            if (StepChapter(-1)) w.Show();
+            if (world.StepChapter(-1)) w.Show();
             break;
         case ControlAction::ChapterItem:
-            if (PickChapter(arg)) w.Show();
+            if (world.PickChapter(arg)) w.Show();
             break;
         case ControlAction::Molecule:
-            PickMolecule(arg);
-            w.Show();
+            if (world.PickMolecule(arg)) w.Show();
             break;
         case ControlAction::Lattice:
-            PickLattice(arg);
-            w.Show();
+            if (world.PickLattice(arg)) w.Show();
             break;
         case ControlAction::Look:
             world.SetLook3D(arg != 0);
@@ -145,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
             break;
         case ControlAction::ExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
-            CurrentChapter = 1;
+            world.SetChapter(1);
             w.Show();
             break;
         // The page's own: the gravity field (pv_gravity), the dialogs.
@@ -166,15 +164,18 @@ EMSCRIPTEN_KEEPALIVE const char* pv_controls() { return Answer(ElementsJson()); 
 EMSCRIPTEN_KEEPALIVE const char* pv_numbers() { return Answer(NumbersJson()); }
 
 // The gravity field's text as it stands.
-EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) { Window().GetWorld().GravityText(text); }
+EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) {
+    if (Window().Started()) Window().GetWorld().GravityText(text);
+}
 
 // Steps of the chapter's experiment; returns how many were made.
 EMSCRIPTEN_KEEPALIVE int pv_tick(int steps) {
     WebWindow& w = Window();
+    if (!w.Started()) return 0;
     int made = 0;
     // The physics of each step; the picture is drawn once, when the page
     // takes the display's pixels for the frame it shows.
-    for (int i = 0; i < steps; ++i) made += w.GetWorld().Advance(CurrentChapter).stepped ? 1 : 0;
+    for (int i = 0; i < steps; ++i) made += w.GetWorld().Advance().stepped ? 1 : 0;
     if (made > 0) {
         w.MarkDirty();
         w.UpdateGraph();
@@ -190,6 +191,7 @@ EMSCRIPTEN_KEEPALIVE int pv_graph_dirty() { return Window().GraphDirty() ? 1 : 0
 // display was redrawn.
 EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
     WebWindow& w = Window();
+    if (!w.Started()) return 0;
     World& world = w.GetWorld();
     if (kind == 0) world.MouseDown(x, y);
     if (kind == 2) world.MouseUp();
@@ -208,8 +210,10 @@ EMSCRIPTEN_KEEPALIVE int pv_mouse(int kind, int x, int y) {
 EMSCRIPTEN_KEEPALIVE const char* pv_key(const char* key, int modifiers, const char* focus) {
     const KeyPress press{KeyOfName(key), (modifiers & 1) != 0, (modifiers & 2) != 0,
                          (modifiers & 4) != 0};
+    WebWindow& w = Window();
+    if (!w.Started()) return Answer(CommandJson(KeyCommand{}, CommandTarget{}));
     const std::vector<std::string_view> names = LinesOf(focus);
-    const ChapterView view = DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+    const ChapterView view = w.GetWorld().View();
     const KeyCommand command = CommandForKey(press, FocusKindOfNames(names), view);
     return Answer(CommandJson(command, TargetOf(command, view)));
 }
@@ -218,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_key(const char* key, int modifiers, const ch
 // returns 1 when it turned.
 EMSCRIPTEN_KEEPALIVE int pv_turn(int dragX, int dragY) {
     WebWindow& w = Window();
-    if (!w.GetWorld().Turn(dragX, dragY)) return 0;
+    if (!w.Started() || !w.GetWorld().Turn(dragX, dragY)) return 0;
     w.MarkDirty();
     return 1;
 }
@@ -231,17 +235,24 @@ EMSCRIPTEN_KEEPALIVE const char* pv_describe(int pupilActed, double seconds) {
     return json ? Answer(std::move(*json)) : nullptr;
 }
 
-// The substance dialog of class k: {"header","text","error"}.
+// The substance dialog of class k (0..4): {"header","text","error"}; null
+// for another k.
 EMSCRIPTEN_KEEPALIVE const char* pv_substance(int k) {
-    const SubstanceDialogText content = SubstanceDialogFor(k);
-    return Answer("{\"header\":" + JsonString(content.header) +
-                  ",\"text\":" + JsonString(content.text.ok ? JoinLines(content.text.lines) : "") +
-                  ",\"error\":" + JsonString(content.text.ok ? "" : content.text.error) + "}");
+    const std::optional<SubstanceDialogText> content = SubstanceDialogFor(k);
+    if (!content) return Answer("null");
+    Json j;
+    return Answer(j.Object()
+                      .Field("header", content->header)
+                      .Field("text", content->text.ok ? JoinLines(content->text.lines) : "")
+                      .Field("error", content->text.ok ? "" : content->text.error)
+                      .EndObject()
+                      .Take());
 }
 
 static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "pv_changed hands out int32 quadruples");
 
 namespace {
+// The size of the picture pv_pixels last handed out.
 int g_width = 0;
 int g_height = 0;
 }  // namespace

@@ -100,9 +100,9 @@ void AddFont(Json& j, const FontStyle& f) {
         .EndObject();
 }
 
-std::string TextsJson() {
+std::string TextsJson(const std::string& error) {
     Json j;
-    j.Object().Field("language", Tr().Language()).Key("languages").Array();
+    j.Object().Field("language", Tr().Language()).Field("error", error).Key("languages").Array();
     for (const Language& l : kLanguages) j.Array().String(l.code).String(l.name).EndArray();
     j.EndArray().Key("controls").Object();
     for (const ControlText& c : ControlTexts()) {

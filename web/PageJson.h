@@ -37,8 +37,10 @@ Key KeyOfName(std::string_view name);
 void AddFont(Json& j, const FontStyle& f);
 // Every text of the page in the current language, by the controls' names:
 // {"language","languages":[[code,name]...],"controls":{name:{caption,name,
-// description,tip}},"pictures":{name:file}}; a part a control lacks is left out.
-std::string TextsJson();
+// description,tip}},"pictures":{name:file},"error"}; a part a control lacks
+// is left out. `error`: what went wrong in the change of language, for the
+// page's error box (empty: nothing).
+std::string TextsJson(const std::string& error = {});
 std::string GraphJson(const GraphView& v, const std::string& description);
 // The page's numbers, by name, as pv_act and pv_pixels take them: the
 // page has no copy of its own.

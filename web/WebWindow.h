@@ -40,22 +40,24 @@ namespace partivo {
 
 class WebWindow : private ChapterScreen {
   public:
+    // The page's range input changes its value without an input event, so
+    // the layout moves no piston here: the volume handler hears only the
+    // pupil.
     void Start(int width, int height, double devicePixelRatio) {
+        if (world_) return;
         UseData();
-        RandomizeFromClock();
-        LayoutInProgress = true;
         layout_ = LayoutForScreen(width, height);
         world_ = std::make_unique<World>();
-        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio));
-        LayoutInProgress = false;
+        world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio), ClockSeed());
         Show();
     }
+    // Every other entry but the language's waits for the start.
+    bool Started() const { return world_ != nullptr; }
 
     // The data embedded in the script: texts, catalogues, and assets/ with
     // pictures and fonts. Set before anything reads it, once.
     static void UseData() {
         static const bool set = [] {
-            InitGlobals();
             SetDataDir("/data");
             return true;
         }();
@@ -64,28 +66,29 @@ class WebWindow : private ChapterScreen {
 
     // Another language, before the start or while running: the catalogue,
     // the pictures with words, and the chapter shown again in it (title,
-    // description, legends), as the desktop's About box does.
-    void SetLanguage(const Language& language) {
+    // description, legends), as the desktop's About box does. Returns what
+    // went wrong in reading its catalogue, for the pupil (empty: nothing).
+    std::string SetLanguage(const Language& language) {
         UseData();
-        UseLanguage(language);
-        if (!world_) return;
+        const std::string problems = LanguageProblemsText(UseLanguage(language));
+        if (!world_) return problems;
         world_->UseLanguagePictures();
         Show();
+        return problems;
     }
 
     // A new page size (a resized window, a turned tablet, a zoom or another
     // screen's pixel ratio): the layout again, the images at their new
     // sizes; experiments and models keep their state.
     void Resize(int width, int height, double devicePixelRatio) {
-        LayoutInProgress = true;
+        if (!world_) return;
         layout_ = LayoutForScreen(width, height);
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
-        LayoutInProgress = false;
         Show();
     }
 
     void Show() {
-        partivo::ShowChapter(*this, CurrentChapter, SelectedMolecule, SelectedLattice);
+        partivo::ShowChapter(*this, world_->Chapter(), world_->Molecule(), world_->Lattice());
         ShowGraph();
         dirty_ = true;
         displayWhole_ = true;
@@ -94,19 +97,19 @@ class WebWindow : private ChapterScreen {
     // The graph as the chapter and the "Graph" button say: sized to its
     // place and drawn whole there.
     void ShowGraph() {
-        const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+        const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
         if (!v.shown) return;
         Image& image = world_->GraphImage;
         if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
             image.SetSize(v.place.image.width, v.place.image.height);
         }
-        world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+        world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
         graphDirty_ = true;
     }
 
     // After steps: what changed of a shown graph is drawn again.
     void UpdateGraph() {
-        const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+        const ExperimentId experiment = ExperimentOfChapter(world_->Chapter());
         if (!world_->GraphShown() || !world_->GraphChanged(experiment)) return;
         world_->DrawGraph(experiment);
         graphDirty_ = true;
@@ -123,7 +126,7 @@ class WebWindow : private ChapterScreen {
     // nothing before then.
     std::optional<std::string> DescriptionJson(bool pupilActed, double seconds) {
         if (!world_ || !descriptionTimer_.Due(seconds, pupilActed)) return std::nullopt;
-        const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+        const int c = world_->Chapter(), m = world_->Molecule(), L = world_->Lattice();
         Json j;
         return j.Object()
             .Field("name", DisplayName(c, m, L))
@@ -134,12 +137,15 @@ class WebWindow : private ChapterScreen {
     void CountSteps(int made) { steps_ += made; }
 
     // The page's state after the last action, as JSON.
+    // Before the start: {"started":false}.
     std::string StateJson() const {
+        if (!world_) return "{\"started\":false}";
         Json j;
         j.Object()
-            .Field("chapter", CurrentChapter)
-            .Field("molecule", SelectedMolecule)
-            .Field("lattice", SelectedLattice)
+            .Field("started", true)
+            .Field("chapter", world_->Chapter())
+            .Field("molecule", world_->Molecule())
+            .Field("lattice", world_->Lattice())
             .Field("look3d", world_->Metrics().look3D)
             .Field("title", title_)
             .Field("timers", timers_)
@@ -152,23 +158,23 @@ class WebWindow : private ChapterScreen {
             .Field("description", description_)
             .Field("error", error_)
             .Field("show3d", show3D_)
-            .Field("barrier", world_ ? Translate(world_->BarrierCaption()) : "")
+            .Field("barrier", Translate(world_->BarrierCaption()))
             .Field("dirty", dirty_)
             .Field("steps", steps_);
         if (const TSistem* e = CurrentExperiment()) AddExperiment(j.Key("experiment"), *e);
         const ChapterView view =
-            DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice);
+            world_->View();
         j.Key("pictures")
             .Object()
             .Field("manometer", view.experiment == ExperimentId::Pressure)
             .Field("legendMol", view.legendImage == LegendImage::Molecules)
             .Field("legendNaCl", view.legendImage == LegendImage::NaCl)
             .EndObject();
-        if (world_) {
+        {
             AddControls(j.Key("controls"));
-            const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+            const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
             j.Key("graph").Raw(GraphJson(
-                v, v.shown ? world_->GraphDescription(ExperimentOfChapter(CurrentChapter)) : ""));
+                v, v.shown ? world_->GraphDescription(ExperimentOfChapter(world_->Chapter())) : ""));
         }
         return j.EndObject().Take();
     }
@@ -177,7 +183,7 @@ class WebWindow : private ChapterScreen {
     // their names: {name:{hidden,disabled,pressed,caption}}, only the parts
     // that change.
     void AddControls(Json& j) const {
-        const GraphView graph = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+        const GraphView graph = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
         j.Object();
         for (const ControlRow& row : ControlTable()) {
             // Chapter 1's tree and chapter 8's panel, shown by the chapter switch.
@@ -190,7 +196,7 @@ class WebWindow : private ChapterScreen {
             if (!changes) continue;
             j.Key(row.control).Object();
             if (byChapter)
-                j.Field("hidden", row.chapter != CurrentChapter || !(tree_ || latticePanel_));
+                j.Field("hidden", row.chapter != world_->Chapter() || !(tree_ || latticePanel_));
             switch (row.action) {
                 case ControlAction::Back:
                     j.Field("disabled", !back_);
@@ -202,7 +208,7 @@ class WebWindow : private ChapterScreen {
                     j.Field("hidden", !show3D_).Field("pressed", world_->Metrics().look3D);
                     break;
                 case ControlAction::Molecule:
-                    j.Field("pressed", row.arg == SelectedMolecule);
+                    j.Field("pressed", row.arg == world_->Molecule());
                     break;
                 case ControlAction::Barrier:
                     j.Field("caption", Translate(world_->BarrierCaption()));
@@ -231,7 +237,7 @@ class WebWindow : private ChapterScreen {
             .Int(l.clientHeight)
             .EndArray()
             .Field("screenClass", l.screenClass)
-            .Field("scale", world_->Metrics().pixelScale)
+            .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
             .Key("volume")
             .Array()
             .Int(kVolumeMinimum)
@@ -286,10 +292,15 @@ class WebWindow : private ChapterScreen {
     // for each frame the page shows, and only what changed is drawn and
     // converted.
     const std::uint8_t* Rgba(Picture picture, int& width, int& height) {
+        if (!world_) {
+            width = height = 0;
+            changed_.clear();
+            return nullptr;
+        }
         const bool display = picture == Picture::Display;
         // The canvas keeps what it was given: only the rows drawn change.
         std::vector<Rect> drawn;
-        if (display) drawn = world_->DrawFrame(CurrentChapter).rows;
+        if (display) drawn = world_->DrawFrame().rows;
         const Bitmap& b = ImageOf(picture).GetBitmap();
         width = b.Width();
         height = b.Height();
@@ -297,7 +308,7 @@ class WebWindow : private ChapterScreen {
         const std::size_t n = static_cast<std::size_t>(width) * height;
         // Anything but the experiment's own frames may have changed any pixel.
         const bool whole = !display || displayWhole_ || out.size() != n ||
-                           ExperimentOfChapter(CurrentChapter) == ExperimentId::None;
+                           ExperimentOfChapter(world_->Chapter()) == ExperimentId::None;
         out.resize(n);
         changed_.clear();
         if (whole) {
@@ -341,7 +352,7 @@ class WebWindow : private ChapterScreen {
 
     const TSistem* CurrentExperiment() const {
         if (!world_ || !world_->Created()) return nullptr;
-        const ExperimentId id = ExperimentOfChapter(CurrentChapter);
+        const ExperimentId id = ExperimentOfChapter(world_->Chapter());
         return id == ExperimentId::None ? nullptr : &world_->Experiment(id);
     }
 
@@ -358,7 +369,7 @@ class WebWindow : private ChapterScreen {
             .Field("temperature", e.Temperature)
             .Field("speedLimit", e.SpeedLimit)
             .Field("wallCount", e.WallCount)
-            .Field("piston", e.Walls[2].X1)
+            .Field("piston", e.Walls[kRightWall].X1)
             .Field("meanY", meanY)
             .Field("maxY", maxY)
             .EndObject();

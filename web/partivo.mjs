@@ -193,6 +193,9 @@ async function loadFonts() {
 let texts = null;
 function applyTexts(next) {
   texts = next;
+  // The catalogue had faults: the desktop's error box says so too; the page
+  // goes on in what could be read.
+  if (texts.error) alert(texts.error);
   document.documentElement.lang = texts.language;
   for (const [control, shown] of Object.entries(texts.controls)) {
     for (const element of shownBy(control)) {
@@ -503,6 +506,7 @@ function keyDown(e) {
 // Chapter 1's classes open the substance dialog.
 function showSubstance(k) {
   const content = json('pv_substance', k);
+  if (content === null) return;
   $('SnoviPanel').textContent = content.header;
   if (content.error) {
     alert(content.error);

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QWindow>
@@ -19,7 +20,7 @@
 #include "shell/Handlers.h"
 #include "shell/Translation.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
@@ -324,7 +325,7 @@ void TGlavnoOkno::BuildControls() {
     PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
     PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
     // The experiment's picture is drawn once per frame shown, as it is painted.
-    PrikazImage->onBeforePaint = [this] { return world_->DrawFrame(CurrentChapter); };
+    PrikazImage->onBeforePaint = [this] { return world_->DrawFrame(); };
 
     for (const PushChoice& c : kClasses) {
         auto* button = new QPushButton(PrikazImage);
@@ -500,13 +501,15 @@ void TGlavnoOkno::ApplyLayout() {
 // --- creation and set-up ------------------------------------------------------
 
 void TGlavnoOkno::SetLanguage(const Language& language) {
-    UseLanguage(language);
+    const std::vector<PoError> problems = UseLanguage(language);
     world_->UseLanguagePictures();
     ApplyTexts();
     if (snoviDialog_) snoviDialog_->ApplyTexts();
     if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
     // The title, the description and the legends in the new language.
     if (setUpDone_) ShowChapter();
+    // The program goes on in what could be read; the pupil's teacher is told.
+    if (!problems.empty()) asker_.ShowError(this, ToQString(LanguageProblemsText(problems)));
 }
 
 void TGlavnoOkno::FormCreate() {
@@ -514,7 +517,6 @@ void TGlavnoOkno::FormCreate() {
     // the client area is taken to be the whole area.
     resize(area_.size());
     move(area_.topLeft());
-    LayoutInProgress = true;
     FormCreateLayout(layout_, area_.width(), area_.height());
     ApplyLayout();
 }
@@ -536,13 +538,15 @@ void TGlavnoOkno::Relayout() {
         return;
     }
     // All at once, before the next paint: the controls, the display image
-    // and what it shows.
-    LayoutInProgress = true;
-    LayOut({width(), height()});
-    world_->Resize(layout_, scale);
-    ScaleImageViews();
-    TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
-    LayoutInProgress = false;
+    // and what it shows. The volume bar follows the piston here, not the
+    // other way round: its range and value change without its handler.
+    {
+        const QSignalBlocker quiet(TlakVolumenSB);
+        LayOut({width(), height()});
+        world_->Resize(layout_, scale);
+        ScaleImageViews();
+        TlakVolumenSB->setValue(world_->PressureExperiment->PistonX());
+    }
     DisplayChanged();
 }
 
@@ -559,12 +563,14 @@ void TGlavnoOkno::FormActivate() {
     if (windowHandle()) windowHandle()->removeEventFilter(this);
 
     setWindowTitle(QStringLiteral("Partivo"));
-    RandomizeFromClock();
+    // The set-up moves the volume bar (its range, then its maximum), which
+    // must not move the piston.
+    const QSignalBlocker quiet(TlakVolumenSB);
 
     // The layout, and everything sized by the screen class, is made for the
     // client area the window really has, and again whenever that changes.
     LayOut(FitToArea());
-    TlakVolumenSB->setValue(TlakVolumenSB->maximum());  // the handler ignores it during the set-up
+    TlakVolumenSB->setValue(TlakVolumenSB->maximum());
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
             WatchScreen(screen);
@@ -575,7 +581,7 @@ void TGlavnoOkno::FormActivate() {
     }
     WatchScreen(screen());
 
-    world_->CreateObjects(layout_, PixelScale());
+    world_->CreateObjects(layout_, PixelScale(), ClockSeed());
     ScaleImageViews();
 
     ShowChapter();
@@ -583,15 +589,13 @@ void TGlavnoOkno::FormActivate() {
     SekvencaCombo->setCurrentIndex(0);
     // The keyboard starts on Forward: Space then Enter must not quit.
     NaprejGumb->setFocus();
-
-    LayoutInProgress = false;
 }
 
 // --- the chapter switch -------------------------------------------------------
 
 void TGlavnoOkno::ShowChapter() {
-    partivo::ShowChapter(static_cast<ChapterScreen&>(*this), CurrentChapter, SelectedMolecule,
-                         SelectedLattice);
+    partivo::ShowChapter(static_cast<ChapterScreen&>(*this), world_->Chapter(), world_->Molecule(),
+                         world_->Lattice());
     ShowGraph();
     DisplayChanged();
 }
@@ -608,7 +612,7 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
             widget->setAccessibleDescription(ToQString(description));
         }
     };
-    const int c = CurrentChapter, m = SelectedMolecule, L = SelectedLattice;
+    const int c = world_->Chapter(), m = world_->Molecule(), L = world_->Lattice();
     set(PrikazImage, DisplayName(c, m, L), DescribeDisplay(*world_, c, m, L));
     if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
     if (GrafImage->isVisible()) {
@@ -618,7 +622,7 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
 }
 
 void TGlavnoOkno::ShowGraph() {
-    const GraphView v = GraphViewFor(layout_, CurrentChapter, world_->GraphShown());
+    const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
     GrafGumb->setVisible(v.button);
     GrafGumb->setChecked(v.pressed);
     PocistiGumb->setVisible(v.clear);
@@ -636,14 +640,14 @@ void TGlavnoOkno::ShowGraph() {
     if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
         image.SetSize(v.place.image.width, v.place.image.height);
     }
-    world_->DrawGraph(ExperimentOfChapter(CurrentChapter));
+    world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
     GrafImage->show();
     GrafImage->raise();
     GrafImage->update();
 }
 
 void TGlavnoOkno::UpdateGraph() {
-    const ExperimentId experiment = ExperimentOfChapter(CurrentChapter);
+    const ExperimentId experiment = ExperimentOfChapter(world_->Chapter());
     if (!GrafImage->isVisible() || !world_->GraphChanged(experiment)) return;
     GrafImage->UpdateImageParts(world_->DrawGraph(experiment));
 }
@@ -718,25 +722,23 @@ void TGlavnoOkno::Set3DButtonVisible(bool visible) { Izgled3DGumb->setVisible(vi
 // --- navigation handlers ------------------------------------------------------
 
 void TGlavnoOkno::NaprejGumbClick() {
-    if (StepChapter(+1)) ShowChapter();
+    if (world_->StepChapter(+1)) ShowChapter();
 }
 
 void TGlavnoOkno::NazajGumbClick() {
-    if (StepChapter(-1)) ShowChapter();
+    if (world_->StepChapter(-1)) ShowChapter();
 }
 
 void TGlavnoOkno::SekvencaComboChange(int index) {
-    if (PickChapter(index)) ShowChapter();
+    if (world_->PickChapter(index)) ShowChapter();
 }
 
 void TGlavnoOkno::ChangeMolecule(int molecule) {
-    PickMolecule(molecule);
-    ShowChapter();
+    if (world_->PickMolecule(molecule)) ShowChapter();
 }
 
 void TGlavnoOkno::ChangeLattice(int lattice) {
-    PickLattice(lattice);
-    ShowChapter();
+    if (world_->PickLattice(lattice)) ShowChapter();
 }
 
 void TGlavnoOkno::VodaGumbClick() { ChangeMolecule(1); }
@@ -756,14 +758,15 @@ void TGlavnoOkno::Izgled3DGumbClick() {
 void TGlavnoOkno::OProgramuGumbClick() { asker_.RunModal(OProgramuDialog()); }
 
 void TGlavnoOkno::ShowSubstanceDialog(int k) {
+    const std::optional<SubstanceDialogText> content = SubstanceDialogFor(k);
+    if (!content) return;
     TSnoviDialog* dialog = SnoviDialog();
-    const SubstanceDialogText content = SubstanceDialogFor(k);
-    dialog->SetHeader(ToQString(content.header));
-    if (!content.text.ok) {
-        asker_.ShowError(this, ToQString(content.text.error));
+    dialog->SetHeader(ToQString(content->header));
+    if (!content->text.ok) {
+        asker_.ShowError(this, ToQString(content->text.error));
         return;
     }
-    dialog->SetText(ToQString(JoinLines(content.text.lines)));
+    dialog->SetText(ToQString(JoinLines(content->text.lines)));
     asker_.RunModal(dialog);
 }
 
@@ -778,7 +781,7 @@ void TGlavnoOkno::PliniGumbClick() { ShowSubstanceDialog(4); }
 void TGlavnoOkno::Timer1Timer() {
     // The three timers tick in one pass of the event loop: the physics steps
     // on every tick, the picture is drawn once, when it is painted.
-    const World::TickChanges changes = world_->Advance(CurrentChapter);
+    const World::TickChanges changes = world_->Advance();
     if (!changes.stepped) return;
     if (!frameAsked_) {
         // Posted: it runs after this pass's other ticks, and so asks only for
@@ -793,7 +796,7 @@ void TGlavnoOkno::Timer1Timer() {
 
 void TGlavnoOkno::AskForFrame() {
     frameAsked_ = false;
-    PrikazImage->UpdateImageRects(world_->FrameChanges(CurrentChapter));
+    PrikazImage->UpdateImageRects(world_->FrameChanges());
 }
 
 void TGlavnoOkno::GrafGumbClick() {
@@ -870,7 +873,7 @@ bool TGlavnoOkno::FormCloseQuery() {
         yes = true;  // a failing question lets the window close
     }
     // On No the animation goes on where there is one.
-    if (!yes && DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice).timersRunning) StartTimers();
+    if (!yes && world_->View().timersRunning) StartTimers();
     return yes;
 }
 

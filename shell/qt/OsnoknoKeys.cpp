@@ -112,7 +112,7 @@ bool TGlavnoOkno::HandleKey(QWidget* target, const QKeyEvent& event) {
     if (focus == nullptr || focus->window() != this) focus = target;
     const KeyCommand command =
         CommandForKey(KeyPressOf(event), FocusKindOf(focus),
-                      DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+                      world_->View());
     if (command.action == KeyAction::None) return false;
     ApplyKeyCommand(command);
     return true;
@@ -129,7 +129,7 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
     // Through the controls, so that they show what the key did (a pressed
     // molecule button, the "3D" button's state, the barrier's caption).
     const CommandTarget target =
-        TargetOf(command, DeriveChapterView(CurrentChapter, SelectedMolecule, SelectedLattice));
+        TargetOf(command, world_->View());
     QWidget* widget =
         target.control.empty() ? nullptr : findChild<QWidget*>(ToQString(target.control));
     if (auto* spin = qobject_cast<TSpinButton*>(widget)) {

@@ -97,7 +97,10 @@ QPixmap AssetPixmap(const QString& name) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const char* name : {"icon-32.png", "icon-64.png", "icon-128.png", "icon-256.png"}) {
+    // The small sizes are drawn for their pixels: a title bar or a task bar
+    // takes them as they are instead of shrinking a larger one.
+    for (const char* name : {"icon-16.png", "icon-22.png", "icon-24.png", "icon-32.png",
+                             "icon-48.png", "icon-64.png", "icon-128.png", "icon-256.png"}) {
         const QPixmap pixmap = AssetPixmap(QString::fromLatin1(name));
         if (!pixmap.isNull()) icon.addPixmap(pixmap);
     }

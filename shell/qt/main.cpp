@@ -97,7 +97,6 @@ int main(int argc, char* argv[]) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    partivo::InitGlobals();
 
     // The window covers the screen less its panels and task bars, frame included.
     partivo::TDesktopAsker asker;

@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         PictureSpec{"lattice-body.png", 93, 123, 16}, PictureSpec{"lattice-face.png", 96, 124, 16},
         PictureSpec{"arrow-back.png", 20, 16, 0}, PictureSpec{"arrow-forward.png", 20, 16, 0},
         PictureSpec{"about.png", 40, 20, 0}, PictureSpec{"splash.png", 448, 171, 0},
-        PictureSpec{"icon-32.png", 32, 32, 0}, PictureSpec{"icon-64.png", 64, 64, 0},
+        PictureSpec{"icon-16.png", 16, 16, 0}, PictureSpec{"icon-22.png", 22, 22, 0},
+        PictureSpec{"icon-24.png", 24, 24, 0}, PictureSpec{"icon-32.png", 32, 32, 0},
+        PictureSpec{"icon-48.png", 48, 48, 0}, PictureSpec{"icon-64.png", 64, 64, 0},
         PictureSpec{"icon-128.png", 128, 128, 0}, PictureSpec{"icon-256.png", 256, 256, 0}),
     PictureName);
 

@@ -39,7 +39,6 @@ namespace {
 class Keyboard : public ::testing::Test {
   protected:
     void Open() {
-        InitGlobals();
         UseLanguage(kEnglish);
         OpenWindow(window_, QRect(0, 0, 1024, 768), asker_);
         if (HasFatalFailure()) return;
@@ -51,9 +50,9 @@ class Keyboard : public ::testing::Test {
         UseLanguage(kEnglish);
     }
     void View(int c, int m = 1, int L = 0) {
-        CurrentChapter = c;
-        SelectedMolecule = m;
-        SelectedLattice = L;
+        ASSERT_TRUE(window_->GetWorld().SetChapter(c));
+        ASSERT_TRUE(window_->GetWorld().PickMolecule(m));
+        ASSERT_TRUE(window_->GetWorld().PickLattice(L));
         window_->ShowChapter();
     }
     QWidget* Find(const char* name) {
@@ -229,14 +228,14 @@ TEST_F(Keyboard, PageKeysAndAltArrowsTurnThePages) {
     Open();
     window_->NaprejGumb->setFocus();
     Key(Qt::Key_PageDown);
-    EXPECT_EQ(CurrentChapter, 2);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 2);
     Key(Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(CurrentChapter, 3);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 3);
     Key(Qt::Key_PageUp);
     Key(Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(CurrentChapter, 1);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 1);
     Key(Qt::Key_PageUp);  // Back is disabled in chapter 1
-    EXPECT_EQ(CurrentChapter, 1);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 1);
 }
 
 TEST_F(Keyboard, TheFocusedVolumeBarKeepsItsKeysButNotAltArrows) {
@@ -248,7 +247,7 @@ TEST_F(Keyboard, TheFocusedVolumeBarKeepsItsKeysButNotAltArrows) {
     ASSERT_EQ(full, bar->maximum());
     Key(Qt::Key_PageDown);
     EXPECT_EQ(bar->value(), full - 20) << "the bar's large step";
-    EXPECT_EQ(CurrentChapter, 5);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 5);
     Key(Qt::Key_Left);
     EXPECT_EQ(bar->value(), full - 30) << "Left moves the piston left";
     EXPECT_EQ(window_->GetWorld().PressureExperiment->Walls[2].X1, full - 30);
@@ -256,7 +255,7 @@ TEST_F(Keyboard, TheFocusedVolumeBarKeepsItsKeysButNotAltArrows) {
     Key(Qt::Key_PageUp);
     EXPECT_EQ(bar->value(), full);
     Key(Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(CurrentChapter, 4);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 4);
 }
 
 TEST_F(Keyboard, PlusMinusAndTheSpinsArrowsChangeTheTemperature) {
@@ -285,15 +284,15 @@ TEST_F(Keyboard, DigitsChooseTheMoleculeAndTheLattice) {
     View(2);
     window_->PrikazImage->setFocus();
     Key(Qt::Key_4);
-    EXPECT_EQ(SelectedMolecule, 4);
+    EXPECT_EQ(window_->GetWorld().Molecule(), 4);
     EXPECT_TRUE(window_->BenzenGumb->isChecked());
     EXPECT_TRUE(window_->NaslovPanel->Caption().endsWith("Benzene Molecule"));
     View(8);
     Key(Qt::Key_3);
-    EXPECT_EQ(SelectedLattice, 3);
+    EXPECT_EQ(window_->GetWorld().Lattice(), 3);
     EXPECT_EQ(window_->NalogaNotebook->currentIndex(), 9);
     Key(Qt::Key_1);
-    EXPECT_EQ(SelectedLattice, 1);
+    EXPECT_EQ(window_->GetWorld().Lattice(), 1);
 }
 
 TEST_F(Keyboard, LetterKeysToggleTheLookAndTheBarrier) {
@@ -337,7 +336,7 @@ TEST_F(Keyboard, ArrowsTurnTheModelOnTheFocusedDisplayAndItsDescriptionFollows) 
     EXPECT_NE(x1, x0);
     for (int i = 0; i < 6; ++i) Key(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_NE(window_->PrikazImage->accessibleDescription(), before);
-    EXPECT_EQ(CurrentChapter, 9);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 9);
 }
 
 TEST_F(Keyboard, TheGravityFieldTakesWhatIsTyped) {
@@ -352,7 +351,7 @@ TEST_F(Keyboard, TheGravityFieldTakesWhatIsTyped) {
     EXPECT_EQ(window_->GetWorld().AggregationExperiment->Gravity, 5.0);
     Key(Qt::Key_Minus);  // typed into the field, not the temperature
     EXPECT_EQ(window_->GetWorld().AggregationExperiment->SpeedLimit, speedCap);
-    EXPECT_EQ(CurrentChapter, 7);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 7);
 }
 
 // Keys a pupil may hit by mistake, on the display and on the text: none of
@@ -400,7 +399,7 @@ TEST_F(Keyboard, DialogsCloseWithEscapeAndTakeEnterAsTheirDefaultButton) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
     }
-    EXPECT_EQ(CurrentChapter, 1);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 1);
 }
 
 // The real exit question: Escape says No, Enter its default Yes.
@@ -473,11 +472,11 @@ TEST_F(Keyboard, ArrowsMoveThroughTheMoleculeButtons) {
     window_->VodaGumb->setFocus();
     Key(Qt::Key_Down);
     EXPECT_EQ(NameOf(Focus()), "MetanGumb");
-    EXPECT_EQ(SelectedMolecule, 2);
+    EXPECT_EQ(window_->GetWorld().Molecule(), 2);
     EXPECT_TRUE(window_->MetanGumb->isChecked());
     Key(Qt::Key_Right);
     EXPECT_EQ(NameOf(Focus()), "BenzenGumb");
-    EXPECT_EQ(SelectedMolecule, 4);
+    EXPECT_EQ(window_->GetWorld().Molecule(), 4);
 }
 
 }  // namespace

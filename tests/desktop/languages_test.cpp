@@ -141,7 +141,6 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
   protected:
     void SetUp() override {
         const LanguageCase& c = GetParam();
-        InitGlobals();
         const Language* language = FindLanguage(c.code);
         ASSERT_NE(language, nullptr);
         ASSERT_TRUE(UseLanguage(*language).empty());
@@ -163,14 +162,14 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
                                 {3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0},
                                 {8, 1, 0}, {8, 1, 1}, {8, 1, 2}, {8, 1, 3}, {9, 1, 0}};
         for (const auto& v : views) {
-            CurrentChapter = v[0];
-            SelectedMolecule = v[1];
-            SelectedLattice = v[2];
+            EXPECT_TRUE(window_->GetWorld().SetChapter(v[0]));
+            EXPECT_TRUE(window_->GetWorld().PickMolecule(v[1]));
+            EXPECT_TRUE(window_->GetWorld().PickLattice(v[2]));
             window_->ShowChapter();
             add(window_.get());
         }
         window_->DifuzijaStenaGumbClick();
-        CurrentChapter = 6;
+        EXPECT_TRUE(window_->GetWorld().SetChapter(6));
         window_->ShowChapter();
         add(window_.get());
         for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),

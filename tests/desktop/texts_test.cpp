@@ -65,7 +65,6 @@ class ShownTexts : public ::testing::Test {
             std::ofstream(dir_ / (std::string(name) + ".QDT"), std::ios::binary) << name << "\n";
         }
         SetDescriptionDir(dir_);
-        InitGlobals();
         OpenWindow(window_, QRect(0, 0, width, height), asker_);
     }
     void TearDown() override {
@@ -144,11 +143,11 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
     Open(1024, 768);
     std::set<std::string> texts;
     for (int c = 1; c <= 9; ++c) {
-        CurrentChapter = c;
+        ASSERT_TRUE(window_->GetWorld().SetChapter(c));
         for (int m = 1; m <= 4; ++m) {
             for (int lattice = 0; lattice <= 3; ++lattice) {
-                SelectedMolecule = m;
-                SelectedLattice = lattice;
+                ASSERT_TRUE(window_->GetWorld().PickMolecule(m));
+                ASSERT_TRUE(window_->GetWorld().PickLattice(lattice));
                 window_->ShowChapter();
                 Collect(texts);
             }
@@ -342,6 +341,8 @@ TEST(CoreMetrics, AgreeWithTheToolkit) {
             EXPECT_EQ(LinesFitting(style, 55), (55 - qt.height()) / qt.lineSpacing() + 1) << pixels;
             for (const UiText& t : UiTexts()) {
                 if (t.msgid.find('\n') != std::string_view::npos) continue;
+                // The launcher's and the software centre's texts are not drawn here.
+                if (t.source.starts_with("packaging/")) continue;
                 const std::string text(t.msgid);
                 const int coreWidth = ToolkitTextWidth(core, text);
                 const int qtWidth = qt.horizontalAdvance(QString::fromStdString(text));

@@ -28,8 +28,10 @@
 #include "desktop/FakeAsker.h"
 #include "desktop/Wait.h"
 #include "drawing/Pomozno.h"
+#include "i18n/Language.h"
 #include "shell/Description.h"
 #include "shell/Fonts.h"
+#include "shell/Translation.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Osnokno.h"
@@ -84,12 +86,10 @@ protected:
         }
         if (missing) std::filesystem::remove(dir_ / missing);
         SetDescriptionDir(dir_);
-        InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(area, asker_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kPatienceMs));
         ASSERT_TRUE(WaitUntil([&] { return window_->SetUpDone(); })) << "the set-up never ran";
-        ASSERT_FALSE(LayoutInProgress);
     }
 
     template <typename T>
@@ -110,7 +110,7 @@ protected:
         // The user picks an item: activated, not just a changed index.
         combo->setCurrentIndex(c - 1);
         emit combo->activated(c - 1);
-        ASSERT_EQ(CurrentChapter, c);
+        ASSERT_EQ(window_->GetWorld().Chapter(), c);
     }
 
     QString Title() { return window_->NaslovPanel->Caption(); }
@@ -350,7 +350,7 @@ TEST_F(Window, KeyboardStartsOnForward) {
     ASSERT_EQ(window_->focusWidget(), window_->NaprejGumb)
         << (window_->focusWidget() ? window_->focusWidget()->objectName().toStdString() : "nothing");
     QTest::keyClick(window_->focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(CurrentChapter, 2);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 2);
     QTest::keyClick(window_->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(asker_.exitQuestions, 0);
 }
@@ -427,7 +427,7 @@ TEST_F(Window, ForwardAndBackThroughEveryChapter) {
         if (c > 1) Click(window_->NaprejGumb);
         const Expect& e = views[c - 1];
         SCOPED_TRACE(c);
-        EXPECT_EQ(CurrentChapter, c);
+        EXPECT_EQ(window_->GetWorld().Chapter(), c);
         EXPECT_EQ(Title().toStdString(), c == 2 ? " About Molecules and Atoms - Water Molecule"
                                                 : std::string(ChapterTitles[c]));
         EXPECT_EQ(Page(), e.page);
@@ -442,7 +442,7 @@ TEST_F(Window, ForwardAndBackThroughEveryChapter) {
     }
     for (int c = 8; c >= 1; --c) {
         Click(window_->NazajGumb);
-        EXPECT_EQ(CurrentChapter, c);
+        EXPECT_EQ(window_->GetWorld().Chapter(), c);
         EXPECT_EQ(Page(), views[c - 1].page);
     }
     EXPECT_TRUE(asker_.errors.isEmpty());
@@ -452,9 +452,9 @@ TEST_F(Window, ChapterListJumpsByKeyboard) {
     Open(800, 600);
     window_->SekvencaCombo->setFocus();
     QTest::keyClick(window_->SekvencaCombo, Qt::Key_Down);
-    EXPECT_EQ(CurrentChapter, 2);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 2);
     QTest::keyClick(window_->SekvencaCombo, Qt::Key_End);
-    EXPECT_EQ(CurrentChapter, 9);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 9);
     EXPECT_FALSE(window_->NaprejGumb->isEnabled());
     GoToChapter(5);
     EXPECT_EQ(Page(), 4);
@@ -465,7 +465,7 @@ TEST_F(Window, MoleculeChoiceSurvivesLeavingTheChapter) {
     Open(1920, 1080);
     GoToChapter(2);
     Click(window_->MetanGumb);
-    EXPECT_EQ(SelectedMolecule, 2);
+    EXPECT_EQ(window_->GetWorld().Molecule(), 2);
     EXPECT_TRUE(Title().endsWith("- Methane Molecule"));
     const auto hydrocarbonLegend = Pixels(window_->GetWorld().LegendMol.GetBitmap());
     Click(window_->VodaGumb);
@@ -486,19 +486,19 @@ TEST_F(Window, LatticeViews) {
     GoToChapter(8);
     EXPECT_EQ(Page(), 7);
     Click(window_->PrCKMGumb);
-    EXPECT_EQ(SelectedLattice, 2);
+    EXPECT_EQ(window_->GetWorld().Lattice(), 2);
     EXPECT_EQ(Page(), 9);
     EXPECT_EQ(Title().toStdString(), std::string(LatticeSubtitles[2]));
     EXPECT_TRUE(Memo().startsWith("Text of DES82"));
     EXPECT_FALSE(window_->KMPanel->isVisibleTo(window_.get()));
     EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
     Click(window_->NaprejGumb);
-    EXPECT_EQ(CurrentChapter, 9);
+    EXPECT_EQ(window_->GetWorld().Chapter(), 9);
     Click(window_->NazajGumb);
     EXPECT_EQ(Page(), 9);
     EXPECT_EQ(Title().toStdString(), std::string(LatticeSubtitles[2]));
     Click(window_->NazajGumbKS);
-    EXPECT_EQ(SelectedLattice, 0);
+    EXPECT_EQ(window_->GetWorld().Lattice(), 0);
     EXPECT_EQ(Page(), 7);
     EXPECT_TRUE(window_->KMPanel->isVisibleTo(window_.get()));
     EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
@@ -864,11 +864,11 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
                 QCoreApplication::processEvents();
             }
             // The paint may wait for the window's next update.
-            ASSERT_TRUE(WaitUntil([&] { return world.FrameChanges(chapter).empty(); }))
+            ASSERT_TRUE(WaitUntil([&] { return world.FrameChanges().empty(); }))
                 << "chapter " << chapter << ", frame " << frame << " was never painted";
             const QImage shown = ShownDisplay();
             const auto painted = DisplayPixels();
-            experiment.DrawFrame();
+            world.Picture(ExperimentOfChapter(chapter)).DrawFrame();
             ASSERT_EQ(painted, DisplayPixels()) << "chapter " << chapter << ", frame " << frame;
             ASSERT_EQ(Pixels(shown), DisplayPixels()) << "chapter " << chapter << ", frame " << frame;
         }
@@ -982,8 +982,8 @@ TEST_F(Window, DragsTurnModelsOnly) {
     const auto before = DisplayPixels();
     QTest::mouseMove(window_->PrikazImage, QPoint(100, 100));
     EXPECT_EQ(DisplayPixels(), before);
-    EXPECT_EQ(DragLastX, 100);
-    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(window_->GetWorld().LastMouse().x, 100);
+    EXPECT_FALSE(window_->GetWorld().Dragging());
 }
 
 // --- closing ------------------------------------------------------------------
@@ -1106,6 +1106,44 @@ TEST_F(Window, MissingFirstDescriptionAtSetUp) {
     Click(window_->NaprejGumb);
     EXPECT_TRUE(Memo().startsWith("Text of DES2"));
     EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+}
+
+// A catalogue with faults, chosen in the About box: the window goes on in
+// what could be read and says what went wrong in its error box (the command
+// line says it on its error stream); a catalogue that is not there at all
+// leaves English and is reported too; a good one reports nothing.
+TEST_F(Window, ALanguagesFaultsAreShownInTheErrorBox) {
+    struct English {
+        ~English() { UseLanguage(kEnglish); }
+    } english;
+    Open(800, 600);
+    std::filesystem::create_directories(dir_ / "po");
+    std::ofstream(dir_ / "po" / "sl.po") << "msgid \"Exit\"\nmsgstr \"Izhod\"\n\n"
+                                             "msgid \"Back\"\nmsgtxt \"Nazaj\"\n";
+    TOProgramuDialog* about = window_->OProgramuDialog();
+    const auto choose = [&](std::string_view code) {
+        for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+            if (kLanguages[i].code != code) continue;
+            about->LanguageCombo->setCurrentIndex(static_cast<int>(i));
+            emit about->LanguageCombo->activated(static_cast<int>(i));
+        }
+    };
+    choose("sl");
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_EQ(asker_.errors[0].toStdString(),
+              std::string(kLanguageProblems) + "\n\nline 5: unknown keyword \"msgtxt\"");
+    EXPECT_EQ(window_->BitBtn1->text(), "Izhod") << "what could be read is used";
+
+    std::filesystem::remove(dir_ / "po" / "sl.po");
+    choose("sl");
+    ASSERT_EQ(asker_.errors.size(), 2);
+    EXPECT_TRUE(asker_.errors[1].startsWith(ToQString(kLanguageProblems)));
+    EXPECT_TRUE(asker_.errors[1].contains(ToQString((dir_ / "po" / "sl.po").string())))
+        << asker_.errors[1].toStdString();
+    EXPECT_EQ(window_->BitBtn1->text(), "Exit");
+
+    choose("en");
+    EXPECT_EQ(asker_.errors.size(), 2);
 }
 
 TEST_F(Window, AboutDialogShowsThisBuildsVersion) {

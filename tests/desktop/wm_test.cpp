@@ -107,7 +107,6 @@ protected:
             << "Qt sees " << Describe(screen->availableGeometry()).toStdString() << ", the desktop "
             << Describe(usable_).toStdString();
         // As the program's entry does it.
-        InitGlobals();
         window_ = std::make_unique<TGlavnoOkno>(screen->availableGeometry(), asker_);
         window_->CreateDialogs();
         window_->show();
@@ -128,7 +127,7 @@ protected:
         window_->SekvencaCombo->setCurrentIndex(chapter - 1);
         emit window_->SekvencaCombo->activated(chapter - 1);
         if (chapter == 8 && lattice == 1) window_->EKMGumbClick();
-        if (chapter == 8 && lattice == 0 && SelectedLattice != 0) window_->NazajGumbKSClick();
+        if (chapter == 8 && lattice == 0 && window_->GetWorld().Lattice() != 0) window_->NazajGumbKSClick();
         QApplication::processEvents();
     }
 

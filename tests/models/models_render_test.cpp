@@ -32,7 +32,6 @@ Options ModelOptions(int chapter, int molecule = 1, int lattice = 1,
 }
 
 std::unique_ptr<Scene> Make(const Options& o) {
-    PrepareWorld(o);
     std::string error;
     auto scene = MakeModelScene(o, error);
     EXPECT_NE(scene, nullptr) << error;
@@ -146,7 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelScene, RefusesAChapterWithoutAModel) {
     Options o = ModelOptions(4);
-    PrepareWorld(o);
     std::string error;
     EXPECT_EQ(MakeModelScene(o, error), nullptr);
     EXPECT_NE(error.find("--chapter"), std::string::npos);

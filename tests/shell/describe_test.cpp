@@ -20,10 +20,8 @@ namespace {
 class Describe : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
         UseLanguage(kEnglish);
-        SetRandomSeed(7);
-        world.CreateObjects(LayoutForScreen(1024, 768));
+        world.CreateObjects(LayoutForScreen(1024, 768), 1, 7);
     }
     std::string Text(int c, int m = 1, int L = 0) { return DescribeDisplay(world, c, m, L); }
     World world;
@@ -276,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Turning a model changes what is nearest, and so its description.
 TEST_F(Describe, TurningTheModelChangesTheText) {
-    CurrentChapter = 2;
-    SelectedMolecule = 2;
+    world.SetChapter(2);
+    world.PickMolecule(2);
     const std::string before = Text(2, 2);
     bool changed = false;
     for (int press = 0; press < 8 && !changed; ++press) {

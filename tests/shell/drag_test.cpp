@@ -40,13 +40,12 @@ constexpr std::unique_ptr<TMolekula> (*kTwins[])(World&) = {
 class Drag : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
-        world.CreateObjects(LayoutForScreen(1024, 768));
+        world.CreateObjects(LayoutForScreen(1024, 768), 1, 0);
     }
     void View(int chapter, int molecule, int lattice) {
-        CurrentChapter = chapter;
-        SelectedMolecule = molecule;
-        SelectedLattice = lattice;
+        ASSERT_TRUE(world.SetChapter(chapter));
+        ASSERT_TRUE(world.PickMolecule(molecule));
+        ASSERT_TRUE(world.PickLattice(lattice));
     }
     std::vector<Coordinates> Snapshot() const {
         std::vector<Coordinates> all;
@@ -91,8 +90,7 @@ TEST_P(DragTurn, TurnsOnlyTheShownModelByTheTravel) {
 
     world.MouseDown(200, 200);
     EXPECT_EQ(world.MouseMove(200 + c.dx, 200 + c.dy), c.model != ModelId::None);
-    EXPECT_EQ(DragLastX, 200 + c.dx);
-    EXPECT_EQ(DragLastY, 200 + c.dy);
+    EXPECT_EQ(world.LastMouse(), (Point{200 + c.dx, 200 + c.dy}));
 
     const std::vector<Coordinates> after = Snapshot();
     for (std::size_t i = 0; i < std::size(kAllModels); ++i) {
@@ -148,9 +146,8 @@ TEST_P(KeyTurn, TurnsLikeADragOfItsPixels) {
     twin->Rotate(c.aboutZ, c.aboutX);
     EXPECT_TRUE(world.Turn(c.dragX, c.dragY));
     ExpectSame(CoordinatesOf(world.Model(c.model)), CoordinatesOf(*twin));
-    EXPECT_EQ(DragLastX, 120);
-    EXPECT_EQ(DragLastY, 80);
-    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(world.LastMouse(), (Point{120, 80}));
+    EXPECT_FALSE(world.Dragging());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,19 +178,18 @@ TEST_F(Drag, MoveWithoutButtonOnlyRemembersThePosition) {
     EXPECT_FALSE(world.MouseMove(50, 60));
     EXPECT_FALSE(world.MouseMove(300, 20));
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(DragLastX, 300);
-    EXPECT_EQ(DragLastY, 20);
-    EXPECT_FALSE(DragActive);
+    EXPECT_EQ(world.LastMouse(), (Point{300, 20}));
+    EXPECT_FALSE(world.Dragging());
 }
 
 TEST_F(Drag, ReleaseEndsTheDrag) {
     View(9, 1, 0);
     world.MouseDown(10, 10);
-    EXPECT_TRUE(DragActive);
+    EXPECT_TRUE(world.Dragging());
     world.MouseMove(20, 10);
     const auto turned = Snapshot();
     world.MouseUp();
-    EXPECT_FALSE(DragActive);
+    EXPECT_FALSE(world.Dragging());
     world.MouseMove(90, 50);
     EXPECT_EQ(Snapshot(), turned);
 }
@@ -211,13 +207,11 @@ TEST_F(Drag, PressRestartsFromThePressPoint) {
 }
 
 TEST(DragBeforeTheSetUp, RecordsTheMouseAndTurnsNothing) {
-    InitGlobals();
-    CurrentChapter = 2;
     World world;
+    world.SetChapter(2);
     world.MouseDown(5, 5);
     EXPECT_FALSE(world.MouseMove(40, 30));
-    EXPECT_EQ(DragLastX, 40);
-    EXPECT_EQ(DragLastY, 30);
+    EXPECT_EQ(world.LastMouse(), (Point{40, 30}));
 }
 
 }  // namespace

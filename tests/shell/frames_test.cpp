@@ -59,10 +59,7 @@ std::vector<FrameCase> AllCases() {
 
 // The window's set-up for a layout, from a seed.
 void SetUpWorld(World& world, const WindowLayout& layout, std::uint32_t seed) {
-    SetRandomSeed(seed);
-    LayoutInProgress = true;
-    world.CreateObjects(layout);
-    LayoutInProgress = false;
+    world.CreateObjects(layout, 1, seed);
 }
 
 bool SamePixels(const Bitmap& a, const Bitmap& b) {
@@ -98,7 +95,6 @@ std::string ChangeOutside(const Bitmap& before, const Bitmap& after,
 class Frames : public testing::TestWithParam<FrameCase> {
   protected:
     void SetUp() override {
-        InitGlobals();
         const FrameCase& c = GetParam();
         layout_ = LayoutForScreen(c.screen.width, c.screen.height);
         // Two worlds from one seed: the same experiments, the same motion.
@@ -114,10 +110,10 @@ class Frames : public testing::TestWithParam<FrameCase> {
     // drawn, and only the rows it names copied to the screen. Checks that
     // the bands were named beforehand, that each band holds its rows, and
     // that the rows hold every pixel that changed.
-    void Paint(int chapter) {
-        const std::vector<Rect> announced = shown_.FrameChanges(chapter);
+    void Paint() {
+        const std::vector<Rect> announced = shown_.FrameChanges();
         const Bitmap before = shown_.Display.GetBitmap();
-        const BandedRects drawn = shown_.DrawFrame(chapter);
+        const BandedRects drawn = shown_.DrawFrame();
         ASSERT_EQ(drawn.bands, announced) << "DrawFrame changes what FrameChanges announced";
         ASSERT_EQ(drawn.rows.size(), drawn.bands.size());
         for (std::size_t i = 0; i < drawn.rows.size(); ++i) {
@@ -129,17 +125,23 @@ class Frames : public testing::TestWithParam<FrameCase> {
         ASSERT_TRUE(outside.empty()) << "pixel " << outside << " changed outside the rows drawn";
         Canvas screen(screen_);
         for (const Rect& r : drawn.rows) screen.CopyRect(r, shown_.Display.GetCanvas(), r);
-        EXPECT_TRUE(shown_.FrameChanges(chapter).empty()) << "nothing is left to draw";
+        EXPECT_TRUE(shown_.FrameChanges().empty()) << "nothing is left to draw";
     }
 
-    // Another view for a while, on both worlds, as the chapter switch shows it.
-    void Excursion(int other) {
+    // Another view for a while, on both worlds, as the chapter switch shows
+    // it; then back to `chapter`.
+    void Excursion(int chapter, int other) {
+        for (World* world : {&shown_, &reference_}) world->SetChapter(other);
+        Visit(other);
+        for (World* world : {&shown_, &reference_}) world->SetChapter(chapter);
+    }
+    void Visit(int other) {
         const ExperimentId experiment = ExperimentOfChapter(other);
         if (experiment != ExperimentId::None) {
             for (int i = 0; i < 5; ++i) {
-                shown_.Advance(other);
-                Paint(other);
-                reference_.Tick(other);
+                shown_.Advance();
+                Paint();
+                reference_.Tick();
             }
             return;
         }
@@ -165,11 +167,9 @@ class Frames : public testing::TestWithParam<FrameCase> {
             static_cast<int>(pick() % (VolumeMaximum(shown_.Metrics()) - kVolumeMinimum + 1));
         const std::string gravity[] = {"0", "3", "10", "", "-"};
         const std::string& text = gravity[pick() % 5];
-        // The restart of the diffusion draws from the program's generator:
-        // both worlds draw the same numbers.
-        const std::uint32_t seed = RandomSeed();
+        // The restart of the diffusion draws from each world's generator,
+        // which both seeded alike: both draw the same numbers.
         for (World* world : {&shown_, &reference_}) {
-            SetRandomSeed(seed);
             switch (choice) {
                 case 0:
                     for (int i = 0; i < times; ++i) world->TemperatureUp(experiment);
@@ -206,7 +206,7 @@ class Frames : public testing::TestWithParam<FrameCase> {
 
 TEST_P(Frames, DrawnOncePerShownFrameAndOnlyWhereChangedAreTheFullFrames) {
     const int chapter = GetParam().chapter;
-    CurrentChapter = chapter;
+    for (World* world : {&shown_, &reference_}) ASSERT_TRUE(world->SetChapter(chapter));
     // The test's own choices; the program's generator is the experiments'.
     std::minstd_rand pick(static_cast<unsigned>(chapter * 31 + GetParam().screen.width));
     int frames = 0;
@@ -215,17 +215,17 @@ TEST_P(Frames, DrawnOncePerShownFrameAndOnlyWhereChangedAreTheFullFrames) {
         if (pick() % 400 == 0) {
             int other = 1 + static_cast<int>(pick() % 9);
             if (other == chapter) other = chapter % 9 + 1;
-            Excursion(other);
+            Excursion(chapter, other);
         }
         // Frames come after one to a few ticks, now and then after many.
         const bool frame = pick() % 3 == 0 || step % 97 == 0;
-        ASSERT_TRUE(shown_.Advance(chapter).stepped);
+        ASSERT_TRUE(shown_.Advance().stepped);
         if (!frame) {
-            reference_.Advance(chapter);
+            reference_.Advance();
             continue;
         }
-        ASSERT_TRUE(reference_.Tick(chapter));
-        ASSERT_NO_FATAL_FAILURE(Paint(chapter)) << "step " << step;
+        ASSERT_TRUE(reference_.Tick());
+        ASSERT_NO_FATAL_FAILURE(Paint()) << "step " << step;
         ASSERT_TRUE(SamePixels(shown_.Display.GetBitmap(), reference_.Display.GetBitmap()))
             << "display differs from the full frame at step " << step;
         ASSERT_TRUE(SamePixels(screen_, reference_.Display.GetBitmap()))
@@ -241,15 +241,15 @@ INSTANTIATE_TEST_SUITE_P(EveryExperimentScreenAndLook, Frames, testing::ValuesIn
 // A tick in a chapter without an experiment changes nothing, and there is
 // no frame to draw.
 TEST(FrameBookkeeping, ModelChaptersHaveNoFrames) {
-    InitGlobals();
     World world;
     SetUpWorld(world, LayoutForScreen(1024, 768), 5);
     world.DrawModel(ModelId::Water);
     const Bitmap model = world.Display.GetBitmap();
     for (int chapter : {1, 2, 8, 9}) {
-        EXPECT_FALSE(world.Advance(chapter).stepped);
-        EXPECT_TRUE(world.FrameChanges(chapter).empty());
-        EXPECT_TRUE(world.DrawFrame(chapter).Empty());
+        ASSERT_TRUE(world.SetChapter(chapter));
+        EXPECT_FALSE(world.Advance().stepped);
+        EXPECT_TRUE(world.FrameChanges().empty());
+        EXPECT_TRUE(world.DrawFrame().Empty());
     }
     EXPECT_TRUE(SamePixels(world.Display.GetBitmap(), model));
 }
@@ -258,41 +258,44 @@ TEST(FrameBookkeeping, ModelChaptersHaveNoFrames) {
 // thermometer over the display (its reading is shown at once): the picture
 // on the display is spoilt, and the next frame is drawn whole.
 TEST(FrameBookkeeping, AnotherExperimentsGaugeSpoilsThePicture) {
-    InitGlobals();
     World world, reference;
-    for (World* w : {&world, &reference}) SetUpWorld(*w, LayoutForScreen(1920, 1080), 8);
+    for (World* w : {&world, &reference}) {
+        SetUpWorld(*w, LayoutForScreen(1920, 1080), 8);
+        w->SetChapter(4);
+    }
     for (int i = 0; i < 5; ++i) {
-        world.Advance(4);
-        world.DrawFrame(4);
-        reference.Tick(4);
+        world.Advance();
+        world.DrawFrame();
+        reference.Tick();
     }
     for (World* w : {&world, &reference}) {
         for (int i = 0; i < 50; ++i) w->TemperatureUp(ExperimentId::Diffusion);
     }
-    world.Advance(4);
-    reference.Tick(4);
+    world.Advance();
+    reference.Tick();
     const std::vector<Rect> whole{{0, 0, world.Display.Width(), world.Display.Height()}};
-    EXPECT_EQ(world.DrawFrame(4), (BandedRects{whole, whole}));
+    EXPECT_EQ(world.DrawFrame(), (BandedRects{whole, whole}));
     EXPECT_TRUE(SamePixels(world.Display.GetBitmap(), reference.Display.GetBitmap()));
 }
 
 // The manometer's own image changes only when its needle moves, and the
 // tick says so, so the window repaints it only then.
 TEST(FrameBookkeeping, TickReportsAMovedManometer) {
-    InitGlobals();
     World world;
     SetUpWorld(world, LayoutForScreen(1920, 1080), 6);
+    world.SetChapter(5);
     int moved = 0;
     for (int i = 0; i < 600; ++i) {
         const Bitmap before = world.Manometer.GetBitmap();
-        const World::TickChanges changes = world.Advance(5);
+        const World::TickChanges changes = world.Advance();
         EXPECT_EQ(changes.manometer, !SamePixels(before, world.Manometer.GetBitmap()))
             << "tick " << i;
         moved += changes.manometer;
     }
     EXPECT_GT(moved, 0) << "the needle settles from its start";
     // Another chapter's tick leaves the manometer alone.
-    EXPECT_FALSE(world.Advance(4).manometer);
+    world.SetChapter(4);
+    EXPECT_FALSE(world.Advance().manometer);
 }
 
 }  // namespace

@@ -38,25 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Widths, ScreenClassification,
                              return name;
                          });
 
-TEST(Globals, StartValues) {
-    CurrentChapter = 7;
-    SelectedMolecule = 3;
-    SelectedLattice = 2;
-    LayoutInProgress = true;
-    DragActive = true;
-    DragLastX = 5;
-    DragLastY = 6;
-    InitGlobals();
-    EXPECT_EQ(CurrentChapter, 1);
-    EXPECT_EQ(SelectedMolecule, 1);
-    EXPECT_EQ(SelectedLattice, 0);
-    EXPECT_FALSE(LayoutInProgress);
-    EXPECT_FALSE(DragActive);
-    EXPECT_EQ(DragLastX, 0);
-    EXPECT_EQ(DragLastY, 0);
-    // The shaded look is the metrics' start value.
-    EXPECT_TRUE(DisplayMetrics{}.look3D);
-}
+// Where the pupil starts is the world's (handlers_test.cpp); the shaded
+// look is the metrics' start value.
+TEST(Globals, StartValues) { EXPECT_TRUE(DisplayMetrics{}.look3D); }
 
 TEST(Tables, SpriteRowsHaveTheirPixelHeights) {
     const int ballRows[] = {47, 41, 40, 37, 35, 33, 30, 27, 24};

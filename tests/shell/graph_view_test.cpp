@@ -14,7 +14,7 @@
 #include "shell/Navigation.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 #include "support/StateHash.h"
 
 namespace partivo {
@@ -182,17 +182,13 @@ TEST(GraphInTheWorld, ShowingTheGraphLeavesTheMotionAsItIs) {
     std::uint64_t hashes[2][kExperimentCount] = {};
     std::uint64_t pictures[2] = {};
     for (int run = 0; run < 2; ++run) {
-        InitGlobals();
-        SetRandomSeed(20260101);
         World world;
-        LayoutInProgress = true;
-        world.CreateObjects(layout);
-        LayoutInProgress = false;
+        world.CreateObjects(layout, 1, 20260101);
         const bool shown = run == 1;
         if (shown) world.ToggleGraph();
         ASSERT_EQ(world.GraphShown(), shown);
         for (int c = 3; c <= 7; ++c) {
-            CurrentChapter = c;
+            world.SetChapter(c);
             const ExperimentId id = ExperimentOfChapter(c);
             if (shown) {
                 const Box box = PlaceGraph(layout, c - 1).image;
@@ -206,7 +202,7 @@ TEST(GraphInTheWorld, ShowingTheGraphLeavesTheMotionAsItIs) {
                     if (c == 7) world.GravityText("3");
                 }
                 if (c == 5 && i == 250 && shown) world.ClearGraph();
-                world.Tick(c);
+                world.Tick();
                 if (shown) {
                     world.DrawGraph(id);
                     EXPECT_FALSE(world.GraphDescription(id).empty());
@@ -225,7 +221,6 @@ TEST(GraphInTheWorld, ShowingTheGraphLeavesTheMotionAsItIs) {
 }
 
 TEST(GraphInTheWorld, StartsHiddenAndToggles) {
-    InitGlobals();
     World world;
     EXPECT_FALSE(world.GraphShown());
     EXPECT_TRUE(world.ToggleGraph());
@@ -239,11 +234,9 @@ TEST(GraphInTheWorld, StartsHiddenAndToggles) {
 
 // The sentence a screen reader says names what the graph shows now.
 TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
-    InitGlobals();
-    SetRandomSeed(9);
     World world;
     const WindowLayout layout = LayoutForScreen(800, 600);
-    world.CreateObjects(layout);
+    world.CreateObjects(layout, 1, 9);
     // Nothing recorded yet in chapter 4.
     EXPECT_EQ(world.GraphDescription(ExperimentId::Motion),
               "Graph of the molecules' speeds: nothing measured yet.");
@@ -262,7 +255,8 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
         "Graph of the blue molecules on the left half: the barrier stands, and all of them are "
         "on the left.");
     world.ToggleBarrier();
-    for (int i = 0; i < 300; ++i) world.Tick(6);
+    world.SetChapter(6);
+    for (int i = 0; i < 300; ++i) world.Tick();
     const std::string mixing = world.GraphDescription(ExperimentId::Diffusion);
     EXPECT_EQ(
         mixing.rfind("Graph of the blue molecules on the left half: 3 s after the barrier was "
@@ -270,7 +264,8 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
                      0),
         0u)
         << mixing;
-    for (int i = 0; i < 150; ++i) world.Tick(5);
+    world.SetChapter(5);
+    for (int i = 0; i < 150; ++i) world.Tick();
     const std::string pressure = world.GraphDescription(ExperimentId::Pressure);
     EXPECT_EQ(pressure.rfind(
                   "Graph of pressure against volume: now the volume is 100 % and the pressure ", 0),
@@ -278,7 +273,8 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
         << pressure;
     EXPECT_NE(pressure.find("; earlier states marked: 0."), std::string::npos) << pressure;
     for (int i = 0; i < 40; ++i) world.TemperatureDown(ExperimentId::Aggregation);
-    for (int i = 0; i < 300; ++i) world.Tick(7);
+    world.SetChapter(7);
+    for (int i = 0; i < 300; ++i) world.Tick();
     const std::string aggregation = world.GraphDescription(ExperimentId::Aggregation);
     EXPECT_EQ(aggregation.rfind("Graph over time: the temperature is ", 0), 0u) << aggregation;
     EXPECT_NE(aggregation.find(" and falling; "), std::string::npos) << aggregation;
@@ -287,10 +283,8 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
 // The sentences come from the current language, their numbers and words
 // filled into the translation.
 TEST(GraphInTheWorld, DescriptionsInTheCurrentLanguage) {
-    InitGlobals();
-    SetRandomSeed(9);
     World world;
-    world.CreateObjects(LayoutForScreen(800, 600));
+    world.CreateObjects(LayoutForScreen(800, 600), 1, 9);
     Catalogue german;
     german.Add(graph_text::kSpeedEmptySentence, {"Noch nichts gemessen."});
     german.Add(graph_text::kAggregationSentence, {"T %s (%s), gebunden %s %% (%s)."});

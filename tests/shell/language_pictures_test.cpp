@@ -56,10 +56,9 @@ TEST(LanguagePictures, AssetForTakesTheLanguagesOwnWhereThereIsOne) {
 }
 
 TEST(LanguagePictures, TheWorldDrawsWithTheLanguagesPictures) {
-    InitGlobals();
     UseLanguage(*FindLanguage("sl"));
     World world;
-    world.CreateObjects(LayoutForScreen(1024, 768));
+    world.CreateObjects(LayoutForScreen(1024, 768), 1, 0);
     EXPECT_EQ(Pixels(world.Formulas.GetBitmap()), Pixels(LoadAsset("sl/formulas.png", 721, 149)));
     EXPECT_EQ(Pixels(world.ManometerFace.GetBitmap()),
               Pixels(LoadAsset("sl/manometer.png", 100, 89)));

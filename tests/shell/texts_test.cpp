@@ -69,9 +69,8 @@ TEST(Texts, EveryControlTextHasAnEntry) {
 }
 
 TEST(Texts, TheBarrierButtonsCaptionsHaveEntries) {
-    SetRandomSeed(5);
     World world;
-    world.CreateObjects(LayoutForScreen(1024, 768));
+    world.CreateObjects(LayoutForScreen(1024, 768), 1, 5);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NE(FindUiText(world.BarrierCaption()), nullptr) << world.BarrierCaption();
         world.ToggleBarrier();

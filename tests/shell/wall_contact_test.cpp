@@ -68,18 +68,17 @@ TEST_P(WallContact, NothingDrawnMoreThanAPixelBeyondAWallLine) {
     const ContactCase& c = GetParam();
     for (const bool look3D : {true, false}) {
         SCOPED_TRACE(look3D ? "shaded" : "flat");
-        InitGlobals();
-        SetRandomSeed(77);
         World world;
-        world.CreateObjects(LayoutForScreen(c.clientWidth, c.clientHeight), c.scale);
+        world.CreateObjects(LayoutForScreen(c.clientWidth, c.clientHeight), c.scale, 77);
         world.SetLook3D(look3D);
         for (const int chapter : {3, 4, 7}) {
             const ExperimentId id = ExperimentOfChapter(chapter);
             for (int i = 0; i < 40; ++i) world.TemperatureUp(id);
             const TSistem& e = world.Experiment(id);
             const Outside outside = OutsideOf(e);
+            world.SetChapter(chapter);
             for (int step = 0; step < 100; ++step) {
-                world.Tick(chapter);
+                world.Tick();
                 const std::string at = Crossing(world.Display, outside, e.Thermometer->Left);
                 ASSERT_EQ(at, "") << "chapter " << chapter << ", step " << step << ": pixel " << at
                                   << " beyond the walls";

@@ -26,12 +26,8 @@ bool AllWhite(const Bitmap& b) {
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitGlobals();
-        SetRandomSeed(12345);
         layout_ = LayoutForScreen(1024, 768);
-        LayoutInProgress = true;
-        world_.CreateObjects(layout_);
-        LayoutInProgress = false;
+        world_.CreateObjects(layout_, 1, 12345);
     }
     WindowLayout layout_;
     World world_;
@@ -85,7 +81,8 @@ TEST_F(WorldTest, TickDispatchByChapter) {
     for (int c : {1, 2, 8, 9}) {
         const Bitmap before = world_.Display.GetBitmap();
         const auto positions = Positions(world_);
-        EXPECT_FALSE(world_.Tick(c)) << c;
+        ASSERT_TRUE(world_.SetChapter(c));
+        EXPECT_FALSE(world_.Tick()) << c;
         EXPECT_EQ(world_.Display.GetBitmap(), before) << c;
         EXPECT_EQ(Positions(world_), positions) << c;
     }
@@ -93,7 +90,8 @@ TEST_F(WorldTest, TickDispatchByChapter) {
         const std::size_t stepped = static_cast<std::size_t>(c - 3);  // the order of Positions
         ClearImage(world_.Display);
         const auto before = Positions(world_);
-        EXPECT_TRUE(world_.Tick(c)) << c;
+        ASSERT_TRUE(world_.SetChapter(c));
+        EXPECT_TRUE(world_.Tick()) << c;
         const auto after = Positions(world_);
         for (std::size_t k = 0; k < before.size(); ++k) {
             if (k == stepped) {
@@ -130,12 +128,12 @@ TEST_F(WorldTest, TreeLinesJoinButtonEdgeMiddles) {
 
 // A drag turns a model only where one is shown.
 TEST_F(WorldTest, MouseMoveTurnsOnlyInModelChapters) {
-    CurrentChapter = 4;
+    world_.SetChapter(4);
     world_.MouseDown(10, 10);
     EXPECT_FALSE(world_.MouseMove(40, 10));
     world_.MouseUp();
-    CurrentChapter = 2;
-    SelectedMolecule = 3;
+    world_.SetChapter(2);
+    world_.PickMolecule(3);
     world_.DrawModel(ModelId::Ethane);
     const Bitmap before = world_.Display.GetBitmap();
     EXPECT_FALSE(world_.MouseMove(50, 50)) << "no button held";
@@ -180,14 +178,17 @@ TEST_F(WorldTest, TemperatureArrowsReachOnlyTheirExperiment) {
     EXPECT_EQ(temperatures()[0], before[0]);
 }
 
-TEST_F(WorldTest, VolumeIgnoredDuringTheLayout) {
+// The world moves the piston whenever it is asked, in any chapter; keeping
+// a layout's moves of the bar away is the window's (its signals blocked).
+TEST_F(WorldTest, VolumeChangeMovesThePistonInAnyChapter) {
     const int piston = world_.PressureExperiment->Walls[2].X1;
-    LayoutInProgress = true;
-    world_.VolumeChange(400);
-    EXPECT_EQ(world_.PressureExperiment->Walls[2].X1, piston);
-    LayoutInProgress = false;
+    ASSERT_NE(piston, 400);
+    ASSERT_EQ(world_.Chapter(), 1);
     world_.VolumeChange(400);
     EXPECT_EQ(world_.PressureExperiment->Walls[2].X1, 400);
+    world_.SetChapter(5);
+    world_.VolumeChange(piston);
+    EXPECT_EQ(world_.PressureExperiment->Walls[2].X1, piston);
 }
 
 TEST_F(WorldTest, BarrierAndGravity) {
@@ -247,7 +248,7 @@ TEST_F(WorldTest, NewMetricsReachEveryExperimentAndModel) {
 // step: the display is never left blank until the next tick.
 TEST_F(WorldTest, ResizeDrawsTheViewOnShowAtOnce) {
     const WindowLayout smaller = LayoutForScreen(800, 600);
-    CurrentChapter = 1;
+    world_.SetChapter(1);
     world_.Resize(smaller);
     EXPECT_EQ(world_.Display.Width(), smaller.PrikazImage.width);
     EXPECT_EQ(world_.Display.Height(), smaller.PrikazImage.height);
@@ -260,7 +261,7 @@ TEST_F(WorldTest, ResizeDrawsTheViewOnShowAtOnce) {
         EXPECT_TRUE(navy) << x << "," << y;
     }
 
-    CurrentChapter = 4;
+    world_.SetChapter(4);
     const auto positions = Positions(world_);
     world_.Resize(layout_);
     EXPECT_EQ(world_.Display.Width(), layout_.PrikazImage.width);
@@ -283,10 +284,8 @@ TEST(WorldAtAPixelScale, SamePhysicsPicturesTwiceAsLarge) {
     const WindowLayout layout = LayoutForScreen(1366, 768);
     World worlds[2];
     for (int k : {1, 2}) {
-        InitGlobals();
-        SetRandomSeed(2468);
         World& w = worlds[k - 1];
-        w.CreateObjects(layout, k);
+        w.CreateObjects(layout, k, 2468);
         EXPECT_EQ(w.Metrics().pixelScale, k);
         EXPECT_EQ(w.Display.Width(), k * layout.PrikazImage.width);
         EXPECT_EQ(w.Display.Height(), k * layout.PrikazImage.height);
@@ -296,7 +295,8 @@ TEST(WorldAtAPixelScale, SamePhysicsPicturesTwiceAsLarge) {
         EXPECT_EQ(w.Sheet.Width(), k * 289);
         EXPECT_EQ(w.Formulas.Height(), k * 149);
         EXPECT_EQ(w.Thermometer.Height(), k * 163);
-        for (int i = 0; i < 50; ++i) w.Tick(4);
+        w.SetChapter(4);
+        for (int i = 0; i < 50; ++i) w.Tick();
     }
     EXPECT_EQ(Positions(worlds[0]), Positions(worlds[1]));
     const TSistem& one = worlds[0].Experiment(ExperimentId::Motion);
@@ -325,7 +325,7 @@ TEST(WorldAtAPixelScale, SamePhysicsPicturesTwiceAsLarge) {
 // A screen of another pixel ratio on the way: the world takes the artwork of
 // the new scale and draws the legends and gauges anew, keeping its state.
 TEST_F(WorldTest, ResizeToAnotherPixelScale) {
-    CurrentChapter = 9;
+    world_.SetChapter(9);
     const auto positions = Positions(world_);
     world_.Resize(layout_, 3);
     EXPECT_EQ(world_.Metrics().pixelScale, 3);
@@ -371,7 +371,8 @@ TEST(WorldBeforeTheSetUp, InputDoesNothing) {
     GTEST_SKIP() << "the hook throws, and the WebAssembly build catches no exceptions";
 #endif
     World world;
-    EXPECT_FALSE(world.Tick(4));
+    world.SetChapter(4);
+    EXPECT_FALSE(world.Tick());
     world.TemperatureUp(ExperimentId::Motion);
     world.TemperatureDown(ExperimentId::Aggregation);
     world.VolumeChange(400);

@@ -1,5 +1,6 @@
-// Shared set-up for the simulation tests: the metrics of a display, and the
-// images an experiment draws with.
+// Shared set-up for the simulation tests: the metrics of a display, the
+// images an experiment and its picture draw with and the generator the
+// experiment draws from.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,8 @@
 
 #include "platform/Image.h"
 #include "platform/Random.h"
-#include "base/Globali.h"
 #include "base/Metrics.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo::test {
@@ -28,11 +29,15 @@ struct Stage {
           manometer(100, 89) {}
     GaugeFaces Faces() { return {&thermometerFace, &manometerFace, &manometer}; }
 
+    // An experiment from the stage's generator seeded with `seed`; the
+    // experiments of one stage share it, as the window's do.
     template <class Experiment>
     std::unique_ptr<Experiment> Make(std::uint32_t seed) {
-        SetRandomSeed(seed);
-        return TSistem::Create<Experiment>(display, sheet, metrics, Faces());
+        random.SetSeed(seed);
+        return TSistem::Create<Experiment>(display, metrics, Faces(), random);
     }
+    // The picture of an experiment made on this stage.
+    ExperimentPicture PictureOf(const TSistem& experiment) { return {experiment, display, sheet}; }
 
     DisplayMetrics metrics;
     Image display;
@@ -40,6 +45,7 @@ struct Stage {
     Image thermometerFace;
     Image manometerFace;
     Image manometer;
+    Random random;
 };
 
 inline long double KineticEnergy(const TSistem& e) {

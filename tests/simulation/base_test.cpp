@@ -7,6 +7,7 @@
 
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
+#include "simulation/StepMath.h"
 
 namespace partivo {
 namespace {
@@ -18,7 +19,6 @@ class Base : public ::testing::Test {
     void SetUp() override {
         // 1000 x 620: design units are pixels; molecule radius 12, and its
         // 30-pixel ball keeps 14 from a wall line on both axes.
-        InitGlobals();
         e = stage.Make<TOGibanjuMolekul>(7);
     }
     // Keeps only `n` particles, at rest and far apart.
@@ -345,14 +345,14 @@ TEST_F(Base, AssignSpeedsGivesEveryoneBin500WithTwoAnglesEach) {
         p->VY = 0.0;
     }
     e->Temperature = 1500.0;
-    SetRandomSeed(99);
+    stage.random.SetSeed(99);
     e->AssignSpeeds(0, 14, kMaxwellMass);
     // Replay the generator: r1 for VX, then r2 for VY, particle by particle.
-    SetRandomSeed(99);
+    Random replay(99);
     const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
     for (const auto& p : e->Particles) {
-        const long double r1 = RandomReal();
-        const long double r2 = RandomReal();
+        const long double r1 = replay.NextReal();
+        const long double r2 = replay.NextReal();
         EXPECT_NEAR(p->VX, 37.5 * std::cos(twoPi * r1), 1e-9);
         EXPECT_NEAR(p->VY, 37.5 * std::sin(twoPi * r2), 1e-9);
     }

@@ -13,20 +13,21 @@ namespace {
 class Piston : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
         e = stage.Make<TTlakSistem>(31);
     }
     test::Stage stage{590, 400};
     std::unique_ptr<TTlakSistem> e;
 };
 
-TEST_F(Piston, IgnoredWhileTheWindowIsLaidOut) {
-    LayoutInProgress = true;
+// The physics knows nothing of a layout: every call moves the piston (a
+// window keeps its own moves of the bar from calling it). The bar's maximum
+// lies 20 short of the vessel's end, where the piston starts.
+TEST_F(Piston, EveryCallMovesThePiston) {
+    ASSERT_EQ(e->Walls[2].X1, 881);
     const Real t = e->Temperature;
     ChangeVolume(*e, VolumeMaximum(stage.metrics));
-    LayoutInProgress = false;
-    EXPECT_EQ(e->Walls[2].X1, 881);
-    EXPECT_EQ(e->Temperature, t);
+    EXPECT_EQ(e->Walls[2].X1, 861);
+    EXPECT_GT(e->Temperature, t);
 }
 
 TEST_F(Piston, FirstMoveAlreadyPushesInAndWarms) {
@@ -66,7 +67,6 @@ TEST_F(Piston, CompressingAHotGasSwitchesBothGaugesToX2) {
 }
 
 TEST(Barrier, TogglesBetweenMixingAndARestart) {
-    InitGlobals();
     test::Stage stage;
     auto e = stage.Make<TDifuzijaSistem>(32);
     const Real x0 = e->Particles[3]->X;
@@ -75,17 +75,17 @@ TEST(Barrier, TogglesBetweenMixingAndARestart) {
     EXPECT_EQ(e->Particles[3]->X, x0) << "removal must move nothing";
     for (int i = 0; i < 300; ++i) e->Step();
     for (int i = 0; i < 100; ++i) e->RaiseTemperature();
-    const std::uint32_t seed = RandomSeed();
+    const std::uint32_t seed = stage.random.Seed();
     EXPECT_EQ(ToggleBarrier(*e), "Remove the barrier");
     EXPECT_EQ(e->WallCount, 5);
     EXPECT_EQ(BarrierCaption(*e), "Remove the barrier");
     // Fresh speeds at 1500 (speed 37.5 each), drawn first, then each gas on its side.
-    SetRandomSeed(seed);
+    Random replay(seed);
     const int barrier = e->Walls[5].X1;
     for (int i = 0; i < 16; ++i) {
         const TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
-        const long double r1 = RandomReal();
-        RandomReal();
+        const long double r1 = replay.NextReal();
+        replay.NextReal();
         EXPECT_NEAR(p.VX, 37.5 * std::cos(2.0L * 3.14159265358979323846L * r1), 1e-9);
         if (i < 8) {
             EXPECT_LT(p.X, barrier - 30);
@@ -99,7 +99,6 @@ TEST(Barrier, TogglesBetweenMixingAndARestart) {
 class Aggregation : public ::testing::Test {
   protected:
     void SetUp() override {
-        InitGlobals();
         e = stage.Make<TTekocinaSistem>(33);
         vx = e->Particles[0]->VX;
     }

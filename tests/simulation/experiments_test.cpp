@@ -10,6 +10,7 @@
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
 #include "simulation/Controls.h"
+#include "simulation/StepMath.h"
 
 namespace partivo {
 namespace {
@@ -50,7 +51,6 @@ void ExpectStyles(const TSistem& e, int first, int last, BallStyle style, Real m
 // A 590-pixel display: UnscaleX(stage.metrics, 70) = Round(118.64) = 119, so R = 881.
 class Narrow : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
     test::Stage stage{590, 400};
 };
 
@@ -114,10 +114,10 @@ TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
     ExpectPlaced(*e, 0, 15, 30, 30, 861, 600);
     // Replay the speeds (all sixteen in bin 500, speed 37.5): the grains keep a
     // tenth of theirs, every molecule, the last one too, keeps all of its own.
-    SetRandomSeed(seed);
+    Random replay(seed);
     for (int i = 0; i < 16; ++i) {
-        const long double r1 = RandomReal();
-        const long double r2 = RandomReal();
+        const long double r1 = replay.NextReal();
+        const long double r2 = replay.NextReal();
         const double f = i >= 13 ? 0.1 : 1.0;
         EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VX, f * 37.5 * std::cos(kTwoPi * r1),
                     1e-9)
@@ -145,7 +145,6 @@ TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {
 
 class Wide : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
     test::Stage stage;
 };
 
@@ -359,6 +358,7 @@ TEST_F(Wide, NewMetricsKeepTheStateAndFitTheVessel) {
     }
 
     e->Step();
+    stage.PictureOf(*e).DrawFrame();
     // The left wall (x = 20) is now drawn at 20 * 0.59 = 11.8, not at 20.6.
     const Bitmap& b = stage.display.GetBitmap();
     EXPECT_TRUE(b.At(11, 300) == kNavy || b.At(12, 300) == kNavy);

@@ -18,8 +18,6 @@ constexpr double kStartReading = 1200.0 / 5300.0;
 
 class Pressure : public ::testing::Test {
   protected:
-    void SetUp() override { InitGlobals(); }
-
     std::unique_ptr<TTlakSistem> Make(std::uint32_t seed) { return stage.Make<TTlakSistem>(seed); }
 
     // Piston to `x` with the gas then set to `temperature`, one window of

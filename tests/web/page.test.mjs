@@ -256,6 +256,32 @@ for (const origin of ['http', 'file']) {
       await context.close();
     });
 
+    // The core takes the page's numbers only within their ranges: a class,
+    // molecule or lattice the page's markup got wrong changes nothing.
+    test('numbers out of range from the page change nothing and break nothing', async () => {
+      const { page, context, errors } = await open(origin);
+      await page.evaluate(() => { document.getElementById('TrdnineGumb').dataset.class = '7'; });
+      await page.click('#TrdnineGumb');
+      assert.equal(await page.isVisible('#SnoviDialog'), false);
+      await chooseChapter(page, 2);
+      await page.click('#MetanGumb');
+      assert.equal((await state(page)).molecule, 2);
+      for (const value of ['0', '5', '-1', '2147483647']) {
+        await page.evaluate((v) => { document.getElementById('EtanGumb').dataset.molecule = v; }, value);
+        await page.click('#EtanGumb');
+        const s = await state(page);
+        assert.equal(s.molecule, 2, value);
+        assert.match(s.title, /Methane/, value);
+      }
+      await chooseChapter(page, 8);
+      await page.evaluate(() => { document.getElementById('EKMGumb').dataset.lattice = '4'; });
+      await page.click('#EKMGumb');
+      assert.equal((await state(page)).lattice, 0);
+      assert.equal(await page.isVisible('#KMPanel'), true);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
     test('an experiment\'s pixels change between frames; Exit goes back to chapter 1', async () => {
       const { page, context, errors } = await open(origin);
       await chooseChapter(page, 3);
@@ -743,6 +769,102 @@ describe('languages', () => {
     assert.match(await page.textContent('#NaslovCaption'), /\S/);
     assert.notEqual(await page.textContent('#NaslovCaption'), ' Motion of Molecules and Temperature');
     assert.match(await page.inputValue('#SekvencaCombo'), /3/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // Every entry of the core but the language's waits for pv_start: called
+  // before it, each does nothing and the page then starts as always.
+  test('the core\'s entries before its start do nothing', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.addInitScript(() => {
+      let create;
+      Object.defineProperty(globalThis, 'createPartivo', {
+        configurable: true,
+        set(f) { create = f; },
+        get() {
+          return async (options) => {
+            const core = await create(options);
+            const start = core._pv_start;
+            core._pv_start = (...args) => {
+              const text = (name, ...a) => core.ccall(name, 'string', a.map(() => 'number'), a);
+              globalThis.beforeStart = {
+                state: JSON.parse(text('pv_state')),
+                act: JSON.parse(text('pv_act', 4, 2)),
+                forward: JSON.parse(text('pv_act', 1, 0)),
+                tick: core._pv_tick(5),
+                press: core._pv_mouse(0, 10, 10),
+                move: core._pv_mouse(1, 40, 10),
+                turn: core._pv_turn(5, 5),
+                key: JSON.parse(text('pv_key', 0, 0, 0)).action,
+                pixels: core._pv_pixels(0),
+                width: core._pv_width(),
+              };
+              core.ccall('pv_gravity', null, ['string'], ['3']);
+              core._pv_resize(800, 600, 1);
+              return start(...args);
+            };
+            return core;
+          };
+        },
+      });
+    });
+    await page.goto(origins.http());
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    assert.deepEqual(await page.evaluate(() => globalThis.beforeStart), {
+      state: { started: false }, act: { started: false }, forward: { started: false },
+      tick: 0, press: 0, move: 0, turn: 0, key: 'none', pixels: 0, width: 0,
+    });
+    const s = await state(page);
+    assert.equal(s.chapter, 1);
+    assert.equal(s.molecule, 1);
+    assert.equal(s.steps, 0);
+    await chooseChapter(page, 2);
+    assert.match((await state(page)).title, /Water/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // As the desktop's error box does: the page goes on in what could be read.
+  test('a catalogue with faults is reported in the page\'s error box', async () => {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    // The page's Slovenian catalogue replaced, as it is written into the core's files.
+    await page.addInitScript(() => {
+      let create;
+      Object.defineProperty(globalThis, 'createPartivo', {
+        configurable: true,
+        set(f) { create = f; },
+        get() {
+          return async (options) => {
+            const core = await create(options);
+            const write = core.FS.writeFile.bind(core.FS);
+            core.FS.writeFile = (name, bytes) => write(name, name.endsWith('po/sl.po')
+              ? 'msgid "Exit"\nmsgstr "Izhod"\n\nmsgid "Back"\nmsgtxt "Nazaj"\n' : bytes);
+            return core;
+          };
+        },
+      });
+    });
+    const boxes = [];
+    page.on('dialog', (d) => { boxes.push(d.message()); d.dismiss(); });
+    await page.goto(`${origins.http()}?lang=sl`);
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    assert.deepEqual(boxes, ['The translation could not be read in full; what it lacks is shown in '
+      + 'English.\n\nline 5: unknown keyword "msgtxt"']);
+    assert.equal(await page.textContent('#BitBtn1 .caption'), 'Izhod');
+    assert.equal((await page.textContent('#NaprejGumb')).trim(), 'Forward');
+    // A sound catalogue says nothing.
+    await page.click('#OProgramuGumb');
+    await page.selectOption('#LanguageCombo', 'de');
+    assert.equal((await page.textContent('#NaprejGumb')).trim(), 'Weiter');
+    assert.equal(boxes.length, 1);
     assert.deepEqual(errors, []);
     await context.close();
   });

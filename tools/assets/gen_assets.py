@@ -12,6 +12,9 @@ high-DPI screens, 2 and 3 times as large (name@2x.png, name@3x.png): the same
 geometry scaled exactly, so every position and size there is k times the
 one of the plain picture, drawn at that resolution, not enlarged.
 
+The icon is drawn at every size menus ask for (icon-16.png to icon-256.png)
+from the same circles it is written as, the scalable icon.svg.
+
 The pictures with words in them (the formula strip, the manometer, the
 lattice buttons, the splash) are also drawn in every language of
 data/po/<code>.po, into assets/<code>/ ("languages"); a word longer than
@@ -1374,39 +1377,163 @@ def make_splash():
     save(out, "splash.png")
 
 
+# The icon: a water molecule, three shaded balls over a dark outline, as
+# circles filled with SVG's radial gradients. The same list of circles is
+# written as the scalable icon (icon.svg) and drawn here, pixel by pixel with
+# SVG's rules, at every size menus ask for. Below 32 px the drawing is fitted
+# to the pixels: larger against the square, its outline one whole pixel, the
+# centres on the pixel grid, and a plainer shading that stays clear there.
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+ICON_OUTLINE = (20, 20, 50)
+ICON_RED = (255, 0, 0)
+ICON_BLUE = (0, 0, 255)
+
+
+def ball_paints(base, small):
+    """The gradients of one ball: (stops of the body, of the rim, of the
+    highlight), each stop (offset, colour, opacity). The body is lit from the
+    upper left as the sprites are: full colour at the middle, a deep shade
+    toward the lower right that keeps a trace of the hue."""
+    light = mix(base, WHITE, 0.42)
+    shade = tuple(max(v * 0.32, 20.0 if v > 0 else 0.0) for v in base)
+    if small:
+        body = [(0.0, light, 1.0), (0.35, base, 1.0), (1.0, mix(base, shade, 0.75), 1.0)]
+    else:
+        body = [(0.0, light, 1.0), (0.16, mix(base, WHITE, 0.2), 1.0), (0.45, base, 1.0),
+                (0.82, mix(base, shade, 0.7), 1.0), (1.0, shade, 1.0)]
+    glow = mix(base, WHITE, 0.62)
+    rim = [(0.0, glow, 0.0), (0.8, glow, 0.0), (1.0, glow, 0.0 if small else 0.45)]
+    spot = [(0.0, WHITE, 0.95 if small else 0.9), (1.0, WHITE, 0.0)]
+    return body, rim, spot
+
+
+def icon_scene(n):
+    """The icon's circles for an n-pixel square, in pixels: a list of
+    (cx, cy, r, paint), painted in order; a paint is a colour or a radial
+    gradient (cx, cy, r, fx, fy, stops). n = 0 gives the scalable drawing,
+    in units of a 32-unit square."""
+    small = 0 < n < 32
+    size = n if n else 32
+    # In units of the smallest icon's pixels: the balls about the oxygen's centre.
+    ro, rh = 9.6, 6.6
+    half = math.radians(104.5 / 2)
+    bond = 11.6
+    hx, hy = bond * math.sin(half), bond * math.cos(half)
+    width, height = 2 * (hx + rh), ro + hy + rh  # the balls' extent, outline aside
+    if small:
+        # A one-pixel outline and half a pixel to spare on every side.
+        outline = 1.0
+        k = min((size - 1 - 2 * outline) / width, (size - 1 - 2 * outline) / height)
+    else:
+        # Shrunk (never enlarged) until the balls and their outline lie inside
+        # the square with one and a half units to spare on every side.
+        u = size / 32.0
+        outline = 0.9 * u
+        k = u * min(1.0, 29.0 / (width + 1.8), 29.0 / (height + 1.8))
+    ox = size / 2
+    oy = size / 2 - k * (height / 2 - ro)
+    ro, rh, hx, hy = ro * k, rh * k, hx * k, hy * k
+    if small:
+        # Centres on pixel corners and outlines of whole-pixel radii, so that
+        # each outline's top, bottom and sides are whole pixels, not a blur.
+        ro, rh = round(ro + outline) - outline, round(rh + outline) - outline
+        oy, hx, hy = round(oy), round(hx), round(hy)
+    balls = [(ox - hx, oy + hy, rh, ICON_BLUE), (ox + hx, oy + hy, rh, ICON_BLUE), (ox, oy, ro, ICON_RED)]
+    scene = [(x, y, r + outline, ICON_OUTLINE) for x, y, r, _ in balls]
+    for x, y, r, base in balls:
+        body, rim, spot = ball_paints(base, small)
+        scene.append((x, y, r, (x - 0.3 * r, y - 0.33 * r, 1.36 * r, x - 0.3 * r, y - 0.33 * r, body)))
+        if not small:
+            scene.append((x, y, r, (x, y, r, x, y, rim)))
+        sx, sy = x - 0.36 * r, y - 0.4 * r
+        sr = (0.3 if small else 0.26) * r
+        scene.append((sx, sy, sr, (sx, sy, sr, sx, sy, spot)))
+    return scene
+
+
+def gradient_at(paint, px, py):
+    """Colour and opacity of SVG's radial gradient (pad) at a point."""
+    cx, cy, r, fx, fy, stops = paint
+    dx, dy = px - fx, py - fy
+    a = dx * dx + dy * dy
+    if a == 0.0:
+        t = 0.0
+    else:
+        # Where the ray from the focus through the point meets the circle.
+        ex, ey = fx - cx, fy - cy
+        b = 2.0 * (dx * ex + dy * ey)
+        c = ex * ex + ey * ey - r * r
+        s = (-b + math.sqrt(max(0.0, b * b - 4.0 * a * c))) / (2.0 * a)
+        t = 1.0 / s if s > 0 else 1.0
+    t = clamp(t)
+    for (o0, c0, a0), (o1, c1, a1) in zip(stops, stops[1:]):
+        if t <= o1:
+            w = 0.0 if o1 == o0 else (t - o0) / (o1 - o0)
+            return mix(c0, c1, w), lerp(a0, a1, w)
+    return stops[-1][1], stops[-1][2]
+
+
+def draw_scene(scene, n):
+    """The circles on an n x n transparent picture: each pixel takes a
+    circle's paint at its centre, covered by the part of the pixel inside
+    the circle (its distance to the edge, one pixel wide)."""
+    acc = [[(0.0, 0.0, 0.0, 0.0)] * n for _ in range(n)]  # premultiplied
+    for cx, cy, r, paint in scene:
+        for y in range(max(0, int(cy - r - 1)), min(n, int(cy + r + 2))):
+            row = acc[y]
+            for x in range(max(0, int(cx - r - 1)), min(n, int(cx + r + 2))):
+                px, py = x + 0.5, y + 0.5
+                cover = clamp(r - math.hypot(px - cx, py - cy) + 0.5)
+                if cover <= 0.0:
+                    continue
+                if len(paint) == 3:
+                    colour, alpha = paint, 1.0
+                else:
+                    colour, alpha = gradient_at(paint, px, py)
+                a = alpha * cover
+                br, bg, bb, ba = row[x]
+                row[x] = (colour[0] * a + br * (1 - a), colour[1] * a + bg * (1 - a),
+                          colour[2] * a + bb * (1 - a), a + ba * (1 - a))
+    img = Image.new("RGBA", (n, n))
+    img.putdata([to8((r / a, g / a, b / a)) + (int(round(a * 255)),) if a > 0 else (0, 0, 0, 0)
+                 for row in acc for r, g, b, a in row])
+    return img
+
+
+def scene_svg(scene):
+    """The circles as an SVG document of a 32-unit square."""
+    num = lambda v: ("%.3f" % v).rstrip("0").rstrip(".")
+    hexa = lambda c: "#%02x%02x%02x" % to8(c)
+    defs, shapes = [], []
+    for i, (cx, cy, r, paint) in enumerate(scene):
+        circle = '<circle cx="%s" cy="%s" r="%s"' % (num(cx), num(cy), num(r))
+        if len(paint) == 3:
+            shapes.append('  %s fill="%s"/>' % (circle, hexa(paint)))
+            continue
+        gx, gy, gr, fx, fy, stops = paint
+        focus = "" if (fx, fy) == (gx, gy) else ' fx="%s" fy="%s"' % (num(fx), num(fy))
+        defs.append('    <radialGradient id="g%d" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>'
+                    % (i, num(gx), num(gy), num(gr), focus))
+        for offset, colour, alpha in stops:
+            opacity = "" if alpha == 1.0 else ' stop-opacity="%s"' % num(alpha)
+            defs.append('      <stop offset="%s" stop-color="%s"%s/>' % (num(offset), hexa(colour), opacity))
+        defs.append("    </radialGradient>")
+        shapes.append('  %s fill="url(#g%d)"/>' % (circle, i))
+    return "\n".join(
+        ['<?xml version="1.0" encoding="UTF-8"?>',
+         "<!-- Partivo's icon, drawn by tools/assets/gen_assets.py. SPDX-License-Identifier: GPL-3.0-or-later -->",
+         '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 32 32">',
+         "  <defs>"] + defs + ["  </defs>"] + shapes + ["</svg>", ""])
+
+
 def make_icons():
-    for n in (32, 64, 128, 256):
-        S = SS if n <= 64 else 2
-        big = Image.new("RGBA", (n * S, n * S), (0, 0, 0, 0))
-        u = n * S / 32.0
-        line = max(1.0, 0.9 * u)
-        # three balls: a water molecule seen from the front, in units of u
-        # about the oxygen's centre
-        ro, rh = 9.6, 6.6
-        half = math.radians(104.5 / 2)
-        bond = 11.6
-        hx, hy = bond * math.sin(half), bond * math.cos(half)
-        # Shrink it (never enlarge) until the balls and their outlines lie
-        # inside the 32-unit square with one and a half units (pixels of the
-        # smallest icon) to spare on every side, and centre it.
-        reach = rh + line / u
-        left, right = -hx - reach, hx + reach
-        top, bottom = -ro - line / u, hy + reach
-        f = min(1.0, 29.0 / (right - left), 29.0 / (bottom - top))
-        ox = (16 - f * (left + right) / 2) * u
-        oy = (16 - f * (top + bottom) / 2) * u
-        ro, rh, hx, hy = ro * f * u, rh * f * u, hx * f * u, hy * f * u
-        hs = [(ox - hx, oy + hy), (ox + hx, oy + hy)]
-        # a dark outline under each ball keeps the icon readable on any desktop
-        d = ImageDraw.Draw(big)
-        for (x, y, r) in [(hs[0][0], hs[0][1], rh), (hs[1][0], hs[1][1], rh), (ox, oy, ro)]:
-            d.ellipse([x - r - line, y - r - line, x + r + line, y + r + line], fill=(20, 20, 50, 255))
-        paint_ball(big, hs[0][0], hs[0][1], rh, (0, 0, 255))
-        paint_ball(big, hs[1][0], hs[1][1], rh, (0, 0, 255))
-        paint_ball(big, ox, oy, ro, (255, 0, 0))
-        # Lanczos rings: at the small sizes its faint halo would reach the edge.
-        out = big.resize((n, n), Image.LANCZOS if n > 64 else Image.BOX)
-        save(out, "icon-%d.png" % n)
+    path = os.path.join(ASSETS, "icon.svg")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(scene_svg(icon_scene(0)))
+    print("wrote", os.path.relpath(path, ROOT))
+    for n in ICON_SIZES:
+        save(draw_scene(icon_scene(n), n), "icon-%d.png" % n)
 
 
 # ------------------------------------------------------------------- main

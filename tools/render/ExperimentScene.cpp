@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "base/Globali.h"
 #include "base/Json.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
@@ -26,7 +25,7 @@ class ExperimentScene : public Scene {
           experiment_(ExperimentOfChapter(options.chapter)),
           describeGraph_(!options.graphFile.empty()) {
         layout_ = CreateWorld(world_, options);
-        CurrentChapter = chapter_;
+        world_.SetChapter(chapter_);
     }
 
     const Image* Graph() override {
@@ -43,7 +42,7 @@ class ExperimentScene : public Scene {
             if (std::string e = Count(action, count); !e.empty()) return e;
             for (std::int64_t i = 0; i < count; ++i) {
                 if (name == "steps") {
-                    world_.Tick(chapter_);
+                    world_.Tick();
                 } else if (name == "up") {
                     world_.TemperatureUp(experiment_);
                 } else {
@@ -106,7 +105,7 @@ class ExperimentScene : public Scene {
             .Key("wallCount").Int(e.WallCount);
         // All five stored walls; the first wallCount of them act.
         j.Key("walls").Array();
-        for (int w = 1; w <= 5; ++w) {
+        for (int w = kLeftWall; w <= kMaxWalls; ++w) {
             const WallSegment& s = e.Walls[static_cast<std::size_t>(w)];
             j.Object().Key("x1").Int(s.X1).Key("y1").Int(s.Y1).Key("x2").Int(s.X2).Key("y2").Int(s.Y2).EndObject();
         }
@@ -140,7 +139,7 @@ class ExperimentScene : public Scene {
     }
 
     std::string Describe() const override {
-        return DescribeDisplay(world_, chapter_, SelectedMolecule, SelectedLattice);
+        return DescribeDisplay(world_, chapter_, world_.Molecule(), world_.Lattice());
     }
 
   private:

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "base/Globali.h"
 #include "base/Json.h"
 #include "models/Mol3D.h"
 #include "shell/Navigation.h"
@@ -25,12 +24,13 @@ constexpr std::int64_t kMaxCoordinate = 100000;
 
 class ModelScene : public Scene {
   public:
+    // The options are checked: a chapter with a model, its molecule or lattice.
     explicit ModelScene(const Options& options) {
-        CurrentChapter = options.chapter;
-        if (options.chapter == 2) SelectedMolecule = options.molecule;
-        if (options.chapter == 8) SelectedLattice = options.lattice;
+        world_.SetChapter(options.chapter);
+        if (options.chapter == 2) world_.PickMolecule(options.molecule);
+        if (options.chapter == 8) world_.PickLattice(options.lattice);
         CreateWorld(world_, options);
-        shown_ = &world_.Model(ModelOfView(CurrentChapter, SelectedMolecule, SelectedLattice));
+        shown_ = &world_.Model(world_.View().model);
         shown_->Draw();
     }
 
@@ -38,7 +38,7 @@ class ModelScene : public Scene {
         for (std::string_view name : kExperimentActions) {
             if (action.name == name) {
                 return action.name + " is an experiment action; chapter " +
-                       std::to_string(CurrentChapter) + " shows a model";
+                       std::to_string(world_.Chapter()) + " shows a model";
             }
         }
         if (action.name == "press" || action.name == "move") {
@@ -74,9 +74,9 @@ class ModelScene : public Scene {
     void WriteJson(std::ostream& out) const override {
         const TMolekula& m = *shown_;
         Json j;
-        j.Object().Key("chapter").Int(CurrentChapter);
-        if (CurrentChapter == 2) j.Key("molecule").Int(SelectedMolecule);
-        if (CurrentChapter == 8) j.Key("lattice").Int(SelectedLattice);
+        j.Object().Key("chapter").Int(world_.Chapter());
+        if (world_.Chapter() == 2) j.Key("molecule").Int(world_.Molecule());
+        if (world_.Chapter() == 8) j.Key("lattice").Int(world_.Lattice());
         j.Key("display").Array().Int(world_.Display.Width()).Int(world_.Display.Height()).EndArray()
             .Key("look3d").Bool(world_.Metrics().look3D)
             .Key("formulaIndex").Int(m.FormulaIndex)
@@ -102,7 +102,7 @@ class ModelScene : public Scene {
     }
 
     std::string Describe() const override {
-        return DescribeDisplay(world_, CurrentChapter, SelectedMolecule, SelectedLattice);
+        return DescribeDisplay(world_, world_.Chapter(), world_.Molecule(), world_.Lattice());
     }
 
   private:

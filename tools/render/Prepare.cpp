@@ -1,22 +1,14 @@
-#include "base/Globali.h"
 #include "platform/Random.h"
 #include "shell/Layout.h"
 #include "tools/render/Scene.h"
 
 namespace partivo::render {
 
-void PrepareWorld(const Options& options) {
-    InitGlobals();
-    if (options.seed) {
-        SetRandomSeed(*options.seed);
-    } else {
-        RandomizeFromClock();
-    }
-}
+std::uint32_t SeedOf(const Options& options) { return options.seed ? *options.seed : ClockSeed(); }
 
 WindowLayout CreateWorld(World& world, const Options& options) {
     WindowLayout layout = LayoutForScreen(options.screenWidth, options.screenHeight);
-    world.CreateObjects(layout, options.scale);
+    world.CreateObjects(layout, options.scale, SeedOf(options));
     return layout;
 }
 

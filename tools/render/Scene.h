@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <cstdint>
+
 #include "platform/Image.h"
-#include "base/Globali.h"
 #include "shell/World.h"
 #include "tools/render/Options.h"
 
@@ -36,12 +37,11 @@ public:
     virtual const Image* Graph() { return nullptr; }
 };
 
-// Globals at their start, generator seeded (or from the clock). Called once
-// before a scene is made.
-void PrepareWorld(const Options& options);
+// The seed the options give, or else one from the clock.
+std::uint32_t SeedOf(const Options& options);
 
 // Builds the main window's objects as its set-up does, laid out for the
-// options' screen; returns that layout.
+// options' screen, from SeedOf(options); returns that layout.
 WindowLayout CreateWorld(World& world, const Options& options);
 
 // Chapter 1, the substance classes.

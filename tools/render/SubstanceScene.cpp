@@ -34,8 +34,7 @@ class SubstanceScene : public Scene {
   public:
     explicit SubstanceScene(const Options& options)
         : layout_(LayoutForScreen(options.screenWidth, options.screenHeight)) {
-        CurrentChapter = 1;
-        world_.CreateObjects(layout_);
+        world_.CreateObjects(layout_, 1, SeedOf(options));
         Draw();
     }
 
@@ -67,7 +66,9 @@ class SubstanceScene : public Scene {
         out << j.Text();
     }
 
-    std::string Describe() const override { return DescribeDisplay(world_, 1, SelectedMolecule, SelectedLattice); }
+    std::string Describe() const override {
+        return DescribeDisplay(world_, 1, world_.Molecule(), world_.Lattice());
+    }
 
   private:
     // A class's button says what its dialog's header says, without the blank.

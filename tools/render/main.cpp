@@ -91,7 +91,6 @@ int main(int argc, char** argv) {
         std::cerr << "partivo-render: " << language->code << " catalogue, line " << e.line << ": "
                   << e.message << "\n";
     }
-    PrepareWorld(*options);
     auto scene = MakeScene(*options, error);
     if (!scene) return Fail(error);
 

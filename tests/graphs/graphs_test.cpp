@@ -1,6 +1,6 @@
 // The graphs' data: what they take from the experiments and whether it shows
 // the physics the pupils are meant to read off them.
-#include "simulation/Graphs.h"
+#include "graphs/Graphs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <numeric>
 #include <tuple>
 
-#include "SimTest.h"
 #include "base/Globali.h"
+#include "graphs/GraphTexts.h"
 #include "i18n/Catalogue.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "simulation/SimTest.h"
 
 namespace partivo {
 namespace {
@@ -46,7 +46,6 @@ test::Stage TinyStage() { return test::Stage(1031, 480, 4, 4); }
 // distance a true distribution exceeds once in a thousand.
 template <class Experiment>
 void ExpectMaxwellOverALongRun(std::uint32_t seed, std::size_t molecules) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<Experiment>(seed);
     SpeedGraph graph(*gas);
@@ -102,7 +101,6 @@ TEST(SpeedGraph, AmongDustGrainsTheMoleculesFollowTheMeasuredTemperature) {
 // Each molecule's speed lands in its bin, the dust grains are left out, the
 // fastest go to the last bin, and the window forgets its oldest steps.
 TEST(SpeedGraph, HistogramOfTheWindowsMolecules) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto brownian = stage.Make<TBrownSistem>(7);
     ASSERT_EQ(brownian->Particles.size(), 16u);
@@ -159,7 +157,6 @@ std::vector<PressureGraph::State> Settled(const PressureGraph& graph) {
 // per cent stiffer at half the volume; the rest is the knocks' scatter over
 // 15 s at each volume.
 TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(11);
     PressureGraph graph(*gas);
@@ -190,7 +187,6 @@ TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
 // At a fixed volume the pressure grows in proportion to the temperature:
 // the points of the second panel lie on a line through zero.
 TEST(PressureGraph, AtOneVolumePressureFollowsTemperature) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(5);
     PressureGraph graph(*gas);
@@ -211,7 +207,6 @@ TEST(PressureGraph, AtOneVolumePressureFollowsTemperature) {
 // the new one; once it stands, one point gathers the new state, and "Clear"
 // forgets the trail but not the state now.
 TEST(PressureGraph, TrailFollowsAMoveAndClearKeepsTheCurrentState) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(3);
     PressureGraph graph(*gas);
@@ -248,7 +243,6 @@ TEST(PressureGraph, TrailFollowsAMoveAndClearKeepsTheCurrentState) {
 // single look at 8 molecules scatters by 0.18; a minute holds dozens of
 // crossings of the vessel, which brings the mean's scatter to about 0.02.
 TEST(MixingGraph, ShareFallsFromAllToHalf) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gases = stage.Make<TDifuzijaSistem>(2026);
     MixingGraph graph(*gases);
@@ -273,7 +267,6 @@ TEST(MixingGraph, ShareFallsFromAllToHalf) {
 
 // The share counts the blue molecules left of the barrier's line.
 TEST(MixingGraph, ShareCountsBlueMoleculesLeftOfTheMiddle) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gases = stage.Make<TDifuzijaSistem>(1);
     const int middle = gases->Walls[5].X1;
@@ -291,7 +284,6 @@ TEST(MixingGraph, ShareCountsBlueMoleculesLeftOfTheMiddle) {
 // A pair is bound once it has stayed within kBondDistance for kBondSteps
 // steps; one step apart ends it.
 TEST(AggregationGraph, BoundAfterStayingCloseForHalfASecond) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto fluid = stage.Make<TTekocinaSistem>(4);
     ASSERT_EQ(fluid->Particles.size(), 17u);
@@ -320,7 +312,6 @@ TEST(AggregationGraph, BoundAfterStayingCloseForHalfASecond) {
 // Cooled, the molecules gather and stay bound; heated, they fly apart and
 // bonds no longer last: the two curves cross.
 TEST(AggregationGraph, CoolingBindsAndHeatingFrees) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto fluid = stage.Make<TTekocinaSistem>(8);
     AggregationGraph graph(*fluid);
@@ -348,7 +339,6 @@ template <class Experiment, class Graph>
 int RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
                               void (*act)(Experiment&, Graph&, int round), int rounds = 6,
                               int stepsPerRound = 150) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto e = stage.Make<Experiment>(seed);
     Graph graph(*e);
@@ -480,7 +470,6 @@ TEST_P(PressureRedraw, MarksDrawnInPartsMatchAWholeDrawing) {
 // ever smaller fractions of a pixel: the point, its ring and its name stand
 // on whole pixels, so that most drawings renew nothing at all.
 TEST_P(PressureRedraw, AStandingStateIsRarelyDrawnAgain) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(9);
     PressureGraph graph(*gas);
@@ -505,7 +494,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PressureRedraw,
 // (the temperature only wanders in its last digits), warmer, colder, the
 // graph resized, the language switched and back.
 TEST(GraphDrawing, KeptCurveAndLegendMatchAFreshDrawing) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto e = stage.Make<TOGibanjuMolekul>(5);
     SpeedGraph graph(*e);
@@ -589,7 +577,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurveRounding,
 // frame is kept and only the bars are drawn again; heating the gas flattens
 // the distribution, and the axis follows it down.
 TEST(GraphDrawing, ShareAxisStandsWhileTheBarsWander) {
-    InitGlobals();
     test::Stage stage = TinyStage();
     auto e = stage.Make<TOGibanjuMolekul>(11);
     SpeedGraph graph(*e);
