@@ -641,4 +641,7 @@ globalThis.partivo = {
   timing: () => ({ ...timing }),
   scale: () => layout.scale,
   numbers: () => ({ actions: { ...Act }, pictures: { ...Picture } }),
+  // The core's handlers as the page calls them, with any number.
+  act: (action, arg) => json('pv_act', Act[action], arg),
+  substance: (k) => json('pv_substance', k),
 };
