@@ -17,6 +17,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
+#include "platform/FontFace.h"
 #include "platform/Random.h"
 #include "shell/Controls.h"
 #include "shell/Describe.h"
@@ -273,9 +274,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face) {
                                              "LiberationSans-BoldItalic.ttf"};
     WebWindow::UseData();
     g_fontBytes.clear();
-    if (face >= 0 && face < 3) {
-        g_fontBytes = ReadWholeFile(AssetDir() / "fonts" / kFiles[face], 1 << 20).bytes;
-    }
+    // Read and checked as the core's own faces are; nothing when it cannot be
+    // used, and the page keeps the browser's sans-serif.
+    std::string problem;
+    if (face >= 0 && face < 3) g_fontBytes = ReadFontFile(AssetDir() / "fonts" / kFiles[face], problem);
     return reinterpret_cast<const std::uint8_t*>(g_fontBytes.data());
 }
 EMSCRIPTEN_KEEPALIVE int pv_font_size() { return static_cast<int>(g_fontBytes.size()); }
