@@ -148,8 +148,8 @@ constexpr ControlRow kRows[] = {
 
     {PARTIVO_ROW(LabelS1L1), .parent = "NalogaNotebook", .page = 0, .give = Give::PageText,
      .kind = Label, .at = Same(B(6, 24, 361, 49)),
-     .caption = "See detailed descriptions (pressing the buttons above with the mouse) for "
-                "particular substances. ",
+     .caption = "Press the buttons above with the mouse to read a detailed description of each "
+                "class of substances.",
      .captionWhere = "Chapter 1: the instruction", .room = Room::Wrapped},
 
     {PARTIVO_ROW(LabelS2L1), .parent = "NalogaNotebook", .page = 1, .give = Give::PageText,
@@ -245,7 +245,7 @@ constexpr ControlRow kRows[] = {
     // Page 5 on the largest screens: page 3's group a little higher.
     {PARTIVO_ROW(LabelS6L1), .parent = "NalogaNotebook", .page = 5, .give = Give::PageText,
      .kind = Label, .at = Same(B(6, 18, 361, 49)),
-     .caption = "Change temperature to observe intensity of diffusion at different temperatures.",
+     .caption = "Change temperature to observe how fast the gases mix.",
      .captionWhere = "Chapter 6: the instruction", .room = Room::Wrapped},
     {PARTIVO_ROW(BevelS6B1), .parent = "NalogaNotebook", .page = 5, .give = Give::Frame,
      .kind = Bevel, .at = Large(B(112, 105, 235, 79), B(170, 84, 166, 55))},
@@ -269,8 +269,8 @@ constexpr ControlRow kRows[] = {
 
     {PARTIVO_ROW(LabelS7L1), .parent = "NalogaNotebook", .page = 6, .give = Give::PageText,
      .kind = Label, .at = Large(B(6, 26, 343, 67), B(6, 6, 343, 67)),
-     .caption = "Change temperature and gravity acceleration to observe crossings between "
-                "different aggregations.",
+     .caption = "Change temperature and gravity acceleration to observe the changes between "
+                "states of matter.",
      .captionWhere = "Chapter 7: the instruction", .room = Room::Wrapped},
     {PARTIVO_ROW(BevelS7B1), .parent = "NalogaNotebook", .page = 6, .give = Give::Frame,
      .kind = Bevel, .at = Large(B(6, 154, 200, 80), B(6, 84, 163, 56))},
@@ -305,7 +305,7 @@ constexpr ControlRow kRows[] = {
 
     {PARTIVO_ROW(LabelS8L1), .parent = "NalogaNotebook", .page = 7, .give = Give::PageText,
      .kind = Label, .at = Large(B(12, 46, 351, 67), B(12, 18, 351, 67)),
-     .caption = "Press the button above to examine cubic crystal structure into detail.",
+     .caption = "Press one of the buttons above to examine a cubic crystal structure in detail.",
      .captionWhere = "Chapter 8: the instruction", .room = Room::Wrapped},
 
     {PARTIVO_ROW(LabelS9L1), .parent = "NalogaNotebook", .page = 8, .give = Give::PageText,

@@ -30,7 +30,7 @@ void AddBox(Json& j, const Box& b) {
 std::string AboutJson(const AboutContent& a) {
     Json j;
     j.Object()
-        .Field("version", FormatMessage(Translate("ver.  %s"), {a.versionNumber}))
+        .Field("version", FormatMessage(Translate("version %s"), {a.versionNumber}))
         .Field("supportCaption", Translate(a.supportCaption));
     Link(j, "mail", a.supportMail);
     Link(j, "web", a.webSite);
