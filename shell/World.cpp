@@ -239,10 +239,19 @@ TSistem* World::ChapterExperiment() const {
 bool World::Tick() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
-    experiment->Step();
+    // Step's physics and picture, with what follows a step between them, so
+    // that the picture shows the gauges' numbers of this step.
+    experiment->Advance();
+    Stepped(ExperimentOfChapter(chapter_));
+    experiment->DrawFrame();
     shown_ = experiment;
-    Graph(ExperimentOfChapter(chapter_)).Record();
     return true;
+}
+
+bool World::Stepped(ExperimentId id) {
+    Graph(id).Record();
+    if (Recording.RowDue(id)) Recording.Add(ReadingsOf(*this, id));
+    return UpdateNumbers(id);
 }
 
 World::TickChanges World::Advance() {
@@ -251,8 +260,46 @@ World::TickChanges World::Advance() {
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
     experiment->Advance();
-    Graph(ExperimentOfChapter(chapter_)).Record();
-    return {true, manometer.NeedleFor(manometer.Value) != before};
+    const bool numbers = Stepped(ExperimentOfChapter(chapter_));
+    return {true, numbers || manometer.NeedleFor(manometer.Value) != before};
+}
+
+bool World::UpdateNumbers(ExperimentId experiment) {
+    TSistem& e = Experiment(experiment);
+    if (!valuesShown_) {
+        e.Thermometer->Number.clear();
+        return false;
+    }
+    const Readings r = ReadingsOf(*this, experiment);
+    e.Thermometer->Number = ReadingText(r.kelvin, "K");
+    if (!r.kilopascals) return false;
+    TTlakomer& m = *PressureExperiment->Manometer;
+    std::string number = ReadingText(*r.kilopascals, "kPa");
+    if (number == m.Number) return false;
+    m.Number = std::move(number);
+    m.Draw();
+    return true;
+}
+
+void World::ShowValues(bool shown) {
+    valuesShown_ = shown;
+    if (!Created()) return;
+    for (int i = 0; i < kExperimentCount; ++i) UpdateNumbers(static_cast<ExperimentId>(i + 1));
+    if (!shown) {
+        PressureExperiment->Manometer->Number.clear();
+    }
+    PressureExperiment->Manometer->Draw();
+}
+
+bool World::ToggleRecording() {
+    if (Recording.Recording()) {
+        Recording.Stop();
+        return false;
+    }
+    const ExperimentId id = ExperimentOfChapter(chapter_);
+    if (!Created() || id == ExperimentId::None) return false;
+    Recording.Start(id);
+    return true;
 }
 
 BandedRects World::DrawFrame() {
@@ -322,6 +369,7 @@ void World::TemperatureUp(ExperimentId experiment) {
         ActedOn(e);
         e.RaiseTemperature();
     }
+    UpdateNumbers(experiment);
 }
 
 void World::TemperatureDown(ExperimentId experiment) {
@@ -334,12 +382,14 @@ void World::TemperatureDown(ExperimentId experiment) {
         ActedOn(e);
         e.LowerTemperature();
     }
+    UpdateNumbers(experiment);
 }
 
 void World::VolumeChange(int position) {
     if (!Created()) return;
     ActedOn(*PressureExperiment);
     ChangeVolume(*PressureExperiment, position);
+    UpdateNumbers(ExperimentId::Pressure);
 }
 
 std::string_view World::BarrierCaption() const {
@@ -349,7 +399,9 @@ std::string_view World::BarrierCaption() const {
 std::string_view World::ToggleBarrier() {
     if (!Created()) return kRemoveBarrier;
     ActedOn(*DiffusionExperiment);
-    return partivo::ToggleBarrier(*DiffusionExperiment);
+    const std::string_view caption = partivo::ToggleBarrier(*DiffusionExperiment);
+    UpdateNumbers(ExperimentId::Diffusion);
+    return caption;
 }
 
 void World::GravityText(std::string_view text) {

@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
+#include "shell/Recorder.h"
 #include "simulation/Graphs.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
@@ -177,6 +178,16 @@ class World {
     // Chapter 5's "Clear": forgets the earlier states of the gas.
     void ClearGraph();
 
+    // Record / Stop and "Save data...": the readings of the chapter's
+    // experiment, a row per tenth of a second of its steps.
+    Recorder Recording;
+    // Starts recording the chapter's experiment afresh, or stops; returns
+    // whether it records now. Nothing in a chapter without an experiment.
+    bool ToggleRecording();
+    // "Values": the gauges show their readings in numbers too.
+    bool ValuesShown() const { return valuesShown_; }
+    void ShowValues(bool shown);
+
     // The experiment and the model of an id other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
     TMolekula& Model(ModelId model) const;
@@ -213,6 +224,14 @@ class World {
     // A handler acted on `experiment`, which may have drawn its gauges on the
     // display: unless its own picture is shown there, that picture is spoilt.
     void ActedOn(const TSistem& experiment);
+    // The numbers "Values" shows on the experiment's gauges, for its state
+    // now (none while Values is off). Returns whether the manometer's
+    // image was drawn again.
+    bool UpdateNumbers(ExperimentId experiment);
+    // What follows a step of the experiment: its graph and the recording
+    // take their readings, the gauges their numbers. Returns whether the
+    // manometer's image was drawn again.
+    bool Stepped(ExperimentId experiment);
 
     int chapter_ = 1;
     int molecule_ = 1;
@@ -231,6 +250,7 @@ class World {
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
     PressureGraph* pressureGraph_ = nullptr;
     bool graphShown_ = false;
+    bool valuesShown_ = false;
     ExperimentId drawnGraph_ = ExperimentId::None;
     std::int64_t drawnRevision_ = -1;
     int drawnWidth_ = 0, drawnHeight_ = 0;

@@ -47,6 +47,13 @@ Font TTermometer::TextFont() const {
     return font;
 }
 
+Point TTermometer::NumberPlace(const Font& font, bool doubled) const {
+    const int k = Scale;
+    const int width = MeasureText(font, Number).width;
+    const int below = doubled ? font.pixelHeight * 5 / 4 : 0;
+    return {Left + (kThermometerWidth * k - width) / 2, Top + kThermometerHeight * k + below};
+}
+
 void TTermometer::Draw() {
     const int k = Scale;
     DrawFace(kThermometerWidth, kThermometerHeight);
@@ -55,6 +62,11 @@ void TTermometer::Draw() {
     if (column.doubled) {
         canvas.font = TextFont();
         canvas.TextOut(Left + 10 * k, Top + kThermometerHeight * k, Translate("x2"));
+    }
+    if (!Number.empty()) {
+        canvas.font = TextFont();
+        const Point at = NumberPlace(canvas.font, column.doubled);
+        canvas.TextOut(at.x, at.y, Number);
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, kColumnPen * k};
     canvas.MoveTo(Left + 22 * k, Top + 142 * k);
@@ -73,6 +85,11 @@ Rect TTermometer::Box() const {
         box = Bounds(box, TextBounds(TextFont(), Left + 10 * k, Top + kThermometerHeight * k,
                                      Translate("x2")));
     }
+    if (!Number.empty()) {
+        const Font font = TextFont();
+        const Point at = NumberPlace(font, column.doubled);
+        box = Bounds(box, TextBounds(font, at.x, at.y, Number));
+    }
     return box;
 }
 
@@ -90,6 +107,16 @@ TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
             doubled};
 }
 
+Font TTlakomer::NumberFont() const {
+    Font font = Target->GetCanvas().font;
+    font.pixelHeight = Font{}.pixelHeight * Scale;
+    return font;
+}
+
+Point TTlakomer::NumberPlace(const Font& font) const {
+    return {Left + 48 * Scale - MeasureText(font, Number).width / 2, Top + 32 * Scale};
+}
+
 void TTlakomer::Draw() {
     const int k = Scale;
     DrawFace(100, 89);
@@ -98,6 +125,11 @@ void TTlakomer::Draw() {
     if (needle.doubled) {
         canvas.font.pixelHeight = Font{}.pixelHeight * k;
         canvas.TextOut(Left + 43 * k, Top + 20 * k, Translate("x2"));
+    }
+    if (!Number.empty()) {
+        canvas.font = NumberFont();
+        const Point at = NumberPlace(canvas.font);
+        canvas.TextOut(at.x, at.y, Number);
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
     canvas.MoveTo(Left + 48 * k, Top + 51 * k);

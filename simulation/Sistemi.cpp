@@ -86,6 +86,10 @@ std::optional<Real> QuickMolecularForce(Real r) {
                                            2.5 * Magnitude(force)));
 }
 
+Real KineticEnergyPerTemperature() {
+    return static_cast<Real>(Extended(1.0L) / (Extended(1.5L) * kEnergyToTemperature));
+}
+
 Real MolecularForce(Real r) {
     if constexpr (kExtendedInSoftware) {
         if (const auto f = QuickMolecularForce(r)) return *f;
@@ -343,7 +347,7 @@ void TSistem::TakePicture(Picture& p) const {
             {c, {box.left + c.x, box.top + c.y, box.right + c.x, box.bottom + c.y}});
     }
     const TTermometer& t = *Thermometer;
-    p.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Box(), t.DrawCount()};
+    p.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Number, t.Box(), t.DrawCount()};
 }
 
 bool TSistem::RedrawsWhole(const Picture& now) const {
@@ -708,6 +712,12 @@ int TTlakSistem::PressureWeight(int age) {
 }
 
 Real TTlakSistem::Pressure() const {
+    const Extended startReading =
+        (static_cast<Extended>(kStartTemperature) - MinTemperature) / MaxTemperature;
+    return static_cast<Real>(ForcePerLength() / startPressure_ * startReading);
+}
+
+Real TTlakSistem::ForcePerLength() const {
     Extended sum = 0.0L;
     Extended weights = 0.0L;
     for (int age = 0; age < kPressureWindow; ++age) {
@@ -716,9 +726,7 @@ Real TTlakSistem::Pressure() const {
         sum += static_cast<Extended>(w) * stepPressure_[static_cast<std::size_t>(i)];
         weights += w;
     }
-    const Extended startReading =
-        (static_cast<Extended>(kStartTemperature) - MinTemperature) / MaxTemperature;
-    return static_cast<Real>(sum / weights / startPressure_ * startReading);
+    return static_cast<Real>(sum / weights);
 }
 
 Real TTlakSistem::ManometerReading() const {
@@ -750,6 +758,12 @@ void TTlakSistem::FitVessel(int oldEnd) {
 Real TTlakSistem::VesselWidth() const { return Walls[2].X1 - Walls[1].X1; }
 
 Real TTlakSistem::VesselHeight() const { return Walls[3].Y1 - Walls[4].Y1; }
+
+Real TTlakSistem::VesselArea() const { return VesselWidth() * VesselHeight(); }
+
+Real TTlakSistem::FullArea() const {
+    return static_cast<Real>(RightWallX() - Walls[1].X1) * VesselHeight();
+}
 
 Real TTlakSistem::IdealPressure() const {
     Extended energy = 0.0L;

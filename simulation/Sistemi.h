@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <array>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,10 @@ inline constexpr Real kMaxwellMass = 3.321155762204641e-23;
 // Random places tried for one particle before it is put at the centre of its
 // region (only a region far too small for its particles ever gets there).
 inline constexpr int kMaxPlacementAttempts = 100000;
+
+// A molecule's mean kinetic energy per unit of the measured temperature (the
+// measurement's constant; in two dimensions the mean kinetic energy is k T).
+Real KineticEnergyPerTemperature();
 
 // The force between two molecules at distance r, design units; positive attracts.
 Real MolecularForce(Real r);
@@ -218,6 +223,7 @@ class TSistem {
     struct GaugeMark {
         Point place;
         TTermometer::Column column;
+        std::string number;
         Rect box;
         unsigned long draws;  // its DrawCount once the picture was drawn
         friend bool operator==(const GaugeMark&, const GaugeMark&) = default;
@@ -314,6 +320,13 @@ class TTlakSistem : public TOGibanjuMolekul {
     // starting state of an ideal gas (1500, the full vessel) reads what the
     // thermometer reads for it.
     Real Pressure() const;
+    // The same average as a force per length of wall (the program's mass
+    // per unit of time squared).
+    Real ForcePerLength() const;
+    // The vessel's area, design units squared, and that of the vessel at
+    // the start (the piston at the vessel's end).
+    Real VesselArea() const;
+    Real FullArea() const;
 
     // Steps averaged: about one second of animation (the three 30 ms timers
     // step the experiment about 100 times a second).

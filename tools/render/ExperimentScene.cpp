@@ -7,6 +7,7 @@
 
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
+#include "shell/Readings.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
 #include "tools/render/Output.h"
@@ -25,7 +26,10 @@ class ExperimentScene : public Scene {
           describeGraph_(!options.graphFile.empty()) {
         layout_ = CreateWorld(world_, options);
         world_.SetChapter(chapter_);
+        if (!options.csvFile.empty()) world_.Recording.Start(experiment_, options.sample);
     }
+
+    std::string Csv() const override { return world_.Recording.Csv(); }
 
     const Image* Graph() override {
         const Box box = PlaceGraph(layout_, DeriveChapterView(chapter_, 1, 0).page).image;
@@ -76,6 +80,11 @@ class ExperimentScene : public Scene {
             world_.GravityText(std::to_string(*g));
             return {};
         }
+        if (name == "values") {
+            if (!action.args.empty()) return "values takes no value";
+            world_.ShowValues(true);
+            return {};
+        }
         if (name == "press" || name == "move" || name == "release") {
             return name + ": only in chapters 2, 8 and 9";
         }
@@ -117,6 +126,7 @@ class ExperimentScene : public Scene {
             out << ",\"gravity\":" << JsonNumber(world_.AggregationExperiment->Gravity);
         }
         if (describeGraph_) out << ",\"graph\":\"" << world_.GraphDescription(experiment_) << "\"";
+        WriteReadings(out, ReadingsOf(world_, experiment_));
         out << ",\"particles\":[";
         bool first = true;
         for (const auto& p : e.Particles) {
@@ -136,6 +146,21 @@ class ExperimentScene : public Scene {
     }
 
   private:
+    // In SI units: the numbers "Values" shows.
+    static void WriteReadings(std::ostream& out, const Readings& r) {
+        out << ",\"readings\":{\"kelvin\":" << JsonNumber(r.kelvin);
+        const auto field = [&](const char* name, const std::optional<double>& v) {
+            if (v) out << ",\"" << name << "\":" << JsonNumber(*v);
+        };
+        field("kilopascals", r.kilopascals);
+        field("volumePercent", r.volumePercent);
+        field("squareNanometres", r.squareNanometres);
+        field("meanSpeed", r.meanSpeed);
+        field("blueLeftPercent", r.blueLeftPercent);
+        field("boundPercent", r.boundPercent);
+        out << "}";
+    }
+
     static std::string Count(const Action& action, std::int64_t& count) {
         if (action.args.size() != 1)
             return action.name + ": expected one count, e.g. " + action.name + ":10";

@@ -78,9 +78,11 @@ std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
            "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--quiet] [--lang CODE] [--png FILE] [--json FILE|-]\n"
-           "                      [--describe FILE|-] [--graph FILE]\n"
+           "                      [--describe FILE|-] [--graph FILE] [--csv FILE|-]\n"
+           "                      [--sample K]\n"
            "       partivo-render --version | --help\n"
-           "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7;\n"
+           "  --molecule goes with chapter 2, --lattice with chapter 8, --steps, --graph and\n"
+           "  --csv (the readings, a row every K steps of --sample, 10 unless given) with 3..7;\n"
            "  each option at most once; at most 1000000 steps and 1000000 presses in all.\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:0..10\n"
            "                           press:X:Y move:X:Y release flat 3d\n";
@@ -179,6 +181,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (arg == "--graph") {
             if (!value(o.graphFile)) return std::nullopt;
             if (o.graphFile.empty() || o.graphFile == "-") return fail("--graph: expected a file name");
+        } else if (arg == "--csv") {
+            if (!value(o.csvFile)) return std::nullopt;
+            if (o.csvFile.empty()) return fail("--csv: expected a file name or -");
+        } else if (arg == "--sample") {
+            if (!value(v)) return std::nullopt;
+            auto k = ParseInt(v, 1, kMaxStepsPerRun);
+            if (!k) {
+                return fail("--sample: expected a number of steps 1.." +
+                            std::to_string(kMaxStepsPerRun) + ", got \"" + v + "\"");
+            }
+            o.sample = static_cast<int>(*k);
         } else if (arg == "--json") {
             if (!value(o.jsonFile)) return std::nullopt;
             if (o.jsonFile.empty()) return fail("--json: expected a file name or -");
@@ -209,6 +222,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (!o.graphFile.empty() && (o.chapter < 3 || o.chapter > 7)) {
         error = "--graph: only the experiments of chapters 3..7 have a graph";
         return std::nullopt;
+    }
+    if (!o.csvFile.empty() && !IsExperimentChapter(o.chapter)) {
+        return fail("--csv: only the experiments of chapters 3..7 record readings");
+    }
+    if (seen.count("--sample") && o.csvFile.empty()) {
+        return fail("--sample: goes with --csv, the file the rows are written to");
     }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
     if (TotalSteps(o.actions) > kMaxStepsPerRun) {

@@ -36,6 +36,10 @@ struct Options {
     bool quiet = false;    // no progress report
     std::string describeFile;  // the screen reader's text; empty: none; "-": standard output
     std::string graphFile;  // empty: none; chapters 3..7 only
+    // The readings recorded as CSV; empty: none; "-": standard output.
+    // Chapters 3..7 only: a row every `sample` steps through the whole run.
+    std::string csvFile;
+    int sample = 10;
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the

@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
         json << "\n";
         if (!WriteOutput(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
     }
+    if (!options->csvFile.empty() && !WriteOutput(options->csvFile, scene->Csv(), error)) {
+        return Fail("--csv: " + error);
+    }
     if (!options->describeFile.empty() &&
         !WriteOutput(options->describeFile, scene->Describe() + "\n", error)) {
         return Fail("--describe: " + error);
