@@ -9,6 +9,8 @@
 #include "drawing/Pomozno.h"
 #include "i18n/Catalogue.h"
 #include "shell/Navigation.h"
+#include "shell/Readings.h"
+#include "shell/World.h"
 
 namespace partivo {
 
@@ -51,6 +53,29 @@ std::string Manometer(const TTlakSistem& experiment) {
 }
 
 bool IsGrain(const TDelec& p) { return p.Style.Colour >= 4; }
+
+// The readings in SI units, whole numbers: what "Values" writes on the gauges.
+std::string Measured(const World& world, ExperimentId experiment) {
+    const Readings r = ReadingsOf(world, experiment);
+    const auto whole = [](double v) { return Number(std::llround(v)); };
+    std::string text = Sentence("The temperature is %s K.", {whole(r.kelvin)});
+    if (r.meanSpeed) {
+        text = Join({text, Sentence("The molecules' mean speed is %s m/s.", {whole(*r.meanSpeed)})});
+    }
+    if (r.kilopascals && r.squareNanometres) {
+        text = Join({text, Sentence("The pressure is %s kPa; the vessel's area is %s nm².",
+                                    {whole(*r.kilopascals), whole(*r.squareNanometres)})});
+    }
+    if (r.blueLeftPercent) {
+        text = Join({text, Sentence("%s %% of the blue molecules are on the left.",
+                                    {whole(*r.blueLeftPercent)})});
+    }
+    if (r.boundPercent) {
+        text = Join({text, Sentence("%s %% of the molecules are bound to a neighbour.",
+                                    {whole(*r.boundPercent)})});
+    }
+    return text;
+}
 
 std::string Brownian(const TSistem& e) {
     const auto grains = std::count_if(e.Particles.begin(), e.Particles.end(),
@@ -282,6 +307,9 @@ std::string DescribeDisplay(const World& world, int c, int m, int L) {
                     break;
                 case ExperimentId::None:
                     break;
+            }
+            if (view.experiment != ExperimentId::None) {
+                text = Join({text, Measured(world, view.experiment)});
             }
             break;
     }

@@ -1,6 +1,7 @@
 #include "shell/Recorder.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/Assert.h"
@@ -60,8 +61,13 @@ std::string FixedNumber(double value, int decimals) {
     long long scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
     const double scaled = std::round(std::fabs(value) * static_cast<double>(scale));
-    // Far beyond any reading; written without decimals rather than overflowing.
-    if (scaled >= 9e15) return std::to_string(static_cast<long long>(std::round(value)));
+    // Far beyond any reading: without decimals (and so without a separator
+    // a locale could change) rather than overflowing.
+    if (scaled >= 9e15) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.0f", value);
+        return text;
+    }
     const auto whole = static_cast<long long>(scaled);
     std::string text = (value < 0 && whole != 0 ? "-" : "") + std::to_string(whole / scale);
     if (decimals > 0) {

@@ -10,6 +10,7 @@
 #include "shell/World.h"
 #include "shell/Fonts.h"
 #include "shell/Translation.h"
+#include "shell/Readings.h"
 #include "simulation/GraphTexts.h"
 
 namespace partivo {
@@ -415,6 +416,25 @@ std::vector<UiText> BuildTexts() {
     drawn(kFalling, "Screen reader, chapter 7: a temperature or a share going down", kTrend);
     drawn(kSteady, "Screen reader, chapter 7: a temperature or a share staying", kTrend);
 
+    // The recorded data's columns: the header of the file "Save data..."
+    // writes, each name followed by its unit in brackets.
+    {
+        using namespace data_text;
+        const auto column = [&](std::string_view msgid, std::string_view where) {
+            t.push_back({msgid,
+                         "shell/Readings.h",
+                         {{"SaveDataFile", where}},
+                         "A column's name in a spreadsheet; its unit follows in brackets."});
+        };
+        column(kTime, "Recorded data: the column of the time, in seconds");
+        column(kTemperature, "Recorded data: the column of the temperature, in kelvin");
+        column(kPressure, "Recorded data, chapter 5: the column of the pressure, in kPa");
+        column(kVolume, "Recorded data, chapter 5: the column of the volume, in per cent of the vessel");
+        column(kMeanSpeed, "Recorded data, chapters 3 and 4: the column of the molecules' mean speed, in m/s");
+        column(kBlueLeft, "Recorded data, chapter 6: the column of the blue molecules' share on the left");
+        column(kBound, "Recorded data, chapter 7: the column of the share of bound molecules");
+    }
+
     // Chapters 8 and 9.
     t.push_back(
         {"Cubic Crystal Structures",
@@ -606,6 +626,17 @@ std::vector<UiText> BuildTexts() {
          "Chapters 3 to 7: the thermometer above full scale");
     says("The manometer stands at %s %% of its scale.", "Chapter 5: the manometer's reading", kGauge);
     says("The manometer is beyond its scale and shows x2.", "Chapter 5: the manometer above full scale");
+    constexpr std::string_view kReading =
+        "%s is a whole number; K (kelvin), m/s, kPa and nm² are SI units, the same in every "
+        "language.";
+    says("The temperature is %s K.", "Chapters 3 to 7: the temperature in kelvin", kReading);
+    says("The molecules' mean speed is %s m/s.", "Chapters 3 and 4: the mean speed", kReading);
+    says("The pressure is %s kPa; the vessel's area is %s nm².",
+         "Chapter 5: the pressure and the area of the flat vessel", kReading);
+    says("%s %% of the blue molecules are on the left.",
+         "Chapter 6: the share of the blue molecules in the left half", kGauge);
+    says("%s %% of the molecules are bound to a neighbour.",
+         "Chapter 7: the share of the molecules bound to a neighbour", kGauge);
     says("%d large dust grain floats among small molecules in a closed vessel.",
          "Chapter 3: the experiment; %d is the number of grains (3)", {},
          "%d large dust grains float among small molecules in a closed vessel.");
