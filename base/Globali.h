@@ -26,6 +26,9 @@ inline constexpr bool ValidMolecule(int m) { return m >= 1 && m <= 4; }
 inline constexpr bool ValidLattice(int l) { return l >= 0 && l <= 3; }
 
 // --- constant tables ---------------------------------------------------------
+// The sprite sheet (sprites.png) the sprite tables index, pixels at scale 1.
+inline constexpr int kSpriteSheetWidth = 289;
+inline constexpr int kSpriteSheetHeight = 556;
 inline constexpr std::array<int, 10> BallSpriteY = {1, 48, 89, 129, 166, 201, 234, 264, 291, 315};
 // Pixel height of the ball row of size class 1..9: the ball's drawn size.
 inline constexpr int BallRowHeight(int sizeClass) {
@@ -60,6 +63,9 @@ inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbo
 inline constexpr std::array<int, 3> LegendColourB = {1, 1, 2};
 inline constexpr std::array<std::string_view, 3> LegendNameB = {"Hydrogen", "Hydrogen", "Sodium"};
 
+// The formula strip (formulas.png) the formula tables index, pixels at scale 1.
+inline constexpr int kFormulaStripWidth = 721;
+inline constexpr int kFormulaStripHeight = 149;
 // [FormulaIndex 0..7]: 0 benzene, 1 ethane, 2 water, 3 methane, 4 simple cubic,
 // 5 body-centred, 6 face-centred, 7 NaCl (a one-pixel sliver: no picture).
 inline constexpr std::array<int, 8> FormulaX = {0, 78, 160, 215, 275, 424, 570, 719};

@@ -96,10 +96,10 @@ std::string Motion(const TSistem& e) {
 }
 
 std::string Pressure(const TTlakSistem& e) {
-    // The piston (wall 2) starts where the vessel is largest.
-    const Real left = e.Walls[1].X1;
+    // The piston starts where the vessel is largest.
+    const Real left = e.Walls[kLeftWall].X1;
     const Real full = RightWallX(e.Metrics()) - left;
-    const Real volume = full > 0 ? (e.Walls[2].X1 - left) / full : 1.0;
+    const Real volume = full > 0 ? (e.PistonX() - left) / full : 1.0;
     return Join({Plural("%d molecule moves in a vessel closed by a piston on the right.",
                         "%d molecules move in a vessel closed by a piston on the right.",
                         static_cast<long long>(e.Particles.size())),
@@ -109,7 +109,7 @@ std::string Pressure(const TTlakSistem& e) {
 
 std::string Diffusion(const TDifuzijaSistem& e) {
     // Blue molecules (colour 1) start left of the barrier, red ones right of it.
-    const Real middle = e.Walls[5].X1;
+    const Real middle = e.Walls[kBarrierWall].X1;
     long long blue = 0, red = 0, across = 0;
     for (const auto& p : e.Particles) {
         const bool isBlue = p->Style.Colour == 1;
@@ -117,7 +117,7 @@ std::string Diffusion(const TDifuzijaSistem& e) {
         if (isBlue ? p->X > middle : p->X < middle) ++across;
     }
     std::string state;
-    if (e.WallCount == 5) {
+    if (e.BarrierStands()) {
         state = Sentence(
             "The barrier stands in the middle: the blue molecules are on the left, the red ones on "
             "the right.");
@@ -142,9 +142,9 @@ std::string Diffusion(const TDifuzijaSistem& e) {
 }
 
 std::string Aggregation(const TTekocinaSistem& e) {
-    // The vessel between its top (wall 4) and bottom (wall 3) wall.
-    const Real top = e.Walls[4].Y1;
-    const Real height = e.Walls[3].Y1 - top;
+    // The vessel between its top and bottom wall.
+    const Real top = e.Walls[kTopWall].Y1;
+    const Real height = e.Walls[kBottomWall].Y1 - top;
     Real lowest = top + height, highest = top, sumY = 0, sumSpeed = 0;
     for (const auto& p : e.Particles) {
         lowest = std::min(lowest, p->Y);

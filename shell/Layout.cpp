@@ -6,7 +6,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Font.h"
 #include "simulation/Controls.h"
-#include "simulation/Graphs.h"
+#include "graphs/PressureGraph.h"
 
 namespace partivo {
 

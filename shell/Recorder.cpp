@@ -6,7 +6,7 @@
 
 #include "base/Assert.h"
 #include "i18n/Catalogue.h"
-#include "simulation/Graphs.h"
+#include "simulation/Sistem.h"
 
 namespace partivo {
 

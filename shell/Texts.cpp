@@ -9,9 +9,9 @@
 #include "shell/About.h"
 #include "shell/World.h"
 #include "shell/Fonts.h"
+#include "graphs/GraphTexts.h"
 #include "shell/Translation.h"
 #include "shell/Readings.h"
-#include "simulation/GraphTexts.h"
 
 namespace partivo {
 
@@ -348,7 +348,7 @@ std::vector<UiText> BuildTexts() {
     // by the core on the graph's picture, which writes a title too wide for
     // it smaller; and the sentences a screen reader says about it.
     using namespace graph_text;
-    constexpr std::string_view kGraphs = "simulation/GraphTexts.h";
+    constexpr std::string_view kGraphs = "graphs/GraphTexts.h";
     const auto drawn = [&](std::string_view msgid, std::string_view where,
                            std::string_view note = {}) {
         t.push_back({msgid, kGraphs, {{"GrafImage", where}}, note});

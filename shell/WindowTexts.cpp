@@ -1,7 +1,7 @@
 #include "shell/WindowTexts.h"
 
 #include "i18n/Catalogue.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 
 namespace partivo {
 

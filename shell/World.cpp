@@ -57,19 +57,25 @@ World::World() { LoadArtwork(1); }
 World::~World() = default;
 
 void World::LoadArtwork(int scale) {
-    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), 289 * scale, 556 * scale));
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)), 721 * scale, 149 * scale));
-    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), 43 * scale, 163 * scale));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)), 100 * scale, 89 * scale));
-    Manometer.SetSize(100 * scale, 89 * scale);
+    Sheet.Assign(LoadAsset(ScaledName("sprites.png", scale), kSpriteSheetWidth * scale,
+                           kSpriteSheetHeight * scale));
+    Thermometer.Assign(LoadAsset(ScaledName("thermometer.png", scale), kThermometerWidth * scale,
+                                 kThermometerHeight * scale));
+    Manometer.SetSize(kManometerWidth * scale, kManometerHeight * scale);
+    LoadWordedPictures(scale);
 }
 
 // The pictures with words in them, in the current language where it has its
-// own (at 1x only: the larger screens fall back to the English pictures).
+// own (every shipped language has them at every scale), else in English.
+void World::LoadWordedPictures(int scale) {
+    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", scale)),
+                              kFormulaStripWidth * scale, kFormulaStripHeight * scale));
+    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", scale)),
+                                   kManometerWidth * scale, kManometerHeight * scale));
+}
+
 void World::UseLanguagePictures() {
-    const int k = metrics_.pixelScale;
-    Formulas.Assign(LoadAsset(AssetFor(ScaledName("formulas.png", k)), 721 * k, 149 * k));
-    ManometerFace.Assign(LoadAsset(AssetFor(ScaledName("manometer.png", k)), 100 * k, 89 * k));
+    LoadWordedPictures(metrics_.pixelScale);
     if (Created()) PressureExperiment->Manometer->Draw();
     // The thermometer's "x2" is in the language too.
     shown_ = nullptr;
@@ -101,17 +107,19 @@ void World::CreateObjects(const WindowLayout& layout, int pixelScale, std::uint3
     // The experiments draw their random numbers in this order; keep it.
     random_.SetSeed(seed);
     const GaugeFaces faces = Faces();
-    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, Sheet, metrics_, faces, random_);
-    PressureExperiment = TSistem::Create<TTlakSistem>(Display, Sheet, metrics_, faces, random_);
-    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, Sheet, metrics_, faces, random_);
-    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, Sheet, metrics_, faces, random_);
-    AggregationExperiment =
-        TSistem::Create<TTekocinaSistem>(Display, Sheet, metrics_, faces, random_);
+    MotionExperiment = TSistem::Create<TOGibanjuMolekul>(Display, metrics_, faces, random_);
+    PressureExperiment = TSistem::Create<TTlakSistem>(Display, metrics_, faces, random_);
+    DiffusionExperiment = TSistem::Create<TDifuzijaSistem>(Display, metrics_, faces, random_);
+    BrownianExperiment = TSistem::Create<TBrownSistem>(Display, metrics_, faces, random_);
+    AggregationExperiment = TSistem::Create<TTekocinaSistem>(Display, metrics_, faces, random_);
     experiments_[Index(ExperimentId::Brownian)] = BrownianExperiment.get();
     experiments_[Index(ExperimentId::Motion)] = MotionExperiment.get();
     experiments_[Index(ExperimentId::Pressure)] = PressureExperiment.get();
     experiments_[Index(ExperimentId::Diffusion)] = DiffusionExperiment.get();
     experiments_[Index(ExperimentId::Aggregation)] = AggregationExperiment.get();
+    for (std::size_t i = 0; i < experiments_.size(); ++i) {
+        pictures_[i] = std::make_unique<ExperimentPicture>(*experiments_[i], Display, Sheet);
+    }
 
     auto pressureGraph = std::make_unique<PressureGraph>(*PressureExperiment);
     pressureGraph_ = pressureGraph.get();
@@ -172,7 +180,7 @@ void World::RedrawView(const WindowLayout& layout) {
             DrawModel(view.model);
             break;
         case DisplayContent::Experiment:
-            Experiment(view.experiment).DrawFrame();
+            Picture(view.experiment).DrawFrame();
             shown_ = &Experiment(view.experiment);
             break;
     }
@@ -190,6 +198,11 @@ void World::SetLook3D(bool look3D) {
 TSistem& World::Experiment(ExperimentId experiment) const {
     PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
     return *experiments_[static_cast<std::size_t>(Index(experiment))];
+}
+
+ExperimentPicture& World::Picture(ExperimentId experiment) const {
+    PARTIVO_ASSERT(Created() && experiment != ExperimentId::None);
+    return *pictures_[static_cast<std::size_t>(Index(experiment))];
 }
 
 TMolekula& World::Model(ModelId model) const {
@@ -239,11 +252,11 @@ TSistem* World::ChapterExperiment() const {
 bool World::Tick() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
-    // Step's physics and picture, with what follows a step between them, so
-    // that the picture shows the gauges' numbers of this step.
-    experiment->Advance();
+    // The step, what follows it, and then its picture, so that the picture
+    // shows the gauges' numbers of this step.
+    experiment->Step();
     Stepped(ExperimentOfChapter(chapter_));
-    experiment->DrawFrame();
+    Picture(ExperimentOfChapter(chapter_)).DrawFrame();
     shown_ = experiment;
     return true;
 }
@@ -259,7 +272,7 @@ World::TickChanges World::Advance() {
     if (!experiment) return {};
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
-    experiment->Advance();
+    experiment->Step();
     const bool numbers = Stepped(ExperimentOfChapter(chapter_));
     return {true, numbers || manometer.NeedleFor(manometer.Value) != before};
 }
@@ -305,16 +318,17 @@ bool World::ToggleRecording() {
 BandedRects World::DrawFrame() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
-    if (shown_ != experiment) experiment->ForgetFrame();
+    ExperimentPicture& picture = Picture(ExperimentOfChapter(chapter_));
+    if (shown_ != experiment) picture.ForgetFrame();
     shown_ = experiment;
-    return experiment->DrawChanges();
+    return picture.DrawChanges();
 }
 
 std::vector<Rect> World::FrameChanges() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return {};
     if (shown_ != experiment) return {Rect{0, 0, Display.Width(), Display.Height()}};
-    return experiment->Changes();
+    return Picture(ExperimentOfChapter(chapter_)).Changes();
 }
 
 void World::ActedOn(const TSistem& experiment) {

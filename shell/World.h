@@ -18,8 +18,9 @@
 #include "platform/Random.h"
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
+#include "graphs/Graphs.h"
 #include "shell/Recorder.h"
-#include "simulation/Graphs.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Merila.h"
 #include "simulation/Sistemi.h"
 
@@ -188,8 +189,10 @@ class World {
     bool ValuesShown() const { return valuesShown_; }
     void ShowValues(bool shown);
 
-    // The experiment and the model of an id other than None, after the set-up.
+    // The experiment, its picture on the display and the model of an id
+    // other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
+    ExperimentPicture& Picture(ExperimentId experiment) const;
     TMolekula& Model(ModelId model) const;
     // Radians a model turns per pixel of mouse travel.
     static Real TurnFactor(ModelId model);
@@ -217,6 +220,8 @@ class World {
     // The sprite sheet, formula strip and gauge faces drawn at this scale,
     // and the pressure gauge's image of that scale.
     void LoadArtwork(int scale);
+    // The formula strip and the manometer's face of this scale in the current language.
+    void LoadWordedPictures(int scale);
     // The display and legend images for the layout at the metrics' scale.
     void SizeImages(const WindowLayout& layout);
     // The experiment of the chapter on show, or null.
@@ -246,6 +251,7 @@ class World {
     // something else was drawn on it since.
     const TSistem* shown_ = nullptr;
     std::array<TSistem*, kExperimentCount> experiments_{};        // by ExperimentId
+    std::array<std::unique_ptr<ExperimentPicture>, kExperimentCount> pictures_;  // by ExperimentId
     std::array<std::unique_ptr<TMolekula>, kModelCount> models_;  // by ModelId
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
     PressureGraph* pressureGraph_ = nullptr;

@@ -7,24 +7,22 @@ namespace {
 constexpr Real kSpeedLimitTop = 90.0;
 }  // namespace
 
-int VolumeMaximum(const DisplayMetrics& m) { return RightWallX(m) - 20; }
-
 void ChangeVolume(TTlakSistem& e, int position) {
     e.StoreReference();
-    e.MoveWall(2, position);
+    e.MoveWall(TTlakSistem::kPiston, position);
     // Compressing heats the gas, expanding cools it.
     const Extended t1 = static_cast<Extended>(e.ReferenceTemperature) *
-                        Power(e.ReferenceVolume, 0.5) / Power(e.Walls[2].X1, 0.5);
+                        Power(e.ReferenceVolume, 0.5) / Power(e.PistonX(), 0.5);
     e.SetTemperature(static_cast<Real>(t1));
 }
 
 std::string_view BarrierCaption(const TDifuzijaSistem& e) {
-    return e.WallCount == 5 ? kRemoveBarrier : kRepeatExperiment;
+    return e.BarrierStands() ? kRemoveBarrier : kRepeatExperiment;
 }
 
 std::string_view ToggleBarrier(TDifuzijaSistem& e) {
-    if (e.WallCount == 5) {
-        e.WallCount = 4;
+    if (e.BarrierStands()) {
+        e.RemoveBarrier();
     } else {
         e.Restart();
     }

@@ -8,10 +8,8 @@
 
 namespace partivo {
 
-// The volume scroll bar's range: the x of the piston face in design units.
-inline constexpr int kVolumeMinimum = 300;
-// 20 units left of the piston's starting place on the display `m`.
-int VolumeMaximum(const DisplayMetrics& m);
+// The volume scroll bar's range is the piston's: kVolumeMinimum to
+// VolumeMaximum (simulation/TlakSistem.h).
 
 // The barrier button's caption while the barrier stands, and after it is gone.
 inline constexpr std::string_view kRemoveBarrier = "Remove the barrier";

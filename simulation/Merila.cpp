@@ -27,7 +27,6 @@ void TMerilnik::DrawFace(int width, int height) {
 
 namespace {
 
-constexpr int kThermometerWidth = 43, kThermometerHeight = 163;
 constexpr int kColumnPen = 4;
 
 }  // namespace
@@ -119,7 +118,7 @@ Point TTlakomer::NumberPlace(const Font& font) const {
 
 void TTlakomer::Draw() {
     const int k = Scale;
-    DrawFace(100, 89);
+    DrawFace(kManometerWidth, kManometerHeight);
     Canvas& canvas = Target->GetCanvas();
     const Needle needle = NeedleFor(Value);
     if (needle.doubled) {

@@ -11,11 +11,17 @@
 
 namespace partivo {
 
+// The gauges' empty faces (thermometer.png, manometer.png), pixels at scale 1.
+inline constexpr int kThermometerWidth = 43;
+inline constexpr int kThermometerHeight = 163;
+inline constexpr int kManometerWidth = 100;
+inline constexpr int kManometerHeight = 89;
+
 // The gauge pictures of the main window the experiments draw from and into.
 struct GaugeFaces {
-    const Image* Thermometer;    // empty thermometer face, 43 x 163
-    const Image* ManometerFace;  // empty manometer face, 100 x 89
-    Image* Manometer;            // the 100 x 89 image the manometer draws into
+    const Image* Thermometer;    // empty thermometer face
+    const Image* ManometerFace;  // empty manometer face
+    Image* Manometer;            // the image of the manometer's face size it draws into
 };
 
 class TMerilnik {

@@ -31,15 +31,15 @@ std::int32_t MaxwellCount(std::int32_t n, Real mass, Real temperature, Real spee
 void MaxwellHistogram(std::int32_t n, SpeedBins& bins, Real mass, Real temperature) {
     const Real vp = MostProbableSpeed(mass, temperature);
     const Real vmax = vp * 2;
-    const Real dv = static_cast<Real>(Extended{vmax} * 0.001L);
+    const Real dv = static_cast<Real>(Extended{vmax} * 0.001L);  // 1 / kSpeedBins
     Real v = 0.0;
     std::int32_t total = 0;
-    for (int b = 1; b <= 1000; ++b) {
+    for (int b = 1; b <= kSpeedBins; ++b) {
         bins[b] = RoundHalfEven(MaxwellCount(n, mass, temperature, v) * static_cast<Extended>(dv));
         total += bins[b];
         v = static_cast<Real>(static_cast<Extended>(v) + dv);
     }
-    bins[500] += n - total;
+    bins[kSpeedBins / 2] += n - total;
 }
 
 }  // namespace partivo

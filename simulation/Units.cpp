@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "simulation/Sistemi.h"
+#include "simulation/StepMath.h"
 
 namespace partivo::units {
 
-double ProgramBoltzmann() { return KineticEnergyPerTemperature(); }
+double ProgramBoltzmann() {
+    return static_cast<double>(Extended(1.0L) / (Extended(1.5L) * kEnergyToTemperature));
+}
 
 double KilogramsPerUnit() { return kNeonMass / kProgramMoleculeMass; }
 

@@ -401,7 +401,7 @@ class WebWindow : private ChapterScreen {
         return "{\"temperature\":" + std::to_string(e.Temperature) +
                ",\"speedLimit\":" + std::to_string(e.SpeedLimit) +
                ",\"wallCount\":" + std::to_string(e.WallCount) +
-               ",\"piston\":" + std::to_string(e.Walls[2].X1) +
+               ",\"piston\":" + std::to_string(e.Walls[kRightWall].X1) +
                ",\"meanY\":" + std::to_string(meanY) + ",\"maxY\":" + std::to_string(maxY) + "}";
     }
 

@@ -1,4 +1,4 @@
-// One Step of each experiment, whole frame included, on the 1031 x 480 display
+// One Step of each experiment, its whole picture included, on the 1031 x 480 display
 // of a 1920 x 1080 screen (and the motion experiment's at a pixel scale of 2),
 // beside a bare ClearImage of the same image, and the window's work for one
 // shown frame. The allocs_per_step counter must stay 0: Step allocates
@@ -10,7 +10,8 @@
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "base/Globali.h"
-#include "simulation/Graphs.h"
+#include "graphs/Graphs.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo {
@@ -47,13 +48,21 @@ void BM_ClearImage(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearImage);
 
+// A step and its picture drawn whole, as a tick of the window draws it.
+void StepAndDraw(TSistem& e, ExperimentPicture& picture) {
+    e.Step();
+    picture.DrawFrame();
+}
+
 // Settles the experiment, then times its steps and counts their allocations.
 void MeasureSteps(benchmark::State& state, TSistem& e) {
-    for (int i = 0; i < 100; ++i) e.Step();
+    World& w = World::Get();
+    ExperimentPicture picture(e, w.display, w.sheet);
+    for (int i = 0; i < 100; ++i) StepAndDraw(e, picture);
     const long before = AllocationCount();
     for (auto _ : state) {
-        e.Step();
-        benchmark::DoNotOptimize(World::Get().display.GetBitmap().Data());
+        StepAndDraw(e, picture);
+        benchmark::DoNotOptimize(w.display.GetBitmap().Data());
     }
     state.counters["allocs_per_step"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
@@ -62,14 +71,14 @@ void MeasureSteps(benchmark::State& state, TSistem& e) {
 template <class Experiment>
 void BM_Step(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces(), w.random);
+    auto e = TSistem::Create<Experiment>(w.display, w.metrics, w.Faces(), w.random);
     MeasureSteps(state, *e);
 }
 // A compressed hot gas: the thermometer writes "x2" in every frame.
 void BM_StepHotPressure(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<TTlakSistem>(w.display, w.sheet, w.metrics, w.Faces(), w.random);
-    e->MoveWall(2, 300);
+    auto e = TSistem::Create<TTlakSistem>(w.display, w.metrics, w.Faces(), w.random);
+    e->MoveWall(TTlakSistem::kPiston, 300);
     e->SetTemperature(9000.0);
     MeasureSteps(state, *e);
 }
@@ -79,12 +88,13 @@ void BM_StepHotPressure(benchmark::State& state) {
 template <class Experiment>
 void BM_WindowFrame(benchmark::State& state) {
     World& w = World::Get();
-    auto e = TSistem::Create<Experiment>(w.display, w.sheet, w.metrics, w.Faces(), w.random);
-    for (int i = 0; i < 100; ++i) e->Step();
+    auto e = TSistem::Create<Experiment>(w.display, w.metrics, w.Faces(), w.random);
+    ExperimentPicture picture(*e, w.display, w.sheet);
+    for (int i = 0; i < 100; ++i) StepAndDraw(*e, picture);
     long rects = 0, pixels = 0, rows = 0, drawn = 0, drawnRows = 0;
     for (auto _ : state) {
-        for (int tick = 0; tick < 3; ++tick) e->Advance();
-        const BandedRects changes = e->DrawChanges();
+        for (int tick = 0; tick < 3; ++tick) e->Step();
+        const BandedRects changes = picture.DrawChanges();
         for (const Rect& r : changes.bands) {
             ++rects;
             pixels += static_cast<long>(r.Width()) * r.Height();
@@ -114,10 +124,11 @@ void BM_StepAtTwice(benchmark::State& state) {
     const Image sheet(LoadAsset("sprites@2x.png", 578, 1112));
     const Image thermometer(LoadAsset("thermometer@2x.png", 86, 326));
     const GaugeFaces faces{&thermometer, &w.manometerFace, &w.manometer};
-    auto e = TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces, w.random);
-    for (int i = 0; i < 100; ++i) e->Step();
+    auto e = TSistem::Create<TOGibanjuMolekul>(display, m, faces, w.random);
+    ExperimentPicture picture(*e, display, sheet);
+    for (int i = 0; i < 100; ++i) StepAndDraw(*e, picture);
     for (auto _ : state) {
-        e->Step();
+        StepAndDraw(*e, picture);
         benchmark::DoNotOptimize(display.GetBitmap().Data());
     }
 }
@@ -141,9 +152,8 @@ BENCHMARK(BM_WindowFrame<TTekocinaSistem>)->Name("BM_WindowFrame/Aggregation");
 template <class Experiment, class Graph>
 struct Graphed {
     Graphed()
-        : experiment(TSistem::Create<Experiment>(World::Get().display, World::Get().sheet,
-                                                 World::Get().metrics, World::Get().Faces(),
-                                                 World::Get().random)),
+        : experiment(TSistem::Create<Experiment>(World::Get().display, World::Get().metrics,
+                                                 World::Get().Faces(), World::Get().random)),
           graph(*experiment) {
         // A few seconds of history, as a pupil sees it.
         for (int i = 0; i < 1000; ++i) {

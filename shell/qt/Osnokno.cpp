@@ -20,7 +20,7 @@
 #include "shell/Handlers.h"
 #include "shell/Translation.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 #include "shell/qt/Asker.h"
 #include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
@@ -626,7 +626,7 @@ void TGlavnoOkno::Relayout() {
         LayOut({width(), height()});
         world_->Resize(layout_, scale);
         ScaleImageViews();
-        TlakVolumenSB->setValue(world_->PressureExperiment->Walls[2].X1);
+        TlakVolumenSB->setValue(world_->PressureExperiment->PistonX());
     }
     DisplayChanged();
 }

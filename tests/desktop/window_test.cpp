@@ -868,7 +868,7 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
                 << "chapter " << chapter << ", frame " << frame << " was never painted";
             const QImage shown = ShownDisplay();
             const auto painted = DisplayPixels();
-            experiment.DrawFrame();
+            world.Picture(ExperimentOfChapter(chapter)).DrawFrame();
             ASSERT_EQ(painted, DisplayPixels()) << "chapter " << chapter << ", frame " << frame;
             ASSERT_EQ(Pixels(shown), DisplayPixels()) << "chapter " << chapter << ", frame " << frame;
         }

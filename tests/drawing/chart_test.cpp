@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/DrawnParts.h"
 #include "platform/Image.h"
 
 namespace partivo {

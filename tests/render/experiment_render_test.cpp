@@ -285,13 +285,13 @@ TEST(RenderScene, BuildsTheProgramsExperimentsFromTheSeed) {
     // The display of the window laid out for the renderer's screen.
     const DisplayMetrics m =
         DisplayMetricsOf(LayoutForScreen(options.screenWidth, options.screenHeight));
-    Image display(m.width, m.height), sheet(289, 556), face(43, 163), dial(100, 89),
+    Image display(m.width, m.height), face(43, 163), dial(100, 89),
         gauge(100, 89);
     const GaugeFaces faces{&face, &dial, &gauge};
-    TSistem::Create<TOGibanjuMolekul>(display, sheet, m, faces, random);
-    TSistem::Create<TTlakSistem>(display, sheet, m, faces, random);
-    TSistem::Create<TDifuzijaSistem>(display, sheet, m, faces, random);
-    auto brownian = TSistem::Create<TBrownSistem>(display, sheet, m, faces, random);
+    TSistem::Create<TOGibanjuMolekul>(display, m, faces, random);
+    TSistem::Create<TTlakSistem>(display, m, faces, random);
+    TSistem::Create<TDifuzijaSistem>(display, m, faces, random);
+    auto brownian = TSistem::Create<TBrownSistem>(display, m, faces, random);
     for (const auto& p : brownian->Particles) {
         EXPECT_NE(json.str().find("{\"x\":" + JsonNumber(p->X) + ",\"y\":" + JsonNumber(p->Y)),
                   std::string::npos);

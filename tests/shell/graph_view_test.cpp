@@ -14,7 +14,7 @@
 #include "shell/Navigation.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 #include "support/StateHash.h"
 
 namespace partivo {

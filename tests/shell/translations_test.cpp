@@ -15,7 +15,7 @@
 #include "shell/Description.h"
 #include "shell/Navigation.h"
 #include "shell/Texts.h"
-#include "simulation/GraphTexts.h"
+#include "graphs/GraphTexts.h"
 
 namespace partivo {
 

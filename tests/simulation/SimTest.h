@@ -1,5 +1,6 @@
 // Shared set-up for the simulation tests: the metrics of a display, the
-// images an experiment draws with and the generator it draws from.
+// images an experiment and its picture draw with and the generator the
+// experiment draws from.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Random.h"
 #include "base/Metrics.h"
+#include "simulation/ExperimentPicture.h"
 #include "simulation/Sistemi.h"
 
 namespace partivo::test {
@@ -32,8 +34,10 @@ struct Stage {
     template <class Experiment>
     std::unique_ptr<Experiment> Make(std::uint32_t seed) {
         random.SetSeed(seed);
-        return TSistem::Create<Experiment>(display, sheet, metrics, Faces(), random);
+        return TSistem::Create<Experiment>(display, metrics, Faces(), random);
     }
+    // The picture of an experiment made on this stage.
+    ExperimentPicture PictureOf(const TSistem& experiment) { return {experiment, display, sheet}; }
 
     DisplayMetrics metrics;
     Image display;

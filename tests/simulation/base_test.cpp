@@ -7,6 +7,7 @@
 
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
+#include "simulation/StepMath.h"
 
 namespace partivo {
 namespace {

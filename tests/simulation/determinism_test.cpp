@@ -110,11 +110,11 @@ TEST(Determinism, FixedSeedRunOfAllFiveExperiments) {
     Random random(20261218);
     const GaugeFaces faces = stage.Faces();
     const DisplayMetrics& m = stage.metrics;
-    auto motion = TSistem::Create<TOGibanjuMolekul>(stage.display, stage.sheet, m, faces, random);
-    auto pressure = TSistem::Create<TTlakSistem>(stage.display, stage.sheet, m, faces, random);
-    auto diffusion = TSistem::Create<TDifuzijaSistem>(stage.display, stage.sheet, m, faces, random);
-    auto brownian = TSistem::Create<TBrownSistem>(stage.display, stage.sheet, m, faces, random);
-    auto aggregation = TSistem::Create<TTekocinaSistem>(stage.display, stage.sheet, m, faces, random);
+    auto motion = TSistem::Create<TOGibanjuMolekul>(stage.display, m, faces, random);
+    auto pressure = TSistem::Create<TTlakSistem>(stage.display, m, faces, random);
+    auto diffusion = TSistem::Create<TDifuzijaSistem>(stage.display, m, faces, random);
+    auto brownian = TSistem::Create<TBrownSistem>(stage.display, m, faces, random);
+    auto aggregation = TSistem::Create<TTekocinaSistem>(stage.display, m, faces, random);
     TSistem* all[] = {motion.get(), pressure.get(), diffusion.get(), brownian.get(),
                       aggregation.get()};
     const bool print = std::getenv("PARTIVO_PRINT_REFERENCE") != nullptr;

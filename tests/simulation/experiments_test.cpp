@@ -10,6 +10,7 @@
 #include "SimTest.h"
 #include "drawing/Pomozno.h"
 #include "simulation/Controls.h"
+#include "simulation/StepMath.h"
 
 namespace partivo {
 namespace {
@@ -357,6 +358,7 @@ TEST_F(Wide, NewMetricsKeepTheStateAndFitTheVessel) {
     }
 
     e->Step();
+    stage.PictureOf(*e).DrawFrame();
     // The left wall (x = 20) is now drawn at 20 * 0.59 = 11.8, not at 20.6.
     const Bitmap& b = stage.display.GetBitmap();
     EXPECT_TRUE(b.At(11, 300) == kNavy || b.At(12, 300) == kNavy);

@@ -13,7 +13,7 @@
 #include "base/DoubleDouble.h"
 #include "base/Extended.h"
 #include "drawing/Pomozno.h"
-#include "simulation/Sistemi.h"
+#include "simulation/StepMath.h"
 
 namespace partivo {
 namespace {

@@ -136,7 +136,7 @@ std::string_view Name(Experiment e) {
 }
 
 Report Run(Experiment experiment, std::uint32_t seed, long steps) {
-    // Drawing is clipped away on a 1 x 1 image; the physics is that of the
+    // Only the gauges draw, on a 1 x 1 image; the physics is that of the
     // 1031 x 480 display.
     test::Stage stage{1031, 480, 1, 1};
     Report r;

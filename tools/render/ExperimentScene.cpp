@@ -110,9 +110,9 @@ class ExperimentScene : public Scene {
             << ",\"wallCount\":" << e.WallCount;
         // All five stored walls; the first wallCount of them act.
         out << ",\"walls\":[";
-        for (int w = 1; w <= 5; ++w) {
+        for (int w = kLeftWall; w <= kMaxWalls; ++w) {
             const WallSegment& s = e.Walls[static_cast<std::size_t>(w)];
-            out << (w > 1 ? "," : "") << "{\"x1\":" << s.X1 << ",\"y1\":" << s.Y1
+            out << (w > kLeftWall ? "," : "") << "{\"x1\":" << s.X1 << ",\"y1\":" << s.Y1
                 << ",\"x2\":" << s.X2 << ",\"y2\":" << s.Y2 << "}";
         }
         out << "]";

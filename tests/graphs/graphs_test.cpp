@@ -1,6 +1,6 @@
 // The graphs' data: what they take from the experiments and whether it shows
 // the physics the pupils are meant to read off them.
-#include "simulation/Graphs.h"
+#include "graphs/Graphs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <numeric>
 #include <tuple>
 
-#include "SimTest.h"
 #include "base/Globali.h"
+#include "graphs/GraphTexts.h"
 #include "i18n/Catalogue.h"
 #include "simulation/Controls.h"
-#include "simulation/GraphTexts.h"
+#include "simulation/SimTest.h"
 
 namespace partivo {
 namespace {
