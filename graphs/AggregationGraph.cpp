@@ -7,6 +7,7 @@
 #include "graphs/GraphSupport.h"
 #include "graphs/GraphTexts.h"
 #include "i18n/Catalogue.h"
+#include "simulation/Units.h"
 
 namespace partivo {
 namespace {
@@ -51,7 +52,7 @@ void AggregationGraph::Record() {
         }
     }
     bound_ = n == 0 ? 0.0 : static_cast<double>(std::count(bound.begin(), bound.end(), true)) / n;
-    temperature_.Add(experiment_.KineticTemperature());
+    temperature_.Add(units::Kelvin(experiment_.KineticTemperature()));
     // Until a bond can have lasted long enough, nobody is known to be bound.
     ++recorded_;
     boundShare_.Add(recorded_ > kBondSteps ? bound_ : std::numeric_limits<double>::quiet_NaN());
@@ -92,12 +93,12 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
 
 std::string AggregationGraph::Describe() const {
     const double t = temperature_.RecentMean(10);
-    const double temperature = std::isfinite(t) ? t : experiment_.KineticTemperature();
+    const double temperature = std::isfinite(t) ? t : units::Kelvin(experiment_.KineticTemperature());
     const double b = boundShare_.RecentMean(10);
     const double share = std::isfinite(b) ? b : bound_;
     const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
     return Sentence(kAggregationSentence,
-                    {Whole(temperature), std::string(Translate(Trend(temperature_, relative))),
+                    {Whole(temperature) + " K", std::string(Translate(Trend(temperature_, relative))),
                      Whole(share * 100.0), std::string(Translate(Trend(boundShare_, 0.05)))});
 }
 

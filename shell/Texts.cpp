@@ -380,7 +380,7 @@ std::vector<UiText> BuildTexts() {
     drawn(kSpeedExpected,
           "Graph of chapters 3 and 4: legend of the curve, the Maxwell distribution", kAxisSize);
     drawn(kSpeedSentence, "Screen reader: what the graph of chapters 3 and 4 shows now",
-          "%s are speeds, whole numbers.");
+          "%s are speeds with their unit, such as \"440 m/s\".");
     drawn(kSpeedEmptySentence, "Screen reader: the graph of chapters 3 and 4 before any step");
     drawn(kVolumeTitle, "Graph of chapter 5: title of the panel of pressure against volume",
           kTitleSize);
@@ -395,8 +395,8 @@ std::vector<UiText> BuildTexts() {
     drawn(kSameVolume, "Graph of chapter 5: beside the dashed line of the states at this volume",
           kAxisSize);
     drawn(kPressureSentence, "Screen reader: what the graph of chapter 5 shows now",
-          "%s are, in order: the volume, the pressure, the temperature and how many earlier "
-          "states there are.");
+          "%s are, in order: the volume, the pressure with its unit (\"103 kPa\"), the "
+          "temperature with its unit (\"300 K\") and how many earlier states there are.");
     drawn(kMixingTitle, "Graph of chapter 6: its title", kTitleSize);
     drawn(kMixingAxis, "Graph of chapter 6: name of the axis of the blue molecules' share",
           kAxisSize);
@@ -410,7 +410,7 @@ std::vector<UiText> BuildTexts() {
     drawn(kBoundAxis, "Graph of chapter 7: name of the right axis, the share of bound molecules",
           kAxisSize);
     drawn(kAggregationSentence, "Screen reader: what the graph of chapter 7 shows now",
-          "%s are, in order: the temperature, its trend (rising, falling or steady), the share "
+          "%s are, in order: the temperature with its unit (\"300 K\"), its trend (rising, falling or steady), the share "
           "in per cent and its trend.");
     drawn(kRising, "Screen reader, chapter 7: a temperature or a share going up", kTrend);
     drawn(kFalling, "Screen reader, chapter 7: a temperature or a share going down", kTrend);
