@@ -1,11 +1,10 @@
 #include "i18n/Po.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <system_error>
 #include <tuple>
 
+#include "platform/Files.h"
 #include "platform/Font.h"
 
 namespace partivo {
@@ -27,6 +26,14 @@ std::string_view Trim(std::string_view s) {
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
+}
+
+// At most `limit` bytes of a text an error quotes, cut between characters.
+std::string Excerpt(std::string_view text, std::size_t limit = 40) {
+    if (text.size() <= limit) return std::string(text);
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 // Valid sequences are copied as they are, each invalid byte becomes U+FFFD.
@@ -145,14 +152,28 @@ class Parser {
             start = end + 1;
         }
         Finish();
+        if (unlisted_ > 0) {
+            file_.errors.push_back({0, std::to_string(unlisted_) + " more error" +
+                                           (unlisted_ == 1 ? "" : "s") + " after these"});
+        }
         return std::move(file_);
     }
 
   private:
     enum class Field { None, Context, Id, IdPlural, String };
 
+    // A file of junk would have an error on every line: the first ones are
+    // kept, the rest counted.
+    void AddError(int line, std::string message) {
+        if (file_.errors.size() < kMaxPoErrors) {
+            file_.errors.push_back({line, std::move(message)});
+        } else {
+            ++unlisted_;
+        }
+    }
+
     void Error(std::string message) {
-        file_.errors.push_back({lineNumber_, std::move(message)});
+        AddError(lineNumber_, std::move(message));
         entry_ = PoEntry{};
         field_ = Field::None;
         skipping_ = true;  // up to the next blank line
@@ -179,7 +200,7 @@ class Parser {
         if (keyword == "msgid") return Id(rest);
         if (keyword == "msgid_plural") return IdPlural(rest);
         if (StartsWith(keyword, "msgstr")) return String(keyword.substr(6), rest);
-        Error("unknown keyword \"" + std::string(keyword) + "\"");
+        Error("unknown keyword \"" + Excerpt(keyword) + "\"");
     }
 
     void Comment(std::string_view line) {
@@ -291,9 +312,9 @@ class Parser {
         if (Complete()) {
             Store();
         } else if (field_ == Field::Context) {
-            file_.errors.push_back({contextLine_, "msgctxt without msgid"});
+            AddError(contextLine_, "msgctxt without msgid");
         } else {
-            file_.errors.push_back({entry_.line, "msgid without msgstr"});
+            AddError(entry_.line, "msgid without msgstr");
         }
         entry_ = PoEntry{};
         field_ = Field::None;
@@ -308,7 +329,7 @@ class Parser {
         const auto key =
             std::make_tuple(entry_.context.has_value(), entry_.context.value_or(""), entry_.id);
         if (!seen_.insert(key).second) {
-            file_.errors.push_back({entry_.line, "a second entry for msgid \"" + entry_.id + "\""});
+            AddError(entry_.line, "a second entry for msgid \"" + Excerpt(entry_.id) + "\"");
             return;
         }
         if (!entry_.context && entry_.id.empty()) {
@@ -326,6 +347,7 @@ class Parser {
     PoEntry entry_;
     Field field_ = Field::None;
     bool skipping_ = false;
+    long unlisted_ = 0;
     std::set<std::tuple<bool, std::string, std::string>> seen_;
 };
 
@@ -348,26 +370,17 @@ std::string PoFile::HeaderField(std::string_view name) const {
 PoFile ParsePo(std::string_view text) { return Parser(text).Run(); }
 
 PoFile ReadPoFile(const std::filesystem::path& file) {
-    PoFile result;
-    const auto fail = [&](std::string message) {
-        result.errors.push_back({0, file.string() + ": " + std::move(message)});
-        return result;
-    };
-    std::error_code ec;
     // Only a regular file: a pipe or a device would block or never end.
-    if (!std::filesystem::is_regular_file(file, ec)) return fail("not a readable file");
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) return fail("not a readable file");
-    if (size > kMaxPoBytes) return fail("larger than " + std::to_string(kMaxPoBytes) + " bytes");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be opened");
-    // It may have grown since it was measured: read one byte more than allowed.
-    std::string bytes(kMaxPoBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxPoBytes)
-        return fail("larger than " + std::to_string(kMaxPoBytes) + " bytes");
-    return ParsePo(bytes);
+    FileBytes read = ReadWholeFile(file, kMaxPoBytes);
+    if (read.problem != ReadProblem::None) {
+        PoFile result;
+        const std::string why = read.problem == ReadProblem::TooLarge
+                                    ? "larger than " + std::to_string(kMaxPoBytes) + " bytes"
+                                    : read.reason;
+        result.errors.push_back({0, file.string() + ": " + why});
+        return result;
+    }
+    return ParsePo(read.bytes);
 }
 
 // --- plural rule ------------------------------------------------------------

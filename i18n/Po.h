@@ -32,11 +32,15 @@ struct PoError {
 struct PoFile {
     std::string header;            // msgstr of the entry without context whose msgid is ""
     std::vector<PoEntry> entries;  // every other entry, obsolete ("#~") ones left out
-    std::vector<PoError> errors;   // an entry with an error is left out; reading goes on
+    // An entry with an error is left out; reading goes on. After the first
+    // kMaxPoErrors, one more error (line 0) says how many were not listed.
+    std::vector<PoError> errors;
 
     // The value of a header field such as "Plural-Forms", trimmed; empty when missing.
     std::string HeaderField(std::string_view name) const;
 };
+
+inline constexpr std::size_t kMaxPoErrors = 20;
 
 // Far above any real catalogue (ours are some 20 kB); a bigger file is refused.
 inline constexpr std::size_t kMaxPoBytes = 1 << 20;

@@ -1,7 +1,9 @@
 #include "platform/Assets.h"
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/BuildInfo.h"
 #include "platform/Png.h"
@@ -62,9 +64,37 @@ void SetDataDir(const std::filesystem::path& dir) {
 std::filesystem::path AssetDir() { return DataDir() / "assets"; }
 
 Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight) {
-    if (auto bmp = LoadPng(AssetDir() / std::string(name))) return std::move(*bmp);
+    const std::filesystem::path file = AssetDir() / std::string(name);
+    std::string error;
+    auto bmp = LoadPng(file, &error);
+    if (bmp && bmp->Width() == expectedWidth && bmp->Height() == expectedHeight) return std::move(*bmp);
+    if (bmp) {
+        error = file.string() + ": the picture is " + std::to_string(bmp->Width()) + " x " +
+                std::to_string(bmp->Height()) + " pixels, not " + std::to_string(expectedWidth) +
+                " x " + std::to_string(expectedHeight);
+    }
+    ReportDataProblem(error);
     return Bitmap(expectedWidth, expectedHeight, Rgb(255, 0, 255));
 }
+
+namespace {
+struct DataProblems {
+    std::set<std::string> seen;
+    std::vector<std::string> unsaid;
+};
+DataProblems& Problems() {
+    static DataProblems problems;
+    return problems;
+}
+}  // namespace
+
+void ReportDataProblem(const std::string& problem) {
+    if (Problems().seen.insert(problem).second) Problems().unsaid.push_back(problem);
+}
+
+std::vector<std::string> TakeDataProblems() { return std::exchange(Problems().unsaid, {}); }
+
+void ForgetDataProblems() { Problems() = {}; }
 
 std::filesystem::path ExecutableDir() {
 #if defined(_WIN32)

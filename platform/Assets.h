@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Bitmap.h"
 
@@ -19,9 +21,19 @@ std::filesystem::path DataDirOf(const std::filesystem::path& executableDir);
 // DataDir() / "assets".
 std::filesystem::path AssetDir();
 
-// Loads assets/<name>; a missing or broken file gives a magenta bitmap of the
-// expected size so the program still shows something.
+// Loads assets/<name>. A missing or damaged file, or a picture of another
+// size, gives a magenta bitmap of the expected size, which no one takes for
+// the real picture, and is reported as a data problem.
 Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight);
+
+// What of the program's data could not be used, each said once, as
+// "PATH: why": pictures and fonts report here as they are loaded, so that a
+// front end can name everything that is missing or damaged in one message.
+void ReportDataProblem(const std::string& problem);
+// The problems reported since the last call, in the order they were found.
+std::vector<std::string> TakeDataProblems();
+// Forgets every problem, said or not (for tests).
+void ForgetDataProblems();
 
 // The folder of the running executable.
 std::filesystem::path ExecutableDir();

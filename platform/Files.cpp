@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -55,22 +57,29 @@ bool FollowLinks(fs::path& file, std::string& reason) {
     return false;
 }
 
-// A name for a temporary file beside `file` that no other run picks.
-fs::path TemporaryBeside(const fs::path& file, unsigned attempt) {
+// A name for a temporary file beside `file` that no other run picks. It
+// keeps only the start of the name, so that it fits wherever the name does.
+fs::path TemporaryBeside(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
 #if defined(_WIN32)
     const auto id = static_cast<unsigned long>(::_getpid());
 #else
     const auto id = static_cast<unsigned long>(::getpid());
 #endif
+    constexpr std::size_t kKept = 32;
+    std::string kept = file.filename().string();
+    if (kept.size() > kKept) {
+        std::size_t cut = kKept;
+        // Not inside a UTF-8 sequence.
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
+        kept.resize(cut);
+    }
     std::string name = ".";
-    name += file.filename().string();
+    name += kept;
     name += '.';
     name += std::to_string(id);
     name += '-';
     name += std::to_string(counter++);
-    name += '-';
-    name += std::to_string(attempt);
     name += ".tmp";
     return file.parent_path() / name;
 }
@@ -118,7 +127,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& r
         return false;
     }
     const bool replace = !fs::exists(status) || fs::is_regular_file(status);
-    const fs::path target = replace ? TemporaryBeside(file, 0) : file;
+    const fs::path target = replace ? TemporaryBeside(file) : file;
     {
         std::ofstream out(target, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -137,6 +146,14 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& r
         return false;
     }
     return true;
+}
+
+std::string ReplaceRefusal(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::is_regular_file(status)) return {};
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return "it is read-only";
+    return {};
 }
 
 #else
@@ -206,6 +223,98 @@ bool WriteAll(int fd, std::string_view bytes, std::string& reason) {
     return true;
 }
 
+// The temporary file being written, for the handlers of the signals that
+// end a program: they remove it, then let the signal do what it did before.
+std::atomic<const char*> g_temporary{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free, "read in a signal handler");
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_before[std::size(kEndingSignals)];
+
+void RemoveTemporaryAndEnd(int signal) {
+    if (const char* temp = g_temporary.load()) ::unlink(temp);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+        if (kEndingSignals[i] == signal) ::sigaction(signal, &g_before[i], nullptr);
+    }
+    // Blocked until this handler returns, then handled as before.
+    ::raise(signal);
+}
+
+// Installs the handlers for one write and takes them away after it. A signal
+// the program ignores stays ignored; a file too large for the limit
+// (SIGXFSZ) fails the write, which then says so, instead of ending the program.
+class TemporaryGuard {
+  public:
+    TemporaryGuard() {
+        sigemptyset(&set_);
+        for (int s : kEndingSignals) sigaddset(&set_, s);
+        Blocked([&] {
+            for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+                struct sigaction now {};
+                ::sigaction(kEndingSignals[i], nullptr, &now);
+                installed_[i] = now.sa_handler != SIG_IGN;
+                if (!installed_[i]) continue;
+                g_before[i] = now;
+                struct sigaction remove {};
+                remove.sa_handler = RemoveTemporaryAndEnd;
+                sigemptyset(&remove.sa_mask);
+                for (int s : kEndingSignals) sigaddset(&remove.sa_mask, s);
+                remove.sa_flags = SA_RESTART;
+                ::sigaction(kEndingSignals[i], &remove, nullptr);
+            }
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGXFSZ, &ignore, &fileSize_);
+        });
+    }
+    ~TemporaryGuard() {
+        Blocked([&] {
+            g_temporary.store(nullptr);
+            for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+                if (installed_[i]) ::sigaction(kEndingSignals[i], &g_before[i], nullptr);
+            }
+            ::sigaction(SIGXFSZ, &fileSize_, nullptr);
+        });
+    }
+    TemporaryGuard(const TemporaryGuard&) = delete;
+    TemporaryGuard& operator=(const TemporaryGuard&) = delete;
+
+    // Makes the temporary file `temp` with `make`, which says whether it
+    // did, and hands it to the handlers in the same moment.
+    template <class Make>
+    bool Create(const char* temp, Make make) {
+        bool made = false;
+        Blocked([&] {
+            made = make();
+            if (made) g_temporary.store(temp);
+        });
+        return made;
+    }
+    // Renames or removes the temporary file where no signal comes between
+    // that and the handlers forgetting it.
+    template <class Step>
+    void Finish(Step step) {
+        Blocked([&] {
+            step();
+            g_temporary.store(nullptr);
+        });
+    }
+
+  private:
+    template <class Step>
+    void Blocked(Step step) {
+        sigset_t before;
+        ::sigprocmask(SIG_BLOCK, &set_, &before);
+        step();
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    sigset_t set_;
+    bool installed_[std::size(kEndingSignals)] = {};
+    struct sigaction fileSize_ {};
+};
+
 }  // namespace
 
 bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& reason) {
@@ -233,15 +342,24 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& r
         return ok;
     }
 
-    fs::path temp;
+    // The temporary file is known to the signal handlers from the moment it
+    // exists until it is renamed or removed, so that a signal that ends
+    // the program never leaves it behind.
+    TemporaryGuard guard;
+    std::string temp;
     int fd = -1;
+    int error = 0;
     for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = TemporaryBeside(file, attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+        temp = TemporaryBeside(file).string();
+        const bool made = guard.Create(temp.c_str(), [&] {
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+            error = errno;
+            return fd >= 0;
+        });
+        if (!made && error != EEXIST) break;
     }
     if (fd < 0) {
-        reason = CreateFailure(file, errno);
+        reason = CreateFailure(file, error);
         return false;
     }
     // The replacement keeps the old file's permissions.
@@ -255,12 +373,23 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, std::string& r
         reason = Phrase(errno);
         ok = false;
     }
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
-        reason = Phrase(errno);
-        ok = false;
-    }
-    if (!ok) ::unlink(temp.c_str());
+    guard.Finish([&] {
+        if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+            reason = Phrase(errno);
+            ok = false;
+        }
+        if (!ok) ::unlink(temp.c_str());
+    });
     return ok;
+}
+
+std::string ReplaceRefusal(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if ((st.st_mode & 0222) == 0) return "it is read-only";
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return "you may not write it";
+    if (st.st_uid != ::geteuid()) return "it belongs to another user";
+    return {};
 }
 
 #endif

@@ -2,35 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <tuple>
-#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Bitmap.h"
+#include "platform/FontFace.h"
 #include "platform/Types.h"
-
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
 
 namespace partivo {
 namespace {
-
-struct Glyph {
-    int width = 0, height = 0, xoff = 0, yoff = 0;
-    int advance = 0;            // pixels
-    float exactAdvance = 0.0f;  // pixels, before rounding
-    std::vector<unsigned char> alpha;
-};
-
-struct FaceFile {
-    std::vector<unsigned char> data;
-    stbtt_fontinfo info{};
-    bool ok = false;
-};
 
 class FontCache {
   public:
@@ -39,51 +21,25 @@ class FontCache {
         return cache;
     }
 
-    // Liberation Sans has the metrics of the narrow sans-serif the program's
-    // sizes were made for.
-    const FaceFile* Face(bool bold, bool italic) {
-        static constexpr const char* kFiles[4] = {
-            "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-            "LiberationSans-BoldItalic.ttf"};
+    // The face, loaded once. A face that cannot be loaded (it is reported as
+    // a data problem) is stood in for by another that can, regular first:
+    // text in the wrong weight is still text. nullptr when none can.
+    const FontFace* Face(bool bold, bool italic) {
         const int index = (bold ? 1 : 0) + (italic ? 2 : 0);
-        auto& slot = faces_[index];
-        if (!slot) {
-            slot = std::make_unique<FaceFile>();
-            const auto file = AssetDir() / "fonts" / kFiles[index];
-            std::ifstream in(file, std::ios::binary);
-            slot->data.assign(std::istreambuf_iterator<char>(in), {});
-            slot->ok = !slot->data.empty() &&
-                       stbtt_InitFont(&slot->info, slot->data.data(),
-                                      stbtt_GetFontOffsetForIndex(slot->data.data(), 0)) != 0;
+        if (const FontFace* own = Own(index)) return own;
+        for (int other = 0; other < 4; ++other) {
+            if (const FontFace* face = Own(other)) return face;
         }
-        return slot->ok ? slot.get() : nullptr;
+        return nullptr;
     }
 
-    const Glyph& GlyphFor(const Font& font, char32_t cp) {
+    const GlyphImage& GlyphFor(const Font& font, char32_t cp) {
         const auto key = std::make_tuple(font.bold, font.italic, font.pixelHeight, cp);
         auto it = glyphs_.find(key);
         if (it != glyphs_.end()) return it->second;
-        Glyph g;
-        if (const FaceFile* face = Face(font.bold, font.italic)) {
-            const float scale =
-                stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
-            int index = stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp));
-            if (index == 0) index = stbtt_FindGlyphIndex(&face->info, 0xFFFD);
-            int adv = 0, lsb = 0;
-            stbtt_GetGlyphHMetrics(&face->info, index, &adv, &lsb);
-            g.exactAdvance = static_cast<float>(adv) * scale;
-            g.advance = static_cast<int>(std::lround(g.exactAdvance));
-            int x0, y0, x1, y1;
-            stbtt_GetGlyphBitmapBox(&face->info, index, scale, scale, &x0, &y0, &x1, &y1);
-            g.width = std::max(0, x1 - x0);
-            g.height = std::max(0, y1 - y0);
-            g.xoff = x0;
-            g.yoff = y0;
-            g.alpha.resize(static_cast<std::size_t>(g.width) * g.height);
-            if (!g.alpha.empty()) {
-                stbtt_MakeGlyphBitmap(&face->info, g.alpha.data(), g.width, g.height, g.width,
-                                      scale, scale, index);
-            }
+        GlyphImage g;
+        if (const FontFace* face = Face(font.bold, font.italic)) {
+            g = face->Render(cp, font.pixelHeight);
         } else {
             g.advance = std::max(1, font.pixelHeight / 2);
             g.exactAdvance = static_cast<float>(g.advance);
@@ -91,33 +47,48 @@ class FontCache {
         return glyphs_.emplace(key, std::move(g)).first->second;
     }
 
-    // The kerning between two letters in pixels, as the toolkit applies it.
     float Kerning(const Font& font, char32_t left, char32_t right) {
-        const FaceFile* face = Face(font.bold, font.italic);
-        if (!face) return 0.0f;
-        const float scale =
-            stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
-        return static_cast<float>(stbtt_GetCodepointKernAdvance(&face->info, static_cast<int>(left),
-                                                                static_cast<int>(right))) *
-               scale;
+        const FontFace* face = Face(font.bold, font.italic);
+        return face ? face->Kerning(left, right, font.pixelHeight) : 0.0f;
     }
 
-    // Ascent, descent and line gap in pixels, each rounded as the window toolkit rounds them.
     std::tuple<int, int, int> VerticalMetrics(const Font& font) {
-        const FaceFile* face = Face(font.bold, font.italic);
+        const FontFace* face = Face(font.bold, font.italic);
         if (!face) return {font.pixelHeight, font.pixelHeight / 4, 0};
-        const float scale =
-            stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(font.pixelHeight));
-        int ascent, descent, gap;
-        stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
-        return {static_cast<int>(std::lround(ascent * scale)),
-                static_cast<int>(std::lround(-descent * scale)),
-                static_cast<int>(std::lround(gap * scale))};
+        const auto m = face->Metrics(font.pixelHeight);
+        return {m.ascent, m.descent, m.lineGap};
+    }
+
+    // Loads every face not tried yet; the faces that cannot be used.
+    int Missing() {
+        int missing = 0;
+        for (int index = 0; index < 4; ++index) missing += Own(index) ? 0 : 1;
+        return missing;
+    }
+
+    void Reset() {
+        for (int index = 0; index < 4; ++index) {
+            faces_[index].reset();
+            tried_[index] = false;
+        }
+        glyphs_.clear();
     }
 
   private:
-    std::unique_ptr<FaceFile> faces_[4];
-    std::map<std::tuple<bool, bool, int, char32_t>, Glyph> glyphs_;
+    const FontFace* Own(int index) {
+        if (!tried_[index]) {
+            tried_[index] = true;
+            const auto file = AssetDir() / "fonts" / kFontFiles[index];
+            std::string problem;
+            faces_[index] = FontFace::Load(file, problem);
+            if (!faces_[index]) ReportDataProblem(file.string() + ": " + problem);
+        }
+        return faces_[index].get();
+    }
+
+    std::unique_ptr<FontFace> faces_[4];
+    bool tried_[4] = {};
+    std::map<std::tuple<bool, bool, int, char32_t>, GlyphImage> glyphs_;
 };
 
 Color Blend(Color under, Color over, int alpha) {
@@ -127,6 +98,10 @@ Color Blend(Color under, Color over, int alpha) {
 }
 
 }  // namespace
+
+int MissingFontFaces() { return FontCache::Get().Missing(); }
+
+void ReloadFonts() { FontCache::Get().Reset(); }
 
 int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
 
@@ -188,7 +163,7 @@ Rect TextBounds(const Font& font, int x, int y, std::string_view utf8) {
     Rect ink;
     int penX = x;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
+        const GlyphImage& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
         const int gx = penX + g.xoff, gy = baseline + g.yoff;
         ink = Bounds(ink, Rect{gx, gy, gx + g.width, gy + g.height});
         penX += g.advance;
@@ -217,7 +192,7 @@ void DrawText(Bitmap& target, const Rect& clip, int x, int y, const Font& font,
                  std::min(clip.right, target.Width()), std::min(clip.bottom, target.Height())};
     int penX = x;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const Glyph& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
+        const GlyphImage& g = cache.GlyphFor(font, NextCodePoint(utf8, pos));
         const int gx = penX + g.xoff, gy = baseline + g.yoff;
         // Only the glyph's rows and columns inside the clip.
         const int firstRow = std::max(0, c.top - gy), endRow = std::min(g.height, c.bottom - gy);

@@ -1,5 +1,5 @@
-// Fonts: a description the canvas carries, and the rasterizer behind it
-// (Liberation Sans shipped in assets/fonts, drawn with stb_truetype).
+// Fonts: a description the canvas carries, and the faces behind it
+// (Liberation Sans shipped in assets/fonts, see FontFace).
 #pragma once
 
 #include <string>
@@ -19,6 +19,20 @@ struct Font {
     Color color = kBlack;
     friend bool operator==(const Font&, const Font&) = default;
 };
+
+// Loads the four faces the canvas draws with (regular, bold, italic, bold
+// italic) where not done yet, and says how many cannot be used. Each that
+// cannot is reported as a data problem (ReportDataProblem), and its text is
+// drawn in one that can; without any, text is measured but not drawn.
+int MissingFontFaces();
+// Forgets the faces, so that the next text loads them from the data folder again (for tests).
+void ReloadFonts();
+
+// The faces' files in assets/fonts: regular, bold, italic, bold italic.
+// Liberation Sans has the metrics of the narrow sans-serif the program's
+// sizes were made for.
+inline constexpr const char* kFontFiles[4] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                              "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"};
 
 // Points to pixels on the 96-dpi screen the program's sizes were designed for.
 int PointsToPixels(int points);

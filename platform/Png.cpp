@@ -49,19 +49,21 @@ std::vector<Color> ReadPalette(std::string_view text) {
     return palette;
 }
 
-// Whether every chunk up to IEND lies inside the file. stb_image reserves
-// what a chunk's length claims before it looks at the file's end, so 69
-// bytes can make it ask for 2 GB.
-bool ChunksFit(std::string_view text) {
+// Why the chunks do not hold together: every chunk up to IEND must lie
+// inside the file. stb_image reserves what a chunk's length claims before it
+// looks at the file's end, so 69 bytes can make it ask for 2 GB; and it
+// decodes a file cut off between chunks as far as it goes, the rest black.
+std::string ChunkProblem(std::string_view text) {
     const auto* png = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t pos = 8;
     while (pos + 8 <= text.size()) {
         const std::size_t length = BigEndian32(&png[pos]);
-        if (length > text.size() || pos + 12 + length > text.size()) return false;
-        if (std::memcmp(&png[pos + 4], "IEND", 4) == 0) return true;
+        if (length > text.size() || pos + 12 + length > text.size())
+            return "damaged PNG: a chunk runs past the end of the file (is it cut off?)";
+        if (std::memcmp(&png[pos + 4], "IEND", 4) == 0) return {};
         pos += 12 + length;
     }
-    return true;
+    return "damaged PNG: the file ends before its last chunk (is it cut off?)";
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ bool ChunksFit(std::string_view text) {
 std::optional<Bitmap> LoadPng(const std::filesystem::path& file, std::string* error) {
     FileBytes read = ReadWholeFile(file, kMaxPngBytes);
     if (read.problem != ReadProblem::None) {
-        if (error) *error = "cannot read " + file.string() + ": " + read.reason;
+        if (error) *error = file.string() + ": " + read.reason;
         return std::nullopt;
     }
     auto bitmap = DecodePng(read.bytes, error);
@@ -95,7 +97,7 @@ std::optional<Bitmap> DecodePng(std::string_view png, std::string* error) {
     // Refused before decoding: the header alone can ask for gigabytes.
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(data, size, &w, &h, &channels)) return fail(stbFailure());
-    if (!ChunksFit(png)) return fail("damaged PNG: a chunk runs past the end of the file");
+    if (std::string problem = ChunkProblem(png); !problem.empty()) return fail(problem);
     if (w <= 0 || h <= 0 || w > kMaxPngSide || h > kMaxPngSide) {
         return fail(std::to_string(w) + " x " + std::to_string(h) + " pixels is more than " +
                     std::to_string(kMaxPngSide) + " each way");

@@ -558,6 +558,11 @@ std::vector<UiText> BuildTexts() {
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description text cannot be read"}},
                  "%s is the file's full path."});
+    t.push_back({"Some of Partivo's files are missing or damaged. It goes on without them, but what "
+                 "they hold is not shown as it should be:",
+                 "shell/qt/DataCheck.cpp",
+                 {{"ShowError", "Error box at start when pictures, fonts or texts are missing or damaged"}},
+                 "A list of the files follows, one a line, each with what is wrong with it (in English)."});
     t.push_back({"Cannot open file %s: it is not a text file",
                  "shell/Description.cpp",
                  {{"ShowError", "Error box when a description's name is a folder, a device or a pipe"}},

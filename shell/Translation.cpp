@@ -21,9 +21,21 @@ std::vector<PoError> UseLanguage(const Language& language) {
         SetCatalogue(PseudoCatalogue(pot));
         return pot.errors;
     }
-    const PoFile po = ReadPoFile(CatalogueDir() / (std::string(language.code) + ".po"));
+    PoFile po = ReadPoFile(CatalogueDir() / (std::string(language.code) + ".po"));
     SetCatalogue(Catalogue::FromPo(po, std::string(language.code)));
-    return po.errors;
+    const std::string forms = po.HeaderField("Plural-Forms");
+    if (!forms.empty() && !PluralRule::Parse(forms)) {
+        po.errors.push_back({0, "its Plural-Forms cannot be used; plurals follow English's rule "
+                                "(one form for 1, another for every other number)"});
+    }
+    return std::move(po.errors);
+}
+
+std::string CatalogueMessage(const Language& language, const PoError& error) {
+    std::string message(language.code);
+    message += " catalogue";
+    if (error.line > 0) message += ", line " + std::to_string(error.line);
+    return message + ": " + error.message;
 }
 
 std::string LanguageProblemsText(const std::vector<PoError>& problems) {

@@ -23,6 +23,8 @@ std::filesystem::path CatalogueDir();
 // (or what of it could be read) and returns what went wrong; the program
 // goes on either way.
 std::vector<PoError> UseLanguage(const Language& language);
+// One of those, for a message: "de catalogue, line 12: why".
+std::string CatalogueMessage(const Language& language, const PoError& error);
 
 // What a window tells the pupil when UseLanguage went wrong: that the
 // translation could not be read in full and the rest is English, then the

@@ -17,6 +17,7 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/Files.h"
+#include "platform/FontFace.h"
 #include "platform/Random.h"
 #include "shell/Describe.h"
 #include "shell/Fonts.h"
@@ -749,7 +750,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face) {
                                              "LiberationSans-BoldItalic.ttf"};
     static std::string bytes;
     bytes.clear();
-    if (face >= 0 && face < 3) bytes = ReadWholeFile(AssetDir() / "fonts" / kFiles[face], 1 << 20).bytes;
+    // Read and checked as the core's own faces are; nothing when it cannot be
+    // used, and the page keeps the browser's sans-serif.
+    std::string problem;
+    if (face >= 0 && face < 3) bytes = ReadFontFile(AssetDir() / "fonts" / kFiles[face], problem);
     g_fontSize = static_cast<int>(bytes.size());
     return reinterpret_cast<const std::uint8_t*>(bytes.data());
 }

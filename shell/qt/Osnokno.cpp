@@ -12,7 +12,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -22,6 +24,7 @@
 #include "simulation/Controls.h"
 #include "graphs/GraphTexts.h"
 #include "shell/qt/Asker.h"
+#include "shell/qt/DataCheck.h"
 #include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
@@ -629,6 +632,8 @@ void TGlavnoOkno::Relayout() {
         TlakVolumenSB->setValue(world_->PressureExperiment->PistonX());
     }
     DisplayChanged();
+    // The artwork of another pixel scale may be missing: said after the resize.
+    QTimer::singleShot(0, this, [this] { SayDataProblems(this, asker_); });
 }
 
 void TGlavnoOkno::ScaleImageViews() {
@@ -694,6 +699,8 @@ void TGlavnoOkno::FormActivate() {
 
     PlaceSubstanceButtons();
     PlaceLatticePanel();
+    // What of the data is missing or damaged, in one box, before the first chapter.
+    SayDataProblems(this, asker_);
     ShowChapter();
 
     SekvencaCombo->setCurrentIndex(0);
@@ -748,6 +755,9 @@ void TGlavnoOkno::ShowChapter() {
                          world_->Lattice());
     ShowGraph();
     DisplayChanged();
+    // A text that cannot be read is said over the new chapter, not over the
+    // old one's picture with the new one's title.
+    if (!descriptionError_.isEmpty()) asker_.ShowError(this, std::exchange(descriptionError_, {}));
 }
 
 void TGlavnoOkno::RefreshDescription(bool pupilActed) {
@@ -854,7 +864,7 @@ void TGlavnoOkno::SelectChapterItem(int index) { SekvencaCombo->setCurrentIndex(
 bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
     const DescriptionText text = ReadDescription(fileName);
     if (!text.ok) {
-        asker_.ShowError(this, ToQString(text.error));
+        descriptionError_ = ToQString(text.error);
         return false;
     }
     OpisMemo->setPlainText(ToQString(JoinLines(text.lines)));

@@ -243,6 +243,7 @@ protected:
     WindowLayout layout_;
     std::unique_ptr<World> world_;
     bool setUpDone_ = false;
+    QString descriptionError_;  // said once the chapter is shown
     QString gravityText_;  // the gravity field's text last handled
     QTimer* timers_[3] = {};
     bool frameAsked_ = false;  // AskForFrame is posted and has not run yet

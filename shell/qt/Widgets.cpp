@@ -15,34 +15,49 @@
 
 #include "i18n/Catalogue.h"
 #include "platform/Assets.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/FontFace.h"
+#include "platform/Png.h"
 
 namespace partivo {
 
 namespace {
 
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+QString RegisterFontFile(const std::filesystem::path& file) {
+    std::string problem;
+    const std::string bytes = ReadFontFile(file, problem);
+    if (bytes.empty()) {
+        ReportDataProblem(file.string() + ": " + problem);
+        return {};
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        ReportDataProblem(file.string() + ": the window system cannot use it as a font");
+        return {};
+    }
+    return families.front();
+}
+
 // The shipped Liberation Sans: the metrics of the narrow sans-serif the sizes
-// were made for, on every system. Registered once; if it cannot be loaded,
-// the system's sans-serif.
+// were made for, on every system.
 QString SansFamily() {
     static const QString family = [] {
         QString found;
-        for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                 "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}) {
-            const QString path = QString::fromStdString((AssetDir() / "fonts" / file).string());
-            const int id = QFontDatabase::addApplicationFont(path);
-            if (id >= 0 && found.isEmpty()) {
-                const QStringList families = QFontDatabase::applicationFontFamilies(id);
-                if (!families.isEmpty()) found = families.front();
-            }
+        for (const char* name : kFontFiles) {
+            const QString registered = RegisterFontFile(AssetDir() / "fonts" / name);
+            if (found.isEmpty()) found = registered;
         }
         return found;
     }();
     return family;
 }
-
-QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-}  // namespace
 
 QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -89,9 +104,15 @@ void ApplyBox(QWidget* widget, const Box& box) {
 }
 
 QPixmap AssetPixmap(const QString& name) {
-    const QString path = QString::fromStdString((AssetDir() / name.toStdString()).string());
+    const auto file = AssetDir() / name.toStdString();
+    const FileBytes read = ReadWholeFile(file, kMaxPngBytes);
     QPixmap pixmap;
-    pixmap.load(path);
+    if (read.problem != ReadProblem::None) {
+        ReportDataProblem(file.string() + ": " + read.reason);
+    } else if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(read.bytes.data()),
+                                    static_cast<uint>(read.bytes.size()), "PNG")) {
+        ReportDataProblem(file.string() + ": damaged PNG");
+    }
     return pixmap;
 }
 

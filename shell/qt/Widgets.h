@@ -12,6 +12,7 @@
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,20 @@ namespace partivo {
 QString ToQString(std::string_view utf8);
 // An English text in the current language.
 QString Translated(std::string_view msgid);
+// Gives the toolkit a font file's bytes, read and checked as every file is
+// (given a path, the toolkit would block on a pipe and read a device for
+// ever): the family it adds, or empty and a data problem reported.
+QString RegisterFontFile(const std::filesystem::path& file);
+// The family of the shipped faces, registered the first time; empty when
+// none can be, and the system's sans-serif stands in.
+QString SansFamily();
 QFont ToQFont(const FontStyle& style);
 // Sets the font and its colour on a widget.
 void ApplyFont(QWidget* widget, const FontStyle& style);
 void ApplyBox(QWidget* widget, const Box& box);
 
-// An asset picture, or a null pixmap when it is missing.
+// An asset picture, read as every file is; a null pixmap, and a data
+// problem reported, when it is missing or damaged.
 QPixmap AssetPixmap(const QString& name);
 // The program icon from the icon-*.png files present.
 QIcon ProgramIcon();

@@ -14,8 +14,10 @@
 
 #include "base/Globali.h"
 #include "platform/BuildInfo.h"
+#include "platform/Terminal.h"
 #include "shell/Translation.h"
 #include "shell/qt/Asker.h"
+#include "shell/qt/DataCheck.h"
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
 #include "shell/qt/Widgets.h"
@@ -30,21 +32,46 @@ constexpr int kNoDisplayStatus = 3;
 
 QtMessageHandler qtHandler = nullptr;
 bool displayRefused = false;
+bool pluginMissing = false;
 
-// Qt ends a program that finds no display with abort() and advice to
-// reinstall it. Say what is wrong instead, and end normally.
+std::string Printable(const QString& text) { return partivo::ForTerminal(text.toStdString()); }
+
+// Qt ends a program that finds no display, or no window system of the name
+// QT_QPA_PLATFORM gives, with abort() and advice to reinstall it. Say what is
+// wrong instead, and end normally.
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("could not connect to display"))) {
         displayRefused = true;
         return;
     }
-    if (displayRefused && type != QtFatalMsg && message.contains(QLatin1String("platform plugin"))) return;
-    if (displayRefused && type == QtFatalMsg) {
-        const char* name = std::getenv("DISPLAY");
-        std::fprintf(stderr,
-                     "partivo: cannot show the window: no X server answers on the display \"%s\" "
-                     "(DISPLAY names one that is not running, or this user may not use it)\n",
-                     name ? name : "");
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Could not find the Qt platform plugin"))) {
+        pluginMissing = true;
+        return;
+    }
+    const bool aboutPlugin = message.contains(QLatin1String("platform plugin"));
+    if ((displayRefused || pluginMissing) && type != QtFatalMsg && aboutPlugin) return;
+    if (type == QtFatalMsg && aboutPlugin && (displayRefused || pluginMissing)) {
+        const char* display = std::getenv("DISPLAY");
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (pluginMissing) {
+            // Qt's message ends with the names it has.
+            const qsizetype at = message.indexOf(QLatin1String("Available platform plugins are:"));
+            const QString known = at < 0 ? QString() : message.mid(at + 31).trimmed();
+            std::fprintf(stderr,
+                         "partivo: cannot show the window: there is no window system \"%s\" "
+                         "(QT_QPA_PLATFORM)%s%s\n",
+                         partivo::ForTerminal(platform ? platform : "").c_str(),
+                         known.isEmpty() ? "" : "; there are: ", Printable(known).c_str());
+        } else if (display == nullptr || *display == '\0') {
+            std::fprintf(stderr,
+                         "partivo: cannot show the window: DISPLAY is not set, so there is no X "
+                         "server to show it on\n");
+        } else {
+            std::fprintf(stderr,
+                         "partivo: cannot show the window: no X server answers on the display \"%s\" "
+                         "(DISPLAY names one that is not running, or this user may not use it)\n",
+                         partivo::ForTerminal(display).c_str());
+        }
         std::fflush(stderr);
         std::_Exit(kNoDisplayStatus);
     }
@@ -82,8 +109,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     for (const partivo::PoError& e : partivo::UseLanguage(*language)) {
-        std::fprintf(stderr, "partivo: %s catalogue, line %d: %s\n", std::string(language->code).c_str(),
-                     e.line, e.message.c_str());
+        std::fprintf(stderr, "partivo: %s\n",
+                     partivo::ForTerminal(partivo::CatalogueMessage(*language, e)).c_str());
     }
     const auto started = std::chrono::steady_clock::now();
     qtHandler = qInstallMessageHandler(OnQtMessage);
@@ -97,6 +124,8 @@ int main(int argc, char* argv[]) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+    // What is missing is said once the window is set up (SayDataProblems).
+    partivo::CheckStartupData();
 
     // The window covers the screen less its panels and task bars, frame included.
     partivo::TDesktopAsker asker;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <stdexcept>
 
 #include "shell/qt/Asker.h"
@@ -20,13 +21,17 @@ public:
     QStringList errors;
     QList<QDialog*> modals;
     QList<QUrl> urls;
+    std::function<void()> whileErrorShown;  // run as an error box would be on the screen
 
     bool AskExit(QWidget*) override {
         ++exitQuestions;
         if (throwOnExit) throw std::runtime_error("no answer");
         return exitAnswer;
     }
-    void ShowError(QWidget*, const QString& message) override { errors << message; }
+    void ShowError(QWidget*, const QString& message) override {
+        errors << message;
+        if (whileErrorShown) whileErrorShown();
+    }
     void RunModal(QDialog* dialog) override { modals << dialog; }
     void OpenUrl(const QUrl& url) override { urls << url; }
 };

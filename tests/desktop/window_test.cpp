@@ -1096,6 +1096,25 @@ TEST_F(Window, MissingDescriptionEndsTheChapterChange) {
     EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
 }
 
+// While the box of a missing text is open the window shows the chapter it
+// went to: its title over its own picture, not over the last chapter's.
+TEST_F(Window, MissingDescriptionIsSaidOverTheNewChapter) {
+    Open(800, 600);
+    std::filesystem::remove(dir_ / "DES2.QDT");
+    QString title;
+    std::vector<Color> shown;
+    asker_.whileErrorShown = [&] {
+        // A box's own event loop paints what is due.
+        QCoreApplication::processEvents();
+        title = Title();
+        shown = Pixels(ShownDisplay());
+    };
+    Click(window_->NaprejGumb);
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_EQ(title.toStdString(), std::string(ChapterTitles[2]) + std::string(MoleculeSubtitles[1]));
+    EXPECT_EQ(shown, DisplayPixels()) << "the display still showed chapter 1's tree";
+}
+
 // Without the first chapter's text the set-up reports it once and still finishes.
 TEST_F(Window, MissingFirstDescriptionAtSetUp) {
     Open(800, 600, "DES1.QDT");

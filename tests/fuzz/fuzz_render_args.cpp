@@ -31,12 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         o.lattice > 3) {
         std::abort();
     }
-    if (o.screenWidth < 320 || o.screenHeight < 240 || o.screenWidth > 16384 ||
-        o.screenHeight > 16384) {
+    if (o.screenWidth < 320 || o.screenHeight < 240 || o.screenWidth * o.scale > kMaxDrawnSide ||
+        o.screenHeight * o.scale > kMaxDrawnSide) {
         std::abort();
     }
     if (TotalSteps(o.actions) > kMaxStepsPerRun) std::abort();
-    if (o.pngFile == "-") std::abort();
+    // No file option takes an option for its name, and no picture goes to standard output.
+    for (const std::string* file : {&o.pngFile, &o.graphFile, &o.manometerFile, &o.jsonFile, &o.describeFile}) {
+        if (file->size() > 1 && (*file)[0] == '-') std::abort();
+    }
+    if (o.pngFile == "-" || o.graphFile == "-" || o.manometerFile == "-") std::abort();
+    if (!o.manometerFile.empty() && o.chapter != 5) std::abort();
     for (const Action& a : o.actions) {
         if (a.name.empty() || a.name.find(',') != std::string::npos) std::abort();
     }

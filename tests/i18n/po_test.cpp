@@ -250,3 +250,27 @@ TEST_F(PoFiles, RefusesWhatIsNoCatalogue) {
 
 }  // namespace
 }  // namespace partivo
+
+namespace partivo {
+namespace {
+
+// A file of junk has an error on every line: the first are listed, the rest counted.
+TEST(Po, ErrorsOfAJunkFileAreCappedAndCounted) {
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk += "junk" + std::to_string(i) + " line\n\n";
+    const PoFile po = ParsePo(junk);
+    ASSERT_EQ(po.errors.size(), kMaxPoErrors + 1);
+    EXPECT_EQ(po.errors[0].line, 1);
+    EXPECT_EQ(po.errors.back().line, 0);
+    EXPECT_EQ(po.errors.back().message, std::to_string(5000 - kMaxPoErrors) + " more errors after these");
+}
+
+// An error quotes at most the start of a long line.
+TEST(Po, ErrorsQuoteTheStartOfALongLine) {
+    const PoFile po = ParsePo(std::string(100000, 'k') + " x\n");
+    ASSERT_EQ(po.errors.size(), 1u);
+    EXPECT_LT(po.errors[0].message.size(), 80u) << po.errors[0].message;
+}
+
+}  // namespace
+}  // namespace partivo

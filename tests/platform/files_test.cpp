@@ -56,6 +56,39 @@ TEST_F(Files, RegularFileIsReplacedKeepingItsMode) {
     EXPECT_EQ(Entries(), 1);
 }
 
+// A name as long as the folder takes is written: the temporary file's name
+// keeps only the start of it.
+TEST_F(Files, NameAsLongAsTheFolderTakesIsWritten) {
+    if (!test::kSpecialFiles) GTEST_SKIP() << "node's file system under WebAssembly names its own limit";
+    const long most = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(most, 8);
+    for (const std::string& name : {std::string(static_cast<std::size_t>(most), 'n'),
+                                    std::string(static_cast<std::size_t>(most) / 2, 'x') + std::string(static_cast<std::size_t>(most) / 4, '\xC5')}) {
+        std::string reason;
+        ASSERT_TRUE(WriteWholeFile(dir / name, "bytes", reason)) << reason;
+        EXPECT_EQ(Slurp(dir / name), "bytes");
+    }
+    EXPECT_EQ(Entries(), 2);
+}
+
+// What cp would not replace without being told: a read-only file, and
+// another user's. A file that is not there, or not a regular file, is not
+// refused here.
+TEST_F(Files, ReplaceRefusalNamesWhatStandsAgainstIt) {
+    Put(dir / "mine", "x");
+    EXPECT_EQ(ReplaceRefusal(dir / "mine"), "");
+    EXPECT_EQ(ReplaceRefusal(dir / "missing"), "");
+    EXPECT_EQ(ReplaceRefusal(dir), "");
+    Put(dir / "read-only", "x");
+    fs::permissions(dir / "read-only", fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(ReplaceRefusal(dir / "read-only"), "it is read-only");
+    if (::geteuid() == 0) {
+        Put(dir / "theirs", "x");
+        ASSERT_EQ(::chown((dir / "theirs").c_str(), 65534, 65534), 0);
+        EXPECT_EQ(ReplaceRefusal(dir / "theirs"), "it belongs to another user");
+    }
+}
+
 // A user's file named like the old temporary file is left alone.
 TEST_F(Files, FileNamedLikeATemporaryIsNotTouched) {
     Put(dir / "a.json.tmp", "mine");

@@ -101,10 +101,41 @@ TEST(Png, EmptyOrCutBytesAreRefused) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSize) {
+// A file cut off between chunks is refused: stb_image would decode it as far
+// as it goes and leave the rest black.
+TEST(Png, FileCutBeforeItsEndChunkIsRefused) {
+    const std::string png = SmallPng();
+    const std::size_t iend = png.size() - 12;  // the last chunk, IEND, is 12 bytes
+    ASSERT_EQ(png.compare(iend + 4, 4, "IEND"), 0);
+    std::string error;
+    EXPECT_FALSE(DecodePng(png.substr(0, iend), &error));
+    EXPECT_NE(error.find("cut off"), std::string::npos) << error;
+    EXPECT_TRUE(DecodePng(png, &error)) << error;
+}
+
+TEST(Assets, MissingAssetGivesAPlaceholderOfTheExpectedSizeAndIsReported) {
+    ForgetDataProblems();
     const Bitmap b = LoadAsset("no-such-picture.png", 12, 7);
     EXPECT_EQ(b.Width(), 12);
     EXPECT_EQ(b.Height(), 7);
+    EXPECT_EQ(b.At(3, 3), Rgb(255, 0, 255));
+    LoadAsset("no-such-picture.png", 12, 7);
+    const std::vector<std::string> problems = TakeDataProblems();
+    ASSERT_EQ(problems.size(), 1u) << "said once";
+    EXPECT_NE(problems[0].find("no-such-picture.png: "), std::string::npos) << problems[0];
+    EXPECT_TRUE(TakeDataProblems().empty());
+}
+
+// A picture of another size would be cut from at the wrong places: it is
+// the placeholder's, and said.
+TEST(Assets, PictureOfAnotherSizeIsAPlaceholder) {
+    ForgetDataProblems();
+    const Bitmap b = LoadAsset("thermometer.png", 289, 556);
+    EXPECT_EQ(b.Width(), 289);
+    EXPECT_EQ(b.At(100, 100), Rgb(255, 0, 255));
+    const std::vector<std::string> problems = TakeDataProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("43 x 163 pixels, not 289 x 556"), std::string::npos) << problems[0];
 }
 
 // The build tree is laid out as an install: the tests find the data the

@@ -121,7 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ValueAfterEquals", "--chapter=4", "--chapter 4"},
         BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
         BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"},
-        BadCase{"GraphOfAModel", "--chapter 2 --graph a-graph.png", "only the experiments"}),
+        BadCase{"GraphOfAModel", "--chapter 2 --graph a-graph.png", "only the experiments"},
+        // An empty action is named by its place; the list is not repeated.
+        BadCase{"EmptyActionBetweenTwo", "--chapter 4 --do steps:1,,up:2", "action 2 is empty (two commas, after \"steps:1\")"},
+        BadCase{"EmptyActionFirst", "--chapter 4 --do ,steps:1", "action 1 is empty (a comma at the start)"},
+        BadCase{"EmptyActionLast", "--chapter 4 --do steps:1,up:1,", "action 3 is empty (a comma at the end"},
+        BadCase{"NoActions", "--chapter 4 --do ''", "--do: no actions given"},
+        BadCase{"ActionWithoutName", "--chapter 4 --do steps:1,:5", "action 2 has no name: \":5\""},
+        // A long or hostile value is cut and escaped in the message.
+        BadCase{"EscapeInArgument", "--chapter 4 \"$(printf -- '--\\033[31mred')\"", "unknown argument \"--\\x1B[31mred\""},
+        BadCase{"RawBytesInArgument", "--chapter 4 \"$(printf -- '--\\377\\007')\"", "\"--\\xFF\\x07\""},
+        BadCase{"LongArgumentIsCut", "--chapter 4 --screen x$(printf '%0600d' 0)", "x00000000000000000000000000000000000000000000000000000000000...\""},
+        // An option where a file's name was meant.
+        BadCase{"OptionAsPngFile", "--chapter 4 --png --quiet", "--png: expected a file name, got \"--quiet\""},
+        BadCase{"OptionAsJsonFile", "--chapter 4 --json -q", "\"./-q\""},
+        BadCase{"StandardOutputForAPicture", "--chapter 4 --graph -", "--graph: expected a file name"},
+        BadCase{"ManometerOutsideChapter5", "--chapter 4 --manometer m.png", "--manometer: only chapter 5"},
+        // What a run draws is bounded, and the message says by what.
+        BadCase{"ScreenTimesScaleTooLarge", "--chapter 4 --screen 16384x16384 --scale 3",
+                "would draw 49152 x 49152 pixels; at most 8192 each way"},
+        BadCase{"ScreenTooLargeAtOne", "--chapter 4 --screen 8193x600", "at most 8192 each way"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -16,6 +17,8 @@
 #include "shell/Navigation.h"
 #include "shell/Texts.h"
 #include "graphs/GraphTexts.h"
+#include "shell/Translation.h"
+#include "support/TempPath.h"
 
 namespace partivo {
 
@@ -202,6 +205,37 @@ TEST(EnglishTexts, SubstanceTextsFitTheirDialog) {
         const TextFit fit = FitText(SubstanceDescriptionRoom(), JoinLines(text.lines));
         EXPECT_TRUE(fit.fits) << base << ": " << fit.lines << " lines of " << fit.linesAllowed;
     }
+}
+
+}  // namespace
+}  // namespace partivo
+
+namespace partivo {
+namespace {
+
+// A catalogue whose Plural-Forms cannot be used falls back to English's rule,
+// and says so once; a plain catalogue says nothing.
+TEST(CatalogueErrors, UnusablePluralFormsAreSaidOnce) {
+    const auto dir = testing::TempPath("plural-forms");
+    std::filesystem::create_directories(dir / "po");
+    SetDescriptionDir(dir);
+    const Language& german = *FindLanguage("de");
+    for (const auto& [forms, errors] : std::vector<std::pair<std::string, std::size_t>>{
+             {"nplurals=2; plural=(n != 1);", 0},
+             {"nplurals=2; plural=((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))));", 1},
+             {"nplurals=9999999999; plural=n;", 1},
+             {"plural=n/0", 1}}) {
+        std::ofstream(dir / "po" / "de.po") << "msgid \"\"\nmsgstr \"Plural-Forms: " << forms << "\\n\"\n";
+        const std::vector<PoError> said = UseLanguage(german);
+        ASSERT_EQ(said.size(), errors) << forms;
+        if (errors == 1) {
+            EXPECT_NE(said[0].message.find("English's rule"), std::string::npos) << said[0].message;
+            EXPECT_EQ(CatalogueMessage(german, said[0]).rfind("de catalogue: ", 0), 0u);
+        }
+    }
+    UseLanguage(kEnglish);
+    SetDescriptionDir({});
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

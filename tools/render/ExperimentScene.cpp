@@ -61,7 +61,7 @@ class ExperimentScene : public Scene {
             if (action.args.size() != 1) return "volume: expected one position " + range;
             const auto p = ParseInt(action.args[0], kVolumeMinimum, maximum);
             if (!p)
-                return "volume: expected a position " + range + ", got \"" + action.args[0] + "\"";
+                return "volume: expected a position " + range + ", got " + Quoted(action.args[0]);
             world_.VolumeChange(static_cast<int>(*p));
             return {};
         }
@@ -76,7 +76,7 @@ class ExperimentScene : public Scene {
             // Checked like volume: the window's field has its own, forgiving rule.
             if (action.args.size() != 1) return "gravity: expected one value, a whole number 0..10";
             const auto g = ParseInt(action.args[0], 0, 10);
-            if (!g) return "gravity: expected a whole number 0..10, got \"" + action.args[0] + "\"";
+            if (!g) return "gravity: expected a whole number 0..10, got " + Quoted(action.args[0]);
             world_.GravityText(std::to_string(*g));
             return {};
         }
@@ -88,7 +88,7 @@ class ExperimentScene : public Scene {
         if (name == "press" || name == "move" || name == "release") {
             return name + ": only in chapters 2, 8 and 9";
         }
-        return "unknown action \"" + name + "\"";
+        return "unknown action " + Quoted(name);
     }
 
     void SetLook(bool look3D) override { world_.SetLook3D(look3D); }
@@ -166,8 +166,8 @@ class ExperimentScene : public Scene {
             return action.name + ": expected one count, e.g. " + action.name + ":10";
         const auto n = ParseInt(action.args[0], 0, kMaxCount);
         if (!n)
-            return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got \"" +
-                   action.args[0] + "\"";
+            return action.name + ": expected a count 0.." + std::to_string(kMaxCount) + ", got " +
+                   Quoted(action.args[0]);
         count = *n;
         return {};
     }

@@ -45,8 +45,8 @@ class ModelScene : public Scene {
             const auto x = ParseInt(action.args[0], -kMaxCoordinate, kMaxCoordinate);
             const auto y = ParseInt(action.args[1], -kMaxCoordinate, kMaxCoordinate);
             if (!x || !y) {
-                return action.name + ": expected whole pixel positions, got \"" + action.args[0] +
-                       ":" + action.args[1] + "\"";
+                return action.name + ": expected whole pixel positions, got " +
+                       Quoted(action.args[0] + ":" + action.args[1]);
             }
             if (action.name == "press") {
                 world_.MouseDown(static_cast<int>(*x), static_cast<int>(*y));
@@ -60,7 +60,7 @@ class ModelScene : public Scene {
             world_.MouseUp();
             return {};
         }
-        return "unknown action \"" + action.name + "\"";
+        return "unknown action " + Quoted(action.name);
     }
 
     void SetLook(bool look3D) override {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 
+#include "platform/Terminal.h"
+
 namespace partivo::render {
 
 std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, std::int64_t hi) {
@@ -18,14 +20,66 @@ std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, s
     return value;
 }
 
+namespace {
+
+// A value as a message shows it: at most 60 bytes of it, cut between
+// characters; Quoted puts it in quotes.
+std::string Shortened(std::string_view value) {
+    constexpr std::size_t kShown = 60;
+    std::string shown(value);
+    if (shown.size() > kShown) {
+        std::size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
+    }
+    return ForTerminal(shown);
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view value) {
+    // Built up rather than "\"" + ...: GCC 12 at -O3 warns falsely of an
+    // overlapping copy in that.
+    std::string quoted(1, '"');
+    quoted += Shortened(value);
+    quoted += '"';
+    return quoted;
+}
+
+namespace {
+
+// Why `file` cannot be an output's name, or empty: an option, most likely,
+// whose file name was left out.
+std::string FileValueProblem(const std::string& file, bool standardOutput) {
+    if (file.empty()) return standardOutput ? "expected a file name or -" : "expected a file name";
+    if (file == "-") return standardOutput ? std::string() : "expected a file name; - (standard output) takes no picture";
+    if (file[0] == '-') {
+        return "expected a file name, got " + Quoted(file) +
+               ", which looks like an option; a file of that name is written as " + Quoted("./" + file);
+    }
+    return {};
+}
+
+}  // namespace
+
 bool ParseActions(const std::string& list, std::vector<Action>& out, std::string& error) {
+    if (list.empty()) {
+        error = "--do: no actions given";
+        return false;
+    }
     std::size_t pos = 0;
-    while (pos <= list.size()) {
+    std::string previous;
+    for (int number = 1; pos <= list.size(); ++number) {
         std::size_t comma = list.find(',', pos);
         if (comma == std::string::npos) comma = list.size();
         const std::string item = list.substr(pos, comma - pos);
         if (item.empty()) {
-            error = "--do: empty action in \"" + list + "\"";
+            error = "--do: action " + std::to_string(number) + " is empty (" +
+                    (number == 1 ? std::string("a comma at the start")
+                                 : (comma == list.size() ? "a comma at the end, after "
+                                                         : "two commas, after ") +
+                                       Quoted(previous)) +
+                    ")";
             return false;
         }
         Action action;
@@ -39,10 +93,11 @@ bool ParseActions(const std::string& list, std::vector<Action>& out, std::string
                 item.substr(start, colon == std::string::npos ? colon : colon - start));
         }
         if (action.name.empty()) {
-            error = "--do: action without a name in \"" + item + "\"";
+            error = "--do: action " + std::to_string(number) + " has no name: " + Quoted(item);
             return false;
         }
         out.push_back(std::move(action));
+        previous = item;
         pos = comma + 1;
     }
     return true;
@@ -78,14 +133,17 @@ std::string UsageText() {
     return "usage: partivo-render [--screen WxH] [--scale 1..3] [--seed N] --chapter 1..9\n"
            "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--quiet] [--lang CODE] [--png FILE] [--json FILE|-]\n"
-           "                      [--describe FILE|-] [--graph FILE] [--csv FILE|-]\n"
-           "                      [--sample K]\n"
+           "                      [--describe FILE|-] [--graph FILE] [--manometer FILE] [--force]\n"
+           "                      [--csv FILE|-] [--sample K]\n"
            "       partivo-render --version | --help\n"
-           "  --molecule goes with chapter 2, --lattice with chapter 8, --steps, --graph and\n"
-           "  --csv (the readings, a row every K steps of --sample, 10 unless given) with 3..7;\n"
-           "  each option at most once; at most 1000000 steps and 1000000 presses in all.\n"
+           "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7,\n"
+           "  --manometer with 5 (else it is written beside an ordinary --png file), --csv\n"
+           "  with 3..7 (the readings, a row every K steps of --sample, 10 unless given);\n"
+           "  each option at most once; at most 1000000 steps and 1000000 presses in all;\n"
+           "  the screen times the scale at most 8192 pixels each way; each output its own\n"
+           "  file; a read-only file or another user's is replaced only with --force.\n"
            "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:0..10\n"
-           "                           press:X:Y move:X:Y release flat 3d\n";
+           "                           press:X:Y move:X:Y release flat 3d values\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -125,35 +183,35 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto w = x == std::string::npos ? std::nullopt : ParseInt(v.substr(0, x), 320, 16384);
             auto h = x == std::string::npos ? std::nullopt : ParseInt(v.substr(x + 1), 240, 16384);
             if (!w || !h)
-                return fail("--screen: expected WxH (at least 320x240), got \"" + v + "\"");
+                return fail("--screen: expected WxH (at least 320x240), got " + Quoted(v));
             o.screenWidth = static_cast<int>(*w);
             o.screenHeight = static_cast<int>(*h);
         } else if (arg == "--scale") {
             if (!value(v)) return std::nullopt;
             auto k = ParseInt(v, 1, 3);
-            if (!k) return fail("--scale: expected 1, 2 or 3, got \"" + v + "\"");
+            if (!k) return fail("--scale: expected 1, 2 or 3, got " + Quoted(v));
             o.scale = static_cast<int>(*k);
         } else if (arg == "--seed") {
             if (!value(v)) return std::nullopt;
             auto s = ParseInt(v, 0, 4294967295);
-            if (!s) return fail("--seed: expected a whole number 0..4294967295, got \"" + v + "\"");
+            if (!s) return fail("--seed: expected a whole number 0..4294967295, got " + Quoted(v));
             o.seed = static_cast<std::uint32_t>(*s);
         } else if (arg == "--chapter") {
             if (!value(v)) return std::nullopt;
             auto c = ParseInt(v, 1, 9);
-            if (!c) return fail("--chapter: expected 1..9, got \"" + v + "\"");
+            if (!c) return fail("--chapter: expected 1..9, got " + Quoted(v));
             o.chapter = static_cast<int>(*c);
             chapterGiven = true;
         } else if (arg == "--molecule") {
             if (!value(v)) return std::nullopt;
             auto m = ParseInt(v, 1, 4);
-            if (!m) return fail("--molecule: expected 1..4, got \"" + v + "\"");
+            if (!m) return fail("--molecule: expected 1..4, got " + Quoted(v));
             o.molecule = static_cast<int>(*m);
             moleculeGiven = true;
         } else if (arg == "--lattice") {
             if (!value(v)) return std::nullopt;
             auto l = ParseInt(v, 1, 3);
-            if (!l) return fail("--lattice: expected 1..3, got \"" + v + "\"");
+            if (!l) return fail("--lattice: expected 1..3, got " + Quoted(v));
             o.lattice = static_cast<int>(*l);
             latticeGiven = true;
         } else if (arg == "--do") {
@@ -164,47 +222,45 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             steps = ParseInt(v, 0, kMaxStepsPerRun);
             if (!steps && ParseInt(v, 0, std::numeric_limits<std::int64_t>::max())) {
                 return fail("--steps: one run makes at most " + std::to_string(kMaxStepsPerRun) +
-                            " steps (almost three hours of the window's animation), got " + v);
+                            " steps (almost three hours of the window's animation), got " + Quoted(v));
             }
             if (!steps) {
                 return fail("--steps: expected a whole number 0.." +
-                            std::to_string(kMaxStepsPerRun) + ", got \"" + v + "\"");
+                            std::to_string(kMaxStepsPerRun) + ", got " + Quoted(v));
             }
         } else if (arg == "--lang") {
             if (!value(o.language)) return std::nullopt;
-        } else if (arg == "--png") {
-            if (!value(o.pngFile)) return std::nullopt;
-            if (o.pngFile.empty() || o.pngFile == "-") return fail("--png: expected a file name");
-        } else if (arg == "--describe") {
-            if (!value(o.describeFile)) return std::nullopt;
-            if (o.describeFile.empty()) return fail("--describe: expected a file name or -");
-        } else if (arg == "--graph") {
-            if (!value(o.graphFile)) return std::nullopt;
-            if (o.graphFile.empty() || o.graphFile == "-") return fail("--graph: expected a file name");
+        } else if (arg == "--png" || arg == "--graph" || arg == "--manometer") {
+            std::string& file = arg == "--png" ? o.pngFile : arg == "--graph" ? o.graphFile : o.manometerFile;
+            if (!value(file)) return std::nullopt;
+            if (std::string why = FileValueProblem(file, false); !why.empty()) return fail(arg + ": " + why);
+        } else if (arg == "--json" || arg == "--describe") {
+            std::string& file = arg == "--json" ? o.jsonFile : o.describeFile;
+            if (!value(file)) return std::nullopt;
+            if (std::string why = FileValueProblem(file, true); !why.empty()) return fail(arg + ": " + why);
         } else if (arg == "--csv") {
             if (!value(o.csvFile)) return std::nullopt;
-            if (o.csvFile.empty()) return fail("--csv: expected a file name or -");
+            if (std::string why = FileValueProblem(o.csvFile, true); !why.empty()) return fail(arg + ": " + why);
         } else if (arg == "--sample") {
             if (!value(v)) return std::nullopt;
             auto k = ParseInt(v, 1, kMaxStepsPerRun);
             if (!k) {
                 return fail("--sample: expected a number of steps 1.." +
-                            std::to_string(kMaxStepsPerRun) + ", got \"" + v + "\"");
+                            std::to_string(kMaxStepsPerRun) + ", got " + Quoted(v));
             }
             o.sample = static_cast<int>(*k);
-        } else if (arg == "--json") {
-            if (!value(o.jsonFile)) return std::nullopt;
-            if (o.jsonFile.empty()) return fail("--json: expected a file name or -");
         } else if (arg == "--quiet" || arg == "-q") {
             o.quiet = true;
+        } else if (arg == "--force") {
+            o.force = true;
         } else if (arg.empty()) {
             return fail("an empty argument; --help lists the options");
         } else if (const auto eq = arg.find('=');
                    arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            return fail("unknown argument \"" + arg + "\"; give the value after a space: " +
-                        arg.substr(0, eq) + " " + arg.substr(eq + 1));
+            return fail("unknown argument " + Quoted(arg) + "; give the value after a space: " +
+                        Shortened(arg.substr(0, eq)) + " " + Shortened(arg.substr(eq + 1)));
         } else {
-            return fail("unknown argument \"" + arg + "\"; --help lists the options");
+            return fail("unknown argument " + Quoted(arg) + "; --help lists the options");
         }
     }
     if (!chapterGiven) return fail("--chapter: missing (1..9)");
@@ -228,6 +284,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (seen.count("--sample") && o.csvFile.empty()) {
         return fail("--sample: goes with --csv, the file the rows are written to");
+    }
+    if (!o.manometerFile.empty() && o.chapter != 5) {
+        return fail("--manometer: only chapter 5, the gas pressure, has a manometer; " + chapter +
+                    " has none");
+    }
+    const std::int64_t drawnWidth = std::int64_t{o.screenWidth} * o.scale;
+    const std::int64_t drawnHeight = std::int64_t{o.screenHeight} * o.scale;
+    if (drawnWidth > kMaxDrawnSide || drawnHeight > kMaxDrawnSide) {
+        return fail("--screen " + std::to_string(o.screenWidth) + "x" + std::to_string(o.screenHeight) +
+                    (o.scale > 1 ? " --scale " + std::to_string(o.scale) : std::string()) +
+                    " would draw " + std::to_string(drawnWidth) + " x " + std::to_string(drawnHeight) +
+                    " pixels; at most " + std::to_string(kMaxDrawnSide) +
+                    " each way (the screen's size times the scale)");
     }
     if (steps) o.actions.push_back({"steps", {std::to_string(*steps)}});
     if (TotalSteps(o.actions) > kMaxStepsPerRun) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace partivo::render {
@@ -19,6 +20,11 @@ struct Action {
 // animation (about 100 steps a second) and a minute or two of rendering.
 inline constexpr std::int64_t kMaxStepsPerRun = 1000000;
 inline constexpr std::int64_t kMaxPressesPerRun = 1000000;
+
+// The largest picture a run draws, each way: the screen's size times the
+// scale. At the limit a run takes under a second and some 200 MB, and every
+// picture it writes is one the program's own PNG reader takes.
+inline constexpr int kMaxDrawnSide = 8192;
 
 struct Options {
     int screenWidth = 1920;
@@ -36,6 +42,8 @@ struct Options {
     bool quiet = false;    // no progress report
     std::string describeFile;  // the screen reader's text; empty: none; "-": standard output
     std::string graphFile;  // empty: none; chapters 3..7 only
+    std::string manometerFile;  // empty: beside an ordinary --png file; chapter 5 only
+    bool force = false;  // replace output files that are read-only or someone else's
     // The readings recorded as CSV; empty: none; "-": standard output.
     // Chapters 3..7 only: a row every `sample` steps through the whole run.
     std::string csvFile;
@@ -43,7 +51,8 @@ struct Options {
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the
-// argument, or the message "help" or "version" when that was asked for.
+// argument, or the message "help" or "version" when that was asked for. A
+// value a message quotes is cut short and shown as the terminal would not act on it.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 // "steps:200,up:10" -> actions; false and a message on a malformed list.
@@ -56,5 +65,9 @@ std::optional<std::int64_t> ParseInt(const std::string& text, std::int64_t lo, s
 std::int64_t TotalSteps(const std::vector<Action>& actions);
 
 std::string UsageText();
+
+// A value as a message quotes it: in quotes, at most 60 bytes of it (cut
+// between characters), and nothing in it a terminal would act on.
+std::string Quoted(std::string_view value);
 
 }  // namespace partivo::render

@@ -32,7 +32,7 @@ class SubstanceScene : public Scene {
     }
 
     std::string Apply(const Action& action) override {
-        return action.name + ": chapter 1 shows the substance classes and takes no actions";
+        return Quoted(action.name) + ": chapter 1 shows the substance classes and takes no actions";
     }
 
     // Nothing here is drawn with balls; the look changes nothing.

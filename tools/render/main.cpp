@@ -9,6 +9,8 @@
 #include "drawing/Pomozno.h"
 #include "platform/Assets.h"
 #include "platform/BuildInfo.h"
+#include "platform/Font.h"
+#include "platform/Terminal.h"
 #include "shell/Translation.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
@@ -20,8 +22,19 @@ using namespace partivo::render;
 
 namespace {
 
+// Messages quote arguments and file names: nothing in them reaches the
+// terminal as a control sequence.
 int Fail(const std::string& message) {
-    std::cerr << "partivo-render: " << message << "\n";
+    std::cerr << "partivo-render: " << ForTerminal(message) << "\n";
+    return 2;
+}
+
+// Everything of the program's data that a scene could not use, in one
+// message: a picture drawn from a missing sprite sheet would be boxes, text
+// without its font blank.
+int FailOnData(const std::vector<std::string>& problems) {
+    std::cerr << "partivo-render: cannot draw: the program's pictures and fonts are missing or damaged:\n";
+    for (const std::string& problem : problems) std::cerr << "  " << ForTerminal(problem) << "\n";
     return 2;
 }
 
@@ -79,6 +92,11 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
 
+    std::string note;
+    const std::vector<OutputFile> outputs = PlanOutputs(*options, note);
+    if (const std::string problem = CheckOutputs(outputs, options->force); !problem.empty())
+        return Fail(problem);
+
     // Without its pictures and fonts a render would be magenta boxes: say where
     // they were looked for instead.
     std::error_code ec;
@@ -88,11 +106,14 @@ int main(int argc, char** argv) {
     const Language* language = FindLanguage(options->language);
     if (language == nullptr) return Fail("--lang: expected one of " + LanguageCodes());
     for (const PoError& e : UseLanguage(*language)) {
-        std::cerr << "partivo-render: " << language->code << " catalogue, line " << e.line << ": "
-                  << e.message << "\n";
+        std::cerr << "partivo-render: " << ForTerminal(CatalogueMessage(*language, e)) << "\n";
     }
     auto scene = MakeScene(*options, error);
     if (!scene) return Fail(error);
+    MissingFontFaces();
+    if (const std::vector<std::string> problems = TakeDataProblems(); !problems.empty())
+        return FailOnData(problems);
+    if (!note.empty() && !options->quiet) std::cerr << "partivo-render: " << note << "\n";
 
     Progress progress(TotalSteps(options->actions), options->quiet ? nullptr : &std::cerr);
     for (const Action& action : options->actions) {
@@ -102,32 +123,38 @@ int main(int argc, char** argv) {
     }
     progress.Finish();
 
-    if (!options->pngFile.empty()) {
-        if (!WritePngFile(options->pngFile, scene->Display(), error))
-            return Fail("--png: " + error);
-        for (const auto& [suffix, image] : scene->ExtraImages()) {
-            if (!WritePngFile(SiblingPath(options->pngFile, suffix), *image, error)) {
-                return Fail("--png: " + error);
+    for (const OutputFile& output : outputs) {
+        bool written = false;
+        switch (output.what) {
+            case OutputFile::What::Display:
+                written = WritePngFile(output.file, scene->Display(), options->force, error);
+                break;
+            case OutputFile::What::Manometer:
+                for (const auto& [suffix, image] : scene->ExtraImages()) {
+                    if (suffix == "manometer") written = WritePngFile(output.file, *image, options->force, error);
+                }
+                break;
+            case OutputFile::What::Graph: {
+                const Image* graph = scene->Graph();
+                if (!graph) return Fail("--graph: only the experiments of chapters 3..7 have a graph");
+                written = WritePngFile(output.file, *graph, options->force, error);
+                break;
             }
+            case OutputFile::What::Json: {
+                std::ostringstream json;
+                scene->WriteJson(json);
+                json << "\n";
+                written = WriteOutput(output.file, json.str(), options->force, error);
+                break;
+            }
+            case OutputFile::What::Describe:
+                written = WriteOutput(output.file, scene->Describe() + "\n", options->force, error);
+                break;
+            case OutputFile::What::Csv:
+                written = WriteOutput(output.file, scene->Csv(), options->force, error);
+                break;
         }
-    }
-    if (!options->graphFile.empty()) {
-        const Image* graph = scene->Graph();
-        if (!graph) return Fail("--graph: only the experiments of chapters 3..7 have a graph");
-        if (!WritePngFile(options->graphFile, *graph, error)) return Fail("--graph: " + error);
-    }
-    if (!options->jsonFile.empty()) {
-        std::ostringstream json;
-        scene->WriteJson(json);
-        json << "\n";
-        if (!WriteOutput(options->jsonFile, json.str(), error)) return Fail("--json: " + error);
-    }
-    if (!options->csvFile.empty() && !WriteOutput(options->csvFile, scene->Csv(), error)) {
-        return Fail("--csv: " + error);
-    }
-    if (!options->describeFile.empty() &&
-        !WriteOutput(options->describeFile, scene->Describe() + "\n", error)) {
-        return Fail("--describe: " + error);
+        if (!written) return Fail(output.option + ": " + error);
     }
     return 0;
 }
