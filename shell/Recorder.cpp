@@ -69,11 +69,16 @@ std::string FixedNumber(double value, int decimals) {
         return text;
     }
     const auto whole = static_cast<long long>(scaled);
-    std::string text = (value < 0 && whole != 0 ? "-" : "") + std::to_string(whole / scale);
+    // Built up by appending: GCC 12 at -O3 warns of a false overlap in
+    // a sum of temporary strings.
+    std::string text;
+    if (value < 0 && whole != 0) text.push_back('-');
+    text.append(std::to_string(whole / scale));
     if (decimals > 0) {
-        std::string fraction = std::to_string(whole % scale);
-        text += '.';
-        text += std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+        const std::string fraction = std::to_string(whole % scale);
+        text.push_back('.');
+        text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text.append(fraction);
     }
     return text;
 }

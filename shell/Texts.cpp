@@ -416,25 +416,6 @@ std::vector<UiText> BuildTexts() {
     drawn(kFalling, "Screen reader, chapter 7: a temperature or a share going down", kTrend);
     drawn(kSteady, "Screen reader, chapter 7: a temperature or a share staying", kTrend);
 
-    // The recorded data's columns: the header of the file "Save data..."
-    // writes, each name followed by its unit in brackets.
-    {
-        using namespace data_text;
-        const auto column = [&](std::string_view msgid, std::string_view where) {
-            t.push_back({msgid,
-                         "shell/Readings.h",
-                         {{"SaveDataFile", where}},
-                         "A column's name in a spreadsheet; its unit follows in brackets."});
-        };
-        column(kTime, "Recorded data: the column of the time, in seconds");
-        column(kTemperature, "Recorded data: the column of the temperature, in kelvin");
-        column(kPressure, "Recorded data, chapter 5: the column of the pressure, in kPa");
-        column(kVolume, "Recorded data, chapter 5: the column of the volume, in per cent of the vessel");
-        column(kMeanSpeed, "Recorded data, chapters 3 and 4: the column of the molecules' mean speed, in m/s");
-        column(kBlueLeft, "Recorded data, chapter 6: the column of the blue molecules' share on the left");
-        column(kBound, "Recorded data, chapter 7: the column of the share of bound molecules");
-    }
-
     // Chapters 8 and 9.
     t.push_back(
         {"Cubic Crystal Structures",
@@ -843,6 +824,32 @@ std::vector<UiText> BuildTexts() {
                      {{kCentre, "Software centre: the caption of a screenshot (where the package "
                                 "names a web site)"}}});
     }
+    // The recorded data's columns: the header of the file "Save data..."
+    // writes, each name followed by its unit in brackets.
+    {
+        using namespace data_text;
+        // A name the window shows already gets one place more.
+        const auto column = [&](std::string_view msgid, std::string_view where) {
+            for (UiText& u : t) {
+                if (u.msgid == msgid && u.context.empty()) {
+                    u.places.push_back({"SaveDataFile", where});
+                    return;
+                }
+            }
+            t.push_back({msgid,
+                         "shell/Readings.h",
+                         {{"SaveDataFile", where}},
+                         "A column's name in a spreadsheet; its unit follows in brackets."});
+        };
+        column(kTime, "Recorded data: the column of the time, in seconds");
+        column(kTemperature, "Recorded data: the column of the temperature, in kelvin");
+        column(kPressure, "Recorded data, chapter 5: the column of the pressure, in kPa");
+        column(kVolume, "Recorded data, chapter 5: the column of the volume, in per cent of the vessel");
+        column(kMeanSpeed, "Recorded data, chapters 3 and 4: the column of the molecules' mean speed, in m/s");
+        column(kBlueLeft, "Recorded data, chapter 6: the column of the blue molecules' share on the left");
+        column(kBound, "Recorded data, chapter 7: the column of the share of bound molecules");
+    }
+
     return t;
 }
 

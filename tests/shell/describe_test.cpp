@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 #include <string>
 
@@ -24,6 +26,14 @@ class Describe : public ::testing::Test {
         world.CreateObjects(LayoutForScreen(1024, 768), 1, 7);
     }
     std::string Text(int c, int m = 1, int L = 0) { return DescribeDisplay(world, c, m, L); }
+    // The text of chapter c begins with `start` and, where given, holds `then`.
+    void ExpectText(int c, const std::string& start, const std::string& then = {}) {
+        const std::string text = Text(c);
+        EXPECT_EQ(text.substr(0, start.size()), start);
+        if (!then.empty()) {
+            EXPECT_NE(text.find(then, start.size()), std::string::npos) << text;
+        }
+    }
     World world;
 };
 
@@ -41,22 +51,28 @@ TEST_F(Describe, TheLatticeOverviewNamesItsButtons) {
 
 // The thermometer shows (T - 300) / 5300 of its scale in the gas chapters.
 TEST_F(Describe, MotionCountsTheMoleculesAndReadsTheThermometer) {
+    // The readings follow: the temperature in kelvin (a fifth of the
+    // program's), the mean speed in m/s.
     world.MotionExperiment->SetTemperature(1625.0);  // (1625 - 300) / 5300 = 0.25
-    EXPECT_EQ(Text(4),
-              "15 molecules move freely in a closed vessel. The thermometer stands at 25 % of its "
-              "scale.");
+    ExpectText(4,
+               "15 molecules move freely in a closed vessel. The thermometer stands at 25 % of its "
+               "scale. The temperature is 325 K. The molecules' mean speed is ",
+               " m/s.");
     world.MotionExperiment->SetTemperature(4275.0);  // 0.75
-    EXPECT_EQ(Text(4),
-              "15 molecules move freely in a closed vessel. The thermometer stands at 75 % of its "
-              "scale.");
+    ExpectText(4,
+               "15 molecules move freely in a closed vessel. The thermometer stands at 75 % of its "
+               "scale. The temperature is 855 K. The molecules' mean speed is ",
+               " m/s.");
 }
 
 TEST_F(Describe, BrownianCountsTheGrains) {
     world.BrownianExperiment->SetTemperature(2950.0);  // 0.5
-    EXPECT_EQ(Text(3),
-              "3 large dust grains float among small molecules in a closed vessel. The fast "
-              "molecules knock the heavy grains about, so that the grains wander slowly. The "
-              "thermometer stands at 50 % of its scale.");
+    ExpectText(3,
+               "3 large dust grains float among small molecules in a closed vessel. The fast "
+               "molecules knock the heavy grains about, so that the grains wander slowly. The "
+               "thermometer stands at 50 % of its scale. The temperature is 590 K. The "
+               "molecules' mean speed is ",
+               " m/s.");
 }
 
 // The vessel of a 1024 x 768 screen: a display 547 pixels wide, so the
@@ -68,11 +84,12 @@ TEST_F(Describe, PressureTellsThePistonAndBothGauges) {
     e.MoveWall(2, 446);        // (446 - 20) / (872 - 20) = 0.5
     e.SetTemperature(1890.0);  // 0.3
     e.Manometer->SetValue(0.4);
-    EXPECT_EQ(
-        Text(5),
-        "15 molecules move in a vessel closed by a piston on the right. The piston leaves 50 % "
-        "of the full volume. The thermometer stands at 30 % of its scale. The manometer "
-        "stands at 40 % of its scale.");
+    // The vessel's area: 426 x 580 design units of 10 pm, 24.7 nm².
+    ExpectText(5,
+               "15 molecules move in a vessel closed by a piston on the right. The piston leaves "
+               "50 % of the full volume. The thermometer stands at 30 % of its scale. The "
+               "manometer stands at 40 % of its scale. The temperature is 378 K. The pressure is ",
+               " kPa; the vessel's area is 25 nm².");
     e.Manometer->SetValue(1.5);  // the needle's x2 range
     EXPECT_NE(Text(5).find("The manometer is beyond its scale and shows x2."), std::string::npos);
     EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
@@ -115,8 +132,11 @@ TEST_P(DiffusionStates, TellHowFarTheGasesHaveMixed) {
         p->X = (isBlue == across) ? middle + 60 : middle - 60;
     }
     e.SetTemperature(1890.0);
+    const int left = static_cast<int>(std::lround((8 - c.blueAcross) * 100.0 / 8));
     EXPECT_EQ(Text(6), std::string("Diffusion: 8 blue and 8 red molecules. ") + c.state +
-                           " The thermometer stands at 30 % of its scale.");
+                           " The thermometer stands at 30 % of its scale. The temperature is "
+                           "378 K. " +
+                           std::to_string(left) + " % of the blue molecules are on the left.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,6 +166,7 @@ struct AggregationCase {
     double speed;        // each molecule's speed, design units per unit of time
     int gravity;
     const char* state;
+    const char* kelvin;
     friend void PrintTo(const AggregationCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -167,25 +188,29 @@ TEST_P(AggregationStates, TellTheStateTheMoleculesAreIn) {
     e.Gravity = c.gravity;
     e.SpeedLimit = 28.5;  // 0.3 of the scale
     e.UpdateGauges();
+    // The kinetic temperature of molecules all at one speed v: 0.361 v^2 K;
+    // the bound share as the graph last measured it (no step yet: none).
     EXPECT_EQ(Text(7), std::string("17 molecules attract each other in a closed vessel. ") +
                            c.state + " Gravity: " + std::to_string(c.gravity) +
-                           " out of 10. The thermometer stands at 30 % of its scale.");
+                           " out of 10. The thermometer stands at 30 % of its scale. The "
+                           "temperature is " +
+                           c.kelvin + " K. 0 % of the molecules are bound to a neighbour.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter7, AggregationStates,
     ::testing::Values(
         AggregationCase{"Solid", 480, 590, 2, 10,
-                        "They hardly move and keep their places close together, like a solid."},
+                        "They hardly move and keep their places close together, like a solid.", "1"},
         AggregationCase{"LiquidAtTheBottom", 400, 590, 20, 10,
                         "They stay close together at the bottom of the vessel but slide past each "
-                        "other, like a liquid."},
+                        "other, like a liquid.", "144"},
         AggregationCase{"DropWithoutGravity", 200, 420, 20, 0,
                         "They stay close together in one clump but slide past each other, like a "
-                        "liquid."},
-        AggregationCase{"Gas", 40, 580, 60, 10, "They fly about the whole vessel, like a gas."},
+                        "liquid.", "144"},
+        AggregationCase{"Gas", 40, 580, 60, 10, "They fly about the whole vessel, like a gas.", "1300"},
         AggregationCase{"InBetween", 250, 590, 30, 4,
-                        "Some of them stay close together, others fly about."}),
+                        "Some of them stay close together, others fly about.", "325"}),
     [](const auto& info) { return info.param.name; });
 
 struct PlaceCase {
