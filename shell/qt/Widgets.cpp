@@ -280,19 +280,33 @@ void TFixedDialog::showEvent(QShowEvent* event) {
     if (frameOf && frameOf->frameMargins().isNull() && parentWidget()) {
         frameOf = parentWidget()->window()->windowHandle();
     }
-    Centre(frameOf ? frameOf->frameMargins() : QMargins());
+    centredFor_ = frameOf ? frameOf->frameMargins() : QMargins();
+    framed_ = false;
+    Centre(centredFor_);
     if (windowHandle()) windowHandle()->installEventFilter(this);
 }
 
+void TFixedDialog::hideEvent(QHideEvent* event) {
+    if (windowHandle()) windowHandle()->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
 bool TFixedDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The frame may become known after the first exposure: the window
-    // manager's move of a framed window tells as well.
+    // The window manager frames a window in steps, and the toolkit measures
+    // the frame whenever it is asked, from the windows as they are then: at
+    // the first exposure the dialog may sit at the corner of a frame not yet
+    // finished (or still one pixel large), so that what is read is not the
+    // frame it will have. Every later exposure and move reads it again, and
+    // the dialog is centred again whenever the frame read differs from the
+    // one it was centred for; a move by the user leaves the frame as it is.
     if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull()) {
-            windowHandle()->removeEventFilter(this);
-            // Also when the guess was right: a busy window manager may have
-            // placed the window by itself before it read where we asked.
+        // The first frame read is centred for even when the guess was right:
+        // a busy window manager may have placed the window by itself before
+        // it read where we asked.
+        if (!frame.isNull() && (!framed_ || frame != centredFor_)) {
+            framed_ = true;
+            centredFor_ = frame;
             Centre(frame);
         }
     }

@@ -124,11 +124,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // Centres the window on its screen for a frame of these margins.
     void Centre(const QMargins& frame);
+    // The frame it was last centred for, and whether that was read from
+    // its own window since it was shown (else it is a guess).
+    QMargins centredFor_;
+    bool framed_ = false;
 };
 
 // Shows a core image one to one, straight from its pixels, and hands the

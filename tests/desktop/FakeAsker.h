@@ -23,8 +23,12 @@ public:
     QList<QUrl> urls;
     std::function<void()> whileErrorShown;  // run as an error box would be on the screen
 
+    // Runs while the exit question is asked, before it is answered.
+    std::function<void()> onExitQuestion;
+
     bool AskExit(QWidget*) override {
         ++exitQuestions;
+        if (onExitQuestion) onExitQuestion();
         if (throwOnExit) throw std::runtime_error("no answer");
         return exitAnswer;
     }

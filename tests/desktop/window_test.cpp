@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include "shell/qt/Osnokno.h"
 #include "shell/qt/Prvas.h"
 #include "shell/qt/Snovid.h"
+#include "support/StateHash.h"
 #include "support/TempPath.h"
 
 namespace partivo {
@@ -1022,13 +1024,25 @@ TEST_F(Window, ExitQuestionAnsweredNoRestartsTimersOnlyWhereAnExperimentRuns) {
     EXPECT_EQ(asker_.exitQuestions, 10);
 }
 
-// Answering No in chapter 1 leaves the class tree as it was.
-TEST_F(Window, ExitQuestionAnsweredNoInChapterOne) {
+// Answering No in a running experiment: while the question is asked the
+// experiment stands still, and after No it goes on from where it stood, on
+// the picture it showed (not started again, nothing drawn over it).
+TEST_F(Window, ExitQuestionAnsweredNoGoesOnFromWhereTheExperimentStood) {
     Open(800, 600);
-    const auto tree = DisplayPixels();
+    GoToChapter(4);
+    const TSistem& experiment = window_->GetWorld().Experiment(ExperimentId::Motion);
+    const auto firstPicture = DisplayPixels();
+    ASSERT_TRUE(WaitUntil([&] { return DisplayPixels() != firstPicture; })) << "no tick came";
+    const std::uint64_t before = test::Hash(experiment);
+    const auto picture = DisplayPixels();
+    bool animatingWhileAsked = true;
+    asker_.onExitQuestion = [&] { animatingWhileAsked = window_->TimersRunning(); };
     window_->close();
-    QTest::qWait(80);
-    EXPECT_EQ(DisplayPixels(), tree);
+    EXPECT_FALSE(animatingWhileAsked) << "the question's own event loop would move the experiment on";
+    EXPECT_EQ(test::Hash(experiment), before) << "the answer moved the experiment";
+    EXPECT_TRUE(DisplayPixels() == picture) << "the answer drew on the display";
+    EXPECT_TRUE(WaitUntil([&] { return test::Hash(experiment) != before && DisplayPixels() != picture; }))
+        << "the experiment stands still after No";
 }
 
 TEST_F(Window, ExitQuestionAnsweredYesCloses) {

@@ -130,6 +130,105 @@ TEST(SpeedGraph, HistogramOfTheWindowsMolecules) {
     EXPECT_EQ(bins[29], 36);
 }
 
+// What the drawing shows against the data it stands for, read off the
+// picture alone: the bars' columns give the speed axis, their heights the
+// share axis (zero at their foot); then every bar is as tall as its count
+// and the curve runs where the Maxwell share for the most probable speed
+// puts it, highest at that speed.
+TEST(SpeedGraph, DrawnBarsAndCurveShowTheCountsAndTheMaxwellShare) {
+    test::Stage stage = TinyStage();
+    auto brownian = stage.Make<TBrownSistem>(7);
+    ASSERT_EQ(brownian->Particles.size(), 16u);  // 13 molecules, then 3 grains
+    SpeedGraph graph(*brownian, 2);
+    const auto record = [&](const std::vector<int>& binOf) {
+        for (std::size_t i = 0; i < binOf.size(); ++i) {
+            const double speed = (binOf[i] + 0.5) * SpeedGraph::kBinWidth;
+            brownian->Particles[i]->VX = 0.6 * speed;
+            brownian->Particles[i]->VY = -0.8 * speed;
+        }
+        graph.Record();
+    };
+    record(std::vector<int>(13, 6));
+    record({2, 2, 2, 2, 9, 9, 9, 12, 12, 0, 4, 5, 11});
+    const auto counts = graph.Histogram();
+    ASSERT_EQ(counts[6], 13);
+    ASSERT_EQ(counts[2], 4);
+
+    Image image(420, 820);  // tall: the legend keeps to the top of the plot
+    graph.Draw(image, 3);
+    const Bitmap& b = image.GetBitmap();
+    const auto isBar = [](Color c) { return c == kFuchsia || c == Rgb(255, 176, 255); };  // outline, fill
+    const auto isCurve = [](Color c) {
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, bl = c & 0xFF;
+        return bl > r + 40 && bl > g + 40;
+    };
+    // The bars' feet: the lowest row holding a bar's colour.
+    int foot = -1;
+    for (int y = b.Height() - 1; y >= 0 && foot < 0; --y) {
+        for (int x = 0; x < b.Width(); ++x) {
+            if (isBar(b.At(x, y))) foot = y;
+        }
+    }
+    ASSERT_GE(foot, 0) << "no bars drawn";
+    int first = -1, last = -1;
+    for (int x = 0; x < b.Width(); ++x) {
+        if (!isBar(b.At(x, foot))) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    // Bins 0 to 12 are filled: their bars span speeds 0 to 65.
+    const double perSpeed = (last - first) / (13 * SpeedGraph::kBinWidth);
+    const auto column = [&](double speed) { return static_cast<int>(std::lround(first + speed * perSpeed)); };
+    // Each bar's height: up its middle through fill, outline and the curve
+    // over it, to the first white pixel.
+    std::array<int, SpeedGraph::kBins> height{};
+    for (int bin = 0; bin < 13; ++bin) {
+        const int x = column((bin + 0.5) * SpeedGraph::kBinWidth);
+        int y = foot;
+        while (y > 0 && b.At(x, y - 1) != kWhite) --y;
+        height[static_cast<std::size_t>(bin)] = isBar(b.At(x, foot)) ? foot - y + 1 : 0;
+    }
+    const double perCount = static_cast<double>(height[6]) / counts[6];
+    for (int bin = 0; bin < 13; ++bin) {
+        EXPECT_NEAR(height[static_cast<std::size_t>(bin)], counts[static_cast<std::size_t>(bin)] * perCount, 2.0)
+            << "bar " << bin << " for " << counts[static_cast<std::size_t>(bin)] << " of " << graph.SampleCount();
+    }
+    // The curve: where it crosses each column in the lower half of the tallest
+    // bar, far below the legend. Each crossing lies within two pixels of the
+    // Maxwell share's curve (within two columns where the curve is steep).
+    const double perShare = perCount * graph.SampleCount() / 100.0;  // pixels per percent
+    const double mostProbable = graph.MostProbableSpeed();
+    const auto expectedRow = [&](double x) {
+        return foot + 0.5 - SpeedGraph::MaxwellShare((x - first) / perSpeed, mostProbable) * 100.0 * perShare;
+    };
+    int peakX = -1;
+    double peakY = foot;
+    for (double speed = 2.0; speed < 140.0; speed += 1.0) {
+        const int x = column(speed);
+        if (x >= b.Width()) break;
+        double sum = 0;
+        int n = 0;
+        for (int y = foot; y > foot - height[6] / 2; --y) {
+            if (isCurve(b.At(x, y))) {
+                sum += y;
+                ++n;
+            }
+        }
+        ASSERT_GT(n, 0) << "no curve at speed " << speed;
+        const double row = sum / n;
+        double off = 1e9;
+        for (double dx = -2.0; dx <= 2.0; dx += 0.25) off = std::min(off, std::fabs(row - expectedRow(x + dx)));
+        EXPECT_LE(off, 2.0) << "curve at speed " << speed << ": row " << row << ", expected "
+                            << expectedRow(x);
+        if (row < peakY) {
+            peakY = row;
+            peakX = x;
+        }
+    }
+    EXPECT_NEAR((peakX - first) / perSpeed, mostProbable, 1.2 * SpeedGraph::kBinWidth)
+        << "the curve peaks away from the most probable speed";
+}
+
 // --- chapter 5 ----------------------------------------------------------------
 
 // Runs the gas for `steps`, recording every one.
@@ -187,6 +286,7 @@ TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
     EXPECT_GT(states.back().pressure / states.front().pressure, 1.7);
 }
 
+<<<<<<< HEAD
 // The graph's numbers are the readings in SI units: kPa and K, on axes that say so.
 TEST(PressureGraph, ItsStatesAreInKilopascalsAndKelvin) {
     test::Stage stage = TinyStage();
@@ -201,6 +301,98 @@ TEST(PressureGraph, ItsStatesAreInKilopascalsAndKelvin) {
     EXPECT_NE(graph_text::kPressureAxis.find("(kPa)"), std::string_view::npos);
     EXPECT_NE(graph_text::kTemperatureAxis.find("(K)"), std::string_view::npos);
     EXPECT_NE(graph_text::kSpeedAxis.find("(m/s)"), std::string_view::npos);
+=======
+// The clusters of pixels of one colour (touching sideways or diagonally),
+// as their boxes.
+std::vector<Rect> Clusters(const Bitmap& b, Color colour) {
+    std::vector<Rect> boxes;
+    std::vector<char> seen(static_cast<std::size_t>(b.Width()) * b.Height(), 0);
+    for (int y0 = 0; y0 < b.Height(); ++y0) {
+        for (int x0 = 0; x0 < b.Width(); ++x0) {
+            const auto at = [&](int x, int y) -> char& { return seen[static_cast<std::size_t>(y) * b.Width() + x]; };
+            if (at(x0, y0) || b.At(x0, y0) != colour) continue;
+            Rect box{x0, y0, x0 + 1, y0 + 1};
+            std::vector<std::pair<int, int>> todo{{x0, y0}};
+            at(x0, y0) = 1;
+            while (!todo.empty()) {
+                const auto [x, y] = todo.back();
+                todo.pop_back();
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= b.Width() || ny >= b.Height()) continue;
+                        if (at(nx, ny) || b.At(nx, ny) != colour) continue;
+                        at(nx, ny) = 1;
+                        todo.emplace_back(nx, ny);
+                    }
+                }
+            }
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+// Where chapter 5's marks land, read off the picture: the axes' lines are
+// volume 0 and pressure 0, the first standing state's dot gives each axis
+// its pixels per unit, and then the other standing state's dot and the ring
+// of the current one lie where their measured volume and pressure put them.
+TEST(PressureGraph, DrawnStatesLandAtTheirMeasuredVolumeAndPressure) {
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TTlakSistem>(11);
+    PressureGraph graph(*gas);
+    for (const int position : {0, 800, 700, 550}) {
+        if (position) ChangeVolume(*gas, position);
+        StepAndRecord(*gas, graph, 1500);
+    }
+    const auto states = Settled(graph);
+    ASSERT_EQ(states.size(), 4u);
+    Image image(430, 320);  // pressure against volume alone
+    graph.Draw(image, 3);
+    const Bitmap& b = image.GetBitmap();
+    // The axes: the longest unbroken navy lines down and across the picture.
+    const auto dark = [](Color c) { return c == kNavy; };
+    const auto longestRun = [&](int lines, int length, auto at) {
+        int best = -1, longest = 0;
+        for (int i = 0; i < lines; ++i) {
+            for (int j = 0, run = 0; j < length; ++j) {
+                run = dark(at(i, j)) ? run + 1 : 0;
+                if (run > longest) longest = run, best = i;
+            }
+        }
+        return best;
+    };
+    const int axisX = longestRun(b.Width(), b.Height(), [&](int x, int y) { return b.At(x, y); });
+    const int axisY = longestRun(b.Height(), b.Width(), [&](int y, int x) { return b.At(x, y); });
+    const auto centre = [](const Rect& r) {
+        return std::pair<double, double>{(r.left + r.right - 1) / 2.0, (r.top + r.bottom - 1) / 2.0};
+    };
+    // The standing states' dots, in the order of their volumes (largest first).
+    std::vector<Rect> dots = Clusters(b, kNavy);
+    // The first, at the full vessel, lies on the plot's edge, half cut off.
+    std::erase_if(dots, [](const Rect& r) { return r.Width() < 4 || r.Height() < 4 || r.Width() > 12; });
+    ASSERT_EQ(dots.size(), 2u) << "dots of the two standing states inside the plot";
+    std::sort(dots.begin(), dots.end(), [](const Rect& a, const Rect& c) { return a.left > c.left; });
+    // The ring of the current state: the red cluster about 12 pixels square.
+    std::vector<Rect> rings = Clusters(b, kRed);
+    std::erase_if(rings, [](const Rect& r) { return r.Width() < 10 || r.Height() < 10 || r.Width() > 16; });
+    ASSERT_EQ(rings.size(), 1u) << "one ring, for the current state";
+
+    const auto [x0, y0] = centre(dots[0]);
+    const PressureGraph::State& reference = states[1];
+    const double perVolume = (x0 - axisX) / reference.volume;
+    const double perPressure = (axisY - y0) / reference.pressure;
+    const auto expectAt = [&](const Rect& mark, const PressureGraph::State& s, const char* what) {
+        const auto [x, y] = centre(mark);
+        EXPECT_NEAR(x, axisX + s.volume * perVolume, 1.5) << what << " at volume " << s.volume;
+        EXPECT_NEAR(y, axisY - s.pressure * perPressure, 1.5) << what << " at pressure " << s.pressure;
+    };
+    expectAt(dots[1], states[2], "the third standing state's dot");
+    expectAt(rings[0], states[3], "the current state's ring");
+    EXPECT_EQ(states[3].volume, graph.Current().volume);
+>>>>>>> main
 }
 
 // At a fixed volume the pressure grows in proportion to the temperature:

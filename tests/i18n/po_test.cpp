@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/TempPath.h"
 
@@ -59,6 +60,61 @@ TEST(Po, StringsOnFollowingLinesJoin) {
     EXPECT_EQ(e.id, "Press the button");
     EXPECT_EQ(e.strings, std::vector<std::string>{"Pritisni gumb"});
 }
+
+// Every keyword's text may go on over the lines below it, each quoted, with
+// escapes of their own: the parts join into that keyword's field only.
+struct ContinuedCase {
+    const char* name;
+    const char* keyword;  // whose text goes on over the following lines
+    bool plural;
+    friend void PrintTo(const ContinuedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Continued : public ::testing::TestWithParam<ContinuedCase> {};
+
+TEST_P(Continued, JoinIntoTheirKeywordsFieldOnly) {
+    const std::string joined = "First \"part\"\tand the last";
+    const auto line = [&](const std::string& keyword, const std::string& text) {
+        if (keyword != GetParam().keyword) return keyword + " \"" + text + "\"\n";
+        return keyword + " \"First \"\n\"\\\"part\\\"\"\n   \"\\tand the last\"\n";
+    };
+    std::string po = line("msgctxt", "context") + line("msgid", "one");
+    if (GetParam().plural) {
+        po += line("msgid_plural", "many") + line("msgstr[0]", "string 0") + line("msgstr[1]", "string 1");
+    } else {
+        po += line("msgstr", "string");
+    }
+    po += "\nmsgid \"next\"\nmsgstr \"after\"\n";
+    const PoFile file = ParsePo(po);
+    ASSERT_TRUE(file.errors.empty()) << file.errors.front().message << "\n" << po;
+    ASSERT_EQ(file.entries.size(), 2u) << po;
+    const PoEntry& e = file.entries[0];
+    const auto expect = [&](const std::string& keyword, const std::string& text) {
+        return keyword == GetParam().keyword ? joined : text;
+    };
+    EXPECT_EQ(e.context, expect("msgctxt", "context"));
+    EXPECT_EQ(e.id, expect("msgid", "one"));
+    if (GetParam().plural) {
+        EXPECT_EQ(e.idPlural, expect("msgid_plural", "many"));
+        EXPECT_EQ(e.strings, (std::vector<std::string>{expect("msgstr[0]", "string 0"),
+                                                       expect("msgstr[1]", "string 1")}));
+    } else {
+        EXPECT_FALSE(e.idPlural.has_value());
+        EXPECT_EQ(e.strings, std::vector<std::string>{expect("msgstr", "string")});
+    }
+    EXPECT_EQ(file.entries[1].id, "next");
+    EXPECT_EQ(file.entries[1].strings, std::vector<std::string>{"after"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Po, Continued,
+    ::testing::Values(ContinuedCase{"msgctxt", "msgctxt", false}, ContinuedCase{"msgid", "msgid", false},
+                      ContinuedCase{"msgstr", "msgstr", false},
+                      ContinuedCase{"msgctxt_plural", "msgctxt", true},
+                      ContinuedCase{"msgid_with_plural", "msgid", true},
+                      ContinuedCase{"msgid_plural", "msgid_plural", true},
+                      ContinuedCase{"msgstr_0", "msgstr[0]", true}, ContinuedCase{"msgstr_1", "msgstr[1]", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Po, CommentsFlagsAndReferencesBelongToTheEntryBelow) {
     const PoFile po = ParsePo(

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -47,13 +48,44 @@ TEST(Progress, LongRunSaysHowFarAndHowLongIsLeft) {
         << p.out.str();
 }
 
+// Catches what is written to the standard streams while it lives.
+class CaughtStreams {
+  public:
+    CaughtStreams()
+        : err_(std::cerr.rdbuf(caught_.rdbuf())), log_(std::clog.rdbuf(caught_.rdbuf())),
+          out_(std::cout.rdbuf(caught_.rdbuf())) {}
+    ~CaughtStreams() {
+        std::cerr.rdbuf(err_);
+        std::clog.rdbuf(log_);
+        std::cout.rdbuf(out_);
+    }
+    std::string Text() const { return caught_.str(); }
+
+  private:
+    std::ostringstream caught_;
+    std::streambuf* err_;
+    std::streambuf* log_;
+    std::streambuf* out_;
+};
+
+// A run that would report every step of the way with a stream (--quiet gives
+// none) says nothing, on no stream at all.
 TEST(Progress, QuietSaysNothingEver) {
-    double now = 0;
-    Progress progress(1000, nullptr, [&] { return now; });
-    now = 1000;
-    progress.Advance(500);
-    progress.Finish();
-    SUCCEED();
+    const auto run = [](std::ostream* out) {
+        double now = 0;
+        Progress progress(1000, out, [&] { return now; });
+        for (int i = 0; i < 4; ++i) {
+            now += 10;
+            progress.Advance(250);
+        }
+        progress.Finish();
+    };
+    std::ostringstream talkative;
+    run(&talkative);
+    ASSERT_EQ(Lines(talkative.str()), 5) << talkative.str();
+    CaughtStreams caught;
+    run(nullptr);
+    EXPECT_EQ(caught.Text(), "");
 }
 
 }  // namespace

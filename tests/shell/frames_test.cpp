@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,7 +86,9 @@ std::string ChangeOutside(const Bitmap& before, const Bitmap& after,
     for (int y = 0; y < after.Height(); ++y) {
         for (int x = 0; x < after.Width(); ++x) {
             if (before.At(x, y) != after.At(x, y) && !Inside(x, y, rects)) {
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                std::ostringstream at;
+                at << '(' << x << ", " << y << ')';
+                return at.str();
             }
         }
     }

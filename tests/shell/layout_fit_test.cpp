@@ -6,6 +6,7 @@
 
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace partivo {
 namespace {
 
 std::string Describe(const Box& b) {
-    return "(" + std::to_string(b.left) + "," + std::to_string(b.top) + " " +
-           std::to_string(b.width) + "x" + std::to_string(b.height) + ")";
+    std::ostringstream out;
+    out << '(' << b.left << ',' << b.top << ' ' << b.width << 'x' << b.height << ')';
+    return out.str();
 }
 
 bool Overlap(const Box& a, const Box& b) {

@@ -187,7 +187,8 @@ TEST_P(Translation, DescriptionTextsKeepTheParagraphsAndButtonsOfTheEnglish) {
         EXPECT_EQ(paragraphs(text.lines), paragraphs(english.lines)) << name;
         const std::string englishText = JoinLines(english.lines), joined = JoinLines(text.lines);
         for (std::string_view button : buttons) {
-            if (englishText.find("\"" + std::string(button) + "\"") == std::string::npos) continue;
+            const std::string quoted = std::string(1, '"').append(button).append(1, '"');
+            if (englishText.find(quoted) == std::string::npos) continue;
             EXPECT_NE(joined.find(std::string(catalogue_.Translate(button))), std::string::npos)
                 << name << " does not name \"" << catalogue_.Translate(button) << "\"";
         }

@@ -83,6 +83,18 @@ async function chooseChapter(page, chapter) {
   await page.waitForFunction((c) => globalThis.partivo.state().chapter === c, chapter);
 }
 
+// Until the page has drawn `count` more frames of the display: what it shows
+// then was drawn after everything done before the call.
+async function frames(page, count = 1) {
+  const drawn = await page.evaluate(() => globalThis.partivo.frames());
+  await page.waitForFunction((f) => globalThis.partivo.frames() >= f, drawn + count, { timeout: 30000 });
+}
+
+// Until the browser has rendered the page as it stands (two animation frames:
+// the one asked for runs before the rendering, the second after it).
+const rendered = (page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
 // Counts of the display's pixels of one colour, in a column range.
 function countColour(page, [r, g, b], fromX = 0, toX = 1e9) {
   return page.evaluate(({ r, g, b, fromX, toX }) => {
@@ -177,11 +189,11 @@ for (const origin of ['http', 'file']) {
     test('the temperature arrows move the thermometer', async () => {
       const { page, context, errors } = await open(origin);
       await chooseChapter(page, 4);
-      await page.waitForTimeout(100);
+      await frames(page);
       const red = () => countColour(page, [255, 0, 0]);
       const cold = await red();
       for (let i = 0; i < 40; i += 1) await page.click('#OGMTemSpin .up');
-      await page.waitForTimeout(100);
+      await frames(page);
       const hot = await red();
       assert.ok(hot > cold + 50, `red thermometer pixels ${cold} -> ${hot}`);
       assert.ok((await state(page)).experiment.temperature > 1500);
@@ -192,7 +204,7 @@ for (const origin of ['http', 'file']) {
     test('the volume control moves the piston', async () => {
       const { page, context, errors } = await open(origin);
       await chooseChapter(page, 5);
-      await page.waitForTimeout(100);
+      await frames(page);
       const greyLeft = () => page.evaluate(() => {
         const c = document.getElementById('PrikazImage');
         const row = c.getContext('2d').getImageData(0, Math.floor(c.height / 2), c.width, 1).data;
@@ -201,7 +213,7 @@ for (const origin of ['http', 'file']) {
       });
       const out = await greyLeft();
       await page.locator('#TlakVolumenSB').fill('300');
-      await page.waitForTimeout(100);
+      await frames(page);
       const pushed = await greyLeft();
       assert.ok(pushed > 0 && pushed < out - 50, `piston ${out} -> ${pushed}`);
       assert.equal((await state(page)).experiment.piston, 300);
@@ -285,9 +297,9 @@ for (const origin of ['http', 'file']) {
     test('an experiment\'s pixels change between frames; Exit goes back to chapter 1', async () => {
       const { page, context, errors } = await open(origin);
       await chooseChapter(page, 3);
-      await page.waitForTimeout(100);
+      await frames(page);
       const first = await displayPixels(page);
-      await page.waitForTimeout(200);
+      await frames(page, 2);
       assert.notEqual(await displayPixels(page), first);
       await page.click('#BitBtn1');
       assert.equal(await page.isVisible('#ExitDialog'), true);
@@ -414,6 +426,23 @@ describe('the keyboard and a screen reader', () => {
 });
 
 describe('the clock', () => {
+  // The page's time is Playwright's clock, moved by the test: the steps and
+  // drawings of a stretch of time are then exact however busy the machine
+  // is, and nothing waits for real time to pass.
+  async function clocked(initScript, arg) {
+    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    await context.clock.install({ time: 0 });
+    if (initScript) await context.addInitScript(initScript, arg);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(origins.http());
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    await chooseChapter(page, 4);
+    // From here on time passes only when the test says.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 100);
+    return { page, context, errors };
+  }
   // The page's animation frames counted; at a given rate, they are faked by a
   // timer, as a display of that refresh rate would give them.
   const frameRate = (hz) => {
@@ -425,35 +454,23 @@ describe('the clock', () => {
     };
   };
   const steps = async (page) => (await state(page)).steps;
-  // Steps and drawings a second over two seconds.
-  async function rates(page) {
-    const at = () => page.evaluate(() => [performance.now(), globalThis.partivo.frames(), globalThis.animationFramesAsked]);
-    const [t0, f0, a0] = await at();
-    const s0 = await steps(page);
-    await page.waitForTimeout(2000);
-    const s1 = await steps(page);
-    const [t1, f1, a1] = await at();
-    const seconds = (t1 - t0) / 1000;
-    return { steps: (s1 - s0) / seconds, frames: (f1 - f0) / seconds, asked: a1 - a0 };
-  }
+  const TICK_MS = 30;  // the page's timer
 
   for (const hz of [null, 144, 30]) {
-    test(`about 100 steps a second, at most one drawing a tick, with ${hz ? `${hz} Hz` : 'the browser\'s'} frames`, async () => {
-      const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-      await context.addInitScript(frameRate, hz);
-      const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (e) => errors.push(e.message));
-      await page.goto(origins.http());
-      await page.waitForFunction(() => globalThis.partivo !== undefined);
-      await chooseChapter(page, 4);
-      await page.waitForTimeout(300);
-      const r = await rates(page);
-      assert.ok(r.steps > 70 && r.steps < 110, `${r.steps.toFixed(1)} steps a second`);
+    test(`100 steps a second, one drawing a tick, with ${hz ? `${hz} Hz` : 'the browser\'s'} frames`, async () => {
+      const { page, context, errors } = await clocked(frameRate, hz);
+      const at = () => page.evaluate(() => [globalThis.partivo.state().steps, globalThis.partivo.frames(),
+        globalThis.animationFramesAsked]);
+      const [s0, f0, a0] = await at();
+      await page.clock.runFor(2000);
+      const [s1, f1, a1] = await at();
+      // A step is 10 ms; the last tick may still owe up to a tick's steps.
+      assert.ok(s1 - s0 >= 200 - 3 && s1 - s0 <= 200, `${s1 - s0} steps in 2 s`);
       // Three steps a drawing, as the desktop's three timers give one frame.
-      assert.ok(r.frames > 15 && r.frames < 40, `${r.frames.toFixed(1)} drawings a second`);
+      const ticks = 2000 / TICK_MS;
+      assert.ok(f1 - f0 >= Math.floor(ticks) && f1 - f0 <= Math.ceil(ticks), `${f1 - f0} drawings in 2 s`);
       // An animation frame costs the browser as much as the page's own work.
-      assert.equal(r.asked, 0, 'animation frames asked for while the experiment runs');
+      assert.equal(a1 - a0, 0, 'animation frames asked for while the experiment runs');
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -465,43 +482,48 @@ describe('the clock', () => {
   }, hidden);
   const pauses = [
     ['a hidden tab', (page) => setHidden(page, true), (page) => setHidden(page, false)],
-    ['the exit question', (page) => page.click('#BitBtn1'), (page) => page.click('#ExitNo')],
+    ['the exit question', (page) => page.click('#BitBtn1'), async (page) => {
+      // The dialog's close event, which starts the clock again, comes in a task of its own.
+      await page.evaluate(() => {
+        globalThis.exitClosed = new Promise((done) =>
+          document.getElementById('ExitDialog').addEventListener('close', done, { once: true }));
+      });
+      await page.click('#ExitNo');
+      await page.evaluate(() => globalThis.exitClosed);
+    }],
   ];
   for (const [what, pause, resume] of pauses) {
     test(`${what} makes no steps, and none are made up after`, async () => {
-      const { page, context, errors } = await open('http');
-      await chooseChapter(page, 4);
-      await page.waitForTimeout(300);
+      const { page, context, errors } = await clocked();
+      await page.clock.runFor(300);
       await pause(page);
-      await page.waitForTimeout(100);
       const from = await steps(page);
-      await page.waitForTimeout(1500);
+      await page.clock.runFor(1500);
       assert.equal(await steps(page), from);
       await resume(page);
       const back = await steps(page);
-      await page.waitForTimeout(100);
+      // A tenth of a second holds ten steps; a clock that made up even one
+      // tick's worth of the pause would make more.
+      await page.clock.runFor(100);
       const burst = (await steps(page)) - back;
-      assert.ok(burst <= 20, `${burst} steps in the first tenth of a second after`);
-      await page.waitForTimeout(500);
-      assert.ok((await steps(page)) > back + 20, 'the clock runs again');
+      assert.ok(burst <= 10, `${burst} steps in the first tenth of a second after`);
+      await page.clock.runFor(500);
+      assert.ok((await steps(page)) >= back + 55, 'the clock runs again');
       assert.deepEqual(errors, []);
       await context.close();
     });
   }
 
   test('a tick held up by a long task makes up at most a few steps', async () => {
-    const { page, context, errors } = await open('http');
-    await chooseChapter(page, 4);
-    await page.waitForTimeout(300);
-    const before = await page.evaluate(() => {
-      const s = globalThis.partivo.state().steps;
-      for (const end = performance.now() + 400; performance.now() < end;);
-      return s;
-    });
-    await page.waitForTimeout(100);
-    // 40 steps were owed, 10 more came due: a burst would make them all.
+    const { page, context, errors } = await clocked();
+    await page.clock.runFor(300);
+    const before = await steps(page);
+    // The timer comes 0.4 s late, once, as after a long task: 40 steps are
+    // owed, and the next tenth of a second brings ten more.
+    await page.clock.fastForward(400);
+    await page.clock.runFor(100);
     const made = (await steps(page)) - before;
-    assert.ok(made <= 20, `${made} steps in the tenth of a second after 0.4 s held up`);
+    assert.ok(made <= 6 + 10, `${made} steps in the tenth of a second after 0.4 s held up`);
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -512,7 +534,7 @@ describe('the display drawn in parts', () => {
     for (const chapter of [4, 7]) {
       const { page, context, errors } = await open('http', { viewport: { width: 1920, height: 1080 } });
       await chooseChapter(page, chapter);
-      await page.waitForTimeout(1000);
+      await frames(page, 30);
       await page.click('#BitBtn1');  // the exit question holds the clock
       const pixels = () => {
         const c = document.getElementById('PrikazImage');
@@ -549,7 +571,7 @@ describe('resizing', () => {
     assert.equal(s.chapter, 5);
     assert.equal(s.experiment.piston, 400);
     const first = await displayPixels(page);
-    await page.waitForTimeout(200);
+    await frames(page, 2);
     assert.notEqual(await displayPixels(page), first);
     assert.deepEqual(await controlsOutside(page), []);
     assert.deepEqual(errors, []);
@@ -567,13 +589,16 @@ describe('touch', () => {
     const before = await displayPixels(page);
     const box = await page.locator('#PrikazImage').boundingBox();
     const cdp = await context.newCDPSession(page);
+    // A slow finger, a tenth of a second between its moves, held still before
+    // it is lifted: no fling follows, which would swallow the next tap.
+    let at = Date.now() / 1000 - 1;  // the drag ends before the tap below
     const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: type === 'touchEnd' ? [] : [{ x: box.x + x, y: box.y + y }],
+      type, timestamp: (at += 0.1), touchPoints: type === 'touchEnd' ? [] : [{ x: box.x + x, y: box.y + y }],
     });
     await touch('touchStart', 120, 120);
     for (let i = 1; i <= 6; i += 1) await touch('touchMove', 120 + 12 * i, 120 - 4 * i);
+    await touch('touchMove', 192, 96);
     await touch('touchEnd');
-    await page.waitForTimeout(400);  // the finger is lifted before the next tap
     assert.notEqual(await displayPixels(page), before);
     assert.equal(await page.evaluate(() => window.scrollY + document.documentElement.scrollTop), 0);
     await page.tap('#NaprejGumb');
@@ -648,7 +673,7 @@ describe('every control inside the page', () => {
       for (const [chapter, lattice] of views) {
         await chooseChapter(page, chapter);
         if (lattice) await page.click('#EKMGumb');
-        await page.waitForTimeout(60);
+        await rendered(page);
         assert.deepEqual(await controlsOutside(page), [], `chapter ${chapter}${lattice ? ' lattice' : ''}`);
         await page.screenshot({ path: path.join(shots, `${name}-chapter${chapter}${lattice ? '-lattice' : ''}.png`) });
         if (lattice) await page.click('#NazajGumbKS');
