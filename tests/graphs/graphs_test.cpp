@@ -286,7 +286,6 @@ TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
     EXPECT_GT(states.back().pressure / states.front().pressure, 1.7);
 }
 
-<<<<<<< HEAD
 // The graph's numbers are the readings in SI units: kPa and K, on axes that say so.
 TEST(PressureGraph, ItsStatesAreInKilopascalsAndKelvin) {
     test::Stage stage = TinyStage();
@@ -301,7 +300,8 @@ TEST(PressureGraph, ItsStatesAreInKilopascalsAndKelvin) {
     EXPECT_NE(graph_text::kPressureAxis.find("(kPa)"), std::string_view::npos);
     EXPECT_NE(graph_text::kTemperatureAxis.find("(K)"), std::string_view::npos);
     EXPECT_NE(graph_text::kSpeedAxis.find("(m/s)"), std::string_view::npos);
-=======
+}
+
 // The clusters of pixels of one colour (touching sideways or diagonally),
 // as their boxes.
 std::vector<Rect> Clusters(const Bitmap& b, Color colour) {
@@ -392,7 +392,6 @@ TEST(PressureGraph, DrawnStatesLandAtTheirMeasuredVolumeAndPressure) {
     expectAt(dots[1], states[2], "the third standing state's dot");
     expectAt(rings[0], states[3], "the current state's ring");
     EXPECT_EQ(states[3].volume, graph.Current().volume);
->>>>>>> main
 }
 
 // At a fixed volume the pressure grows in proportion to the temperature:
