@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Assert.h"
+#include "base/ExtendedMath.h"
 #include "shell/World.h"
 #include "simulation/Units.h"
 
@@ -17,7 +18,9 @@ double MeanSpeed(const TSistem& e) {
     int n = 0;
     for (const auto& p : e.Particles) {
         if (!IsMolecule(*p)) continue;
-        sum += std::hypot(p->VX, p->VY);
+        // The core's square root, not the C library's hypot: the same last
+        // bit on every build.
+        sum += static_cast<double>(Sqrt(Extended{p->VX} * p->VX + Extended{p->VY} * p->VY));
         ++n;
     }
     return n == 0 ? 0.0 : units::MetresPerSecond(sum / n);
