@@ -59,7 +59,7 @@ inline constexpr BallStyle ChlorineStyle{2, 3};
 inline constexpr BallStyle LatticeAtomStyle{1, 3};
 
 inline constexpr std::array<int, 3> LegendColourA = {2, 3, 3};
-inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbon", "Chlorine"};
+inline constexpr std::array<std::string_view, 3> LegendNameA = {"Oxygen", "Carbon", "Chloride"};
 inline constexpr std::array<int, 3> LegendColourB = {1, 1, 2};
 inline constexpr std::array<std::string_view, 3> LegendNameB = {"Hydrogen", "Hydrogen", "Sodium"};
 
@@ -82,9 +82,9 @@ inline constexpr std::array<std::string_view, 10> ChapterTitles = {
     "",
     " Substance Classification",
     " About Molecules and Atoms ",
-    " About the motion of Molecules",
+    " About the Motion of Molecules",
     " Motion of Molecules and Temperature",
-    " Pressure as a Result of Molecule knocks at the Walls of the Vessel",
+    " Pressure as a Result of Molecules Hitting the Walls of the Vessel",
     " Diffusion",
     " Change of Aggregation",
     " Crystal Structure of Solids",
@@ -94,7 +94,7 @@ inline constexpr std::array<std::string_view, 5> MoleculeSubtitles = {
     "", "- Water Molecule", "- Methane Molecule", "- Ethane Molecule", "- Benzene Molecule"};
 // [lattice 1..3]
 inline constexpr std::array<std::string_view, 4> LatticeSubtitles = {
-    "", " Simple Cubic Crystal Structure", " Body centred Cubic Crystal Structure",
-    " Face centred Cubic Crystal Structure"};
+    "", " Simple Cubic Crystal Structure", " Body-centred Cubic Crystal Structure",
+    " Face-centred Cubic Crystal Structure"};
 
 }  // namespace partivo

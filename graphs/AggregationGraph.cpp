@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "graphs/GraphSupport.h"
 #include "graphs/GraphTexts.h"
@@ -20,8 +19,8 @@ using graph_support::WindowOf;
 
 // Whether a share or a temperature went up or down over the last second.
 std::string_view Trend(const StepSeries& s, double tolerance) {
-    const double now = s.RecentMean(10);
-    const double before = s.RecentMean(10, 10);  // the second before it
+    const double now = s.RecentMean(kTrendPoints);
+    const double before = s.RecentMean(kTrendPoints, kTrendPoints);  // the second before it
     if (!std::isfinite(now) || !std::isfinite(before)) return kSteady;
     if (now > before + tolerance) return kRising;
     if (now < before - tolerance) return kFalling;
@@ -31,31 +30,52 @@ std::string_view Trend(const StepSeries& s, double tolerance) {
 }  // namespace
 
 AggregationGraph::AggregationGraph(const TTekocinaSistem& experiment)
-    : experiment_(experiment),
-      together_(experiment.Particles.size() * experiment.Particles.size()),
-      temperature_(kSeconds),
-      boundShare_(kSeconds) {}
+    : experiment_(experiment), temperature_(kSeconds), boundShare_(kSeconds) {}
 
-void AggregationGraph::Record() {
-    const std::size_t n = experiment_.Particles.size();
+double AggregationGraph::PairPotential(double r) {
+    // MolecularForce is 10^7 (0.1 / r^2 - 300000 / r^5), attraction
+    // positive, held at its value at 50 below 50.
+    constexpr double kClamp = 50.0;
+    const auto beyond = [](double d) { return -1e7 * (0.1 / d - 75000.0 / (d * d * d * d)); };
+    if (r >= kClamp) return beyond(r);
+    constexpr double kClamp5 = kClamp * kClamp * kClamp * kClamp * kClamp;
+    const double force = 1e7 * (0.1 / (kClamp * kClamp) - 300000.0 / kClamp5);
+    return beyond(kClamp) - force * (kClamp - r);
+}
+
+std::vector<bool> AggregationGraph::Bound(const std::vector<std::unique_ptr<TDelec>>& particles,
+                                          bool attraction) {
+    const std::size_t n = particles.size();
     std::vector<bool> bound(n, false);
+    if (!attraction) return bound;
     // Squares compared: this runs for every pair at every step, shown or not.
     constexpr double kBond2 = kBondDistance * kBondDistance;
+    const double edge = PairPotential(kBondDistance);
     for (std::size_t i = 0; i < n; ++i) {
-        const TDelec& a = *experiment_.Particles[i];
+        const TDelec& a = *particles[i];
         for (std::size_t j = i + 1; j < n; ++j) {
-            const TDelec& b = *experiment_.Particles[j];
+            const TDelec& b = *particles[j];
             const double dx = a.X - b.X, dy = a.Y - b.Y;
-            int& steps = together_[i * n + j];
-            steps = dx * dx + dy * dy < kBond2 ? steps + 1 : 0;
-            if (steps >= kBondSteps) bound[i] = bound[j] = true;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 >= kBond2) continue;
+            const double mass = a.Mass * b.Mass / (a.Mass + b.Mass);  // of the relative motion
+            const double vx = a.VX - b.VX, vy = a.VY - b.VY;
+            const double kinetic = 0.5 * mass * (vx * vx + vy * vy);
+            const double weight = a.ForceWeight * b.ForceWeight;
+            if (kinetic + weight * (PairPotential(std::sqrt(d2)) - edge) < 0.0) {
+                bound[i] = bound[j] = true;
+            }
         }
     }
+    return bound;
+}
+
+void AggregationGraph::Record() {
+    const std::vector<bool> bound = Bound(experiment_.Particles, true);
+    const std::size_t n = bound.size();
     bound_ = n == 0 ? 0.0 : static_cast<double>(std::count(bound.begin(), bound.end(), true)) / n;
     temperature_.Add(units::Kelvin(experiment_.KineticTemperature()));
-    // Until a bond can have lasted long enough, nobody is known to be bound.
-    ++recorded_;
-    boundShare_.Add(recorded_ > kBondSteps ? bound_ : std::numeric_limits<double>::quiet_NaN());
+    boundShare_.Add(bound_);
     Recorded();
 }
 
@@ -75,7 +95,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
                 Axis{window.lo, window.hi, false, Translate(kTimeAxis)},
                 Axis{0.0, hottest * 1.1, true, Translate(kTemperatureAxis), kRed}, &right, 0,
                 LastFrame(0, whole));
-    // The trend over a second: a few molecules make the values flicker.
+    // The trend over the last second: a few molecules make the values flicker.
     if (whole) {
         warmth_.Forget();
         bonds_.Forget();
@@ -91,11 +111,19 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     return parts;
 }
 
+double AggregationGraph::BoundTrend() const {
+    const double b = boundShare_.RecentMean(kTrendPoints);
+    return std::isfinite(b) ? b : bound_;
+}
+
+double AggregationGraph::TemperatureTrend() const {
+    const double t = temperature_.RecentMean(kTrendPoints);
+    return std::isfinite(t) ? t : units::Kelvin(experiment_.KineticTemperature());
+}
+
 std::string AggregationGraph::Describe() const {
-    const double t = temperature_.RecentMean(10);
-    const double temperature = std::isfinite(t) ? t : units::Kelvin(experiment_.KineticTemperature());
-    const double b = boundShare_.RecentMean(10);
-    const double share = std::isfinite(b) ? b : bound_;
+    const double temperature = TemperatureTrend();
+    const double share = BoundTrend();
     const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
     return Sentence(kAggregationSentence,
                     {Whole(temperature) + " K", std::string(Translate(Trend(temperature_, relative))),

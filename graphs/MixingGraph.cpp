@@ -36,6 +36,11 @@ double MixingGraph::Share() const {
     return blue == 0 ? 0.0 : static_cast<double>(left) / blue;
 }
 
+double MixingGraph::Trend() const {
+    const double trend = share_.RecentMean(kTrendPoints);
+    return std::isfinite(trend) ? trend : Share();
+}
+
 std::int64_t MixingGraph::StepsSinceRemoval() const {
     return removedAt_ < 0 ? -1 : share_.Steps() - removedAt_;
 }
@@ -71,7 +76,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
         removedAt_ < 0 ? -1.0 : static_cast<double>(removedAt_) / kStepsPerSecond;
     const bool barrierLine = removed >= window.lo;
     // New points change the lines only at their ends: the rest stands.
-    // Every tenth of a second thin and light, the trend over two seconds bold.
+    // Every tenth of a second thin and light, the trend over the last second bold.
     if (whole) lines_.Forget();
     TimeLines lines{std::move(window.times), share_.Dropped(), {}};
     lines.lines.push_back({std::move(percent), kLightBlue, 1, false});
@@ -94,8 +99,7 @@ std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) c
 std::string MixingGraph::Describe() const {
     if (removedAt_ < 0) return std::string(Translate(kMixingBarrierSentence));
     const double seconds = static_cast<double>(StepsSinceRemoval()) / kStepsPerSecond;
-    const double share = std::isfinite(share_.RecentMean(10)) ? share_.RecentMean(10) : Share();
-    return Sentence(kMixingSentence, {Whole(seconds), Whole(share * 100.0)});
+    return Sentence(kMixingSentence, {Whole(seconds), Whole(Trend() * 100.0)});
 }
 
 }  // namespace partivo

@@ -28,6 +28,9 @@ class MixingGraph : public ExperimentGraph {
 
     // The share now, 0..1.
     double Share() const;
+    // The share as the bold line ends: over the last second, or now
+    // before a tenth of a second has been measured.
+    double Trend() const;
     const StepSeries& Series() const { return share_; }
     // Steps since the barrier went, or -1 while it stands.
     std::int64_t StepsSinceRemoval() const;
@@ -37,7 +40,7 @@ class MixingGraph : public ExperimentGraph {
     StepSeries share_;
     bool barrierStood_;  // at the last Record
     std::int64_t removedAt_ = -1;  // in steps of the series
-    mutable SeriesTrend trend_{10};
+    mutable SeriesTrend trend_{kTrendPoints};
     mutable DrawnLines lines_;
 };
 

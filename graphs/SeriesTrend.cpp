@@ -19,7 +19,7 @@ const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, st
     }
     // The means over the same points as before, added in the same order,
     // are the same: those of [from, to) are taken over.
-    std::int64_t from = lo + half_, to = hi - half_;
+    std::int64_t from = lo + span_ - 1, to = hi;
     std::vector<double> means(points.size(), std::numeric_limits<double>::quiet_NaN());
     if (from < to) {
         std::copy(means_.begin() + (from + shift), means_.begin() + (to + shift),
@@ -32,8 +32,7 @@ const std::vector<double>& SeriesTrend::Of(const std::vector<double>& points, st
             if (!std::isfinite(points[static_cast<std::size_t>(i)])) continue;
             double sum = 0.0;
             int count = 0;
-            for (std::int64_t j = std::max<std::int64_t>(0, i - half_);
-                 j <= std::min(n - 1, i + half_); ++j) {
+            for (std::int64_t j = std::max<std::int64_t>(0, i - span_ + 1); j <= i; ++j) {
                 const double x = points[static_cast<std::size_t>(j)];
                 if (!std::isfinite(x)) continue;
                 sum += x;

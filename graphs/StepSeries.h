@@ -9,6 +9,9 @@
 
 namespace partivo {
 
+// The graphs' trends and their sentences: the last second of tenths.
+inline constexpr int kTrendPoints = 10;
+
 // A value recorded every step, kept as the means of whole tenths of a
 // second for the last `seconds`.
 class StepSeries {

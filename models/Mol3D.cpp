@@ -188,14 +188,15 @@ void TMolekulaVoda::Build() {
 }
 
 void TMolekulaMetan::Build() {
-    // A regular tetrahedron round the carbon, every C-H bond b = 137.67 long:
-    // one hydrogen straight up, three at height -b / 3 and b x 2 sqrt(2) / 3
-    // from the axis, 120 degrees apart.
+    // A regular tetrahedron round the carbon, every C-H bond b = 104.82 long
+    // (1.087 of ethane's 1.535 for its C-C of 148.02: the two drawn to one
+    // scale): one hydrogen straight up, three at height -b / 3 and
+    // b x 2 sqrt(2) / 3 from the axis, 120 degrees apart.
     AddAtom(CarbonStyle, 0, 0, 0);
-    AddAtom(HydrogenStyle, -112.41, -64.9, -45.89);
-    AddAtom(HydrogenStyle, 112.41, -64.9, -45.89);
-    AddAtom(HydrogenStyle, 0, 129.8, -45.89);
-    AddAtom(HydrogenStyle, 0, 0, 137.67);
+    AddAtom(HydrogenStyle, -85.58, -49.41, -34.94);
+    AddAtom(HydrogenStyle, 85.58, -49.41, -34.94);
+    AddAtom(HydrogenStyle, 0, 98.82, -34.94);
+    AddAtom(HydrogenStyle, 0, 0, 104.82);
 }
 
 void TMolekulaEtan::Build() {
@@ -213,19 +214,20 @@ void TMolekulaEtan::Build() {
 }
 
 void TMolekulaBenzen::Build() {
-    // Each carbon followed by its hydrogen, round the ring.
+    // Each carbon followed by its hydrogen, round the ring: C-C 99.94, C-H
+    // 77.55 outward from the centre (1.084 of the ring's 1.397).
     AddAtom(CarbonStyle, 9.998, 99.5, 0);
-    AddAtom(HydrogenStyle, 17.56, 175.12, 0);
+    AddAtom(HydrogenStyle, 17.75, 176.66, 0);
     AddAtom(CarbonStyle, 91.1, 41.1, 0);
-    AddAtom(HydrogenStyle, 162.5, 72.8, 0);
+    AddAtom(HydrogenStyle, 161.79, 72.99, 0);
     AddAtom(CarbonStyle, 81.17, -59.39, 0);
-    AddAtom(HydrogenStyle, 142.88, -102.74, 0);
+    AddAtom(HydrogenStyle, 143.76, -105.18, 0);
     AddAtom(CarbonStyle, -9.998, -99.5, 0);
-    AddAtom(HydrogenStyle, -17.56, -175.12, 0);
+    AddAtom(HydrogenStyle, -17.75, -176.66, 0);
     AddAtom(CarbonStyle, -91.1, -41.1, 0);
-    AddAtom(HydrogenStyle, -162.5, -72.8, 0);
+    AddAtom(HydrogenStyle, -161.79, -72.99, 0);
     AddAtom(CarbonStyle, -81.17, 59.39, 0);
-    AddAtom(HydrogenStyle, -142.88, 102.74, 0);
+    AddAtom(HydrogenStyle, -143.76, 105.18, 0);
 }
 
 void TStrukturaEKM::Build() {

@@ -8,7 +8,7 @@ namespace partivo {
 AboutContent MakeAboutContent(std::string_view version, std::string_view webAddress,
                               std::string_view supportMail) {
     AboutContent content;
-    content.version = "ver.  " + std::string(version);
+    content.version = "version " + std::string(version);
     content.versionNumber = std::string(version);
     if (supportMail.empty()) {
         content.supportCaption =

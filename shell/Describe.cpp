@@ -11,6 +11,7 @@
 #include "shell/Navigation.h"
 #include "shell/Readings.h"
 #include "shell/World.h"
+#include "simulation/Units.h"
 
 namespace partivo {
 
@@ -47,8 +48,13 @@ std::string Thermometer(const TSistem& experiment) {
 
 std::string Manometer(const TTlakSistem& experiment) {
     const TTlakomer& m = *experiment.Manometer;
-    if (m.NeedleFor(m.Value).doubled)
-        return Sentence("The manometer is beyond its scale and shows x2.");
+    const TTlakomer::Needle needle = m.NeedleFor(m.Value);
+    if (needle.pinned) {
+        return Sentence(
+            "The manometer shows x2 and its needle stands at the end: the pressure is more than "
+            "twice its scale.");
+    }
+    if (needle.doubled) return Sentence("The manometer is beyond its scale and shows x2.");
     return Sentence("The manometer stands at %s %% of its scale.", {Percent(m.Value)});
 }
 
@@ -107,24 +113,20 @@ std::string Pressure(const TTlakSistem& e) {
                  Thermometer(e), Manometer(e)});
 }
 
-std::string Diffusion(const TDifuzijaSistem& e) {
+std::string Diffusion(const TDifuzijaSistem& e, const MixingGraph& graph) {
     // Blue molecules (colour 1) start left of the barrier, red ones right of it.
-    const Real middle = e.Walls[kBarrierWall].X1;
-    long long blue = 0, red = 0, across = 0;
-    for (const auto& p : e.Particles) {
-        const bool isBlue = p->Style.Colour == 1;
-        (isBlue ? blue : red) += 1;
-        if (isBlue ? p->X > middle : p->X < middle) ++across;
-    }
+    long long blue = 0, red = 0;
+    for (const auto& p : e.Particles) (p->Style.Colour == 1 ? blue : red) += 1;
     std::string state;
     if (e.BarrierStands()) {
         state = Sentence(
             "The barrier stands in the middle: the blue molecules are on the left, the red ones on "
             "the right.");
     } else {
-        // Fully mixed, about half of each kind is on the other side.
-        const double mixed = blue + red > 0 ? across / ((blue + red) / 2.0) : 0.0;
-        if (across == 0) {
+        // As the graph's trend shows it: 0 while the blue molecules are all
+        // on their side, 1 when half of them are on the left.
+        const double mixed = 1.0 - 2.0 * std::fabs(graph.Trend() - 0.5);
+        if (mixed <= 0.0) {
             state = Sentence("The barrier is removed; the two gases have not mixed yet.");
         } else if (mixed < 0.4) {
             state = Sentence("The barrier is removed; the two gases have begun to mix.");
@@ -134,41 +136,40 @@ std::string Diffusion(const TDifuzijaSistem& e) {
             state = Sentence("The barrier is removed; the two gases are well mixed.");
         }
     }
-    return Join({FormatMessage(TranslatePlural("Diffusion: %1$s blue and %2$s red molecule.",
-                                               "Diffusion: %1$s blue and %2$s red molecules.",
-                                               static_cast<unsigned long>(red)),
-                               {Number(blue), Number(red)}),
+    // Each count chooses its own form.
+    return Join({FormatMessage(Translate("Diffusion: %1$s and %2$s."),
+                               {Plural("%d blue molecule", "%d blue molecules", blue),
+                                Plural("%d red molecule", "%d red molecules", red)}),
                  state, Thermometer(e)});
 }
 
-std::string Aggregation(const TTekocinaSistem& e) {
+std::string Aggregation(const TTekocinaSistem& e, const AggregationGraph& graph) {
     // The vessel between its top and bottom wall.
     const Real top = e.Walls[kTopWall].Y1;
     const Real height = e.Walls[kBottomWall].Y1 - top;
-    Real lowest = top + height, highest = top, sumY = 0, sumSpeed = 0;
-    for (const auto& p : e.Particles) {
-        lowest = std::min(lowest, p->Y);
-        highest = std::max(highest, p->Y);
-        sumY += p->Y;
-        sumSpeed += std::hypot(p->VX, p->VY);
-    }
+    Real sumY = 0;
+    for (const auto& p : e.Particles) sumY += p->Y;
     const auto n = static_cast<Real>(e.Particles.size());
-    const Real spread = (highest - lowest) / height;  // of the vessel's height
-    const Real depth = (sumY / n - top) / height;     // 0 top, 1 bottom
-    const Real speed = sumSpeed / n;                  // design units per unit of time
+    const Real depth = (sumY / n - top) / height;  // 0 top, 1 bottom
+    // As the graph shows them over the last second: the share of molecules
+    // bound to a neighbour, and the kinetic temperature. Below 200 (40 K) a
+    // molecule's kinetic energy is under 0.8 of the depth of the well
+    // (below its edge at 250) that holds it: it trembles in its place.
+    const double bound = graph.BoundTrend();
+    const double kSolidBelow = units::Kelvin(200.0);
     std::string state;
-    if (spread <= 0.4 && speed < 8.0) {
+    if (bound >= 0.7 && graph.TemperatureTrend() < kSolidBelow) {
         state = Sentence("They hardly move and keep their places close together, like a solid.");
-    } else if (spread <= 0.4 && depth >= 0.6) {
+    } else if (bound >= 0.7 && depth >= 0.6) {
         state = Sentence(
             "They stay close together at the bottom of the vessel but slide past each other, like "
             "a "
             "liquid.");
-    } else if (spread <= 0.4) {
+    } else if (bound >= 0.7) {
         state = Sentence(
             "They stay close together in one clump but slide past each other, like a "
             "liquid.");
-    } else if (spread >= 0.7) {
+    } else if (bound < 0.3) {
         state = Sentence("They fly about the whole vessel, like a gas.");
     } else {
         state = Sentence("Some of them stay close together, others fly about.");
@@ -207,7 +208,7 @@ std::string_view Structure(ModelId model) {
         case ModelId::NaCl:
             return "Crystal structure of NaCl: 27 ions in a cube of three by three by three, "
                    "sodium "
-                   "and chlorine ions taking turns.";
+                   "and chloride ions taking turns.";
         case ModelId::None:
             break;
     }
@@ -228,7 +229,7 @@ std::string_view NearestSentence(ModelId model, const BallStyle& style) {
             return "The nearest atom is a carbon atom, %s.";
         case ModelId::NaCl:
             return style == SodiumStyle ? "The nearest ion is a sodium ion, %s."
-                                        : "The nearest ion is a chlorine ion, %s.";
+                                        : "The nearest ion is a chloride ion, %s.";
         default:
             return "The nearest atom is %s.";
     }
@@ -300,10 +301,14 @@ std::string DescribeDisplay(const World& world, int c, int m, int L) {
                     text = Pressure(*world.PressureExperiment);
                     break;
                 case ExperimentId::Diffusion:
-                    text = Diffusion(*world.DiffusionExperiment);
+                    text = Diffusion(*world.DiffusionExperiment,
+                                     dynamic_cast<const MixingGraph&>(
+                                         world.Graph(ExperimentId::Diffusion)));
                     break;
                 case ExperimentId::Aggregation:
-                    text = Aggregation(*world.AggregationExperiment);
+                    text = Aggregation(*world.AggregationExperiment,
+                                       dynamic_cast<const AggregationGraph&>(
+                                           world.Graph(ExperimentId::Aggregation)));
                     break;
                 case ExperimentId::None:
                     break;

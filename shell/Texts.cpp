@@ -255,8 +255,8 @@ std::vector<UiText> BuildTexts() {
                  kWindow,
                  {{"PliniGumb", "Chapter 1: class button under \"FLUIDS\", right", ClassButton}}});
     t.push_back(
-        {"See detailed descriptions (pressing the buttons above with the mouse) for particular "
-         "substances. ",
+        {"Press the buttons above with the mouse to read a detailed description of each class of "
+         "substances.",
          kWindow,
          {{"LabelS1L1", "Chapter 1: the instruction", PageLabel<&WindowLayout::LabelS1L1>}}});
 
@@ -316,7 +316,7 @@ std::vector<UiText> BuildTexts() {
                  {{"LabelS5L3", "Chapter 5: label above the scroll bar that moves the piston",
                    PageLabel<&WindowLayout::LabelS5L3>}}});
     t.push_back(
-        {"Change temperature to observe intensity of diffusion at different temperatures.",
+        {"Change temperature to observe how fast the gases mix.",
          kWindow,
          {{"LabelS6L1", "Chapter 6: the instruction", PageLabel<&WindowLayout::LabelS6L1>}}});
     t.push_back(
@@ -328,8 +328,8 @@ std::vector<UiText> BuildTexts() {
                  {{"DifuzijaStenaGumb", "Chapter 6: the same button once the barrier is gone",
                    BarrierButton}}});
     t.push_back(
-        {"Change temperature and gravity acceleration to observe crossings between different "
-         "aggregations.",
+        {"Change temperature and gravity acceleration to observe the changes between states of "
+         "matter.",
          kWindow,
          {{"LabelS7L1", "Chapter 7: the instruction", PageLabel<&WindowLayout::LabelS7L1>}}});
     t.push_back({"Acceleration due to gravity",
@@ -422,7 +422,7 @@ std::vector<UiText> BuildTexts() {
          kWindow,
          {{"KMNaslovPanel", "Chapter 8: heading above the three lattice buttons", LatticeTitle}}});
     t.push_back(
-        {"Press the button above to examine cubic crystal structure into detail.",
+        {"Press one of the buttons above to examine a cubic crystal structure in detail.",
          kWindow,
          {{"LabelS8L1", "Chapter 8: the instruction", PageLabel<&WindowLayout::LabelS8L1>}}});
     t.push_back({"Press left mouse button and drag cursor across the displayed crystal structure.",
@@ -460,7 +460,7 @@ std::vector<UiText> BuildTexts() {
                  {{"SnoviOKGumb", "Substance dialog: the button that closes it", SubstanceClose}}});
 
     // The About box.
-    t.push_back({"ver.  %s",
+    t.push_back({"version %s",
                  "shell/About.cpp",
                  {{"Label2", "About box: the version, under the program's name", AboutVersion}},
                  "%s is the version number."});
@@ -612,6 +612,10 @@ std::vector<UiText> BuildTexts() {
          "Chapters 3 to 7: the thermometer above full scale");
     says("The manometer stands at %s %% of its scale.", "Chapter 5: the manometer's reading", kGauge);
     says("The manometer is beyond its scale and shows x2.", "Chapter 5: the manometer above full scale");
+    says("The manometer shows x2 and its needle stands at the end: the pressure is more than twice "
+         "its scale.",
+         "Chapter 5: the manometer above twice its full scale, its needle held at MAX beside a red "
+         "arrowhead");
     constexpr std::string_view kReading =
         "%s is a whole number; K (kelvin), m/s, kPa and nm² are SI units, the same in every "
         "language.";
@@ -635,32 +639,38 @@ std::vector<UiText> BuildTexts() {
          "Chapter 5: the experiment; %d is the number of molecules (15)", {},
          "%d molecules move in a vessel closed by a piston on the right.");
     says("The piston leaves %s %% of the full volume.", "Chapter 5: where the piston stands", kGauge);
-    says("Diffusion: %1$s blue and %2$s red molecule.",
-         "Chapter 6: the experiment; %1$s blue and %2$s red molecules (8 and 8)",
-         "The form is chosen by the number of red molecules.",
-         "Diffusion: %1$s blue and %2$s red molecules.");
+    says("Diffusion: %1$s and %2$s.", "Chapter 6: the experiment",
+         "%1$s is the blue molecules, %2$s the red ones, e.g. \"8 blue molecules\".");
+    says("%d blue molecule", "Chapter 6: the blue gas in \"Diffusion: %1$s and %2$s.\"",
+         "%d is the number of blue molecules (8).", "%d blue molecules");
+    says("%d red molecule", "Chapter 6: the red gas in \"Diffusion: %1$s and %2$s.\"",
+         "%d is the number of red molecules (8).", "%d red molecules");
     says("The barrier stands in the middle: the blue molecules are on the left, the red ones on the "
          "right.",
          "Chapter 6: before the barrier is removed");
-    says("The barrier is removed; the two gases have not mixed yet.", "Chapter 6: just after the removal");
+    says("The barrier is removed; the two gases have not mixed yet.",
+         "Chapter 6: after the removal, every blue molecule still on the left over the last second");
     says("The barrier is removed; the two gases have begun to mix.",
-         "Chapter 6: up to 3 of the 16 molecules on the other side");
+         "Chapter 6: over the last second, more than 80 % of the blue molecules on the left");
     says("The barrier is removed; the two gases have mixed about halfway.",
-         "Chapter 6: about a quarter of the molecules on the other side");
+         "Chapter 6: over the last second, 63 to 80 % of the blue molecules on the left");
     says("The barrier is removed; the two gases are well mixed.",
-         "Chapter 6: about half of the molecules on the other side");
+         "Chapter 6: over the last second, about half of the blue molecules on the left");
     says("%d molecule moves in a closed vessel.",
          "Chapter 7: the experiment; %d is the number of molecules (17)", {},
          "%d molecules attract each other in a closed vessel.");
     says("They hardly move and keep their places close together, like a solid.",
-         "Chapter 7: the molecules cold and close together");
+         "Chapter 7: over the last second, most molecules bound to a neighbour and cold, trembling "
+         "in their places");
     says("They stay close together at the bottom of the vessel but slide past each other, like a "
          "liquid.",
-         "Chapter 7: the molecules close together at the bottom");
+         "Chapter 7: most molecules bound to a neighbour, warmer, at the bottom");
     says("They stay close together in one clump but slide past each other, like a liquid.",
-         "Chapter 7: the molecules close together, without gravity");
-    says("They fly about the whole vessel, like a gas.", "Chapter 7: the molecules spread out");
-    says("Some of them stay close together, others fly about.", "Chapter 7: between the states");
+         "Chapter 7: most molecules bound to a neighbour, warmer, higher up (little or no gravity)");
+    says("They fly about the whole vessel, like a gas.",
+         "Chapter 7: fewer than 30 % of the molecules bound to a neighbour");
+    says("Some of them stay close together, others fly about.",
+         "Chapter 7: between the states, 30 to 70 % of the molecules bound to a neighbour");
     says("Gravity: %s out of 10.", "Chapter 7: the gravity field's value", "%s is 0 to 10.");
     says("Water molecule model: one oxygen atom and two hydrogen atoms.", "Chapter 2: water");
     says("Methane molecule model: one carbon atom in the middle and four hydrogen atoms around it.",
@@ -678,7 +688,7 @@ std::vector<UiText> BuildTexts() {
          "middle of each of its six faces.",
          "Chapter 8: face-centred cubic");
     says("Crystal structure of NaCl: 27 ions in a cube of three by three by three, sodium and "
-         "chlorine ions taking turns.",
+         "chloride ions taking turns.",
          "Chapter 9: the NaCl crystal");
     constexpr std::string_view kNearest = "%s is where it is, e.g. \"at the upper left\".";
     says("The nearest atom is a hydrogen atom, %s.", "Chapter 2: the atom nearest to the pupil",
@@ -688,7 +698,7 @@ std::vector<UiText> BuildTexts() {
     says("The nearest atom is a carbon atom, %s.", "Chapter 2: the atom nearest to the pupil", kNearest);
     says("The nearest atom is %s.", "Chapter 8: the lattice's atom nearest to the pupil", kNearest);
     says("The nearest ion is a sodium ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
-    says("The nearest ion is a chlorine ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
+    says("The nearest ion is a chloride ion, %s.", "Chapter 9: the ion nearest to the pupil", kNearest);
     for (std::string_view place : {"at the upper left", "above the middle", "at the upper right",
                                    "left of the middle", "in the middle", "right of the middle",
                                    "at the lower left", "below the middle", "at the lower right"}) {
@@ -699,7 +709,7 @@ std::vector<UiText> BuildTexts() {
     for (std::string_view ball : {"Blue ball: %s.", "Red ball: %s.", "Fuchsia ball: %s."}) {
         t.push_back({ball, "shell/Describe.cpp",
                      {{"LegendaMolImage", "Chapters 2 and 9: a ball of the legend for a screen reader"}},
-                     "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chlorine, Sodium."});
+                     "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chloride, Sodium."});
     }
 
     // Texts in the pictures, drawn by the artwork generator.

@@ -45,8 +45,8 @@ std::span<const ControlText> ControlTexts() {
         {"PlCKMGumb", {}, "Face-centred cubic", {}, "Face-centred cubic", Choose, 2},
         // The instruction pages.
         {"LabelS1L1",
-         "See detailed descriptions (pressing the buttons above with the mouse) for particular "
-         "substances. "},
+         "Press the buttons above with the mouse to read a detailed description of each class of "
+         "substances."},
         {"LabelS2L1", "Press left mouse button and drag cursor across the displayed molecule."},
         {"MoleculeGroup", {}, "Molecule"},
         {"VodaGumb", "Water", {}, {}, "Water", Choose, 0},
@@ -64,19 +64,19 @@ std::span<const ControlText> ControlTexts() {
         {"TlakVolumenSB", {}, "Volume", {}, "Volume: where the piston stands (arrow keys)"},
         {"TlakTlakImage", {}, "Manometer"},
         {"LabelS6L1",
-         "Change temperature to observe intensity of diffusion at different temperatures."},
+         "Change temperature to observe how fast the gases mix."},
         {"LabelS6L2", kTemperature},
         // Its caption says what a press does now (World::BarrierCaption).
         {"DifuzijaStenaGumb", {}, {}, {}, "Remove or restore the barrier", Barrier},
         {"LabelS7L1",
-         "Change temperature and gravity acceleration to observe crossings between different "
-         "aggregations."},
+         "Change temperature and gravity acceleration to observe the changes between states of "
+         "matter."},
         {"LabelS7L2", "Acceleration due to gravity"},
         {"GravitacijaSpin", {}, "Acceleration due to gravity", "A whole number from 0 to 10"},
         {"LabelS7L3", kTemperature},
         {"Up", {}, kRaise, {}, kRaise, TemperatureUp},
         {"Down", {}, kLower, {}, kLower, TemperatureDown},
-        {"LabelS8L1", "Press the button above to examine cubic crystal structure into detail."},
+        {"LabelS8L1", "Press one of the buttons above to examine a cubic crystal structure in detail."},
         {"LabelS9L1", kDragCrystal},
         {"LegendaNaClImage", {}, "Legend"},
         {"LabelS10L1", kDragCrystal},

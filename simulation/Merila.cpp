@@ -1,6 +1,7 @@
 #include "simulation/Merila.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/ExtendedMath.h"
 #include "drawing/Pomozno.h"
@@ -96,14 +97,22 @@ TTlakomer::Needle TTlakomer::NeedleFor(Real reading) const {
     // Worked in doubles so that a reading of exactly 1.0 lands on -1.23 and
     // stays in the normal range.
     Real a = reading * -2.46 + 1.23;
-    const bool doubled = a < -1.23;
-    if (doubled) a = reading * -2.46 * 0.5 + 1.23;
+    const bool doubled = doubled_ ? reading >= kSingleRangeBelow : a < -1.23;
+    // Twice full scale is the end of the "x2" range.
+    const bool pinned = doubled && reading > 2.0;
+    if (doubled) a = std::min(reading, 2.0) * -2.46 * 0.5 + 1.23;
     const Extended la = a;
     // The needle is 38 plain pixels long, at the face's scale.
     const Extended length = static_cast<Extended>(38 * Scale);
     return {{Left + 48 * Scale - RoundHalfEven(length * Sin(la)),
              Top + 51 * Scale - RoundHalfEven(length * Cos(la))},
-            doubled};
+            doubled,
+            pinned};
+}
+
+void TTlakomer::SetValue(Real newValue) {
+    doubled_ = NeedleFor(newValue).doubled;
+    TMerilnik::SetValue(newValue);
 }
 
 Font TTlakomer::NumberFont() const {
@@ -133,6 +142,29 @@ void TTlakomer::Draw() {
     canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
     canvas.MoveTo(Left + 48 * k, Top + 51 * k);
     canvas.LineTo(needle.tip.x, needle.tip.y);
+    if (needle.pinned) {
+        // Past the end of the scale: a red arrowhead beyond MAX, across the
+        // dial's edge, pointing on where the needle cannot go.
+        // Along the needle at MAX, 1.23 radians right of upright: sin and cos.
+        constexpr double ux = 0.9424888019316975, uy = -0.3342377271245026;
+        const double px = Left + 48 * k + 0.5, py = Top + 51 * k + 0.5;
+        const double base = 40.0 * k, apex = 49.0 * k, half = 5.0 * k;
+        const int x0 = static_cast<int>(px + ux * base - half) - 1;
+        const int x1 = static_cast<int>(px + ux * apex + half) + 1;
+        const int y0 = static_cast<int>(py + uy * apex - half) - 1;
+        const int y1 = static_cast<int>(py + uy * base + half) + 1;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                // Along the needle and across it, from the pivot.
+                const double dx = x + 0.5 - px, dy = y + 0.5 - py;
+                const double along = dx * ux + dy * uy, across = dx * uy - dy * ux;
+                if (along >= base && along <= apex &&
+                    std::fabs(across) <= half * (apex - along) / (apex - base)) {
+                    canvas.SetPixel(x, y, kRed);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace partivo

@@ -94,18 +94,29 @@ class TTlakomer : public TMerilnik {
   public:
     using TMerilnik::TMerilnik;
     void Draw() override;
+    // Also takes the range the reading falls in.
+    void SetValue(Real newValue) override;
 
-    // Where the needle of a reading ends (pixels of the target) and whether
-    // the reading takes the "x2" range: two readings that agree in both
-    // draw the same picture.
+    // The "x2" range is taken above full scale and left only below this:
+    // a reading that trembles about full scale would otherwise throw the
+    // needle between the dial's end and its middle many times a second.
+    static constexpr Real kSingleRangeBelow = 0.8;
+
+    // Where the needle of a reading ends (pixels of the target), whether
+    // the reading takes the "x2" range from the range shown now, and whether
+    // it lies past the end of that range too, where the needle stays at MAX
+    // beside a mark: two readings that agree in all three draw the same
+    // picture.
     struct Needle {
         Point tip;
         bool doubled;
+        bool pinned = false;
         friend bool operator==(Needle, Needle) = default;
     };
     Needle NeedleFor(Real reading) const;
 
   private:
+    bool doubled_ = false;  // the range of the reading shown
     // The number: centred in the dial above the pivot, under the needle.
     Font NumberFont() const;
     Point NumberPlace(const Font& font) const;

@@ -1,12 +1,12 @@
 #include "simulation/Sistem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/ExtendedMath.h"
 #include "drawing/Pomozno.h"
 #include "platform/Random.h"
 #include "simulation/StepMath.h"
-#include "simulation/TDFun.h"
 
 namespace partivo {
 namespace {
@@ -113,24 +113,41 @@ void TSistem::Step() {
     CollideParticles();
 }
 
-void TSistem::AssignSpeeds(int first, int last, Real mass) {
-    const Real vmax = static_cast<Real>(Extended(2.0L) * MostProbableSpeed(mass, Temperature));
-    const Real scale = static_cast<Real>((Extended{Temperature} * 0.005L * 10.0L) / vmax);
-    SpeedBins bins{};
-    MaxwellHistogram(last - first + 1, bins, mass, Temperature);
-    int k = first;
-    for (int b = 1; b <= kSpeedBins; ++b) {
-        for (int n = 0; n < bins[b]; ++n) {
-            // vmax cancels: the speed is b * Temperature * 0.005 * 10 * 0.001.
-            const Real speed = static_cast<Real>((Extended{vmax} * 0.001L * b) * scale);
-            TDelec& p = *Particles[static_cast<std::size_t>(k)];
-            // Each component gets its own random angle.
-            const Extended r1 = random_->NextReal();
-            p.VX = static_cast<Real>(speed * Cos(kTwoPi * r1));
-            const Extended r2 = random_->NextReal();
-            p.VY = static_cast<Real>(speed * Sin(kTwoPi * r2));
-            if (++k > last) return;
-        }
+void TSistem::AssignSpeeds(int first, int last, Real /*mass*/) {
+    if (last < first) return;
+    // Two-dimensional Maxwell speeds (a Rayleigh spread) in random
+    // directions, one spread for every particle of the range, grain or
+    // molecule. A handful of molecules drawn at random would start hotter or
+    // colder from run to run, so all are then scaled by the factor that
+    // gives the lightest of them (the molecules) their mean square speed at
+    // Temperature.
+    Real lightest = Particles[static_cast<std::size_t>(first)]->Mass;
+    for (int k = first; k <= last; ++k)
+        lightest = std::min(lightest, Particles[static_cast<std::size_t>(k)]->Mass);
+    const Extended meanSquare =
+        static_cast<Extended>(Temperature) / (kEnergyToTemperature * 0.75L * lightest);
+    Extended sum = 0.0L;
+    int count = 0;
+    for (int k = first; k <= last; ++k) {
+        TDelec& p = *Particles[static_cast<std::size_t>(k)];
+        // Two numbers of the generator a particle: its speed, then its direction.
+        const Extended u = random_->NextReal();
+        const Extended speed = Sqrt(-2.0L * Log(1.0L - u));
+        const Extended angle = kTwoPi * static_cast<Extended>(random_->NextReal());
+        p.VX = static_cast<Real>(speed * Cos(angle));
+        p.VY = static_cast<Real>(speed * Sin(angle));
+        if (p.Mass != lightest) continue;
+        sum += static_cast<Extended>(p.VX) * p.VX + static_cast<Extended>(p.VY) * p.VY;
+        ++count;
+    }
+    const Extended mean = sum / count;
+    // Only a generator that gave 0 for every speed leaves nothing to scale.
+    if (!(mean > 0.0L)) return;
+    const Extended factor = Sqrt(meanSquare / mean);
+    for (int k = first; k <= last; ++k) {
+        TDelec& p = *Particles[static_cast<std::size_t>(k)];
+        p.VX = static_cast<Real>(p.VX * factor);
+        p.VY = static_cast<Real>(p.VY * factor);
     }
 }
 

@@ -105,7 +105,11 @@ class TSistem {
     virtual void Step();
     // The experiment's law of motion, every sub-step followed by ConstrainToWalls.
     virtual void MoveParticles() = 0;
-    // Maxwell speeds in random directions for particles first..last.
+    // Two-dimensional Maxwell speeds in random directions for particles
+    // first..last, two numbers of the generator each, all scaled by the
+    // factor that gives the lightest of them their mean square speed at
+    // Temperature: the molecules of any seed start at Temperature. `mass`
+    // (SI) names the gas; the speeds, in design units, do not depend on it.
     virtual void AssignSpeeds(int first, int last, Real mass);
     // Random whole-number places without overlap inside the rectangle, for
     // particles first..last, each checked against the earlier ones of the call.

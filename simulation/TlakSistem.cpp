@@ -16,6 +16,10 @@ void TTlakSistem::Step() {
     const Real reading = ManometerReading();
     if (Manometer->NeedleFor(reading) != Manometer->NeedleFor(Manometer->Value)) {
         Manometer->SetValue(reading);
+    } else {
+        // Drawn again only when its needle moves, but it reads what was
+        // measured at any scale: finer pixels move the needle more often.
+        Manometer->Value = reading;
     }
 }
 
@@ -46,8 +50,7 @@ Real TTlakSistem::ForcePerLength() const {
 }
 
 Real TTlakSistem::ManometerReading() const {
-    // 2.0 is the end of the "x2" range.
-    return std::min(Pressure(), 2.0);
+    return Pressure();
 }
 
 void TTlakSistem::PlaceGauges() {

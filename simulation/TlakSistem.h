@@ -73,8 +73,8 @@ class TTlakSistem : public TOGibanjuMolekul {
     // Pressure of an ideal two-dimensional gas of these molecules in the
     // vessel as it stands: kinetic energy over area.
     Real IdealPressure() const;
-    // The reading handed to the manometer: beyond the "x2" range the needle
-    // rests at its end instead of swinging round the dial.
+    // The reading handed to the manometer, the pressure as measured: beyond
+    // its "x2" range the gauge keeps the needle at its end and marks it.
     Real ManometerReading() const;
 
     std::array<Real, kPressureWindow> stepPressure_{};  // per step; the newest before next_

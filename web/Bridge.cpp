@@ -80,7 +80,7 @@ std::string LinkJson(const std::optional<AboutLink>& link) {
 
 // What the About box shows, as the desktop's dialog shows it.
 std::string AboutJson(const AboutContent& a) {
-    return "{\"version\":" + Quote(FormatMessage(Translate("ver.  %s"), {a.versionNumber})) +
+    return "{\"version\":" + Quote(FormatMessage(Translate("version %s"), {a.versionNumber})) +
            ",\"supportCaption\":" + Quote(Translate(a.supportCaption)) +
            ",\"mail\":" + LinkJson(a.supportMail) + ",\"web\":" + LinkJson(a.webSite) + "}";
 }

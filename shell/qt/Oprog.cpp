@@ -131,7 +131,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
 
 void TOProgramuDialog::ApplyTexts() {
     ApplyControlTexts(this);
-    Label2->setText(ToQString(FormatMessage(Translate("ver.  %s"), {content_.versionNumber})));
+    Label2->setText(ToQString(FormatMessage(Translate("version %s"), {content_.versionNumber})));
     LabelSupport->setText(Translated(content_.supportCaption));
     const std::vector<KeyHelpLine> help = KeyHelp();
     for (std::size_t i = 0; i < keyLines_.size() && i < help.size(); ++i) {

@@ -1188,7 +1188,7 @@ TEST_F(Window, AboutDialogShowsThisBuildsVersion) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About");
     EXPECT_EQ(about->Label1->text(), "Partivo");
-    EXPECT_EQ(about->Label2->text(), QStringLiteral("ver.  ") + PARTIVO_PROJECT_VERSION);
+    EXPECT_EQ(about->Label2->text(), QStringLiteral("version ") + PARTIVO_PROJECT_VERSION);
     EXPECT_TRUE(window_->TimersRunning()) << "the experiment keeps moving behind the dialog";
 }
 
@@ -1208,7 +1208,7 @@ TEST_P(AboutLinks, ShowAndOpenOnlyTheAddressesThatAreSet) {
     TOProgramuDialog about(nullptr, asker, MakeAboutContent("9.8.7", c.web, c.mail));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, kPatienceMs));
-    EXPECT_EQ(about.Label2->text(), "ver.  9.8.7");
+    EXPECT_EQ(about.Label2->text(), "version 9.8.7");
 
     const bool web = *c.web != 0;
     const bool mail = *c.mail != 0;

@@ -135,7 +135,7 @@ TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
     font.pixelHeight = 16;
     DrawLegend(legend, 2, sheet, font, true);
     const Bitmap& b = legend.GetBitmap();
-    EXPECT_EQ(b.At(18, 18), SyntheticBallColour(7, 3));  // chlorine, fuchsia column
+    EXPECT_EQ(b.At(18, 18), SyntheticBallColour(7, 3));  // chloride, fuchsia column
     EXPECT_EQ(b.At(18, 48), SyntheticBallColour(9, 2));  // sodium, red column
     EXPECT_EQ(b.At(110, 2), kWhite);
     auto inkIn = [&](int y0, int y1) {
@@ -144,7 +144,7 @@ TEST_F(SpriteTest, LegendShowsTwoBallsWithTheirNames) {
             for (int x = 40; x < 113; ++x) n += b.At(x, y) != kWhite;
         return n;
     };
-    EXPECT_GT(inkIn(8, 29), 20);   // "Chlorine" centred on the upper ball
+    EXPECT_GT(inkIn(8, 29), 20);   // "Chloride" centred on the upper ball
     EXPECT_GT(inkIn(38, 59), 20);  // "Sodium" on the lower
     EXPECT_EQ(inkIn(30, 37), 0);   // nothing between the two lines
     EXPECT_EQ(legend.GetCanvas().brush.color, kWhite);

@@ -16,6 +16,7 @@
 #include "i18n/Catalogue.h"
 #include "simulation/Controls.h"
 #include "simulation/SimTest.h"
+#include "simulation/StepMath.h"
 
 namespace partivo {
 namespace {
@@ -491,32 +492,85 @@ TEST(MixingGraph, ShareCountsBlueMoleculesLeftOfTheMiddle) {
 
 // --- chapter 7 ----------------------------------------------------------------
 
-// A pair is bound once it has stayed within kBondDistance for kBondSteps
-// steps; one step apart ends it.
-TEST(AggregationGraph, BoundAfterStayingCloseForHalfASecond) {
+// Two molecules are bound by their energy, kinetic about their centre and
+// potential, not by how long they have been near: at the bottom of the
+// well at rest they are bound at once, and however long they stay close,
+// a pair flying apart is not. (A pair within 200 units for half a second
+// used to count, which made a slow gas without attraction half bound.)
+TEST(AggregationGraph, BoundByThePairsEnergyInTheAttraction) {
+    struct Case {
+        const char* name;
+        double distance;        // apart, along x
+        double vx, vy;          // molecule 1's velocity; molecule 0 is at rest
+        double commonVx;        // added to both
+        bool bound;
+    };
+    // At rest the well is 1393 deep below its edge at 250 (the relative
+    // motion has half a molecule's mass, 10): it holds relative speeds
+    // below 16.7.
+    const Case cases[] = {
+        {"at rest at the bottom of the well", 144.2, 0, 0, 0, true},
+        {"flying apart", 144.2, 30, 0, 0, false},
+        {"trembling sideways", 144.2, 0, 12, 0, true},
+        {"too fast sideways", 144.2, 0, 20, 0, false},
+        {"fast together, slow apart", 144.2, 2, 0, 60, true},
+        {"at rest, stretched", 220.0, 0, 0, 0, true},
+        {"at rest beyond the edge", 260.0, 0, 0, 0, false},
+    };
     test::Stage stage = TinyStage();
-    auto fluid = stage.Make<TTekocinaSistem>(4);
-    ASSERT_EQ(fluid->Particles.size(), 17u);
-    // Far apart on a grid wider than the bond, two more outside it.
-    for (std::size_t i = 0; i < 17; ++i) {
-        TDelec& p = *fluid->Particles[i];
-        p.X = 60.0 + 210.0 * static_cast<double>(i % 5) +
-              (i >= 15 ? 2000.0 * static_cast<double>(i - 14) : 0.0);
-        p.Y = 60.0 + 240.0 * static_cast<double>((i % 15) / 5);
+    for (const Case& c : cases) {
+        auto fluid = stage.Make<TTekocinaSistem>(4);
+        ASSERT_EQ(fluid->Particles.size(), 17u);
+        // Far apart on a grid wider than the bond, two more outside it.
+        for (std::size_t i = 0; i < 17; ++i) {
+            TDelec& p = *fluid->Particles[i];
+            p.X = 60.0 + 300.0 * static_cast<double>(i % 5) +
+                  (i >= 15 ? 2000.0 * static_cast<double>(i - 14) : 0.0);
+            p.Y = 60.0 + 300.0 * static_cast<double>((i % 15) / 5);
+            p.VX = p.VY = 0.0;
+        }
+        TDelec& a = *fluid->Particles[15];
+        TDelec& b = *fluid->Particles[16];
+        b.X = a.X + c.distance;
+        b.Y = a.Y;
+        a.VX = c.commonVx;
+        b.VX = c.commonVx + c.vx;
+        b.VY = c.vy;
+        AggregationGraph graph(*fluid);
+        graph.Record();
+        EXPECT_DOUBLE_EQ(graph.BoundShare(), c.bound ? 2.0 / 17.0 : 0.0) << c.name << ", at once";
+        for (int i = 0; i < kStepsPerSecond; ++i) graph.Record();
+        EXPECT_DOUBLE_EQ(graph.BoundShare(), c.bound ? 2.0 / 17.0 : 0.0) << c.name << ", a second on";
     }
-    // Molecule 1 next to molecule 0 (outside the grid), just inside the bond.
-    TDelec& a = *fluid->Particles[0];
-    TDelec& b = *fluid->Particles[1];
-    b.X = a.X - AggregationGraph::kBondDistance * 0.6;
-    b.Y = a.Y - AggregationGraph::kBondDistance * 0.79;
-    AggregationGraph graph(*fluid);
-    for (int i = 1; i < AggregationGraph::kBondSteps; ++i) graph.Record();
-    EXPECT_DOUBLE_EQ(graph.BoundShare(), 0.0);
-    graph.Record();
-    EXPECT_DOUBLE_EQ(graph.BoundShare(), 2.0 / 17.0);
-    b.X -= 10.0;  // now farther than the bond
-    graph.Record();
-    EXPECT_DOUBLE_EQ(graph.BoundShare(), 0.0);
+}
+
+// The potential is the force's: its slope is MolecularForce, the
+// attraction, also where the force is held below 50, and it fades far away.
+TEST(AggregationGraph, PairPotentialIsTheForcesIntegral) {
+    for (const double r : {30.0, 49.0, 51.0, 80.0, 144.2, 195.7, 250.0, 400.0, 900.0}) {
+        const double h = 1e-4;
+        const double slope =
+            (AggregationGraph::PairPotential(r + h) - AggregationGraph::PairPotential(r - h)) /
+            (2.0 * h);
+        EXPECT_NEAR(slope, MolecularForce(r), 1e-4 * std::max(1.0, std::fabs(slope))) << r;
+    }
+    EXPECT_NEAR(AggregationGraph::PairPotential(1e12), 0.0, 1e-5);
+    // The bottom of the well, where the force changes sign.
+    EXPECT_LT(AggregationGraph::PairPotential(144.2), AggregationGraph::PairPotential(140.0));
+    EXPECT_LT(AggregationGraph::PairPotential(144.2), AggregationGraph::PairPotential(150.0));
+}
+
+// Chapter 4's molecules only collide: however slow, none of them is bound.
+// Chapter 7's are, cooled; heated, nearly none.
+TEST(AggregationGraph, ASlowGasWithoutAttractionHasNoneBound) {
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TOGibanjuMolekul>(6);
+    for (int i = 0; i < 4000 && gas->KineticTemperature() > 335.0; ++i) gas->LowerTemperature();
+    for (int s = 0; s < 500; ++s) {
+        gas->Step();
+        const std::vector<bool> bound = AggregationGraph::Bound(gas->Particles, false);
+        ASSERT_EQ(std::count(bound.begin(), bound.end(), true), 0) << "step " << s;
+    }
 }
 
 // Cooled, the molecules gather and stay bound; heated, they fly apart and
@@ -799,7 +853,8 @@ TEST(GraphDrawing, ShareAxisStandsWhileTheBarsWander) {
         StepAndRecord(*e, graph, ExperimentGraph::kStepsPerDrawing);
         frames += graph.Draw(image, 1, false) == std::vector<Rect>{{0, 0, width, height}};
     }
-    EXPECT_LE(frames, 2) << "of 250 drawings drew the frame again";
+    // Most seeds never redraw it; none of the first thirty more than 4 times.
+    EXPECT_LE(frames, 4) << "of 250 drawings drew the frame again";
     // From near the coldest to four times as warm: the peak halves.
     for (int i = 0; i < 1000 && e->KineticTemperature() > 400.0; ++i) e->LowerTemperature();
     StepAndRecord(*e, graph, 10 * kStepsPerSecond);
@@ -835,6 +890,37 @@ TEST(StepSeries, MeansOfTenthsOverItsSpan) {
     EXPECT_TRUE(std::isnan(series.RecentMean(5)));
 }
 
+// The trend at a point is made of that point and the ones before it only:
+// a change shows on the bold line when it has happened, not before (a
+// centred mean brought the mixing graph's line down before the barrier went,
+// while every blue molecule was still behind it).
+TEST(SeriesTrend, LooksOnlyAtPointsAlreadyMeasured) {
+    struct Case {
+        const char* name;
+        std::vector<double> points;
+        std::vector<double> means;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"a step down", {1, 1, 1, 1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 0.75, 0.5, 0.25, 0}},
+        {"a single knock", {0, 0, 0, 8, 0, 0, 0, 0}, {0, 0, 0, 2, 2, 2, 2, 0}},
+        {"not yet measured", {nan, nan, 4, 8, 0, 4}, {nan, nan, 4, 6, 4, 4}},
+        {"fewer points than the span", {2, 4}, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SeriesTrend trend(4);
+        const std::vector<double>& means = trend.Of(c.points, 0);
+        ASSERT_EQ(means.size(), c.means.size()) << c.name;
+        for (std::size_t i = 0; i < means.size(); ++i) {
+            if (std::isnan(c.means[i])) {
+                EXPECT_TRUE(std::isnan(means[i])) << c.name << " at " << i;
+            } else {
+                EXPECT_DOUBLE_EQ(means[i], c.means[i]) << c.name << " at " << i;
+            }
+        }
+    }
+}
+
 // The trend kept from drawing to drawing is, to the last bit, the one
 // worked out afresh, as the points grow, slide on, shrink, restart with
 // other values under the same count, and jump.
@@ -849,8 +935,8 @@ TEST(SeriesTrend, KeptMeansAreTheFreshOnes) {
     const auto value = [](int era, int i) {
         return i % 17 == 5 ? std::nan("") : std::sin(i * 1.3 + era) * 10.0 + i * 0.01;
     };
-    constexpr int kHalf = 4;
-    SeriesTrend trend(kHalf);
+    constexpr int kSpan = 4;
+    SeriesTrend trend(kSpan);
     for (const Call& c : calls) {
         std::vector<double> points;
         for (int i = c.first; i < c.first + c.count; ++i) points.push_back(value(c.era, i));
@@ -861,7 +947,7 @@ TEST(SeriesTrend, KeptMeansAreTheFreshOnes) {
             if (std::isfinite(points[static_cast<std::size_t>(i)])) {
                 double sum = 0.0;
                 int n = 0;
-                for (int j = std::max(0, i - kHalf); j <= std::min(c.count - 1, i + kHalf); ++j) {
+                for (int j = std::max(0, i - kSpan + 1); j <= i; ++j) {
                     if (!std::isfinite(points[static_cast<std::size_t>(j)])) continue;
                     sum += points[static_cast<std::size_t>(j)];
                     ++n;

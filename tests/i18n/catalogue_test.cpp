@@ -172,11 +172,15 @@ std::size_t CountCodePoints(std::string_view s) {
 TEST(Pseudo, IsAtLeastFortyPercentLongerAndHasNoPlainLetters) {
     for (std::string_view english :
          {"Increase/decrease temperature",
-          " Pressure as a Result of Molecule knocks at the Walls of the Vessel",
+          " Pressure as a Result of Molecules Hitting the Walls of the Vessel",
           "Press left mouse button and drag cursor across the displayed crystal structure.",
           "GASES"}) {
         const std::string pseudo = Pseudolocalize(english);
-        EXPECT_GE(CountCodePoints(pseudo) * 10, CountCodePoints(english) * 14) << english;
+        // The blanks at the ends are kept as they are; the rest grows.
+        const std::size_t first = english.find_first_not_of(' ');
+        const std::size_t body = english.find_last_not_of(' ') + 1 - first;
+        const std::size_t ends = english.size() - body;
+        EXPECT_GE((CountCodePoints(pseudo) - ends) * 10, body * 14) << english;
         for (char c : pseudo) {
             // Every letter with an accented look-alike has taken it.
             EXPECT_EQ(std::string_view("acdeghijklnorstuwyzACDEGHIJKLNORSTUWYZ").find(c),

@@ -62,9 +62,9 @@ struct ModelKind {
 inline std::vector<ModelKind> AllModels() {
     return {
         {"Water", Factory<TMolekulaVoda>(), 2, 3, 58.31},
-        {"Methane", Factory<TMolekulaMetan>(), 3, 5, 137.67},
+        {"Methane", Factory<TMolekulaMetan>(), 3, 5, 104.82},
         {"Ethane", Factory<TMolekulaEtan>(), 1, 8, 148.66},
-        {"Benzene", Factory<TMolekulaBenzen>(), 0, 12, 178.06},
+        {"Benzene", Factory<TMolekulaBenzen>(), 0, 12, 178.13},
         {"SimpleCubic", Factory<TStrukturaEKM>(), 4, 8, 173.21},
         {"BodyCentred", Factory<TStrukturaPrCKM>(), 5, 9, 173.21},
         {"FaceCentred", Factory<TStrukturaPlCKM>(), 6, 14, 173.21},

@@ -66,10 +66,11 @@ constexpr double kTetrahedral = 109.4712;  // H-C-H of methane, arccos(-1/3)
 constexpr double kEthaneCH_CC = 0.71;      // C-H over C-C: 1.094 / 1.535
 constexpr double kEthaneHCC = 111.0;       // H-C-C
 constexpr double kEthaneHCH = 107.8;       // H-C-H
-// Benzene: C-C 1.397, C-H 1.084 (gas phase). The model's C-H is 0.760 of its
-// C-C, 2 % short of the measured 0.776, and two opposite carbons of its table
-// sit a unit off the regular hexagon (y 59.39 for 58.41): their C-H is 3 %
-// short and their H-C-C angles are 121.2 degrees. It is held to that.
+constexpr double kMethaneCH_EthaneCC = 0.708;  // methane's C-H over ethane's C-C: 1.087 / 1.535
+// Benzene: C-C 1.397, C-H 1.084 (gas phase), and so the model's. Two opposite
+// carbons of its table sit a unit off the regular hexagon (y 59.39 for
+// 58.41): their C-H is up to 3 % off and their H-C-C angles 121.2 degrees.
+// It is held to that.
 constexpr double kBenzeneCH_CC = 1.084 / 1.397;
 constexpr double kBenzeneRatioTolerance = 0.03;
 constexpr double kBenzeneDegreeTolerance = 1.5;
@@ -142,6 +143,35 @@ TEST_P(Shapes, EthaneHasShortCHBondsTetrahedralCarbonsAndIsStaggered) {
                 << "H-C-C-H dihedral " << d;
         }
     }
+}
+
+// The C-H bond is one length beside each model's C-C, and methane, which
+// has none, is drawn to ethane's scale. (They were 137.7, 105.1 and 76.0.)
+TEST_P(Shapes, CHBondsAreOneLengthBesideTheCCBonds) {
+    auto methane = Make<TMolekulaMetan>();
+    auto ethane = Make<TMolekulaEtan>();
+    auto benzene = Make<TMolekulaBenzen>();
+    Atoms mc, mh, ec, eh, bc, bh;
+    ASSERT_NO_FATAL_FAILURE(Split(*methane, CarbonStyle, 1, 4, mc, mh));
+    ASSERT_NO_FATAL_FAILURE(Split(*ethane, CarbonStyle, 2, 6, ec, eh));
+    ASSERT_NO_FATAL_FAILURE(Split(*benzene, CarbonStyle, 6, 6, bc, bh));
+    const double ethaneCC = BondLength(*ec[0], *ec[1]);
+    for (const TAtom* h : mh) {
+        EXPECT_NEAR(BondLength(*h, *mc[0]) / ethaneCC / kMethaneCH_EthaneCC, 1.0, kLengthTolerance);
+    }
+    // Benzene's mean C-H over its mean C-C: each carbon's nearest hydrogen,
+    // and its nearest carbon.
+    double ch = 0.0, cc = 0.0;
+    for (const TAtom* c : bc) {
+        double toH = 1e9, toC = 1e9;
+        for (const TAtom* h : bh) toH = std::min(toH, BondLength(*h, *c));
+        for (const TAtom* o : bc) {
+            if (o != c) toC = std::min(toC, BondLength(*o, *c));
+        }
+        ch += toH;
+        cc += toC;
+    }
+    EXPECT_NEAR(ch / cc / kBenzeneCH_CC, 1.0, kLengthTolerance);
 }
 
 // A flat regular hexagon of carbons, each hydrogen in the ring's plane and

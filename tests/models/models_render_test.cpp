@@ -87,9 +87,9 @@ TEST_P(ModelSceneTest, ShowsTheChosenModel) {
 
 INSTANTIATE_TEST_SUITE_P(Views, ModelSceneTest,
                          ::testing::Values(ViewCase{"Water", 2, 1, 1, 3, 58.31},
-                                           ViewCase{"Methane", 2, 2, 1, 5, 137.67},
+                                           ViewCase{"Methane", 2, 2, 1, 5, 104.82},
                                            ViewCase{"Ethane", 2, 3, 1, 8, 148.66},
-                                           ViewCase{"Benzene", 2, 4, 1, 12, 178.06},
+                                           ViewCase{"Benzene", 2, 4, 1, 12, 178.13},
                                            ViewCase{"SimpleCubic", 8, 1, 1, 8, 173.21},
                                            ViewCase{"BodyCentred", 8, 1, 2, 9, 173.21},
                                            ViewCase{"FaceCentred", 8, 1, 3, 14, 173.21},

@@ -6,8 +6,8 @@ namespace partivo {
 namespace {
 
 TEST(About, TheVersionFollowsTwoBlanks) {
-    EXPECT_EQ(MakeAboutContent("0.2.0", "", "").version, "ver.  0.2.0");
-    EXPECT_EQ(BuiltAboutContent().version, std::string("ver.  ") + PARTIVO_PROJECT_VERSION);
+    EXPECT_EQ(MakeAboutContent("0.2.0", "", "").version, "version 0.2.0");
+    EXPECT_EQ(BuiltAboutContent().version, std::string("version ") + PARTIVO_PROJECT_VERSION);
 }
 
 TEST(About, SetAddressesBecomeLinksToThemselves) {

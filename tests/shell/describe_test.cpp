@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "base/Globali.h"
 #include "platform/Random.h"
@@ -93,6 +93,12 @@ TEST_F(Describe, PressureTellsThePistonAndBothGauges) {
     e.Manometer->SetValue(1.5);  // the needle's x2 range
     EXPECT_NE(Text(5).find("The manometer is beyond its scale and shows x2."), std::string::npos);
     EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
+    e.Manometer->SetValue(2.5);  // past the end of the x2 range
+    EXPECT_EQ(DescribeManometer(world),
+              "The manometer shows x2 and its needle stands at the end: the pressure is more "
+              "than twice its scale.");
+    e.Manometer->SetValue(0.9);  // still x2: the range is left only below 0.8
+    EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
 }
 
 TEST_F(Describe, AThermometerBeyondItsScale) {
@@ -112,106 +118,188 @@ struct MixCase {
     std::string name;
     bool barrier;
     int blueAcross, redAcross;  // molecules put on the other side of the middle
+    int stepsAcross;            // of the last second the graph measured
     const char* state;
     friend void PrintTo(const MixCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DiffusionStates : public Describe, public ::testing::WithParamInterface<MixCase> {};
 
-// Mixed through, about half of each colour is on the other side: 4 of 8
-// and 4 of 8, 8 of the 16 in all.
+// The sentence follows the graph's trend of the blue molecules on the left
+// over the last second, as the bold line shows it, not the molecules of the
+// moment: mixed through, half of them are on the left.
 TEST_P(DiffusionStates, TellHowFarTheGasesHaveMixed) {
     const MixCase& c = GetParam();
     TDifuzijaSistem& e = *world.DiffusionExperiment;
+    ExperimentGraph& graph = world.Graph(ExperimentId::Diffusion);
+    const auto place = [&](int blueAcross, int redAcross) {
+        const int middle = e.Walls[5].X1;
+        int blue = 0, red = 0;
+        for (auto& p : e.Particles) {
+            const bool isBlue = p->Style.Colour == 1;
+            const bool across = isBlue ? blue++ < blueAcross : red++ < redAcross;
+            p->X = (isBlue == across) ? middle + 60 : middle - 60;
+        }
+    };
     e.WallCount = c.barrier ? 5 : 4;
-    const int middle = e.Walls[5].X1;
-    int blue = 0, red = 0;
-    for (auto& p : e.Particles) {
-        const bool isBlue = p->Style.Colour == 1;
-        const bool across = isBlue ? blue++ < c.blueAcross : red++ < c.redAcross;
-        p->X = (isBlue == across) ? middle + 60 : middle - 60;
-    }
+    place(0, 0);
+    for (int s = 0; s < 100 - c.stepsAcross; ++s) graph.Record();
+    place(c.blueAcross, c.redAcross);
+    for (int s = 0; s < c.stepsAcross; ++s) graph.Record();
     e.SetTemperature(1890.0);
-    const int left = static_cast<int>(std::lround((8 - c.blueAcross) * 100.0 / 8));
-    EXPECT_EQ(Text(6), std::string("Diffusion: 8 blue and 8 red molecules. ") + c.state +
-                           " The thermometer stands at 30 % of its scale. The temperature is "
-                           "378 K. " +
-                           std::to_string(left) + " % of the blue molecules are on the left.");
+    ExpectText(6, std::string("Diffusion: 8 blue molecules and 8 red molecules. ") + c.state +
+                      " The thermometer stands at 30 % of its scale. The temperature is 378 K. ",
+               " % of the blue molecules are on the left.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter6, DiffusionStates,
     ::testing::Values(
-        MixCase{"BarrierStands", true, 0, 0,
+        MixCase{"BarrierStands", true, 0, 0, 100,
                 "The barrier stands in the middle: the blue molecules are on the left, the red "
                 "ones on the right."},
-        MixCase{"JustRemoved", false, 0, 0,
+        MixCase{"JustRemoved", false, 0, 0, 100,
                 "The barrier is removed; the two gases have not mixed yet."},
-        MixCase{"OneAcross", false, 1, 0,
+        MixCase{"OneAcross", false, 1, 0, 100,
+                "The barrier is removed; the two gases have begun to mix."},  // 7 / 8 left
+        MixCase{"TwoAcross", false, 2, 1, 100,
+                "The barrier is removed; the two gases have mixed about halfway."},  // 6 / 8
+        MixCase{"ThreeAcross", false, 3, 2, 100,
+                "The barrier is removed; the two gases are well mixed."},  // 5 / 8
+        MixCase{"HalfAcross", false, 4, 4, 100,
+                "The barrier is removed; the two gases are well mixed."},
+        // Half of them crossed only in the last tenth: the trend is at 95 %.
+        MixCase{"HalfAcrossJustNow", false, 4, 4, 10,
                 "The barrier is removed; the two gases have begun to mix."},
-        MixCase{"ThreeAcross", false, 2, 1,
-                "The barrier is removed; the two gases have begun to mix."},  // 3 / 8 < 0.4
-        MixCase{"FourAcross", false, 2, 2,
-                "The barrier is removed; the two gases have mixed about halfway."},
-        MixCase{"FiveAcross", false, 3, 2,
-                "The barrier is removed; the two gases have mixed about halfway."},
-        MixCase{"SixAcross", false, 3, 3,
-                "The barrier is removed; the two gases are well mixed."},  // 6 / 8 = 0.75
-        MixCase{"AllAcross", false, 8, 8, "The barrier is removed; the two gases are well mixed."}),
+        MixCase{"HalfAcrossForHalfASecond", false, 4, 4, 50,
+                "The barrier is removed; the two gases have mixed about halfway."},  // 75 %
+        // Every blue molecule on the right is no mixture either.
+        MixCase{"AllAcross", false, 8, 8, 100,
+                "The barrier is removed; the two gases have not mixed yet."}),
     [](const auto& info) { return info.param.name; });
+
+// Each kind's count chooses its own plural form (it used to be the red
+// count alone: "8 blue and 1 red molecule").
+TEST_F(Describe, DiffusionCountsEachGasInItsOwnForm) {
+    TDifuzijaSistem& e = *world.DiffusionExperiment;
+    struct Case {
+        std::size_t keep;  // the first particles kept: 8 blue, then red
+        const char* start;
+    };
+    const Case cases[] = {{16, "Diffusion: 8 blue molecules and 8 red molecules. "},
+                          {9, "Diffusion: 8 blue molecules and 1 red molecule. "}};
+    for (const Case& c : cases) {
+        e.Particles.resize(c.keep);
+        EXPECT_EQ(Text(6).rfind(c.start, 0), 0u) << Text(6);
+    }
+    e.Particles.erase(e.Particles.begin() + 1, e.Particles.begin() + 8);
+    EXPECT_EQ(Text(6).rfind("Diffusion: 1 blue molecule and 1 red molecule. ", 0), 0u) << Text(6);
+}
 
 struct AggregationCase {
     std::string name;
-    double top, bottom;  // the molecules' rows spread evenly between these design y
-    double speed;        // each molecule's speed, design units per unit of time
+    double bottom;  // of the molecules' rows, 144.2 apart in a close-packed layer
     int gravity;
+    double speed;   // common to the molecules from 0 to `fastFrom`
+    int fastFrom;   // these and the ones after them fly at 50, each its own way
     const char* state;
-    const char* kelvin;
     friend void PrintTo(const AggregationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AggregationStates : public Describe, public ::testing::WithParamInterface<AggregationCase> {};
 
-// The vessel is 580 units high (y 20 to 600): a spread of at most 232 is
-// close together, 406 or more fills the vessel; slower than 8 is at rest.
+// The state as the graph measures it over the last second: the share of
+// molecules bound to a neighbour by their pair energy, and their kinetic
+// temperature. (Where the molecules lay and how fast they were alone used to
+// decide it, which called cold rows a liquid and a floating crystal molecules
+// that fly about.)
 TEST_P(AggregationStates, TellTheStateTheMoleculesAreIn) {
     const AggregationCase& c = GetParam();
     TTekocinaSistem& e = *world.AggregationExperiment;
     const int n = static_cast<int>(e.Particles.size());
     for (int i = 0; i < n; ++i) {
         TDelec& p = *e.Particles[static_cast<std::size_t>(i)];
-        p.X = 100 + 40 * i;
-        p.Y = c.top + (c.bottom - c.top) * i / (n - 1);
-        p.VX = c.speed * 0.6;
-        p.VY = c.speed * 0.8;
+        const int row = i / 6, column = i % 6;
+        p.X = 150 + 144.2 * column + (row % 2 == 1 ? 72.1 : 0.0);
+        p.Y = c.bottom - 124.9 * row;
+        // Neighbours in the lattice differ by 1, 5, 6 or 7: 2.4 radians
+        // apart a step, none of their relative speeds is below 27.
+        const bool fast = i >= c.fastFrom;
+        p.VX = fast ? 50.0 * std::cos(2.4 * i) : c.speed * 0.6;
+        p.VY = fast ? 50.0 * std::sin(2.4 * i) : c.speed * 0.8;
     }
     e.Gravity = c.gravity;
     e.SpeedLimit = 28.5;  // 0.3 of the scale
     e.UpdateGauges();
-    // The kinetic temperature of molecules all at one speed v: 0.361 v^2 K;
-    // the bound share as the graph last measured it (no step yet: none).
-    EXPECT_EQ(Text(7), std::string("17 molecules attract each other in a closed vessel. ") +
-                           c.state + " Gravity: " + std::to_string(c.gravity) +
-                           " out of 10. The thermometer stands at 30 % of its scale. The "
-                           "temperature is " +
-                           c.kelvin + " K. 0 % of the molecules are bound to a neighbour.");
+    ExperimentGraph& graph = world.Graph(ExperimentId::Aggregation);
+    for (int s = 0; s < 100; ++s) graph.Record();
+    // The readings follow: the kinetic temperature and the bound share.
+    ExpectText(7,
+               std::string("17 molecules attract each other in a closed vessel. ") + c.state +
+                   " Gravity: " + std::to_string(c.gravity) +
+                   " out of 10. The thermometer stands at 30 % of its scale. The temperature is ",
+               " % of the molecules are bound to a neighbour.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter7, AggregationStates,
     ::testing::Values(
-        AggregationCase{"Solid", 480, 590, 2, 10,
-                        "They hardly move and keep their places close together, like a solid.", "1"},
-        AggregationCase{"LiquidAtTheBottom", 400, 590, 20, 10,
+        AggregationCase{"Solid", 580, 10, 2, 17,
+                        "They hardly move and keep their places close together, like a solid."},
+        AggregationCase{"FloatingCrystal", 400, 0, 2, 17,
+                        "They hardly move and keep their places close together, like a solid."},
+        AggregationCase{"LiquidAtTheBottom", 580, 10, 12, 17,
                         "They stay close together at the bottom of the vessel but slide past each "
-                        "other, like a liquid.", "144"},
-        AggregationCase{"DropWithoutGravity", 200, 420, 20, 0,
+                        "other, like a liquid."},
+        AggregationCase{"DropWithoutGravity", 400, 0, 12, 17,
                         "They stay close together in one clump but slide past each other, like a "
-                        "liquid.", "144"},
-        AggregationCase{"Gas", 40, 580, 60, 10, "They fly about the whole vessel, like a gas.", "1300"},
-        AggregationCase{"InBetween", 250, 590, 30, 4,
-                        "Some of them stay close together, others fly about.", "325"}),
+                        "liquid."},
+        AggregationCase{"Gas", 580, 10, 0, 0, "They fly about the whole vessel, like a gas."},
+        AggregationCase{"InBetween", 580, 4, 0, 9,
+                        "Some of them stay close together, others fly about."}),
     [](const auto& info) { return info.param.name; });
+
+// The guide's own pictures of chapter 7, as the renderer makes them.
+TEST(AggregationInTheGuide, EachStateIsCalledWhatThePupilSees) {
+    UseLanguage(kEnglish);
+    struct Act {
+        char what;  // u up, d down, s steps, g gravity
+        int n;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Act> acts;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"gas", {{'u', 10}, {'s', 300}}, "like a gas"},
+        {"liquid", {{'u', 10}, {'s', 300}, {'g', 3}, {'d', 18}, {'s', 1500}},
+         "at the bottom of the vessel"},
+        {"cold rows", {{'u', 10}, {'s', 300}, {'d', 20}, {'s', 1000}, {'d', 20}, {'s', 3000}},
+         "like a solid"},
+        {"no gravity", {{'g', 0}, {'d', 40}, {'s', 3000}}, "like a solid"},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.CreateObjects(LayoutForScreen(1920, 1080), 1, 11);
+        world.SetChapter(7);
+        const auto act = [&](Act a) {
+            if (a.what == 'g') world.GravityText(std::to_string(a.n));
+            for (int i = 0; a.what != 'g' && i < a.n; ++i) {
+                if (a.what == 'u') world.TemperatureUp(ExperimentId::Aggregation);
+                if (a.what == 'd') world.TemperatureDown(ExperimentId::Aggregation);
+                if (a.what == 's') world.Tick();
+            }
+        };
+        for (const Act& a : c.acts) act(a);
+        // And so it stays for the next ten seconds.
+        for (int second = 0; second < 10; ++second) {
+            act({'s', 100});
+            EXPECT_NE(DescribeDisplay(world, 7, 1, 0).find(c.state), std::string::npos)
+                << c.name << " after " << second << " s: " << DescribeDisplay(world, 7, 1, 0);
+        }
+    }
+}
 
 struct PlaceCase {
     double right, up;
@@ -293,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The nearest ion is a sodium ion, at the lower left."},
         NearestCase{"NaClChlorineInTheMiddle", 9, 1, 0, ModelId::NaCl, ChlorineStyle, 0.0, 0.9, 0.0,
                     "Crystal structure of NaCl: 27 ions in a cube of three by three by three, "
-                    "sodium and chlorine ions taking turns. The nearest ion is a chlorine ion, in "
+                    "sodium and chloride ions taking turns. The nearest ion is a chloride ion, in "
                     "the middle."}),
     [](const auto& info) { return info.param.name; });
 
@@ -323,14 +411,14 @@ TEST_F(Describe, TheFlatLookIsSaid) {
 TEST_F(Describe, LegendsNameBothBalls) {
     EXPECT_EQ(DescribeLegend(0), "Red ball: Oxygen. Blue ball: Hydrogen.");
     EXPECT_EQ(DescribeLegend(1), "Fuchsia ball: Carbon. Blue ball: Hydrogen.");
-    EXPECT_EQ(DescribeLegend(2), "Fuchsia ball: Chlorine. Red ball: Sodium.");
+    EXPECT_EQ(DescribeLegend(2), "Fuchsia ball: Chloride. Red ball: Sodium.");
 }
 
 TEST(DisplayName, IsTheTitleWithoutItsBlanks) {
     UseLanguage(kEnglish);
     EXPECT_EQ(DisplayName(1, 1, 0), "Substance Classification");
     EXPECT_EQ(DisplayName(2, 3, 0), "About Molecules and Atoms - Ethane Molecule");
-    EXPECT_EQ(DisplayName(8, 1, 2), "Body centred Cubic Crystal Structure");
+    EXPECT_EQ(DisplayName(8, 1, 2), "Body-centred Cubic Crystal Structure");
 }
 
 TEST(DescriptionTimer, AtOnceAfterThePupilAndOncePerSecondWhileAnimating) {

@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                  1, true, true, "DES2.QDT", G::Molecules, 1, true},
         ViewCase{"c2_benzene", 2, 4, 0, " About Molecules and Atoms - Benzene Molecule", false, D::Model,
                  M::Benzene, 1, true, true, "DES2.QDT", G::Molecules, 1, true},
-        ViewCase{"c3", 3, 1, 0, " About the motion of Molecules", true, D::Experiment, M::None, 2, true, true,
+        ViewCase{"c3", 3, 1, 0, " About the Motion of Molecules", true, D::Experiment, M::None, 2, true, true,
                  "DES3.QDT", G::None, -1, true},
         ViewCase{"c4", 4, 1, 0, " Motion of Molecules and Temperature", true, D::Experiment, M::None, 3, true,
                  true, "DES4.QDT", G::None, -1, true},
-        ViewCase{"c5", 5, 1, 0, " Pressure as a Result of Molecule knocks at the Walls of the Vessel", true,
+        ViewCase{"c5", 5, 1, 0, " Pressure as a Result of Molecules Hitting the Walls of the Vessel", true,
                  D::Experiment, M::None, 4, true, true, "DES5.QDT", G::None, -1, true},
         ViewCase{"c6", 6, 1, 0, " Diffusion", true, D::Experiment, M::None, 5, true, true, "DES6.QDT", G::None,
                  -1, true},
@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                  true, true, "DES8.QDT", G::None, -1, false},
         ViewCase{"c8_simple", 8, 1, 1, " Simple Cubic Crystal Structure", false, D::Model, M::SimpleCubic, 9,
                  true, true, "DES81.QDT", G::None, -1, true},
-        ViewCase{"c8_body", 8, 1, 2, " Body centred Cubic Crystal Structure", false, D::Model, M::BodyCentred, 9,
+        ViewCase{"c8_body", 8, 1, 2, " Body-centred Cubic Crystal Structure", false, D::Model, M::BodyCentred, 9,
                  true, true, "DES82.QDT", G::None, -1, true},
-        ViewCase{"c8_face", 8, 1, 3, " Face centred Cubic Crystal Structure", false, D::Model, M::FaceCentred, 9,
+        ViewCase{"c8_face", 8, 1, 3, " Face-centred Cubic Crystal Structure", false, D::Model, M::FaceCentred, 9,
                  true, true, "DES83.QDT", G::None, -1, true},
         ViewCase{"c9", 9, 4, 2, " Crystal Structure of NaCl", false, D::Model, M::NaCl, 8, true, false,
                  "DES9.QDT", G::NaCl, 2, true}),
@@ -130,7 +130,7 @@ TEST(ShowChapter, ExperimentViewStartsTimersAndDrawsNothing) {
     RecordingScreen screen;
     ShowChapter(screen, 5, 1, 1);
     const std::vector<std::string> expected = {
-        "title Pressure as a Result of Molecule knocks at the Walls of the Vessel",
+        "title Pressure as a Result of Molecules Hitting the Walls of the Vessel",
         "start", "notree", "nolattices", "page4", "navBF", "combo4", "text DES5.QDT", "3d"};
     EXPECT_EQ(screen.calls, expected);
 }

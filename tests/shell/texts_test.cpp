@@ -155,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 800 x 600: the instruction pages are nearest(800 x 0.54) - 6 = 426 wide, the labels 20
         // less.
         RoomCase{
-            "See detailed descriptions (pressing the buttons above with the mouse) for particular "
-            "substances. ",
+            "Press the buttons above with the mouse to read a detailed description of each class "
+            "of substances.",
             0, 1, 406, 49, 16, 2},
         // 640 x 480: System 10 points, bold 13 px: three lines of 15 px in 49.
         RoomCase{
-            "See detailed descriptions (pressing the buttons above with the mouse) for particular "
-            "substances. ",
+            "Press the buttons above with the mouse to read a detailed description of each class "
+            "of substances.",
             0, 2, 320, 49, 13, 3},
         // Large screens: chapter 5's temperature group copies page 3's 161 x 55.
         RoomCase{"Increase/decrease temperature", 2, 0, 161, 55, 19, 2},

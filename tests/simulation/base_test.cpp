@@ -339,22 +339,38 @@ TEST_F(Base, CollisionKeepsMomentumAndEnergyForUnequalMasses) {
     EXPECT_NE(e->Particles[0]->VX, 7.0);
 }
 
-TEST_F(Base, AssignSpeedsGivesEveryoneBin500WithTwoAnglesEach) {
-    for (auto& p : e->Particles) {
-        p->VX = 1.0;
-        p->VY = 0.0;
-    }
-    e->Temperature = 1500.0;
-    stage.random.SetSeed(99);
-    e->AssignSpeeds(0, 14, kMaxwellMass);
-    // Replay the generator: r1 for VX, then r2 for VY, particle by particle.
-    Random replay(99);
-    const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
-    for (const auto& p : e->Particles) {
-        const long double r1 = replay.NextReal();
-        const long double r2 = replay.NextReal();
-        EXPECT_NEAR(p->VX, 37.5 * std::cos(twoPi * r1), 1e-9);
-        EXPECT_NEAR(p->VY, 37.5 * std::sin(twoPi * r2), 1e-9);
+// Every particle takes two numbers of the generator, a Rayleigh speed and a
+// direction; one factor then brings the sample to the temperature. (They
+// used to take one speed for all, from a histogram whose bins round to 0
+// for 15 molecules, and an angle for each component: 2063 to 3107 where
+// 1500 was meant.)
+TEST_F(Base, AssignSpeedsDrawsASpeedAndADirectionEachAndHitsTheTemperature) {
+    struct Case {
+        Real temperature;
+        std::uint32_t seed;
+    };
+    for (const Case c : {Case{1500.0, 99}, Case{1500.0, 3}, Case{400.0, 99}, Case{5000.0, 12}}) {
+        for (auto& p : e->Particles) {
+            p->VX = 1.0;
+            p->VY = 0.0;
+        }
+        e->Temperature = c.temperature;
+        stage.random.SetSeed(c.seed);
+        e->AssignSpeeds(0, 14, kMaxwellMass);
+        const std::uint32_t after = stage.random.Seed();
+        EXPECT_NEAR(e->MeasureTemperature() / c.temperature, 1.0, 1e-12) << c.seed;
+        // Replay the generator: the speed's number, then the direction's.
+        Random replay(c.seed);
+        const long double twoPi = 2.0L * std::numbers::pi_v<long double>;
+        long double factor = 0.0L;
+        for (const auto& p : e->Particles) {
+            const long double speed = std::sqrt(-2.0L * std::log(1.0L - replay.NextReal()));
+            const long double angle = twoPi * replay.NextReal();
+            if (factor == 0.0L) factor = std::hypot(p->VX, p->VY) / speed;
+            EXPECT_NEAR(p->VX, factor * speed * std::cos(angle), 1e-9);
+            EXPECT_NEAR(p->VY, factor * speed * std::sin(angle), 1e-9);
+        }
+        EXPECT_EQ(replay.Seed(), after) << "two numbers a particle, no more";
     }
 }
 

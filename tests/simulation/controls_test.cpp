@@ -79,14 +79,17 @@ TEST(Barrier, TogglesBetweenMixingAndARestart) {
     EXPECT_EQ(ToggleBarrier(*e), "Remove the barrier");
     EXPECT_EQ(e->WallCount, 5);
     EXPECT_EQ(BarrierCaption(*e), "Remove the barrier");
-    // Fresh speeds at 1500 (speed 37.5 each), drawn first, then each gas on its side.
+    // Fresh speeds for 1500, drawn first (a speed and a direction each),
+    // then each gas on its side.
+    EXPECT_NEAR(e->KineticTemperature(), 1500.0, 1e-9);
     Random replay(seed);
     const int barrier = e->Walls[5].X1;
     for (int i = 0; i < 16; ++i) {
         const TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
-        const long double r1 = replay.NextReal();
         replay.NextReal();
-        EXPECT_NEAR(p.VX, 37.5 * std::cos(2.0L * 3.14159265358979323846L * r1), 1e-9);
+        const long double angle = 2.0L * 3.14159265358979323846L * replay.NextReal();
+        EXPECT_NEAR(p.VX, std::hypot(p.VX, p.VY) * std::cos(angle), 1e-9);
+        EXPECT_NEAR(p.VY, std::hypot(p.VX, p.VY) * std::sin(angle), 1e-9);
         if (i < 8) {
             EXPECT_LT(p.X, barrier - 30);
         } else {

@@ -1,6 +1,7 @@
 // Construction and the particular rules of the five experiments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -112,20 +113,85 @@ TEST_F(Narrow, BrownianExperimentHasThreeSlowGrains) {
     for (int i = 13; i <= 15; ++i)
         EXPECT_EQ(e->Particles[static_cast<std::size_t>(i)]->Mass, 200.0);
     ExpectPlaced(*e, 0, 15, 30, 30, 861, 600);
-    // Replay the speeds (all sixteen in bin 500, speed 37.5): the grains keep a
-    // tenth of theirs, every molecule, the last one too, keeps all of its own.
+    // Replay the speeds (one spread for all sixteen, a speed and a direction
+    // each, one factor for all): the grains keep a tenth of theirs, every
+    // molecule, the last one too, keeps all of its own.
     Random replay(seed);
+    long double factor = 0.0L;
+    long double square = 0.0L;
     for (int i = 0; i < 16; ++i) {
-        const long double r1 = replay.NextReal();
-        const long double r2 = replay.NextReal();
+        const TDelec& p = *e->Particles[static_cast<std::size_t>(i)];
+        const long double speed = std::sqrt(-2.0L * std::log(1.0L - replay.NextReal()));
+        const long double angle = kTwoPi * replay.NextReal();
+        if (i == 0) factor = std::hypot(p.VX, p.VY) / speed;
         const double f = i >= 13 ? 0.1 : 1.0;
-        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VX, f * 37.5 * std::cos(kTwoPi * r1),
-                    1e-9)
-            << i;
-        EXPECT_NEAR(e->Particles[static_cast<std::size_t>(i)]->VY, f * 37.5 * std::sin(kTwoPi * r2),
-                    1e-9)
-            << i;
+        EXPECT_NEAR(p.VX, f * factor * speed * std::cos(angle), 1e-9) << i;
+        EXPECT_NEAR(p.VY, f * factor * speed * std::sin(angle), 1e-9) << i;
+        if (i < 13) square += factor * factor * speed * speed;
     }
+    // The thirteen molecules have the mean square speed of molecules at 1500.
+    EXPECT_NEAR(square / 13.0L * 20.0L * 0.12033173051468288L * 0.75L, 1500.0L, 1e-6);
+}
+
+// The molecules' kinetic temperature right after construction.
+template <class Experiment>
+Real StartingTemperature(test::Stage& stage, std::uint32_t seed) {
+    auto e = stage.Make<Experiment>(seed);
+    long double sum = 0.0L;
+    int n = 0;
+    for (const auto& p : e->Particles) {
+        if (p->Mass != 20.0) continue;  // the Brownian grains are slowed on purpose
+        sum += 20.0L * (static_cast<long double>(p->VX) * p->VX +
+                        static_cast<long double>(p->VY) * p->VY);
+        ++n;
+    }
+    return static_cast<Real>(sum / n * 0.12033173051468288L * 0.75L);
+}
+
+// Any seed starts the molecules at 1500 (they used to start anywhere from
+// 2063 to 3107), the Brownian experiment's too, beside its slowed grains.
+TEST_F(Narrow, EverySeedStartsTheGasAtItsTemperature) {
+    struct Case {
+        const char* name;
+        Real (*start)(test::Stage&, std::uint32_t);
+        double tolerance;  // relative
+    };
+    const Case cases[] = {
+        {"motion", StartingTemperature<TOGibanjuMolekul>, 1e-9},
+        {"pressure", StartingTemperature<TTlakSistem>, 1e-9},
+        {"diffusion", StartingTemperature<TDifuzijaSistem>, 1e-9},
+        {"aggregation", StartingTemperature<TTekocinaSistem>, 1e-9},
+        {"Brownian", StartingTemperature<TBrownSistem>, 1e-9},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+            EXPECT_NEAR(c.start(stage, seed) / 1500.0, 1.0, c.tolerance) << c.name << " seed " << seed;
+        }
+    }
+}
+
+// The starting speeds of many seeds, each over its sample's root mean
+// square, follow the two-dimensional Maxwell distribution, whose square
+// speeds spread exponentially: F(u) = 1 - exp(-u^2) for u = v / v_rms.
+TEST_F(Narrow, StartingSpeedsSpreadAsTheTwoDimensionalMaxwellDistribution) {
+    std::vector<double> u;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        auto e = stage.Make<TOGibanjuMolekul>(seed);
+        double square = 0.0;
+        for (const auto& p : e->Particles) square += p->VX * p->VX + p->VY * p->VY;
+        const double rms = std::sqrt(square / static_cast<double>(e->Particles.size()));
+        for (const auto& p : e->Particles) u.push_back(std::hypot(p->VX, p->VY) / rms);
+    }
+    std::sort(u.begin(), u.end());
+    double worst = 0.0;
+    const double n = static_cast<double>(u.size());
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        const double f = 1.0 - std::exp(-u[i] * u[i]);
+        worst = std::max({worst, std::fabs(f - static_cast<double>(i) / n),
+                          std::fabs(f - static_cast<double>(i + 1) / n)});
+    }
+    // 6000 speeds: a true sample lies within 0.018 nineteen times in twenty.
+    EXPECT_LT(worst, 0.025);
 }
 
 TEST_F(Narrow, AggregationExperimentStartsWithTheMeanSpeedAsCap) {

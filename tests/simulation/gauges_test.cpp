@@ -184,5 +184,36 @@ INSTANTIATE_TEST_SUITE_P(
                       NeedleCase{"HalfRangeWithX2", 1.5, 70, 20, 68, 23, 74, 14, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The range a reading is shown in depends on the range shown before it:
+// "x2" is taken above full scale and left only below 0.8 of it, so that a
+// pressure that trembles about full scale keeps its range. Past twice full
+// scale the needle stays at MAX, and a red arrowhead beyond it says so.
+TEST_F(Manometer, SwitchesRangeWithHysteresisAndMarksAReadingPastItsEnd) {
+    struct Step {
+        Real value;
+        bool x2, pinned;
+    };
+    const Step steps[] = {
+        {0.95, false, false}, {1.0, false, false},  {1.01, true, false}, {0.95, true, false},
+        {1.02, true, false},  {0.81, true, false},  {0.79, false, false}, {0.95, false, false},
+        {2.0, true, false},   {2.5, true, true},    {7.0, true, true},   {1.5, true, false},
+        {0.5, false, false},  {3.0, true, true},    {0.2, false, false},
+    };
+    // Beyond the needle's end at MAX (84, 38), where the dial's edge runs.
+    const auto arrow = [&] { return RedNear(90, 36); };
+    const TTlakomer::Needle max = gauge.NeedleFor(1.0);
+    for (const Step& step : steps) {
+        gauge.SetValue(step.value);
+        const TTlakomer::Needle needle = gauge.NeedleFor(gauge.Value);
+        EXPECT_EQ(needle.doubled, step.x2) << step.value;
+        EXPECT_EQ(HasX2(), step.x2) << step.value;
+        EXPECT_EQ(needle.pinned, step.pinned) << step.value;
+        EXPECT_EQ(arrow(), step.pinned) << step.value;
+        if (step.pinned) {
+            EXPECT_EQ(needle.tip, max.tip) << step.value;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace partivo

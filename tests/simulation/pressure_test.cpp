@@ -111,6 +111,35 @@ TEST_F(Pressure, ManometerIsRedrawnOnlyWhenItsNeedleMoves) {
     EXPECT_GT(kept, redrawn) << "a needle that moves every step is redrawn too often";
 }
 
+// A pressure that trembles about full scale keeps the needle in one range:
+// without hysteresis it jumped between the dial's end and its middle, "x2"
+// blinking, hundreds of times in a hundred seconds.
+TEST_F(Pressure, AReadingAboutFullScaleKeepsItsRange) {
+    struct Case {
+        std::uint32_t seed;
+        Real temperature;  // at half the volume: a mean reading near 1.0
+    };
+    for (const Case c : {Case{3, 2950.0}, Case{3, 3100.0}, Case{4, 3100.0}, Case{5, 3250.0}}) {
+        auto e = Make(c.seed);
+        ChangeVolume(*e, 476);
+        e->SetTemperature(c.temperature);
+        for (int s = 0; s < kWindow; ++s) e->Step();
+        int switches = 0;
+        long double sum = 0;
+        bool doubled = e->Manometer->NeedleFor(e->Manometer->Value).doubled;
+        for (int s = 0; s < 100 * 100; ++s) {
+            e->Step();
+            sum += e->Pressure();
+            const bool now = e->Manometer->NeedleFor(e->Manometer->Value).doubled;
+            switches += now != doubled;
+            doubled = now;
+        }
+        const double mean = static_cast<double>(sum / 10000);
+        EXPECT_NEAR(mean, 1.0, 0.1) << "seed " << c.seed << " at " << c.temperature;
+        EXPECT_LE(switches, 2) << "seed " << c.seed << " at " << c.temperature << ", mean " << mean;
+    }
+}
+
 TEST_F(Pressure, BeyondTheX2RangeTheNeedleRestsAtItsEnd) {
     auto e = Make(11);
     // A hot gas squeezed into a third: far beyond twice full scale.
@@ -120,11 +149,16 @@ TEST_F(Pressure, BeyondTheX2RangeTheNeedleRestsAtItsEnd) {
     for (int s = 0; s < 2 * kWindow; ++s) e->Step();
     // About 4.2: 5300 x sqrt(912 / 300) / 1500 x (912 / 280) x 0.226.
     EXPECT_GT(e->Pressure(), 3.0);
-    EXPECT_LE(e->Manometer->Value, 2.0);
+    // It reads what was measured, and shows that its needle cannot follow.
+    EXPECT_EQ(e->Manometer->Value, e->Pressure());
     const TTlakomer::Needle needle = e->Manometer->NeedleFor(e->Manometer->Value);
-    EXPECT_TRUE(needle == e->Manometer->NeedleFor(2.0));
     EXPECT_TRUE(needle.doubled);
-    EXPECT_EQ(needle.tip, e->Manometer->NeedleFor(1.0).tip) << "the end of the x2 range is MAX";
+    EXPECT_TRUE(needle.pinned);
+    EXPECT_EQ(needle.tip, e->Manometer->NeedleFor(2.0).tip) << "the end of the x2 range";
+    // A gauge in its normal range shows full scale there: MAX.
+    TTlakomer single{stage.manometer, e->Manometer->Left, e->Manometer->Top, stage.manometerFace};
+    single.Scale = e->Manometer->Scale;
+    EXPECT_EQ(needle.tip, single.NeedleFor(1.0).tip) << "the end of the x2 range is MAX";
 }
 
 }  // namespace

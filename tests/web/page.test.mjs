@@ -418,7 +418,7 @@ describe('the keyboard and a screen reader', () => {
     for (let i = 0; i < 10; i += 1) await page.click('#OGMTemSpin .up');
     assert.notEqual(await spoken(), cold);
     await chooseChapter(page, 9);
-    assert.match(await spoken(), /The nearest ion is a (sodium|chlorine) ion/);
+    assert.match(await spoken(), /The nearest ion is a (sodium|chloride) ion/);
     assert.equal(await page.getAttribute('#PrikazOpis', 'aria-live'), 'polite');
     assert.deepEqual(errors, []);
     await context.close();
