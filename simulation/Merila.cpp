@@ -134,14 +134,20 @@ void TTlakomer::Draw() {
         canvas.font.pixelHeight = Font{}.pixelHeight * k;
         canvas.TextOut(Left + 43 * k, Top + 20 * k, Translate("x2"));
     }
-    if (!Number.empty()) {
-        canvas.font = NumberFont();
-        const Point at = NumberPlace(canvas.font);
-        canvas.TextOut(at.x, at.y, Number);
-    }
     canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
     canvas.MoveTo(Left + 48 * k, Top + 51 * k);
     canvas.LineTo(needle.tip.x, needle.tip.y);
+    if (!Number.empty()) {
+        // Over the needle, on a patch of the dial's own colour, so that the
+        // needle never crosses the digits; its tip stays in sight.
+        canvas.font = NumberFont();
+        const Point at = NumberPlace(canvas.font);
+        const TextMetrics size = MeasureText(canvas.font, Number);
+        canvas.brush.style = BrushStyle::Solid;
+        canvas.brush.color = Face->GetBitmap().At(48 * k, 40 * k);
+        canvas.FillRect(Rect{at.x - k, at.y, at.x + size.width + k, at.y + size.height});
+        canvas.TextOut(at.x, at.y, Number);
+    }
     if (needle.pinned) {
         // Past the end of the scale: a red arrowhead beyond MAX, across the
         // dial's edge, pointing on where the needle cannot go.
