@@ -43,7 +43,6 @@ struct AboutKeysPlace {
     int languageTop = 0;  // the language choice, under the last line
     int languageHeight = 22;
 };
-inline constexpr int kKeyPixels = 12;  // the lines' font
 AboutKeysPlace AboutKeysPlacement();
 
 }  // namespace partivo

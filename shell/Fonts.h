@@ -8,10 +8,11 @@
 #include <span>
 #include <string_view>
 
-#include "shell/About.h"
-#include "shell/Layout.h"
+#include "shell/FontStyle.h"
 
 namespace partivo::fonts {
+
+inline constexpr int kKeyPixels = 12;  // the About box's list of keys
 
 // The main window.
 inline constexpr FontStyle kWindow{"MS Sans Serif", 16};
@@ -51,8 +52,8 @@ struct ControlFont {
     FontStyle font;
 };
 
-// Every control above by its object name, in the order of the window and
-// its dialogs.
+// Every control with a font of its own by its object name, in the order of
+// the control table (shell/Controls).
 std::span<const ControlFont> ControlFonts();
 
 }  // namespace partivo::fonts

@@ -108,6 +108,14 @@ struct KeyHelpLine {
     std::string what;
 };
 std::vector<KeyHelpLine> KeyHelp();
+// The English of what each line's keys do, the label that shows it, and
+// where it is for the translators; in the order of the list.
+struct KeyHelpText {
+    std::string_view label;  // LabelKeysWhat1 ...
+    std::string_view what;
+    std::string_view where;
+};
+std::span<const KeyHelpText> KeyHelpTexts();
 
 // The controls in the order Tab visits them: the title bar, the display
 // with the buttons on it, the instruction pages, the description and the

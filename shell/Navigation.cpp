@@ -110,4 +110,12 @@ void ShowChapter(ChapterScreen& screen, int c, int m, int L) {
     screen.Set3DButtonVisible(v.show3D);
 }
 
+std::string ChapterListItem(int c) {
+    PARTIVO_ASSERT(ValidChapter(c));
+    const std::string_view title = Translate(ChapterTitles[c]);
+    const std::size_t begin = title.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return {};
+    return std::string(title.substr(begin, title.find_last_not_of(' ') - begin + 1));
+}
+
 }  // namespace partivo

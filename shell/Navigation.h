@@ -44,6 +44,9 @@ struct ChapterView {
 // c: chapter 1..9, m: molecule 1..4, L: lattice 0..3.
 std::string ChapterTitle(int c, int m, int L);
 std::string DescriptionFileName(int c, int L);
+// Chapter c's title as an item of a list, in the current language: without
+// the blanks the title bar draws around it.
+std::string ChapterListItem(int c);
 ModelId ModelOfView(int c, int m, int L);
 ExperimentId ExperimentOfChapter(int c);
 ChapterView DeriveChapterView(int c, int m, int L);

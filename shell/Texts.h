@@ -11,26 +11,10 @@
 #include <vector>
 
 #include "shell/Layout.h"
+#include "shell/Controls.h"
+#include "shell/TextRoom.h"
 
 namespace partivo {
-
-enum class Fit {
-    Line,     // one line that must fit the room
-    Wrapped,  // word-wrapped lines that must fit the room, height included
-    Clipped,  // one line; what does not fit is cut off (the chapter list)
-    Free,     // no room of its own: window titles, tooltips, message boxes, pictures
-};
-
-struct TextRoom {
-    int width = 0;   // pixels left for the text
-    int height = 0;  // pixels for all its lines
-    FontStyle font;
-    Fit fit = Fit::Free;
-    bool drawnByCore = false;  // drawn on the core's canvas, not by the window toolkit
-    int minPixels = 0;         // the size a text too wide is drawn smaller down to; 0: it is not
-};
-
-using RoomRule = TextRoom (*)(const WindowLayout& layout);
 
 // One place a text is shown.
 struct TextPlace {
@@ -40,6 +24,8 @@ struct TextPlace {
     // Another text drawn right before this one in the same room (chapter 2's
     // title before a molecule's subtitle); the room is for both together.
     std::string_view after = {};
+    // A control of the table: the room is its caption's (RowRoom).
+    const ControlRow* row = nullptr;
 };
 
 struct UiText {

@@ -489,14 +489,4 @@ void World::DrawLegend(LegendImage image, int legend, const Font& font) {
     }
 }
 
-Font ToCanvasFont(const FontStyle& style) {
-    Font font;
-    font.face = std::string(style.face);
-    font.pixelHeight = style.PixelSize();
-    font.bold = style.bold || style.face == "System";
-    font.italic = style.italic;
-    font.color = style.color;
-    return font;
-}
-
 }  // namespace partivo

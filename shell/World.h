@@ -271,7 +271,4 @@ struct TreeLine {
 };
 std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& layout);
 
-// The core font for a window font.
-Font ToCanvasFont(const FontStyle& style);
-
 }  // namespace partivo

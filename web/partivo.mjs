@@ -7,15 +7,6 @@
 const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
 const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 
-// Handlers of the core (pv_act), as web/Bridge.cpp numbers them.
-const Act = {
-  forward: 1, back: 2, chapterItem: 3, molecule: 4, lattice: 5, look: 6,
-  temperatureUp: 7, temperatureDown: 8, volume: 9, barrier: 10, exitConfirmed: 11,
-  graph: 12, clearGraph: 13,
-};
-// Pictures of pv_pixels.
-const Picture = { display: 0, legendMol: 1, legendNaCl: 2, manometer: 3, graph: 4 };
-
 const $ = (id) => document.getElementById(id);
 
 // The core's wasm and the pictures, fonts and texts it reads, from the
@@ -54,6 +45,110 @@ for (const [name, bytes] of files) {
 }
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
+// The handlers of pv_act (one per action of the core's control table) and
+// the pictures of pv_pixels, numbered by the core.
+const { actions: Act, pictures: Picture } = json('pv_numbers');
+
+// --- the main window's elements, from the core's control table ---------------
+
+// The element each kind of control is made as, where its row names none.
+const KIND_ELEMENT = {
+  panel: 'div.panel', pages: 'div', display: 'canvas', picture: 'canvas', button: 'button',
+  toggle: 'button', choice: 'button', label: 'p', list: 'select', text: 'textarea',
+  bevel: 'div.bevel', spin: 'div.spin', scrollBar: 'input', numberField: 'input', group: 'div',
+};
+
+// One element for a row; its caption, picture and sign inside it.
+function makeElement(row, gravity) {
+  const [tag, ...classes] = (row.element || (row.labels ? 'label' : KIND_ELEMENT[row.kind])).split('.');
+  const e = document.createElement(tag);
+  // The kind is the element's class too: the style sheet gives each kind its look.
+  e.classList.add(...classes, row.kind);
+  if (row.kind === 'group') {
+    // The buttons of a group of choices lie in it; a screen reader names them together.
+    e.setAttribute('role', 'radiogroup');
+    e.dataset.texts = row.control;
+  } else {
+    e.id = row.control;
+  }
+  switch (row.kind) {
+    case 'button': case 'toggle': e.type = 'button'; break;
+    case 'choice': e.type = 'button'; e.setAttribute('role', 'radio'); break;
+    case 'display':
+      e.tabIndex = 0;
+      e.setAttribute('role', 'img');
+      e.setAttribute('aria-describedby', 'PrikazOpis');
+      break;
+    case 'picture': e.setAttribute('role', 'img'); break;
+    case 'text': e.readOnly = true; break;
+    case 'scrollBar': Object.assign(e, { type: 'range', step: '10' }); break;
+    case 'numberField': {
+      const [min, max, start] = gravity;
+      Object.assign(e, { type: 'number', min: String(min), max: String(max), step: '1', value: String(start) });
+      e.setAttribute('inputmode', 'numeric');
+      break;
+    }
+    default: break;
+  }
+  if (row.labels) e.htmlFor = row.labels;
+  // A title bar's caption, a live region for what the display shows.
+  if (tag === 'header') e.append(Object.assign(document.createElement('h1'), { id: 'NaslovCaption' }));
+  const parts = [];
+  if (row.sign) parts.push(Object.assign(document.createElement('span'), { textContent: row.sign, ariaHidden: 'true' }));
+  if (row.picture) parts.push(Object.assign(document.createElement('img'), { src: `assets/${row.picture}`, alt: '' }));
+  if (row.captionApart) {
+    const caption = Object.assign(document.createElement('span'), { className: 'caption' });
+    if (row.pictureRight) parts.unshift(caption); else parts.push(caption);
+  }
+  parts.forEach((part, i) => e.append(...(i > 0 ? [' ', part] : [part])));
+  return e;
+}
+
+// Every control of the main window, each in its parent, the instruction
+// pages' controls on their pages; a section is named by its header.
+function buildWindow() {
+  const win = $('GlavnoOkno');
+  const { gravity } = json('pv_layout');
+  const pages = new Map();
+  const groups = new Map();
+  for (const row of json('pv_controls')) {
+    const element = makeElement(row, gravity);
+    let parent = row.parent ? $(row.parent) : win;
+    // What lies on the display lies over its canvas, beside it.
+    if (parent.tagName === 'CANVAS') parent = parent.parentElement;
+    if (row.page >= 0) {
+      if (!pages.has(row.page)) {
+        const page = Object.assign(document.createElement('div'), { className: 'page' });
+        page.dataset.page = String(row.page);
+        parent.append(page);
+        pages.set(row.page, page);
+      }
+      parent = pages.get(row.page);
+      if (row.kind === 'group') groups.set(row.page, element);
+      if (row.kind === 'choice' && groups.has(row.page)) parent = groups.get(row.page);
+    }
+    parent.append(element);
+    if (row.kind === 'display') {
+      const spoken = Object.assign(document.createElement('div'), { id: 'PrikazOpis', className: 'spoken' });
+      spoken.setAttribute('aria-live', 'polite');
+      parent.append(spoken);
+    }
+    if (row.element.startsWith('div.panel.header') && parent.tagName === 'SECTION') {
+      parent.setAttribute('aria-labelledby', row.control);
+    }
+  }
+  // The graph's picture, put where the core places it when shown.
+  const graph = Object.assign(document.createElement('canvas'), { id: 'GrafImage', hidden: true });
+  graph.setAttribute('role', 'img');
+  win.append(graph);
+  canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph };
+}
+
+// The element of the control that does `action`.
+function controlOf(action) {
+  const [control] = Object.entries(layout.controls).find(([, does]) => does.action === action);
+  return $(control);
+}
 
 let layout = null;
 let state = null;
@@ -91,6 +186,7 @@ async function loadFonts() {
     const face = new FontFace('Partivo Sans', core.HEAPU8.slice(pointer, pointer + size), { weight, style });
     document.fonts.add(await face.load());
   }));
+  performance.mark('partivo-fonts');
 }
 
 // Every text of the page in the core's current language.
@@ -130,18 +226,24 @@ function applyLayout() {
   layout = json('pv_layout');
   const [width, height] = layout.client;
   const win = $('GlavnoOkno');
-  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.fonts.window) });
+  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.windowFont) });
   for (const [name, box] of Object.entries(layout.boxes)) {
     const element = $(name);
     if (element) place(element, box);
   }
-  $('NalogaNotebook').style.font = fontCss(layout.fonts.pages);
-  $('OpisLabelP').style.font = fontCss(layout.fonts.headers);
-  $('NavodiloLabelP').style.font = fontCss(layout.fonts.headers);
+  for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
   const chapters = $('SekvencaCombo');
-  chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title.trim(), String(i))));
+  chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title, String(i))));
+  // The substance dialog as the desktop's, narrower on a narrow screen.
+  const dialog = layout.dialogBoxes;
+  $('SnoviDialog').style.width = `min(${dialog.SnoviDialog[2]}px, 96vw)`;
+  $('SnoviPanel').style.height = `${dialog.SnoviPanel[3]}px`;
+  const [, closeTop, closeWidth, closeHeight] = dialog.SnoviOKGumb;
+  Object.assign($('SnoviOKGumb').style, { top: `${closeTop}px`, width: `${closeWidth}px`, height: `${closeHeight}px` });
+  // The text's room, less the padding and the frames the page draws round it.
+  $('SnoviMemo').style.minHeight = `${dialog.SnoviMemo[3] - 26}px`;
   // Canvases get their pictures' sizes when first drawn; their boxes set how big they look.
-  const volume = $('TlakVolumenSB');
+  const volume = controlOf(Act.volume);
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
   // The About box's keys, as the core words them.
@@ -189,25 +291,30 @@ function applyState(next) {
   for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
-  $('NazajGumb').disabled = !state.back;
-  $('NaprejGumb').disabled = !state.forward;
+  applyControls();
   $('SekvencaCombo').selectedIndex = state.comboIndex;
   if ($('OpisMemo').value !== state.description) {
     $('OpisMemo').value = state.description;
     $('OpisMemo').scrollTop = 0;
   }
-  $('Izgled3DGumb').hidden = !state.show3d;
-  $('Izgled3DGumb').setAttribute('aria-pressed', String(state.look3d));
-  for (const b of document.querySelectorAll('.substance')) b.hidden = !state.tree;
-  $('KMPanel').hidden = !state.latticePanel;
-  for (const b of document.querySelectorAll('[data-molecule]')) {
-    b.setAttribute('aria-checked', String(Number(b.dataset.molecule) === state.molecule));
-  }
-  $('DifuzijaStenaGumb').textContent = state.barrier;
   applyGraph();
   drawPictures();
   describe(true);
   runClock();
+}
+
+// What the core says of each control now: shown or hidden, enabled, pressed
+// (a radio button checked), its caption.
+function applyControls() {
+  for (const [control, shown] of Object.entries(state.controls)) {
+    const element = $(control);
+    if (shown.hidden !== undefined) element.hidden = shown.hidden;
+    if (shown.disabled !== undefined) element.disabled = shown.disabled;
+    if (shown.pressed !== undefined) {
+      element.setAttribute(element.getAttribute('role') === 'radio' ? 'aria-checked' : 'aria-pressed', String(shown.pressed));
+    }
+    if (shown.caption !== undefined) (element.querySelector('.caption') ?? element).textContent = shown.caption;
+  }
 }
 
 // The display's name and what it shows, for a screen reader: at once after
@@ -226,9 +333,6 @@ function describe(pupilActed, now = performance.now()) {
 // description's text, which keeps the rest.
 function applyGraph() {
   const graph = state.graph;
-  $('GrafGumb').hidden = !graph.button;
-  $('GrafGumb').setAttribute('aria-pressed', String(graph.pressed));
-  $('PocistiGumb').hidden = !graph.clear;
   const canvas = $('GrafImage');
   const memo = $('OpisMemo');
   place(memo, graph.memo);
@@ -298,13 +402,13 @@ function draw(picture, canvas) {
 }
 
 // The canvases the clock draws on, every tick.
-const canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph: $('GrafImage') };
+let canvases = null;  // made with the window (buildWindow)
 let framesDrawn = 0;
 function drawDisplay() {
   draw(Picture.display, canvases.display);
   if (framesDrawn === 0) performance.mark('partivo-first-frame');
   framesDrawn += 1;
-  if (state.chapter === 5) draw(Picture.manometer, canvases.manometer);
+  if (state.pictures.manometer) draw(Picture.manometer, canvases.manometer);
 }
 
 function drawGraph() {
@@ -315,8 +419,8 @@ function drawGraph() {
 function drawPictures() {
   drawDisplay();
   drawGraph();
-  if (state.chapter === 2) draw(Picture.legendMol, $('LegendaMolImage'));
-  if (state.chapter === 9) draw(Picture.legendNaCl, $('LegendaNaClImage'));
+  if (state.pictures.legendMol) draw(Picture.legendMol, $('LegendaMolImage'));
+  if (state.pictures.legendNaCl) draw(Picture.legendNaCl, $('LegendaNaClImage'));
 }
 
 // --- the clock: fixed-rate steps on a 30 ms timer, one drawing a tick -------
@@ -369,92 +473,96 @@ document.addEventListener('visibilitychange', runClock);
 
 // --- input -------------------------------------------------------------------
 
-// The keys, as shell/Keys.h numbers them: the core says what each does.
-const KEYS = {
-  ArrowLeft: 1, ArrowRight: 2, ArrowUp: 3, ArrowDown: 4, PageUp: 5, PageDown: 6,
-  '+': 7, '=': 7, '-': 8, '\u2212': 8, 1: 9, 2: 10, 3: 11, 4: 12, b: 13, B: 13, d: 14, D: 14, g: 15, G: 15,
-};
-const Focus = { none: 0, button: 1, display: 2, spinButton: 3, scrollBar: 4, textField: 5, list: 6, text: 7 };
-
-function focusKind(element) {
-  if (element === $('PrikazImage')) return Focus.display;
-  if (element?.closest?.('.spin')) return Focus.spinButton;
-  if (element?.matches?.('input[type=range]')) return Focus.scrollBar;
-  if (element?.matches?.('input')) return Focus.textField;
-  if (element?.matches?.('select')) return Focus.list;
-  if (element?.matches?.('textarea')) return Focus.text;
-  if (element?.matches?.('button')) return Focus.button;
-  return Focus.none;
+// The ids of the focused element and of those it lies in, nearest first:
+// the core knows which control that is and what it does with a key.
+function focusNames(element) {
+  const names = [];
+  for (let e = element; e && e !== document.body; e = e.parentElement) {
+    if (e.id) names.push(e.id);
+    else if (e.dataset?.texts) names.push(e.dataset.texts);
+  }
+  return names.join('\n');
 }
 
 // A key the core gives a meaning is done as the click on its control would.
 function keyDown(e) {
   if (document.querySelector('dialog[open]') || e.defaultPrevented) return;
-  const key = KEYS[e.key] ?? 0;
-  if (key === 0) return;
   const modifiers = (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey || e.metaKey ? 4 : 0);
-  const command = json('pv_key', key, modifiers, focusKind(document.activeElement));
-  const spin = () => document.querySelector(`#NalogaNotebook .page[data-page="${state.page}"] .spin`);
-  switch (command.action) {
-    case 'back': $('NazajGumb').click(); break;
-    case 'forward': $('NaprejGumb').click(); break;
-    case 'temperatureUp': spin()?.querySelector('.up').click(); break;
-    case 'temperatureDown': spin()?.querySelector('.down').click(); break;
-    case 'barrier': $('DifuzijaStenaGumb').click(); break;
-    case 'look': $('Izgled3DGumb').click(); break;
-    case 'graph': $('GrafGumb').click(); break;
-    case 'choose':
-      document.querySelector(state.chapter === 2 ? `[data-molecule="${command.choice}"]`
-                                                 : `[data-lattice="${command.choice}"]`)?.click();
-      break;
-    case 'turn':
-      if (core._pv_turn(command.dragX, command.dragY)) {
-        drawDisplay();
-        describe(true);
-      }
-      break;
-    default:
-      return;
+  const command = json('pv_key', e.key, modifiers, focusNames(document.activeElement));
+  if (command.turn) {
+    if (core._pv_turn(command.dragX, command.dragY)) {
+      drawDisplay();
+      describe(true);
+    }
+  } else if (command.control) {
+    const control = $(command.control);
+    (command.arrow ? control.querySelector(`[data-texts="${command.arrow}"]`) : control).click();
+  } else {
+    return;
   }
   e.preventDefault();
 }
-function wire() {
-  $('NaprejGumb').addEventListener('click', () => act(Act.forward));
-  $('NazajGumb').addEventListener('click', () => act(Act.back));
-  const combo = $('SekvencaCombo');
-  combo.addEventListener('change', () => act(Act.chapterItem, combo.selectedIndex));
-  for (const b of document.querySelectorAll('[data-molecule]')) {
-    b.addEventListener('click', () => act(Act.molecule, Number(b.dataset.molecule)));
-  }
-  for (const b of document.querySelectorAll('[data-lattice]')) {
-    b.addEventListener('click', () => act(Act.lattice, Number(b.dataset.lattice)));
-  }
-  $('NazajGumbKS').addEventListener('click', () => act(Act.lattice, 0));
-  $('Izgled3DGumb').addEventListener('click', () => act(Act.look, state.look3d ? 0 : 1));
 
-  for (const spin of document.querySelectorAll('.spin')) {
-    const up = document.createElement('button');
-    up.type = 'button';
-    up.textContent = '\u25B2';
-    up.dataset.texts = 'Up';
-    up.className = 'up';
-    const down = document.createElement('button');
-    down.type = 'button';
-    down.textContent = '\u25BC';
-    down.dataset.texts = 'Down';
-    down.className = 'down';
-    up.addEventListener('click', () => act(Act.temperatureUp));
-    down.addEventListener('click', () => act(Act.temperatureDown));
-    spin.append(up, down);
+// Chapter 1's classes open the substance dialog.
+function showSubstance(k) {
+  const content = json('pv_substance', k);
+  if (content === null) return;
+  $('SnoviPanel').textContent = content.header;
+  if (content.error) {
+    alert(content.error);
+    return;
   }
-  const volume = $('TlakVolumenSB');
+  $('SnoviMemo').textContent = content.text;
+  $('SnoviDialog').showModal();
+}
+
+// The exit question stops the clock while it is asked.
+function askExit() {
+  clockPaused = true;
+  runClock();
+  $('ExitDialog').showModal();
+}
+
+// Every control does what its row in the core's table says.
+function wireControl(element, { action, arg }) {
+  const on = (type, handler) => element.addEventListener(type, handler);
+  switch (action) {
+    case Act.chapterItem: on('change', () => act(action, element.selectedIndex)); break;
+    case Act.look: on('click', () => act(action, state.look3d ? 0 : 1)); break;
+    case Act.volume: on('input', () => act(action, Number(element.value))); break;
+    case Act.gravity: on('input', () => core.ccall('pv_gravity', null, ['string'], [element.value])); break;
+    case Act.substance: on('click', () => showSubstance(arg)); break;
+    case Act.about: on('click', () => $('OProgramuDialog').showModal()); break;
+    case Act.exit: on('click', askExit); break;
+    case Act.exitConfirmed:
+      on('click', () => {
+        $('ExitDialog').close();
+        act(action);
+      });
+      break;
+    default: on('click', () => act(action, arg));
+  }
+}
+
+function wire() {
+  // The temperature arrows of every page, named and wired as the table's "Up" and "Down".
+  for (const spin of document.querySelectorAll('.spin')) {
+    for (const [arrow, glyph] of [['Up', '\u25B2'], ['Down', '\u25BC']]) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = glyph;
+      button.dataset.texts = arrow;
+      button.className = arrow.toLowerCase();
+      wireControl(button, layout.controls[arrow]);
+      spin.append(button);
+    }
+  }
+  for (const [control, does] of Object.entries(layout.controls)) {
+    const element = $(control);
+    if (element) wireControl(element, does);
+  }
+  const volume = controlOf(Act.volume);
   volume.value = volume.max;  // the set-up's jump to the maximum moves no piston
-  volume.addEventListener('input', () => act(Act.volume, Number(volume.value)));
-  const gravity = $('GravitacijaSpin');
-  gravity.addEventListener('input', () => core.ccall('pv_gravity', null, ['string'], [gravity.value]));
-  $('DifuzijaStenaGumb').addEventListener('click', () => act(Act.barrier));
-  $('GrafGumb').addEventListener('click', () => act(Act.graph));
-  $('PocistiGumb').addEventListener('click', () => act(Act.clearGraph));
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
   const display = $('PrikazImage');
@@ -478,22 +586,7 @@ function wire() {
     display.addEventListener(type, (e) => core._pv_mouse(2, ...toPixels(e)));
   }
 
-  // Chapter 1's classes open the substance dialog.
-  for (const b of document.querySelectorAll('.substance')) {
-    b.addEventListener('click', () => {
-      const content = json('pv_substance', Number(b.dataset.class));
-      if (content === null) return;
-      $('SnoviPanel').textContent = content.header;
-      if (content.error) {
-        alert(content.error);
-        return;
-      }
-      $('SnoviMemo').textContent = content.text;
-      $('SnoviDialog').showModal();
-    });
-  }
   $('SnoviOKGumb').addEventListener('click', () => $('SnoviDialog').close());
-  $('OProgramuGumb').addEventListener('click', () => $('OProgramuDialog').showModal());
   $('OKButton').addEventListener('click', () => $('OProgramuDialog').close());
   // Another language at once: every text, the pictures with words, the
   // chapter's title, description and legends.
@@ -502,23 +595,11 @@ function wire() {
     applyLayout();
     applyState(json('pv_state'));
   });
-
-  // The exit question stops the clock while it is asked.
-  const exit = $('ExitDialog');
-  $('BitBtn1').addEventListener('click', () => {
-    clockPaused = true;
-    runClock();
-    exit.showModal();
-  });
-  exit.addEventListener('close', () => {
+  $('ExitDialog').addEventListener('close', () => {
     clockPaused = false;
     runClock();
   });
-  $('ExitYes').addEventListener('click', () => {
-    exit.close();
-    act(Act.exitConfirmed);
-  });
-  $('ExitNo').addEventListener('click', () => exit.close());
+  $('ExitNo').addEventListener('click', () => $('ExitDialog').close());
 
   document.addEventListener('keydown', keyDown);
 
@@ -544,6 +625,7 @@ function watchPixelRatio() {
 await loadFonts();
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
 core._pv_start(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+buildWindow();
 applyLayout();
 wire();
 applyTexts(firstTexts);
@@ -558,4 +640,8 @@ globalThis.partivo = {
   frames: () => framesDrawn,
   timing: () => ({ ...timing }),
   scale: () => layout.scale,
+  numbers: () => ({ actions: { ...Act }, pictures: { ...Picture } }),
+  // The core's handlers as the page calls them, with any number.
+  act: (action, arg) => json('pv_act', Act[action], arg),
+  substance: (k) => json('pv_substance', k),
 };

@@ -28,6 +28,7 @@
 #include "shell/qt/ControlTexts.h"
 #include "shell/qt/Oprog.h"
 #include "shell/qt/Snovid.h"
+#include "shell/Controls.h"
 #include "shell/Fonts.h"
 
 namespace partivo {
@@ -81,14 +82,13 @@ struct TemperatureSpin {
     void (TGlavnoOkno::*down)();
 };
 
-// A button that chooses something, its handler, and the picture it may show.
+// A button that chooses something, and its handler.
 template <class Button>
 struct ChoiceOf {
     const char* name;
     Button* TGlavnoOkno::*field;
     Box WindowLayout::*box;
     void (TGlavnoOkno::*handler)();
-    const char* picture = nullptr;
 };
 using Choice = ChoiceOf<QToolButton>;
 using PushChoice = ChoiceOf<QPushButton>;
@@ -139,9 +139,9 @@ constexpr PushChoice kClasses[] = {
     {PARTIVO_PLACED(PliniGumb), &TGlavnoOkno::PliniGumbClick},
 };
 constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), &TGlavnoOkno::EKMGumbClick, "lattice-simple.png"},
-    {PARTIVO_PLACED(PrCKMGumb), &TGlavnoOkno::PrCKMGumbClick, "lattice-body.png"},
-    {PARTIVO_PLACED(PlCKMGumb), &TGlavnoOkno::PlCKMGumbClick, "lattice-face.png"},
+    {PARTIVO_PLACED(EKMGumb), &TGlavnoOkno::EKMGumbClick},
+    {PARTIVO_PLACED(PrCKMGumb), &TGlavnoOkno::PrCKMGumbClick},
+    {PARTIVO_PLACED(PlCKMGumb), &TGlavnoOkno::PlCKMGumbClick},
 };
 
 #undef PARTIVO_PLACED
@@ -150,65 +150,8 @@ constexpr PushChoice kLattices[] = {
 // layout's box of that name.
 #define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
 
-// The key table's name for a key event.
-KeyPress KeyPressOf(const QKeyEvent& event) {
-    KeyPress press;
-    switch (event.key()) {
-        case Qt::Key_Left:
-            press.key = Key::Left;
-            break;
-        case Qt::Key_Right:
-            press.key = Key::Right;
-            break;
-        case Qt::Key_Up:
-            press.key = Key::Up;
-            break;
-        case Qt::Key_Down:
-            press.key = Key::Down;
-            break;
-        case Qt::Key_PageUp:
-            press.key = Key::PageUp;
-            break;
-        case Qt::Key_PageDown:
-            press.key = Key::PageDown;
-            break;
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            press.key = Key::Plus;
-            break;
-        case Qt::Key_Minus:
-            press.key = Key::Minus;
-            break;
-        case Qt::Key_1:
-            press.key = Key::Digit1;
-            break;
-        case Qt::Key_2:
-            press.key = Key::Digit2;
-            break;
-        case Qt::Key_3:
-            press.key = Key::Digit3;
-            break;
-        case Qt::Key_4:
-            press.key = Key::Digit4;
-            break;
-        case Qt::Key_B:
-            press.key = Key::B;
-            break;
-        case Qt::Key_D:
-            press.key = Key::D;
-            break;
-        case Qt::Key_G:
-            press.key = Key::G;
-            break;
-        default:
-            break;
-    }
-    const Qt::KeyboardModifiers m = event.modifiers();
-    press.shift = m.testFlag(Qt::ShiftModifier);
-    press.alt = m.testFlag(Qt::AltModifier);
-    press.control = m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
-    return press;
-}
+// The picture the control table gives a control.
+QString PictureOf(std::string_view control) { return ToQString(FindControl(control)->picture); }
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -310,7 +253,7 @@ void TGlavnoOkno::BuildControls() {
     OProgramuGumb = new QToolButton(NaslovPanel);
     OProgramuGumb->setAutoRaise(true);
     OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
-    const QIcon about = TwoStateIcon(AssetPixmap(QStringLiteral("about.png")));
+    const QIcon about = TwoStateIcon(AssetPixmap(PictureOf("OProgramuGumb")));
     if (about.isNull()) {
         OProgramuGumb->setText(QStringLiteral("?"));
     } else {
@@ -344,12 +287,12 @@ void TGlavnoOkno::BuildControls() {
     Label3->setBuddy(SekvencaCombo);
 
     NazajGumb = new QPushButton(NavigatorPanel);
-    SetIconFrom(NazajGumb, QStringLiteral("arrow-back.png"));
+    SetIconFrom(NazajGumb, PictureOf("NazajGumb"));
     PARTIVO_PLACE(NazajGumb);
     connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
 
     NaprejGumb = new QPushButton(NavigatorPanel);
-    SetIconFrom(NaprejGumb, QStringLiteral("arrow-forward.png"));
+    SetIconFrom(NaprejGumb, PictureOf("NaprejGumb"));
     NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
     PARTIVO_PLACE(NaprejGumb);
     connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
@@ -549,7 +492,7 @@ void TGlavnoOkno::ApplyTexts() {
     }
     // The lattices' pictures have words on them.
     for (const PushChoice& c : kLattices) {
-        SetIconFrom(this->*c.field, ToQString(AssetFor(c.picture)));
+        SetIconFrom(this->*c.field, ToQString(AssetFor(FindControl(c.name)->picture)));
     }
     DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
 }
@@ -577,21 +520,8 @@ void TGlavnoOkno::FormCreate() {
     // the client area is taken to be the whole area.
     resize(area_.size());
     move(area_.topLeft());
-    SizePressureGaugeImage();
     FormCreateLayout(layout_, area_.width(), area_.height());
     ApplyLayout();
-}
-
-// Sizes the window so that it covers the area with its frame, and returns its
-// client size. Under a window manager the window has its frame once it is on
-// the screen, which is when the set-up runs.
-ClientSize TGlavnoOkno::FitToArea() {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const ClientSize client = FitClientArea(
-        area_.width(), area_.height(), frame.left() + frame.right(), frame.top() + frame.bottom());
-    setGeometry(QRect(area_.topLeft() + QPoint(frame.left(), frame.top()), QSize(client.width, client.height)));
-    fillsArea_ = true;
-    return client;
 }
 
 void TGlavnoOkno::LayOut(ClientSize client) {
@@ -603,17 +533,6 @@ void TGlavnoOkno::LayOut(ClientSize client) {
     ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
     TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
 }
-
-void TGlavnoOkno::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!world_->Created()) return;
-    // The window no longer fills its area once the user has made it smaller.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    fillsArea_ = size().grownBy(frame) == area_.size();
-    Relayout();
-}
-
-int TGlavnoOkno::PixelScale() const { return PixelScaleFor(devicePixelRatioF()); }
 
 void TGlavnoOkno::Relayout() {
     const int scale = PixelScale();
@@ -643,32 +562,6 @@ void TGlavnoOkno::ScaleImageViews() {
     }
 }
 
-void TGlavnoOkno::WatchScreen(QScreen* screen) {
-    disconnect(screenArea_);
-    if (screen) {
-        screenArea_ =
-            connect(screen, &QScreen::availableGeometryChanged, this, &TGlavnoOkno::AreaChanged);
-    }
-}
-
-void TGlavnoOkno::AreaChanged(const QRect& area) {
-    const bool fills = fillsArea_;
-    area_ = area;
-    // A window that covered the old area covers the new one; any other keeps
-    // its size as far as the new one allows.
-    if (fills) {
-        FitToArea();
-    } else if (!area.contains(frameGeometry())) {
-        resize(size().boundedTo(area.size()));
-    }
-}
-
-void TGlavnoOkno::SizePressureGaugeImage() {
-    world_->Manometer.SetSize(100, 89);
-    layout_.TlakTlakImage.width = 100;
-    layout_.TlakTlakImage.height = 89;
-}
-
 void TGlavnoOkno::FormActivate() {
     if (setUpDone_) return;
     setUpDone_ = true;
@@ -683,7 +576,6 @@ void TGlavnoOkno::FormActivate() {
     // client area the window really has, and again whenever that changes.
     LayOut(FitToArea());
     TlakVolumenSB->setValue(TlakVolumenSB->maximum());
-    ArrangeInstructionPages();
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
             WatchScreen(screen);
@@ -697,8 +589,6 @@ void TGlavnoOkno::FormActivate() {
     world_->CreateObjects(layout_, PixelScale(), ClockSeed());
     ScaleImageViews();
 
-    PlaceSubstanceButtons();
-    PlaceLatticePanel();
     // What of the data is missing or damaged, in one box, before the first chapter.
     SayDataProblems(this, asker_);
     ShowChapter();
@@ -706,46 +596,6 @@ void TGlavnoOkno::FormActivate() {
     SekvencaCombo->setCurrentIndex(0);
     // The keyboard starts on Forward: Space then Enter must not quit.
     NaprejGumb->setFocus();
-}
-
-void TGlavnoOkno::ArrangeInstructionPages() {
-    // SetUpLayout has rearranged the boxes for the screen class already.
-    ApplyLayout();
-}
-
-void TGlavnoOkno::PlaceSubstanceButtons() {
-    partivo::PlaceSubstanceButtons(layout_);
-    ApplyLayout();
-}
-
-void TGlavnoOkno::PlaceLatticePanel() {
-    partivo::PlaceLatticePanel(layout_);
-    ApplyLayout();
-}
-
-bool TGlavnoOkno::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return QWidget::event(event);
-}
-
-void TGlavnoOkno::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    activateWindow();
-    if (!setUpDone_ && windowHandle()) windowHandle()->installEventFilter(this);
-}
-
-// Where no window manager activates the window, the set-up still runs once
-// the window is on the screen; a window manager has framed it by then.
-bool TGlavnoOkno::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !setUpDone_ &&
-        windowHandle()->isExposed()) {
-        QTimer::singleShot(0, this, &TGlavnoOkno::FormActivate);
-    }
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        HandleKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // --- the chapter switch -------------------------------------------------------
@@ -1019,100 +869,6 @@ void TGlavnoOkno::PrikazImageMouseMove(int x, int y) {
     if (world_->MouseMove(x, y)) {
         PrikazImage->update();
         RefreshDescription(false);
-    }
-}
-
-// --- the keyboard ---------------------------------------------------------------
-
-void TGlavnoOkno::SetTabOrder() {
-    std::vector<QWidget*> chain;
-    for (std::string_view name : ReadingOrder()) {
-        auto* widget = findChild<QWidget*>(ToQString(name));
-        if (widget == nullptr) continue;
-        if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
-            chain.push_back(spin->UpButton());
-            chain.push_back(spin->DownButton());
-        } else {
-            chain.push_back(widget);
-        }
-    }
-    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
-}
-
-FocusKind TGlavnoOkno::FocusKindOf(const QWidget* widget) const {
-    if (widget == nullptr) return FocusKind::None;
-    if (widget == PrikazImage) return FocusKind::Display;
-    if (qobject_cast<const TSpinButton*>(widget->parentWidget())) return FocusKind::SpinButton;
-    if (qobject_cast<const QScrollBar*>(widget)) return FocusKind::ScrollBar;
-    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
-        return FocusKind::TextField;
-    }
-    if (qobject_cast<const QComboBox*>(widget)) return FocusKind::List;
-    if (qobject_cast<const QAbstractScrollArea*>(widget)) return FocusKind::Text;
-    if (qobject_cast<const QAbstractButton*>(widget)) return FocusKind::Button;
-    return FocusKind::None;
-}
-
-bool TGlavnoOkno::HandleKey(QWidget* target, const QKeyEvent& event) {
-    // Only this window's keys: a dialog or a dropped-down list has its own.
-    if (!setUpDone_ || target->window() != this || QApplication::activeModalWidget() != nullptr) {
-        return false;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != this) focus = target;
-    const KeyCommand command = CommandForKey(KeyPressOf(event), FocusKindOf(focus), world_->View());
-    if (command.action == KeyAction::None) return false;
-    ApplyKeyCommand(command);
-    return true;
-}
-
-void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
-    // Through the controls, so that they show what the key did (a pressed
-    // molecule button, the "3D" button's state, the barrier's caption).
-    const auto spinOfChapter = [this]() -> TSpinButton* {
-        for (const TemperatureSpin& t : kTemperatureSpins) {
-            if (t.page == world_->Chapter() - 1) return this->*t.field;
-        }
-        return nullptr;
-    };
-    switch (command.action) {
-        case KeyAction::Back:
-            NazajGumb->click();
-            break;
-        case KeyAction::Forward:
-            NaprejGumb->click();
-            break;
-        case KeyAction::TemperatureUp:
-            if (TSpinButton* spin = spinOfChapter()) spin->UpButton()->click();
-            break;
-        case KeyAction::TemperatureDown:
-            if (TSpinButton* spin = spinOfChapter()) spin->DownButton()->click();
-            break;
-        case KeyAction::Barrier:
-            DifuzijaStenaGumb->click();
-            break;
-        case KeyAction::Look:
-            Izgled3DGumb->click();
-            break;
-        case KeyAction::Graph:
-            GrafGumb->click();
-            break;
-        case KeyAction::Choose: {
-            const auto i = static_cast<std::size_t>(command.choice - 1);
-            if (world_->Chapter() == 2 && i < std::size(kMolecules))
-                (this->*kMolecules[i].field)->click();
-            if (world_->Chapter() == 8 && i < std::size(kLattices))
-                (this->*kLattices[i].field)->click();
-            break;
-        }
-        case KeyAction::Turn:
-            if (world_->Turn(command.dragX, command.dragY)) {
-                PrikazImage->update();
-                RefreshDescription(true);
-            }
-            break;
-        case KeyAction::None:
-            break;
     }
 }
 

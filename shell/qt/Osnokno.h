@@ -55,10 +55,6 @@ public:
     void FormCreate();
     void FormActivate();
     void ShowChapter();
-    void ArrangeInstructionPages();
-    void PlaceSubstanceButtons();
-    void PlaceLatticePanel();
-    void SizePressureGaugeImage();
     void ShowSubstanceDialog(int k);
     // Speaks `language` from now on: every caption, name and tooltip, the
     // chapter's title, description and legends, and the dialogs.

@@ -1,4 +1,5 @@
 #include "shell/qt/Snovid.h"
+#include "shell/Controls.h"
 #include "shell/Fonts.h"
 #include "shell/qt/ControlTexts.h"
 
@@ -6,7 +7,17 @@
 
 namespace partivo {
 
-TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 343)) {
+namespace {
+
+// A control's place in the dialog, from the control table.
+QRect PlaceOf(std::string_view name) {
+    const Box b = FindControl(name)->at[2].box;
+    return QRect(b.left, b.top, b.width, b.height);
+}
+
+}  // namespace
+
+TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, PlaceOf("SnoviDialog").size()) {
     setObjectName(QStringLiteral("SnoviDialog"));
     ApplyFont(this, fonts::kSubstanceDialog);
 
@@ -14,12 +25,12 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 34
     SnoviPanel->setObjectName(QStringLiteral("SnoviPanel"));
     SnoviPanel->SetAlignment(Qt::AlignLeft);
     ApplyFont(SnoviPanel, fonts::kSubstanceHeader);
-    SnoviPanel->setGeometry(0, 0, 536, 37);
+    SnoviPanel->setGeometry(PlaceOf("SnoviPanel"));
 
     SnoviOKGumb = new QPushButton(SnoviPanel);
     SnoviOKGumb->setObjectName(QStringLiteral("SnoviOKGumb"));
     ApplyFont(SnoviOKGumb, fonts::kSubstanceClose);
-    SnoviOKGumb->setGeometry(402, 5, 95, 27);
+    SnoviOKGumb->setGeometry(PlaceOf("SnoviOKGumb"));
     SnoviOKGumb->setDefault(true);
     connect(SnoviOKGumb, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -29,7 +40,7 @@ TSnoviDialog::TSnoviDialog(QWidget* parent) : TFixedDialog(parent, QSize(536, 34
     SnoviMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SnoviMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ApplyFont(SnoviMemo, fonts::kSubstanceText);
-    SnoviMemo->setGeometry(0, 37, 536, 343 - 37);
+    SnoviMemo->setGeometry(PlaceOf("SnoviMemo"));
     ApplyTexts();
 }
 

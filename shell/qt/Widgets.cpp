@@ -80,7 +80,7 @@ QFont ToQFont(const FontStyle& style) {
         font.setPixelSize(style.size);
     }
     // "System" is the bold face.
-    font.setBold(style.bold || style.face == "System");
+    font.setBold(style.Bold());
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     return font;

@@ -270,26 +270,25 @@ for (const origin of ['http', 'file']) {
 
     // The core takes the page's numbers only within their ranges: a class,
     // molecule or lattice the page's markup got wrong changes nothing.
+    // The page takes its numbers from the core's table; what it hands back
+    // is checked there all the same.
     test('numbers out of range from the page change nothing and break nothing', async () => {
       const { page, context, errors } = await open(origin);
-      await page.evaluate(() => { document.getElementById('TrdnineGumb').dataset.class = '7'; });
-      await page.click('#TrdnineGumb');
+      assert.equal(await page.evaluate(() => globalThis.partivo.substance(7)), null);
       assert.equal(await page.isVisible('#SnoviDialog'), false);
       await chooseChapter(page, 2);
       await page.click('#MetanGumb');
       assert.equal((await state(page)).molecule, 2);
-      for (const value of ['0', '5', '-1', '2147483647']) {
-        await page.evaluate((v) => { document.getElementById('EtanGumb').dataset.molecule = v; }, value);
-        await page.click('#EtanGumb');
-        const s = await state(page);
+      for (const value of [0, 5, -1, 2147483647]) {
+        const s = await page.evaluate((v) => globalThis.partivo.act('molecule', v), value);
         assert.equal(s.molecule, 2, value);
-        assert.match(s.title, /Methane/, value);
+        assert.match(s.title, /Methane/, String(value));
       }
       await chooseChapter(page, 8);
-      await page.evaluate(() => { document.getElementById('EKMGumb').dataset.lattice = '4'; });
-      await page.click('#EKMGumb');
-      assert.equal((await state(page)).lattice, 0);
+      assert.equal((await page.evaluate(() => globalThis.partivo.act('lattice', 4))).lattice, 0);
       assert.equal(await page.isVisible('#KMPanel'), true);
+      // An action the core does not number does nothing either.
+      assert.equal((await page.evaluate(() => globalThis.partivo.act('none', 0))).chapter, 8);
       assert.deepEqual(errors, []);
       await context.close();
     });
@@ -403,6 +402,39 @@ describe('the keyboard and a screen reader', () => {
     }
     assert.deepEqual(order, ['GrafGumb', 'up', 'down', 'TlakVolumenSB', 'OpisMemo']);
     assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('the page\'s own faces are loaded before its first frame', async () => {
+    const { page, context, errors } = await open('http');
+    await page.waitForFunction(() => performance.getEntriesByName('partivo-first-frame').length > 0);
+    const faces = await page.evaluate(() => [...document.fonts]
+      .filter((f) => f.family.replace(/"/g, '') === 'Partivo Sans' && f.status === 'loaded')
+      .map((f) => `${f.weight} ${f.style}`).sort());
+    assert.deepEqual(faces, ['bold italic', 'bold normal', 'normal normal']);
+    const [fonts, frame] = await page.evaluate(() => ['partivo-fonts', 'partivo-first-frame']
+      .map((name) => performance.getEntriesByName(name)[0].startTime));
+    assert.ok(fonts <= frame, `fonts at ${fonts} ms, first frame at ${frame} ms`);
+    // The caption is drawn in them, not in a browser's fallback.
+    assert.equal(await page.evaluate(() => document.fonts.check('bold 16px "Partivo Sans"', 'Exit')), true);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The page numbers the core's handlers and pictures by the names the core
+  // gives them: every name the module uses must be one the core exports.
+  test('every action and picture the page names is one the core numbers', async () => {
+    const { page, context, errors } = await open('http');
+    const numbers = await page.evaluate(() => globalThis.partivo.numbers());
+    const source = await readFile(path.join(root, 'web/partivo.mjs'), 'utf8');
+    for (const [table, pattern] of [['actions', /\bAct\.(\w+)/g], ['pictures', /\bPicture\.(\w+)/g]]) {
+      const used = new Set([...source.matchAll(pattern)].map((m) => m[1]));
+      assert.ok(used.size > 0, table);
+      for (const name of used) assert.equal(typeof numbers[table][name], 'number', `${table}.${name}`);
+      const values = Object.values(numbers[table]);
+      assert.equal(new Set(values).size, values.length, `${table} numbered twice`);
+    }
     assert.deepEqual(errors, []);
     await context.close();
   });
@@ -783,16 +815,18 @@ describe('languages', () => {
             const core = await create(options);
             const start = core._pv_start;
             core._pv_start = (...args) => {
-              const text = (name, ...a) => core.ccall(name, 'string', a.map(() => 'number'), a);
+              const text = (name, ...a) => core.ccall(name, 'string', a.map((x) => typeof x), a);
+              const { actions } = JSON.parse(text('pv_numbers'));
+              const key = JSON.parse(text('pv_key', 'ArrowLeft', 0, ''));
               globalThis.beforeStart = {
                 state: JSON.parse(text('pv_state')),
-                act: JSON.parse(text('pv_act', 4, 2)),
-                forward: JSON.parse(text('pv_act', 1, 0)),
+                act: JSON.parse(text('pv_act', actions.molecule, 2)),
+                forward: JSON.parse(text('pv_act', actions.forward, 0)),
                 tick: core._pv_tick(5),
                 press: core._pv_mouse(0, 10, 10),
                 move: core._pv_mouse(1, 40, 10),
                 turn: core._pv_turn(5, 5),
-                key: JSON.parse(text('pv_key', 0, 0, 0)).action,
+                key: { turn: key.turn, control: key.control },
                 pixels: core._pv_pixels(0),
                 width: core._pv_width(),
               };
@@ -809,7 +843,7 @@ describe('languages', () => {
     await page.waitForFunction(() => globalThis.partivo !== undefined);
     assert.deepEqual(await page.evaluate(() => globalThis.beforeStart), {
       state: { started: false }, act: { started: false }, forward: { started: false },
-      tick: 0, press: 0, move: 0, turn: 0, key: 'none', pixels: 0, width: 0,
+      tick: 0, press: 0, move: 0, turn: 0, key: { turn: false, control: '' }, pixels: 0, width: 0,
     });
     const s = await state(page);
     assert.equal(s.chapter, 1);

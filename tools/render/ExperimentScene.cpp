@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/Json.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
 #include "shell/Readings.h"
@@ -102,43 +103,49 @@ class ExperimentScene : public Scene {
 
     void WriteJson(std::ostream& out) const override {
         const TSistem& e = world_.Experiment(experiment_);
-        out << "{\"chapter\":" << chapter_ << ",\"temperature\":" << JsonNumber(e.Temperature)
-            << ",\"speedLimit\":" << JsonNumber(e.SpeedLimit)
-            << ",\"timeStep\":" << JsonNumber(e.TimeStep)
-            << ",\"minTemperature\":" << JsonNumber(e.MinTemperature)
-            << ",\"maxTemperature\":" << JsonNumber(e.MaxTemperature)
-            << ",\"wallCount\":" << e.WallCount;
+        Json j;
+        j.Object()
+            .Key("chapter").Int(chapter_)
+            .Key("temperature").Number(e.Temperature)
+            .Key("speedLimit").Number(e.SpeedLimit)
+            .Key("timeStep").Number(e.TimeStep)
+            .Key("minTemperature").Number(e.MinTemperature)
+            .Key("maxTemperature").Number(e.MaxTemperature)
+            .Key("wallCount").Int(e.WallCount);
         // All five stored walls; the first wallCount of them act.
-        out << ",\"walls\":[";
+        j.Key("walls").Array();
         for (int w = kLeftWall; w <= kMaxWalls; ++w) {
             const WallSegment& s = e.Walls[static_cast<std::size_t>(w)];
-            out << (w > kLeftWall ? "," : "") << "{\"x1\":" << s.X1 << ",\"y1\":" << s.Y1
-                << ",\"x2\":" << s.X2 << ",\"y2\":" << s.Y2 << "}";
+            j.Object().Key("x1").Int(s.X1).Key("y1").Int(s.Y1).Key("x2").Int(s.X2).Key("y2").Int(s.Y2).EndObject();
         }
-        out << "]";
+        j.EndArray();
         if (chapter_ == 5) {
-            out << ",\"thermometer\":" << JsonNumber(world_.PressureExperiment->Thermometer->Value)
-                << ",\"manometer\":" << JsonNumber(world_.PressureExperiment->Manometer->Value)
-                << ",\"pressure\":" << JsonNumber(world_.PressureExperiment->Pressure());
+            j.Key("thermometer").Number(world_.PressureExperiment->Thermometer->Value)
+                .Key("manometer").Number(world_.PressureExperiment->Manometer->Value)
+                .Key("pressure").Number(world_.PressureExperiment->Pressure());
         } else if (chapter_ == 6) {
-            out << ",\"barrierCaption\":\"" << world_.BarrierCaption() << "\"";
+            j.Key("barrierCaption").String(world_.BarrierCaption());
         } else if (chapter_ == 7) {
-            out << ",\"gravity\":" << JsonNumber(world_.AggregationExperiment->Gravity);
+            j.Key("gravity").Number(world_.AggregationExperiment->Gravity);
         }
-        if (describeGraph_) out << ",\"graph\":\"" << world_.GraphDescription(experiment_) << "\"";
-        WriteReadings(out, ReadingsOf(world_, experiment_));
-        out << ",\"particles\":[";
-        bool first = true;
+        if (describeGraph_) j.Key("graph").String(world_.GraphDescription(experiment_));
+        WriteReadings(j, ReadingsOf(world_, experiment_));
+        j.Key("particles").Array();
         for (const auto& p : e.Particles) {
-            out << (first ? "" : ",") << "{\"x\":" << JsonNumber(p->X)
-                << ",\"y\":" << JsonNumber(p->Y) << ",\"prevX\":" << JsonNumber(p->PrevX)
-                << ",\"prevY\":" << JsonNumber(p->PrevY) << ",\"vx\":" << JsonNumber(p->VX)
-                << ",\"vy\":" << JsonNumber(p->VY) << ",\"radius\":" << p->Radius
-                << ",\"mass\":" << JsonNumber(p->Mass) << ",\"style\":{\"size\":" << p->Style.Size
-                << ",\"colour\":" << p->Style.Colour << "}}";
-            first = false;
+            j.Object()
+                .Key("x").Number(p->X)
+                .Key("y").Number(p->Y)
+                .Key("prevX").Number(p->PrevX)
+                .Key("prevY").Number(p->PrevY)
+                .Key("vx").Number(p->VX)
+                .Key("vy").Number(p->VY)
+                .Key("radius").Int(p->Radius)
+                .Key("mass").Number(p->Mass)
+                .Key("style").Object().Key("size").Int(p->Style.Size).Key("colour").Int(p->Style.Colour).EndObject()
+                .EndObject();
         }
-        out << "]}";
+        j.EndArray().EndObject();
+        out << j.Text();
     }
 
     std::string Describe() const override {
@@ -147,10 +154,10 @@ class ExperimentScene : public Scene {
 
   private:
     // In SI units: the numbers "Values" shows.
-    static void WriteReadings(std::ostream& out, const Readings& r) {
-        out << ",\"readings\":{\"kelvin\":" << JsonNumber(r.kelvin);
+    static void WriteReadings(Json& j, const Readings& r) {
+        j.Key("readings").Object().Key("kelvin").Number(r.kelvin);
         const auto field = [&](const char* name, const std::optional<double>& v) {
-            if (v) out << ",\"" << name << "\":" << JsonNumber(*v);
+            if (v) j.Key(name).Number(*v);
         };
         field("kilopascals", r.kilopascals);
         field("volumePercent", r.volumePercent);
@@ -158,7 +165,7 @@ class ExperimentScene : public Scene {
         field("meanSpeed", r.meanSpeed);
         field("blueLeftPercent", r.blueLeftPercent);
         field("boundPercent", r.boundPercent);
-        out << "}";
+        j.EndObject();
     }
 
     static std::string Count(const Action& action, std::int64_t& count) {

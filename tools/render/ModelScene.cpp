@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/Json.h"
 #include "models/Mol3D.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
@@ -72,23 +73,32 @@ class ModelScene : public Scene {
 
     void WriteJson(std::ostream& out) const override {
         const TMolekula& m = *shown_;
-        out << "{\"chapter\":" << world_.Chapter();
-        if (world_.Chapter() == 2) out << ",\"molecule\":" << world_.Molecule();
-        if (world_.Chapter() == 8) out << ",\"lattice\":" << world_.Lattice();
-        out << ",\"display\":[" << world_.Display.Width() << "," << world_.Display.Height() << "]"
-            << ",\"look3d\":" << (world_.Metrics().look3D ? "true" : "false")
-            << ",\"formulaIndex\":" << m.FormulaIndex << ",\"origin\":[" << m.OriginX << ","
-            << m.OriginY << "]"
-            << ",\"maxRadius\":" << JsonNumber(m.MaxRadius) << ",\"atoms\":[";
+        Json j;
+        j.Object().Key("chapter").Int(world_.Chapter());
+        if (world_.Chapter() == 2) j.Key("molecule").Int(world_.Molecule());
+        if (world_.Chapter() == 8) j.Key("lattice").Int(world_.Lattice());
+        j.Key("display").Array().Int(world_.Display.Width()).Int(world_.Display.Height()).EndArray()
+            .Key("look3d").Bool(world_.Metrics().look3D)
+            .Key("formulaIndex").Int(m.FormulaIndex)
+            .Key("origin").Array().Int(m.OriginX).Int(m.OriginY).EndArray()
+            .Key("maxRadius").Number(m.MaxRadius)
+            .Key("atoms").Array();
         for (int i = 0; i < m.Count(); ++i) {
             const TAtom& a = m.Atom(i);
             const Point p = m.PixelCentre(a);
-            out << (i ? "," : "") << "{\"x\":" << JsonNumber(a.X) << ",\"y\":" << JsonNumber(a.Y)
-                << ",\"z\":" << JsonNumber(a.Z) << ",\"px\":" << p.x << ",\"py\":" << p.y
-                << ",\"sizeClass\":" << m.SizeClass(a) << ",\"size\":" << a.Style.Size
-                << ",\"colour\":" << a.Style.Colour << "}";
+            j.Object()
+                .Key("x").Number(a.X)
+                .Key("y").Number(a.Y)
+                .Key("z").Number(a.Z)
+                .Key("px").Int(p.x)
+                .Key("py").Int(p.y)
+                .Key("sizeClass").Int(m.SizeClass(a))
+                .Key("size").Int(a.Style.Size)
+                .Key("colour").Int(a.Style.Colour)
+                .EndObject();
         }
-        out << "]}";
+        j.EndArray().EndObject();
+        out << j.Text();
     }
 
     std::string Describe() const override {

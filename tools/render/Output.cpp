@@ -170,11 +170,4 @@ std::string SiblingPath(const std::string& file, const std::string& suffix) {
     return (p.parent_path() / (stem + "-" + suffix + ext)).string();
 }
 
-std::string JsonNumber(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
-
 }  // namespace partivo::render

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Json.h"
 #include "platform/Image.h"
 #include "tools/render/Options.h"
 
@@ -40,8 +41,5 @@ bool WriteOutput(const std::string& file, std::string_view bytes, bool force, st
 bool WritePngFile(const std::string& file, const Image& image, bool force, std::string& error);
 // "out.png" + "manometer" -> "out-manometer.png"
 std::string SiblingPath(const std::string& file, const std::string& suffix);
-
-// A JSON number that always reads back as the same double.
-std::string JsonNumber(double v);
 
 }  // namespace partivo::render

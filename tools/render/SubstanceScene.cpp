@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "base/Globali.h"
+#include "base/Json.h"
 #include "shell/Describe.h"
+#include "shell/Controls.h"
 #include "shell/Layout.h"
 #include "shell/World.h"
 #include "tools/render/Output.h"
@@ -19,9 +21,14 @@ constexpr Color kButtonEdge = Rgb(160, 160, 160);
 constexpr Color kButtonShade = Rgb(222, 222, 222);
 
 // The class buttons in class order (k = 0..4), as the dialog's table has them.
-constexpr std::array<Box WindowLayout::*, 5> kClassButtons = {
-    &WindowLayout::SnoviGumb, &WindowLayout::TrdnineGumb, &WindowLayout::TekocineGumb,
-    &WindowLayout::KapljevineGumb, &WindowLayout::PliniGumb};
+// Chapter 1's class buttons, by the class each opens.
+const std::array<Box WindowLayout::*, 5> kClassButtons = [] {
+    std::array<Box WindowLayout::*, 5> boxes{};
+    for (const ControlRow& row : ControlTable()) {
+        if (row.action == ControlAction::Substance) boxes.at(static_cast<std::size_t>(row.arg)) = row.box;
+    }
+    return boxes;
+}();
 
 class SubstanceScene : public Scene {
   public:
@@ -41,15 +48,22 @@ class SubstanceScene : public Scene {
     const Image& Display() const override { return world_.Display; }
 
     void WriteJson(std::ostream& out) const override {
-        out << "{\"chapter\":1,\"display\":[" << world_.Display.Width() << ","
-            << world_.Display.Height() << "],\"buttons\":[";
+        Json j;
+        j.Object().Key("chapter").Int(1)
+            .Key("display").Array().Int(world_.Display.Width()).Int(world_.Display.Height()).EndArray()
+            .Key("buttons").Array();
         for (std::size_t k = 0; k < kClassButtons.size(); ++k) {
             const Box& b = layout_.*kClassButtons[k];
-            out << (k ? "," : "") << "{\"caption\":\"" << Caption(k) << "\",\"left\":" << b.left
-                << ",\"top\":" << b.top << ",\"width\":" << b.width << ",\"height\":" << b.height
-                << "}";
+            j.Object()
+                .Key("caption").String(Caption(k))
+                .Key("left").Int(b.left)
+                .Key("top").Int(b.top)
+                .Key("width").Int(b.width)
+                .Key("height").Int(b.height)
+                .EndObject();
         }
-        out << "]}";
+        j.EndArray().EndObject();
+        out << j.Text();
     }
 
     std::string Describe() const override {
