@@ -6,6 +6,7 @@
 #include "graphs/GraphSupport.h"
 #include "graphs/GraphTexts.h"
 #include "i18n/Catalogue.h"
+#include "simulation/Units.h"
 
 namespace partivo {
 namespace {
@@ -73,7 +74,7 @@ void AggregationGraph::Record() {
     const std::vector<bool> bound = Bound(experiment_.Particles, true);
     const std::size_t n = bound.size();
     bound_ = n == 0 ? 0.0 : static_cast<double>(std::count(bound.begin(), bound.end(), true)) / n;
-    temperature_.Add(experiment_.KineticTemperature());
+    temperature_.Add(units::Kelvin(experiment_.KineticTemperature()));
     boundShare_.Add(bound_);
     Recorded();
 }
@@ -117,7 +118,7 @@ double AggregationGraph::BoundTrend() const {
 
 double AggregationGraph::TemperatureTrend() const {
     const double t = temperature_.RecentMean(kTrendPoints);
-    return std::isfinite(t) ? t : experiment_.KineticTemperature();
+    return std::isfinite(t) ? t : units::Kelvin(experiment_.KineticTemperature());
 }
 
 std::string AggregationGraph::Describe() const {
@@ -125,7 +126,7 @@ std::string AggregationGraph::Describe() const {
     const double share = BoundTrend();
     const double relative = std::max(1.0, std::fabs(temperature)) * 0.05;
     return Sentence(kAggregationSentence,
-                    {Whole(temperature), std::string(Translate(Trend(temperature_, relative))),
+                    {Whole(temperature) + " K", std::string(Translate(Trend(temperature_, relative))),
                      Whole(share * 100.0), std::string(Translate(Trend(boundShare_, 0.05)))});
 }
 

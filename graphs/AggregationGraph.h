@@ -47,7 +47,7 @@ class AggregationGraph : public ExperimentGraph {
 
     // The share bound now, 0..1.
     double BoundShare() const { return bound_; }
-    // The share and the kinetic temperature as the graph's lines end: over
+    // The share and the kinetic temperature (K) as the graph's lines end: over
     // the last second, or now before a tenth of a second has been measured.
     double BoundTrend() const;
     double TemperatureTrend() const;

@@ -15,12 +15,12 @@ inline constexpr std::string_view kClearButton = "Clear";
 
 // Axes shared by several graphs.
 inline constexpr std::string_view kTimeAxis = "time (s)";
-inline constexpr std::string_view kPressureAxis = "pressure";
-inline constexpr std::string_view kTemperatureAxis = "temperature";
+inline constexpr std::string_view kPressureAxis = "pressure (kPa)";
+inline constexpr std::string_view kTemperatureAxis = "temperature (K)";
 
 // Chapters 3 and 4: the speeds of the molecules.
 inline constexpr std::string_view kSpeedTitle = "Speeds of the molecules";
-inline constexpr std::string_view kSpeedAxis = "speed";
+inline constexpr std::string_view kSpeedAxis = "speed (m/s)";
 inline constexpr std::string_view kSpeedShareAxis = "molecules (%)";
 inline constexpr std::string_view kSpeedMeasured = "last 5 seconds";
 inline constexpr std::string_view kSpeedExpected = "expected at this temperature";

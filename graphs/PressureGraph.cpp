@@ -6,6 +6,7 @@
 #include "graphs/GraphSupport.h"
 #include "graphs/GraphTexts.h"
 #include "i18n/Catalogue.h"
+#include "simulation/Units.h"
 
 namespace partivo {
 namespace {
@@ -65,8 +66,8 @@ void PressureGraph::Record() {
 void PressureGraph::Track() {
     constexpr int kWindow = TTlakSistem::kPressureWindow;
     const double volume = VesselArea(experiment_) / fullVolume_ * 100.0;
-    const double temperature = experiment_.KineticTemperature();
-    const double pressure = experiment_.Pressure() * 100.0;
+    const double temperature = units::Kelvin(experiment_.KineticTemperature());
+    const double pressure = units::Kilopascals(experiment_.ForcePerLength());
     volumes_[static_cast<std::size_t>(next_)] = volume;
     temperatures_[static_cast<std::size_t>(next_)] = temperature;
     next_ = (next_ + 1) % kWindow;
@@ -255,7 +256,8 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
 
 std::string PressureGraph::Describe() const {
     return Sentence(kPressureSentence,
-                    {Whole(current_.volume), Whole(current_.pressure), Whole(current_.temperature),
+                    {Whole(current_.volume), Whole(current_.pressure) + " kPa",
+                     Whole(current_.temperature) + " K",
                      Whole(static_cast<double>(trail_.size()))});
 }
 

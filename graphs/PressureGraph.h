@@ -21,8 +21,8 @@ class PressureGraph : public ExperimentGraph {
   public:
     struct State {
         double volume = 0.0;       // percent of the vessel at the start
-        double pressure = 0.0;     // the manometer's full scale is 100
-        double temperature = 0.0;  // as the thermometer measures it
+        double pressure = 0.0;     // kPa, as the manometer measures it
+        double temperature = 0.0;  // K, the kinetic temperature
         bool settled = false;      // a standing state, measured since it settled
     };
     static constexpr int kMaxTrail = 2000;

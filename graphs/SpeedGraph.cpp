@@ -7,6 +7,7 @@
 #include "graphs/GraphSupport.h"
 #include "graphs/GraphTexts.h"
 #include "i18n/Catalogue.h"
+#include "simulation/Units.h"
 
 namespace partivo {
 namespace {
@@ -101,6 +102,8 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     }
     const std::array<int, kBins> bins = Histogram();
     const double total = std::max(1, SampleCount());
+    // The speed axis in m/s; the bins and the curve are in the program's units.
+    const double u = units::MetresPerSecond(1.0);
     const double top = kBins * kBinWidth;
     const double s = CurveSpeed(MostProbableSpeed(), image.Height());
     double highest = std::max(shareScale_, MaxwellShare(s, s) * 100.0);
@@ -111,7 +114,7 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
     // The plot is cleared below, whole or in part.
     chart.Limit(Rect{});
-    chart.Frame(Translate(kSpeedTitle), Axis{0.0, top, false, Translate(kSpeedAxis)},
+    chart.Frame(Translate(kSpeedTitle), Axis{0.0, top * u, false, Translate(kSpeedAxis)},
                 Axis{0.0, std::max(5.0, highest), true, Translate(kSpeedShareAxis)}, nullptr,
                 chart.LegendHeight(std::size(legend)), LastFrame(0, whole));
     const Rect plot = chart.Plot();
@@ -135,8 +138,8 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
             const int was = drawn_.tops[static_cast<std::size_t>(b)];
             const int is = now.tops[static_cast<std::size_t>(b)];
             if (was == is) continue;
-            const int left = static_cast<int>(std::lround(chart.PixelX(b * kBinWidth)));
-            const int right = static_cast<int>(std::lround(chart.PixelX((b + 1) * kBinWidth)));
+            const int left = static_cast<int>(std::lround(chart.PixelX(b * kBinWidth * u)));
+            const int right = static_cast<int>(std::lround(chart.PixelX((b + 1) * kBinWidth * u)));
             const Rect part =
                 Intersection({left, std::min(was, is), right, std::max(was, is) + 1}, plot);
             if (part.Empty()) continue;
@@ -155,7 +158,7 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
         points_ = {s, {}, {}};
         for (int i = 0; i <= points; ++i) {
             const double v = top * i / points;
-            points_.xs.push_back(v);
+            points_.xs.push_back(v * u);
             points_.ys.push_back(MaxwellShare(v, s) * 100.0);
         }
     }
@@ -164,7 +167,7 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     if (SampleCount() > 0) {
         for (int b = 0; b < kBins; ++b) {
             if (!redrawn[static_cast<std::size_t>(b)]) continue;
-            chart.Bar(b * kBinWidth, (b + 1) * kBinWidth,
+            chart.Bar(b * kBinWidth * u, (b + 1) * kBinWidth * u,
                       bins[static_cast<std::size_t>(b)] / total * 100.0, kBarFill, kFuchsia);
         }
     }
@@ -177,8 +180,9 @@ std::string SpeedGraph::Describe() const {
     if (SampleCount() == 0) return std::string(Translate(kSpeedEmptySentence));
     const std::array<int, kBins> bins = Histogram();
     const auto most = std::max_element(bins.begin(), bins.end()) - bins.begin();
-    return Sentence(kSpeedSentence, {Whole((static_cast<double>(most) + 0.5) * kBinWidth),
-                                     Whole(MostProbableSpeed())});
+    const auto speed = [](double v) { return Whole(units::MetresPerSecond(v)) + " m/s"; };
+    return Sentence(kSpeedSentence, {speed((static_cast<double>(most) + 0.5) * kBinWidth),
+                                     speed(MostProbableSpeed())});
 }
 
 }  // namespace partivo

@@ -168,6 +168,11 @@ std::string ApplyToExperiment(World& world, const Action& action) {
         world.GravityText(std::to_string(*g));
         return {};
     }
+    if (name == "values") {
+        if (!action.args.empty()) return "values takes no value";
+        world.ShowValues(true);
+        return {};
+    }
     if (name == "press" || name == "move" || name == "release") {
         return name + ": only in chapters 2, 8 and 9";
     }
@@ -261,7 +266,7 @@ std::string ActionsText(const std::vector<Action>& actions) {
 
 std::string ActionsUsage() {
     return "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:0..10\n"
-           "                           press:X:Y move:X:Y release flat 3d\n";
+           "                           press:X:Y move:X:Y release flat 3d values\n";
 }
 
 }  // namespace partivo

@@ -9,6 +9,9 @@
 #include "drawing/Pomozno.h"
 #include "i18n/Catalogue.h"
 #include "shell/Navigation.h"
+#include "shell/Readings.h"
+#include "shell/World.h"
+#include "simulation/Units.h"
 
 namespace partivo {
 
@@ -56,6 +59,29 @@ std::string Manometer(const TTlakSistem& experiment) {
 }
 
 bool IsGrain(const TDelec& p) { return p.Style.Colour >= 4; }
+
+// The readings in SI units, whole numbers: what "Values" writes on the gauges.
+std::string Measured(const World& world, ExperimentId experiment) {
+    const Readings r = ReadingsOf(world, experiment);
+    const auto whole = [](double v) { return Number(std::llround(v)); };
+    std::string text = Sentence("The temperature is %s K.", {whole(r.kelvin)});
+    if (r.meanSpeed) {
+        text = Join({text, Sentence("The molecules' mean speed is %s m/s.", {whole(*r.meanSpeed)})});
+    }
+    if (r.kilopascals && r.squareNanometres) {
+        text = Join({text, Sentence("The pressure is %s kPa; the vessel's area is %s nm².",
+                                    {whole(*r.kilopascals), whole(*r.squareNanometres)})});
+    }
+    if (r.blueLeftPercent) {
+        text = Join({text, Sentence("%s %% of the blue molecules are on the left.",
+                                    {whole(*r.blueLeftPercent)})});
+    }
+    if (r.boundPercent) {
+        text = Join({text, Sentence("%s %% of the molecules are bound to a neighbour.",
+                                    {whole(*r.boundPercent)})});
+    }
+    return text;
+}
 
 std::string Brownian(const TSistem& e) {
     const auto grains = std::count_if(e.Particles.begin(), e.Particles.end(),
@@ -126,11 +152,11 @@ std::string Aggregation(const TTekocinaSistem& e, const AggregationGraph& graph)
     const auto n = static_cast<Real>(e.Particles.size());
     const Real depth = (sumY / n - top) / height;  // 0 top, 1 bottom
     // As the graph shows them over the last second: the share of molecules
-    // bound to a neighbour, and the kinetic temperature. Below 200 a
+    // bound to a neighbour, and the kinetic temperature. Below 200 (40 K) a
     // molecule's kinetic energy is under 0.8 of the depth of the well
     // (below its edge at 250) that holds it: it trembles in its place.
     const double bound = graph.BoundTrend();
-    constexpr double kSolidBelow = 200.0;
+    const double kSolidBelow = units::Kelvin(200.0);
     std::string state;
     if (bound >= 0.7 && graph.TemperatureTrend() < kSolidBelow) {
         state = Sentence("They hardly move and keep their places close together, like a solid.");
@@ -286,6 +312,9 @@ std::string DescribeDisplay(const World& world, int c, int m, int L) {
                     break;
                 case ExperimentId::None:
                     break;
+            }
+            if (view.experiment != ExperimentId::None) {
+                text = Join({text, Measured(world, view.experiment)});
             }
             break;
     }

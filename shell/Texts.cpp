@@ -14,6 +14,7 @@
 #include "shell/Speed.h"
 #include "graphs/GraphTexts.h"
 #include "shell/Translation.h"
+#include "shell/Readings.h"
 
 namespace partivo {
 
@@ -241,7 +242,7 @@ std::vector<UiText> BuildTexts() {
     drawn(kSpeedExpected,
           "Graph of chapters 3 and 4: legend of the curve, the Maxwell distribution", kAxisSize);
     drawn(kSpeedSentence, "Screen reader: what the graph of chapters 3 and 4 shows now",
-          "%s are speeds, whole numbers.");
+          "%s are speeds with their unit, such as \"440 m/s\".");
     drawn(kSpeedEmptySentence, "Screen reader: the graph of chapters 3 and 4 before any step");
     drawn(kVolumeTitle, "Graph of chapter 5: title of the panel of pressure against volume",
           kTitleSize);
@@ -256,8 +257,8 @@ std::vector<UiText> BuildTexts() {
     drawn(kSameVolume, "Graph of chapter 5: beside the dashed line of the states at this volume",
           kAxisSize);
     drawn(kPressureSentence, "Screen reader: what the graph of chapter 5 shows now",
-          "%s are, in order: the volume, the pressure, the temperature and how many earlier "
-          "states there are.");
+          "%s are, in order: the volume, the pressure with its unit (\"103 kPa\"), the "
+          "temperature with its unit (\"300 K\") and how many earlier states there are.");
     drawn(kMixingTitle, "Graph of chapter 6: its title", kTitleSize);
     drawn(kMixingAxis, "Graph of chapter 6: name of the axis of the blue molecules' share",
           kAxisSize);
@@ -271,7 +272,7 @@ std::vector<UiText> BuildTexts() {
     drawn(kBoundAxis, "Graph of chapter 7: name of the right axis, the share of bound molecules",
           kAxisSize);
     drawn(kAggregationSentence, "Screen reader: what the graph of chapter 7 shows now",
-          "%s are, in order: the temperature, its trend (rising, falling or steady), the share "
+          "%s are, in order: the temperature with its unit (\"300 K\"), its trend (rising, falling or steady), the share "
           "in per cent and its trend.");
     drawn(kRising, "Screen reader, chapter 7: a temperature or a share going up", kTrend);
     drawn(kFalling, "Screen reader, chapter 7: a temperature or a share going down", kTrend);
@@ -383,6 +384,17 @@ std::vector<UiText> BuildTexts() {
          "its scale.",
          "Chapter 5: the manometer above twice its full scale, its needle held at MAX beside a red "
          "arrowhead");
+    constexpr std::string_view kReading =
+        "%s is a whole number; K (kelvin), m/s, kPa and nm² are SI units, the same in every "
+        "language.";
+    says("The temperature is %s K.", "Chapters 3 to 7: the temperature in kelvin", kReading);
+    says("The molecules' mean speed is %s m/s.", "Chapters 3 and 4: the mean speed", kReading);
+    says("The pressure is %s kPa; the vessel's area is %s nm².",
+         "Chapter 5: the pressure and the area of the flat vessel", kReading);
+    says("%s %% of the blue molecules are on the left.",
+         "Chapter 6: the share of the blue molecules in the left half", kGauge);
+    says("%s %% of the molecules are bound to a neighbour.",
+         "Chapter 7: the share of the molecules bound to a neighbour", kGauge);
     says("%d large dust grain floats among small molecules in a closed vessel.",
          "Chapter 3: the experiment; %d is the number of grains (3)", {},
          "%d large dust grains float among small molecules in a closed vessel.");
@@ -549,6 +561,23 @@ std::vector<UiText> BuildTexts() {
                      {kCentre, "Software centre: the caption of a screenshot (where the package "
                                 "names a web site)"});
     }
+    // The recorded data's columns: the header of the file the recording
+    // writes, each name followed by its unit in brackets.
+    {
+        using namespace data_text;
+        const auto column = [&](std::string_view msgid, std::string_view where) {
+            t.Add(msgid, "shell/Readings.h", {"SaveDataFile", where},
+                  "A column's name in a spreadsheet; its unit follows in brackets.");
+        };
+        column(kTime, "Recorded data: the column of the time, in seconds");
+        column(kTemperature, "Recorded data: the column of the temperature, in kelvin");
+        column(kPressure, "Recorded data, chapter 5: the column of the pressure, in kPa");
+        column(kVolume, "Recorded data, chapter 5: the column of the volume, in per cent of the vessel");
+        column(kMeanSpeed, "Recorded data, chapters 3 and 4: the column of the molecules' mean speed, in m/s");
+        column(kBlueLeft, "Recorded data, chapter 6: the column of the blue molecules' share on the left");
+        column(kBound, "Recorded data, chapter 7: the column of the share of bound molecules");
+    }
+
     return t.Take();
 }
 

@@ -270,13 +270,21 @@ TSistem* World::ChapterExperiment() const {
 bool World::Tick() {
     TSistem* experiment = ChapterExperiment();
     if (!experiment) return false;
+    // The step, what follows it, and then its picture, so that the picture
+    // shows the gauges' numbers of this step.
     experiment->Step();
+    Stepped(ExperimentOfChapter(chapter_));
     Picture(ExperimentOfChapter(chapter_)).DrawFrame();
     ++stepsMade_;
     held_ = nullptr;
     shown_ = experiment;
-    Graph(ExperimentOfChapter(chapter_)).Record();
     return true;
+}
+
+bool World::Stepped(ExperimentId id) {
+    Graph(id).Record();
+    if (Recording.RowDue(id)) Recording.Add(ReadingsOf(*this, id));
+    return UpdateNumbers(id);
 }
 
 World::TickChanges World::Advance() {
@@ -291,8 +299,46 @@ World::TickChanges World::StepPhysics(TSistem& experiment) {
     const TTlakomer& manometer = *PressureExperiment->Manometer;
     const TTlakomer::Needle before = manometer.NeedleFor(manometer.Value);
     experiment.Step();
-    Graph(ExperimentOfChapter(chapter_)).Record();
-    return {true, manometer.NeedleFor(manometer.Value) != before};
+    const bool numbers = Stepped(ExperimentOfChapter(chapter_));
+    return {true, numbers || manometer.NeedleFor(manometer.Value) != before};
+}
+
+bool World::UpdateNumbers(ExperimentId experiment) {
+    TSistem& e = Experiment(experiment);
+    if (!valuesShown_) {
+        e.Thermometer->Number.clear();
+        return false;
+    }
+    const Readings r = ReadingsOf(*this, experiment);
+    e.Thermometer->Number = ReadingText(r.kelvin, "K");
+    if (!r.kilopascals) return false;
+    TTlakomer& m = *PressureExperiment->Manometer;
+    std::string number = ReadingText(*r.kilopascals, "kPa");
+    if (number == m.Number) return false;
+    m.Number = std::move(number);
+    m.Draw();
+    return true;
+}
+
+void World::ShowValues(bool shown) {
+    valuesShown_ = shown;
+    if (!Created()) return;
+    for (int i = 0; i < kExperimentCount; ++i) UpdateNumbers(static_cast<ExperimentId>(i + 1));
+    if (!shown) {
+        PressureExperiment->Manometer->Number.clear();
+    }
+    PressureExperiment->Manometer->Draw();
+}
+
+bool World::ToggleRecording() {
+    if (Recording.Recording()) {
+        Recording.Stop();
+        return false;
+    }
+    const ExperimentId id = ExperimentOfChapter(chapter_);
+    if (!Created() || id == ExperimentId::None) return false;
+    Recording.Start(id);
+    return true;
 }
 
 // --- time ------------------------------------------------------------------------
@@ -334,6 +380,7 @@ bool World::Restart(std::uint32_t seed) {
     if (view.experiment != ExperimentId::None) {
         random_.SetSeed(seed);
         BuildExperiment(view.experiment);
+        UpdateNumbers(view.experiment);  // the gauges' numbers, when "Values" shows them
         quarters_ = 0;
         held_ = nullptr;
         shown_ = nullptr;
@@ -422,6 +469,7 @@ void World::TemperatureUp(ExperimentId experiment) {
         ActedOn(e);
         e.RaiseTemperature();
     }
+    UpdateNumbers(experiment);
 }
 
 void World::TemperatureDown(ExperimentId experiment) {
@@ -434,12 +482,14 @@ void World::TemperatureDown(ExperimentId experiment) {
         ActedOn(e);
         e.LowerTemperature();
     }
+    UpdateNumbers(experiment);
 }
 
 void World::VolumeChange(int position) {
     if (!Created()) return;
     ActedOn(*PressureExperiment);
     ChangeVolume(*PressureExperiment, position);
+    UpdateNumbers(ExperimentId::Pressure);
 }
 
 std::string_view World::BarrierCaption() const {
@@ -449,7 +499,9 @@ std::string_view World::BarrierCaption() const {
 std::string_view World::ToggleBarrier() {
     if (!Created()) return kRemoveBarrier;
     ActedOn(*DiffusionExperiment);
-    return partivo::ToggleBarrier(*DiffusionExperiment);
+    const std::string_view caption = partivo::ToggleBarrier(*DiffusionExperiment);
+    UpdateNumbers(ExperimentId::Diffusion);
+    return caption;
 }
 
 void World::GravityText(std::string_view text) {

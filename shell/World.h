@@ -19,6 +19,7 @@
 #include "shell/Layout.h"
 #include "shell/Navigation.h"
 #include "graphs/Graphs.h"
+#include "shell/Recorder.h"
 #include "shell/Speed.h"
 #include "simulation/ExperimentPicture.h"
 #include "simulation/Merila.h"
@@ -214,6 +215,16 @@ class World {
     // Chapter 5's "Clear": forgets the earlier states of the gas.
     void ClearGraph();
 
+    // Record / Stop and "Save data...": the readings of the chapter's
+    // experiment, a row per tenth of a second of its steps.
+    Recorder Recording;
+    // Starts recording the chapter's experiment afresh, or stops; returns
+    // whether it records now. Nothing in a chapter without an experiment.
+    bool ToggleRecording();
+    // "Values": the gauges show their readings in numbers too.
+    bool ValuesShown() const { return valuesShown_; }
+    void ShowValues(bool shown);
+
     // The experiment, its picture on the display and the model of an id
     // other than None, after the set-up.
     TSistem& Experiment(ExperimentId experiment) const;
@@ -258,6 +269,14 @@ class World {
     // A handler acted on `experiment`, which may have drawn its gauges on the
     // display: unless its own picture is shown there, that picture is spoilt.
     void ActedOn(const TSistem& experiment);
+    // The numbers "Values" shows on the experiment's gauges, for its state
+    // now (none while Values is off). Returns whether the manometer's
+    // image was drawn again.
+    bool UpdateNumbers(ExperimentId experiment);
+    // What follows a step of the experiment: its graph and the recording
+    // take their readings, the gauges their numbers. Returns whether the
+    // manometer's image was drawn again.
+    bool Stepped(ExperimentId experiment);
 
     int chapter_ = 1;
     int molecule_ = 1;
@@ -282,6 +301,7 @@ class World {
     std::array<std::unique_ptr<ExperimentGraph>, kExperimentCount> graphs_;  // by ExperimentId
     PressureGraph* pressureGraph_ = nullptr;
     bool graphShown_ = false;
+    bool valuesShown_ = false;
     ExperimentId drawnGraph_ = ExperimentId::None;
     std::int64_t drawnRevision_ = -1;
     int drawnWidth_ = 0, drawnHeight_ = 0;

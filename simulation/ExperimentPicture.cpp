@@ -74,7 +74,7 @@ void ExperimentPicture::Take(Frame& f) {
             {c, {box.left + c.x, box.top + c.y, box.right + c.x, box.bottom + c.y}});
     }
     const TTermometer& t = *experiment_.Thermometer;
-    f.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Box(), t.DrawCount()};
+    f.thermometer = {{t.Left, t.Top}, t.ColumnFor(t.Value), t.Number, t.Box(), t.DrawCount()};
 }
 
 bool ExperimentPicture::RedrawsWhole(const Frame& now) const {

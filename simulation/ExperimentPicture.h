@@ -5,6 +5,8 @@
 // nothing of it.
 #pragma once
 
+#include <string>
+
 #include <array>
 #include <vector>
 
@@ -51,6 +53,7 @@ class ExperimentPicture {
     struct GaugeMark {
         Point place;
         TTermometer::Column column;
+        std::string number;
         Rect box;
         unsigned long draws;  // its DrawCount once the picture was drawn
         friend bool operator==(const GaugeMark&, const GaugeMark&) = default;

@@ -47,6 +47,13 @@ Font TTermometer::TextFont() const {
     return font;
 }
 
+Point TTermometer::NumberPlace(const Font& font, bool doubled) const {
+    const int k = Scale;
+    const int width = MeasureText(font, Number).width;
+    const int below = doubled ? font.pixelHeight * 5 / 4 : 0;
+    return {Left + (kThermometerWidth * k - width) / 2, Top + kThermometerHeight * k + below};
+}
+
 void TTermometer::Draw() {
     const int k = Scale;
     DrawFace(kThermometerWidth, kThermometerHeight);
@@ -55,6 +62,11 @@ void TTermometer::Draw() {
     if (column.doubled) {
         canvas.font = TextFont();
         canvas.TextOut(Left + 10 * k, Top + kThermometerHeight * k, Translate("x2"));
+    }
+    if (!Number.empty()) {
+        canvas.font = TextFont();
+        const Point at = NumberPlace(canvas.font, column.doubled);
+        canvas.TextOut(at.x, at.y, Number);
     }
     canvas.pen = Pen{kRed, PenStyle::Solid, kColumnPen * k};
     canvas.MoveTo(Left + 22 * k, Top + 142 * k);
@@ -72,6 +84,11 @@ Rect TTermometer::Box() const {
     if (column.doubled) {
         box = Bounds(box, TextBounds(TextFont(), Left + 10 * k, Top + kThermometerHeight * k,
                                      Translate("x2")));
+    }
+    if (!Number.empty()) {
+        const Font font = TextFont();
+        const Point at = NumberPlace(font, column.doubled);
+        box = Bounds(box, TextBounds(font, at.x, at.y, Number));
     }
     return box;
 }
@@ -98,6 +115,16 @@ void TTlakomer::SetValue(Real newValue) {
     TMerilnik::SetValue(newValue);
 }
 
+Font TTlakomer::NumberFont() const {
+    Font font = Target->GetCanvas().font;
+    font.pixelHeight = Font{}.pixelHeight * Scale;
+    return font;
+}
+
+Point TTlakomer::NumberPlace(const Font& font) const {
+    return {Left + 48 * Scale - MeasureText(font, Number).width / 2, Top + 32 * Scale};
+}
+
 void TTlakomer::Draw() {
     const int k = Scale;
     DrawFace(kManometerWidth, kManometerHeight);
@@ -110,6 +137,17 @@ void TTlakomer::Draw() {
     canvas.pen = Pen{kRed, PenStyle::Solid, 2 * k};
     canvas.MoveTo(Left + 48 * k, Top + 51 * k);
     canvas.LineTo(needle.tip.x, needle.tip.y);
+    if (!Number.empty()) {
+        // Over the needle, on a patch of the dial's own colour, so that the
+        // needle never crosses the digits; its tip stays in sight.
+        canvas.font = NumberFont();
+        const Point at = NumberPlace(canvas.font);
+        const TextMetrics size = MeasureText(canvas.font, Number);
+        canvas.brush.style = BrushStyle::Solid;
+        canvas.brush.color = Face->GetBitmap().At(48 * k, 40 * k);
+        canvas.FillRect(Rect{at.x - k, at.y, at.x + size.width + k, at.y + size.height});
+        canvas.TextOut(at.x, at.y, Number);
+    }
     if (needle.pinned) {
         // Past the end of the scale: a red arrowhead beyond MAX, across the
         // dial's edge, pointing on where the needle cannot go.

@@ -4,6 +4,8 @@
 // deflection and writes "x2".
 #pragma once
 
+#include <string>
+
 #include "platform/Image.h"
 #include "platform/Types.h"
 
@@ -40,6 +42,9 @@ class TMerilnik {
     virtual void SetValue(Real newValue);
 
     Real Value;  // 0.0 bottom of the scale, 1.0 full scale
+    // The reading in numbers with its unit, drawn with the gauge; empty
+    // (the default look) draws none.
+    std::string Number;
     int Left;    // pixel position of the face on the target
     int Top;
     // Pixels of the target and the face for each pixel of the plain face:
@@ -75,12 +80,14 @@ class TTermometer : public TMerilnik {
     };
     Column ColumnFor(Real reading) const;
     // The pixels Draw may change: the face, the column (far outside the
-    // scale it runs past the face) and the "x2" below the face.
+    // scale it runs past the face), the "x2" and the number below the face.
     Rect Box() const;
 
   private:
-    // The font of the "x2": the canvas's, at the face's scale.
+    // The font of the "x2" and the number: the canvas's, at the face's scale.
     Font TextFont() const;
+    // Where the number's text starts: centred below the face, under the "x2".
+    Point NumberPlace(const Font& font, bool doubled) const;
 };
 
 class TTlakomer : public TMerilnik {
@@ -110,6 +117,9 @@ class TTlakomer : public TMerilnik {
 
   private:
     bool doubled_ = false;  // the range of the reading shown
+    // The number: centred in the dial above the pivot, under the needle.
+    Font NumberFont() const;
+    Point NumberPlace(const Font& font) const;
 };
 
 }  // namespace partivo

@@ -32,6 +32,12 @@ int TTlakSistem::PressureWeight(int age) {
 }
 
 Real TTlakSistem::Pressure() const {
+    const Extended startReading =
+        (static_cast<Extended>(kStartTemperature) - MinTemperature) / MaxTemperature;
+    return static_cast<Real>(ForcePerLength() / startPressure_ * startReading);
+}
+
+Real TTlakSistem::ForcePerLength() const {
     Extended sum = 0.0L;
     Extended weights = 0.0L;
     for (int age = 0; age < kPressureWindow; ++age) {
@@ -40,9 +46,7 @@ Real TTlakSistem::Pressure() const {
         sum += static_cast<Extended>(w) * stepPressure_[static_cast<std::size_t>(i)];
         weights += w;
     }
-    const Extended startReading =
-        (static_cast<Extended>(kStartTemperature) - MinTemperature) / MaxTemperature;
-    return static_cast<Real>(sum / weights / startPressure_ * startReading);
+    return static_cast<Real>(sum / weights);
 }
 
 Real TTlakSistem::ManometerReading() const {
@@ -74,6 +78,12 @@ void TTlakSistem::FitVessel(int oldEnd) {
 Real TTlakSistem::VesselWidth() const { return PistonX() - Walls[kLeftWall].X1; }
 
 Real TTlakSistem::VesselHeight() const { return Walls[kBottomWall].Y1 - Walls[kTopWall].Y1; }
+
+Real TTlakSistem::VesselArea() const { return VesselWidth() * VesselHeight(); }
+
+Real TTlakSistem::FullArea() const {
+    return static_cast<Real>(RightWallX() - Walls[1].X1) * VesselHeight();
+}
 
 Real TTlakSistem::IdealPressure() const {
     Extended energy = 0.0L;

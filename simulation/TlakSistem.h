@@ -40,6 +40,13 @@ class TTlakSistem : public TOGibanjuMolekul {
     // starting state of an ideal gas (1500, the full vessel) reads what the
     // thermometer reads for it.
     Real Pressure() const;
+    // The same average as a force per length of wall (the program's mass
+    // per unit of time squared).
+    Real ForcePerLength() const;
+    // The vessel's area, design units squared, and that of the vessel at
+    // the start (the piston at the vessel's end).
+    Real VesselArea() const;
+    Real FullArea() const;
 
     // Steps averaged: about one second of animation.
     static constexpr int kPressureWindow = kStepsPerSecond;

@@ -12,6 +12,7 @@
 
 #include "base/Globali.h"
 #include "graphs/GraphTexts.h"
+#include "simulation/Units.h"
 #include "i18n/Catalogue.h"
 #include "simulation/Controls.h"
 #include "simulation/SimTest.h"
@@ -260,13 +261,15 @@ TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(11);
     PressureGraph graph(*gas);
-    const double t0 = gas->MeasureTemperature();
+    const Real held = gas->MeasureTemperature();
+    // The graph's temperatures are in kelvin, its pressures in kPa.
+    const double t0 = units::Kelvin(held);
     const int full = gas->Walls[2].X1;
     const int positions[] = {full, 850, 750, 650, 550, 480};
     for (const int p : positions) {
         if (p != gas->Walls[2].X1) {
             ChangeVolume(*gas, p);
-            gas->SetTemperature(t0);
+            gas->SetTemperature(held);
         }
         StepAndRecord(*gas, graph, 1500);
     }
@@ -282,6 +285,22 @@ TEST(PressureGraph, StatesAtOneTemperatureLieOnTheIsotherm) {
     }
     // Halving the volume at one temperature about doubles the pressure.
     EXPECT_GT(states.back().pressure / states.front().pressure, 1.7);
+}
+
+// The graph's numbers are the readings in SI units: kPa and K, on axes that say so.
+TEST(PressureGraph, ItsStatesAreInKilopascalsAndKelvin) {
+    test::Stage stage = TinyStage();
+    auto gas = stage.Make<TTlakSistem>(4);
+    PressureGraph graph(*gas);
+    ChangeVolume(*gas, 600);
+    StepAndRecord(*gas, graph, 10);
+    ASSERT_FALSE(graph.Current().settled);
+    EXPECT_DOUBLE_EQ(graph.Current().pressure, units::Kilopascals(gas->ForcePerLength()));
+    EXPECT_NEAR(graph.Current().temperature, units::Kelvin(gas->KineticTemperature()),
+                1e-6 * graph.Current().temperature);
+    EXPECT_NE(graph_text::kPressureAxis.find("(kPa)"), std::string_view::npos);
+    EXPECT_NE(graph_text::kTemperatureAxis.find("(K)"), std::string_view::npos);
+    EXPECT_NE(graph_text::kSpeedAxis.find("(m/s)"), std::string_view::npos);
 }
 
 // The clusters of pixels of one colour (touching sideways or diagonally),

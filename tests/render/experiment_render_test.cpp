@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "base/Globali.h"
 #include "platform/Image.h"
@@ -122,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ScaleAboveThree", "--chapter 4 --scale 4", "--scale"},
         BadCase{"ScaleZero", "--chapter 4 --scale 0", "--scale"},
         BadCase{"GraphOfAModel", "--chapter 2 --graph a-graph.png", "only the experiments"},
+        BadCase{"CsvOfAModel", "--chapter 8 --csv a.csv", "--csv: only the experiments"},
+        BadCase{"SampleWithoutCsv", "--chapter 4 --sample 5", "--sample: goes with --csv"},
+        BadCase{"SampleZero", "--chapter 4 --csv a.csv --sample 0", "--sample: expected"},
+        BadCase{"ValuesWithValue", "--chapter 4 --do values:1", "values takes no value"},
         // An empty action is named by its place; the list is not repeated.
         BadCase{"EmptyActionBetweenTwo", "--chapter 4 --do steps:1,,up:2", "action 2 is empty (two commas, after \"steps:1\")"},
         BadCase{"EmptyActionFirst", "--chapter 4 --do ,steps:1", "action 1 is empty (a comma at the start)"},
@@ -142,6 +147,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "would draw 49152 x 49152 pixels; at most 8192 each way"},
         BadCase{"ScreenTooLargeAtOne", "--chapter 4 --screen 8193x600", "at most 8192 each way"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The readings through the run: a header of names and units, a row every
+// --sample steps, numbers with a dot.
+TEST_F(RenderRun, RecordsTheReadingsAsCsv) {
+    ASSERT_EQ(Run("--seed 2 --chapter 5 --do steps:1000 --csv - --sample 100"), 0) << Err();
+    std::istringstream csv(Slurp(dir / "stdout"));
+    std::string header;
+    std::getline(csv, header);
+    EXPECT_EQ(header, "Time (s),Temperature (K),Pressure (kPa),Volume (%)");
+    std::string row;
+    int rows = 0;
+    while (std::getline(csv, row)) {
+        ++rows;
+        std::istringstream fields(row);
+        std::string field;
+        std::vector<double> values;
+        while (std::getline(fields, field, ',')) {
+            std::size_t used = 0;
+            values.push_back(std::stod(field, &used));
+            EXPECT_EQ(used, field.size()) << row;
+        }
+        ASSERT_EQ(values.size(), 4u) << row;
+        EXPECT_DOUBLE_EQ(values[0], rows * 1.0);
+        EXPECT_GT(values[1], 50.0);   // K
+        EXPECT_GT(values[2], 10.0);   // kPa
+        EXPECT_DOUBLE_EQ(values[3], 100.0);
+    }
+    EXPECT_EQ(rows, 10);
+    // The same run's JSON carries the last readings.
+    ASSERT_EQ(Run("--seed 2 --chapter 5 --do steps:1000 --json -"), 0) << Err();
+    const std::string json = Slurp(dir / "stdout");
+    EXPECT_NE(json.find("\"readings\":{\"kelvin\":"), std::string::npos);
+    EXPECT_NE(json.find("\"kilopascals\":"), std::string::npos);
+    EXPECT_NE(json.find("\"squareNanometres\":"), std::string::npos);
+}
 
 TEST_F(RenderRun, WritesPictureManometerAndState) {
     ASSERT_EQ(Run("--seed 5 --chapter 5 --do steps:10,up:3,volume:400,steps:2 --png " +

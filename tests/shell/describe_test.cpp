@@ -26,6 +26,14 @@ class Describe : public ::testing::Test {
         world.CreateObjects(LayoutForScreen(1024, 768), 1, 7);
     }
     std::string Text(int c, int m = 1, int L = 0) { return DescribeDisplay(world, c, m, L); }
+    // The text of chapter c begins with `start` and, where given, holds `then`.
+    void ExpectText(int c, const std::string& start, const std::string& then = {}) {
+        const std::string text = Text(c);
+        EXPECT_EQ(text.substr(0, start.size()), start);
+        if (!then.empty()) {
+            EXPECT_NE(text.find(then, start.size()), std::string::npos) << text;
+        }
+    }
     World world;
 };
 
@@ -43,22 +51,28 @@ TEST_F(Describe, TheLatticeOverviewNamesItsButtons) {
 
 // The thermometer shows (T - 300) / 5300 of its scale in the gas chapters.
 TEST_F(Describe, MotionCountsTheMoleculesAndReadsTheThermometer) {
+    // The readings follow: the temperature in kelvin (a fifth of the
+    // program's), the mean speed in m/s.
     world.MotionExperiment->SetTemperature(1625.0);  // (1625 - 300) / 5300 = 0.25
-    EXPECT_EQ(Text(4),
-              "15 molecules move freely in a closed vessel. The thermometer stands at 25 % of its "
-              "scale.");
+    ExpectText(4,
+               "15 molecules move freely in a closed vessel. The thermometer stands at 25 % of its "
+               "scale. The temperature is 325 K. The molecules' mean speed is ",
+               " m/s.");
     world.MotionExperiment->SetTemperature(4275.0);  // 0.75
-    EXPECT_EQ(Text(4),
-              "15 molecules move freely in a closed vessel. The thermometer stands at 75 % of its "
-              "scale.");
+    ExpectText(4,
+               "15 molecules move freely in a closed vessel. The thermometer stands at 75 % of its "
+               "scale. The temperature is 855 K. The molecules' mean speed is ",
+               " m/s.");
 }
 
 TEST_F(Describe, BrownianCountsTheGrains) {
     world.BrownianExperiment->SetTemperature(2950.0);  // 0.5
-    EXPECT_EQ(Text(3),
-              "3 large dust grains float among small molecules in a closed vessel. The fast "
-              "molecules knock the heavy grains about, so that the grains wander slowly. The "
-              "thermometer stands at 50 % of its scale.");
+    ExpectText(3,
+               "3 large dust grains float among small molecules in a closed vessel. The fast "
+               "molecules knock the heavy grains about, so that the grains wander slowly. The "
+               "thermometer stands at 50 % of its scale. The temperature is 590 K. The "
+               "molecules' mean speed is ",
+               " m/s.");
 }
 
 // The vessel of a 1024 x 768 screen: a display 547 pixels wide, so the
@@ -70,11 +84,12 @@ TEST_F(Describe, PressureTellsThePistonAndBothGauges) {
     e.MoveWall(2, 446);        // (446 - 20) / (872 - 20) = 0.5
     e.SetTemperature(1890.0);  // 0.3
     e.Manometer->SetValue(0.4);
-    EXPECT_EQ(
-        Text(5),
-        "15 molecules move in a vessel closed by a piston on the right. The piston leaves 50 % "
-        "of the full volume. The thermometer stands at 30 % of its scale. The manometer "
-        "stands at 40 % of its scale.");
+    // The vessel's area: 426 x 580 design units of 10 pm, 24.7 nm².
+    ExpectText(5,
+               "15 molecules move in a vessel closed by a piston on the right. The piston leaves "
+               "50 % of the full volume. The thermometer stands at 30 % of its scale. The "
+               "manometer stands at 40 % of its scale. The temperature is 378 K. The pressure is ",
+               " kPa; the vessel's area is 25 nm².");
     e.Manometer->SetValue(1.5);  // the needle's x2 range
     EXPECT_NE(Text(5).find("The manometer is beyond its scale and shows x2."), std::string::npos);
     EXPECT_EQ(DescribeManometer(world), "The manometer is beyond its scale and shows x2.");
@@ -132,8 +147,9 @@ TEST_P(DiffusionStates, TellHowFarTheGasesHaveMixed) {
     place(c.blueAcross, c.redAcross);
     for (int s = 0; s < c.stepsAcross; ++s) graph.Record();
     e.SetTemperature(1890.0);
-    EXPECT_EQ(Text(6), std::string("Diffusion: 8 blue molecules and 8 red molecules. ") + c.state +
-                           " The thermometer stands at 30 % of its scale.");
+    ExpectText(6, std::string("Diffusion: 8 blue molecules and 8 red molecules. ") + c.state +
+                      " The thermometer stands at 30 % of its scale. The temperature is 378 K. ",
+               " % of the blue molecules are on the left.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,9 +233,12 @@ TEST_P(AggregationStates, TellTheStateTheMoleculesAreIn) {
     e.UpdateGauges();
     ExperimentGraph& graph = world.Graph(ExperimentId::Aggregation);
     for (int s = 0; s < 100; ++s) graph.Record();
-    EXPECT_EQ(Text(7), std::string("17 molecules attract each other in a closed vessel. ") +
-                           c.state + " Gravity: " + std::to_string(c.gravity) +
-                           " out of 10. The thermometer stands at 30 % of its scale.");
+    // The readings follow: the kinetic temperature and the bound share.
+    ExpectText(7,
+               std::string("17 molecules attract each other in a closed vessel. ") + c.state +
+                   " Gravity: " + std::to_string(c.gravity) +
+                   " out of 10. The thermometer stands at 30 % of its scale. The temperature is ",
+               " % of the molecules are bound to a neighbour.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

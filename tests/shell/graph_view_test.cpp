@@ -241,15 +241,15 @@ TEST(GraphInTheWorld, DescriptionsSayWhatEachGraphShows) {
     EXPECT_EQ(world.GraphDescription(ExperimentId::Motion),
               "Graph of the molecules' speeds: nothing measured yet.");
     // Every molecule at speed 22: all in the bin 20..25, and the curve's
-    // peak at sqrt(22^2 / 2) = 15.6.
+    // peak at sqrt(22^2 / 2) = 15.6; in m/s (17.25 each) 388 and 268.
     for (auto& p : world.MotionExperiment->Particles) {
         p->VX = 22.0 * 0.6;
         p->VY = 22.0 * 0.8;
     }
     world.Graph(ExperimentId::Motion).Record();
     EXPECT_EQ(world.GraphDescription(ExperimentId::Motion),
-              "Graph of the molecules' speeds over the last 5 seconds: most move at about 23, and "
-              "the curve for this temperature peaks at 16.");
+              "Graph of the molecules' speeds over the last 5 seconds: most move at about 388 m/s, "
+              "and the curve for this temperature peaks at 268 m/s.");
     EXPECT_EQ(
         world.GraphDescription(ExperimentId::Diffusion),
         "Graph of the blue molecules on the left half: the barrier stands, and all of them are "

@@ -9,6 +9,7 @@
 #include "base/Json.h"
 #include "shell/Navigation.h"
 #include "shell/Describe.h"
+#include "shell/Readings.h"
 #include "shell/World.h"
 #include "simulation/Controls.h"
 #include "tools/render/Output.h"
@@ -25,7 +26,10 @@ class ExperimentScene : public Scene {
           describeGraph_(!options.graphFile.empty()) {
         layout_ = CreateWorld(world_, options);
         world_.SetChapter(chapter_);
+        if (!options.csvFile.empty()) world_.Recording.Start(experiment_, options.sample);
     }
+
+    std::string Csv() const override { return world_.Recording.Csv(); }
 
     const Image* Graph() override {
         const Box box = PlaceGraph(layout_, DeriveChapterView(chapter_, 1, 0).page).image;
@@ -71,6 +75,7 @@ class ExperimentScene : public Scene {
             j.Key("gravity").Number(world_.AggregationExperiment->Gravity);
         }
         if (describeGraph_) j.Key("graph").String(world_.GraphDescription(experiment_));
+        WriteReadings(j, ReadingsOf(world_, experiment_));
         j.Key("particles").Array();
         for (const auto& p : e.Particles) {
             j.Object()
@@ -94,6 +99,21 @@ class ExperimentScene : public Scene {
     }
 
   private:
+    // In SI units: the numbers "Values" shows.
+    static void WriteReadings(Json& j, const Readings& r) {
+        j.Key("readings").Object().Key("kelvin").Number(r.kelvin);
+        const auto field = [&](const char* name, const std::optional<double>& v) {
+            if (v) j.Key(name).Number(*v);
+        };
+        field("kilopascals", r.kilopascals);
+        field("volumePercent", r.volumePercent);
+        field("squareNanometres", r.squareNanometres);
+        field("meanSpeed", r.meanSpeed);
+        field("blueLeftPercent", r.blueLeftPercent);
+        field("boundPercent", r.boundPercent);
+        j.EndObject();
+    }
+
     int chapter_;
     ExperimentId experiment_;
     bool describeGraph_;

@@ -35,14 +35,15 @@ std::string UsageText() {
            "                      [--molecule 1..4] [--lattice 1..3] [--do ACTIONS] [--steps N]\n"
            "                      [--quiet] [--lang CODE] [--png FILE] [--json FILE|-]\n"
            "                      [--describe FILE|-] [--graph FILE] [--manometer FILE] [--force]\n"
+           "                      [--csv FILE|-] [--sample K]\n"
            "       partivo-render --version | --help\n"
            "  --molecule goes with chapter 2, --lattice with chapter 8, --steps with 3..7,\n"
-           "  --manometer with 5 (else it is written beside an ordinary --png file);\n"
+           "  --manometer with 5 (else it is written beside an ordinary --png file), --csv\n"
+           "  with 3..7 (the readings, a row every K steps of --sample, 10 unless given);\n"
            "  each option at most once; at most 1000000 steps and 1000000 presses in all;\n"
            "  the screen times the scale at most 8192 pixels each way; each output its own\n"
-           "  file; a read-only file or another user's is replaced only with --force.\n"
-           "actions (comma-separated): steps:K up:K down:K volume:P barrier gravity:0..10\n"
-           "                           press:X:Y move:X:Y release flat 3d\n";
+           "  file; a read-only file or another user's is replaced only with --force.\n" +
+           ActionsUsage();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -137,6 +138,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             std::string& file = arg == "--json" ? o.jsonFile : o.describeFile;
             if (!value(file)) return std::nullopt;
             if (std::string why = FileValueProblem(file, true); !why.empty()) return fail(arg + ": " + why);
+        } else if (arg == "--csv") {
+            if (!value(o.csvFile)) return std::nullopt;
+            if (std::string why = FileValueProblem(o.csvFile, true); !why.empty()) return fail(arg + ": " + why);
+        } else if (arg == "--sample") {
+            if (!value(v)) return std::nullopt;
+            auto k = ParseInt(v, 1, kMaxStepsPerRun);
+            if (!k) {
+                return fail("--sample: expected a number of steps 1.." +
+                            std::to_string(kMaxStepsPerRun) + ", got " + Quoted(v));
+            }
+            o.sample = static_cast<int>(*k);
         } else if (arg == "--quiet" || arg == "-q") {
             o.quiet = true;
         } else if (arg == "--force") {
@@ -166,6 +178,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (!o.graphFile.empty() && (o.chapter < 3 || o.chapter > 7)) {
         error = "--graph: only the experiments of chapters 3..7 have a graph";
         return std::nullopt;
+    }
+    if (!o.csvFile.empty() && !IsExperimentChapter(o.chapter)) {
+        return fail("--csv: only the experiments of chapters 3..7 record readings");
+    }
+    if (seen.count("--sample") && o.csvFile.empty()) {
+        return fail("--sample: goes with --csv, the file the rows are written to");
     }
     if (!o.manometerFile.empty() && o.chapter != 5) {
         return fail("--manometer: only chapter 5, the gas pressure, has a manometer; " + chapter +

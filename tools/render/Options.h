@@ -45,6 +45,10 @@ struct Options {
     std::string graphFile;  // empty: none; chapters 3..7 only
     std::string manometerFile;  // empty: beside an ordinary --png file; chapter 5 only
     bool force = false;  // replace output files that are read-only or someone else's
+    // The readings recorded as CSV; empty: none; "-": standard output.
+    // Chapters 3..7 only: a row every `sample` steps through the whole run.
+    std::string csvFile;
+    int sample = 10;
 };
 
 // Parses argv; on failure returns nullopt and a one-line message naming the

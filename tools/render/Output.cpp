@@ -99,6 +99,7 @@ std::vector<OutputFile> PlanOutputs(const Options& o, std::string& note) {
     if (!o.graphFile.empty()) outputs.push_back({What::Graph, "--graph", o.graphFile});
     if (!o.jsonFile.empty()) outputs.push_back({What::Json, "--json", o.jsonFile});
     if (!o.describeFile.empty()) outputs.push_back({What::Describe, "--describe", o.describeFile});
+    if (!o.csvFile.empty()) outputs.push_back({What::Csv, "--csv", o.csvFile});
     return outputs;
 }
 

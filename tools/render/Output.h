@@ -14,7 +14,7 @@ namespace partivo::render {
 // One file a run writes: the option that asks for it and the file's name
 // ("-" is standard output).
 struct OutputFile {
-    enum class What { Display, Manometer, Graph, Json, Describe };
+    enum class What { Display, Manometer, Graph, Json, Describe, Csv };
     What what;
     std::string option;
     std::string file;

@@ -29,6 +29,10 @@ public:
     // What a screen reader hears of the display, in the current language.
     virtual std::string Describe() const = 0;
 
+    // The readings recorded through the run as CSV (a recording is started
+    // before the first action when the options ask for one); empty for a model.
+    virtual std::string Csv() const { return {}; }
+
     // The experiment's graph as the window shows it on this screen, drawn
     // now; none for a model.
     virtual const Image* Graph() { return nullptr; }

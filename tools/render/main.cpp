@@ -145,6 +145,9 @@ int main(int argc, char** argv) {
             case OutputFile::What::Describe:
                 written = WriteOutput(output.file, scene->Describe() + "\n", options->force, error);
                 break;
+            case OutputFile::What::Csv:
+                written = WriteOutput(output.file, scene->Csv(), options->force, error);
+                break;
         }
         if (!written) return Fail(output.option + ": " + error);
     }
