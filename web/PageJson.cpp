@@ -5,8 +5,8 @@
 #include "base/Json.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
-#include "shell/Translation.h"
-#include "shell/WindowTexts.h"
+#include "text/Translation.h"
+#include "text/WindowTexts.h"
 
 namespace partivo {
 
