@@ -10,6 +10,8 @@
 #include "desktop/Asker.h"
 #include "desktop/ControlTexts.h"
 #include "layout/Fonts.h"
+#include "layout/AboutPlace.h"
+#include "text/KeyHelp.h"
 
 namespace partivo {
 

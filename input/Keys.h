@@ -1,6 +1,5 @@
 // The keyboard, for every front end: what a key does where the focus is and
-// in the view on show, the keys each action is shown with, and the order in
-// which Tab walks through the controls. A front end turns its key event into
+// in the view on show and the keys each action is shown with. A front end turns its key event into
 // a KeyPress and its focused control into a FocusKind, and applies the
 // command it gets back as the click on the matching control would.
 #pragma once
@@ -100,28 +99,5 @@ std::string KeyLabel(std::string_view name);
 std::string KeysText(std::span<const KeyPress> keys);
 // A tooltip: the control's text followed by its keys, "Back (Alt+Left, Page Up)".
 std::string WithKeys(std::string_view text, std::span<const KeyPress> keys);
-
-// One line of the "Keys" list in the About box: the keys and what they do,
-// both in the current language.
-struct KeyHelpLine {
-    std::string keys;
-    std::string what;
-};
-std::vector<KeyHelpLine> KeyHelp();
-// The English of what each line's keys do, the label that shows it, and
-// where it is for the translators; in the order of the list.
-struct KeyHelpText {
-    std::string_view label;  // LabelKeysWhat1 ...
-    std::string_view what;
-    std::string_view where;
-};
-std::span<const KeyHelpText> KeyHelpTexts();
-
-// The controls in the order Tab visits them: the title bar, the display
-// with the buttons on it, the instruction pages, the description and the
-// navigation bar. Names are the controls' object names; a temperature
-// spin button stands for both its arrows, up first. A front end skips the
-// ones hidden in the view.
-std::span<const std::string_view> ReadingOrder();
 
 }  // namespace partivo

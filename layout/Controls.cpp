@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "text/About.h"
+#include "layout/AboutPlace.h"
 #include "layout/Fonts.h"
 #include "simulation/Controls.h"
 #include "graphs/GraphTexts.h"
@@ -635,6 +635,17 @@ std::span<const Placement> Placements() {
         return all;
     }();
     return placements;
+}
+
+std::span<const std::string_view> ReadingOrder() {
+    static const std::vector<std::string_view> order = [] {
+        std::vector<std::string_view> names;
+        for (const ControlRow& row : ControlTable()) {
+            if (row.tabStop) names.push_back(row.control);
+        }
+        return names;
+    }();
+    return order;
 }
 
 }  // namespace partivo

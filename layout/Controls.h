@@ -209,4 +209,12 @@ struct Placement {
 // Every control the layout places, each after its parent.
 std::span<const Placement> Placements();
 
+// The controls in the order Tab visits them: the title bar, the display
+// with the buttons on it, the instruction pages, the description and the
+// navigation bar. Names are the controls' object names; a temperature
+// spin button stands for both its arrows, up first. A front end skips the
+// ones hidden in the view.
+std::span<const std::string_view> ReadingOrder();
+
+
 }  // namespace partivo

@@ -1,7 +1,6 @@
 #include "text/About.h"
 
 #include "platform/BuildInfo.h"
-#include "input/Keys.h"
 
 namespace partivo {
 
@@ -21,13 +20,6 @@ AboutContent MakeAboutContent(std::string_view version, std::string_view webAddr
     if (!webAddress.empty())
         content.webSite = AboutLink{std::string(webAddress), std::string(webAddress)};
     return content;
-}
-
-AboutKeysPlace AboutKeysPlacement() {
-    AboutKeysPlace place;
-    place.languageTop = place.top + place.headingHeight +
-                        static_cast<int>(KeyHelp().size()) * place.lineHeight + 1;
-    return place;
 }
 
 AboutContent BuiltAboutContent() { return MakeAboutContent(kVersion, kWebAddress, kSupportMail); }

@@ -30,19 +30,4 @@ AboutContent MakeAboutContent(std::string_view version, std::string_view webAddr
 // The content for this build's version and links.
 AboutContent BuiltAboutContent();
 
-// Where the "Keys" list and the language choice sit in the About box's panel,
-// below the web address: a heading, then one line per KeyHelp line, the keys
-// in bold at the left and what they do beside them.
-struct AboutKeysPlace {
-    int left = 12;
-    int top = 210;
-    int width = 425;
-    int headingHeight = 17;
-    int lineHeight = 14;
-    int keysWidth = 150;  // also the language label's width
-    int languageTop = 0;  // the language choice, under the last line
-    int languageHeight = 22;
-};
-AboutKeysPlace AboutKeysPlacement();
-
 }  // namespace partivo

@@ -8,7 +8,8 @@
 #include "base/Assert.h"
 #include "base/Globali.h"
 #include "drawing/Pomozno.h"
-#include "text/About.h"
+#include "layout/AboutPlace.h"
+#include "text/KeyHelp.h"
 #include "layout/Controls.h"
 #include "layout/Fonts.h"
 #include "graphs/GraphTexts.h"
@@ -302,7 +303,7 @@ std::vector<UiText> BuildTexts() {
 
     // The About box's list of keys: what each line's keys do.
     for (const KeyHelpText& line : KeyHelpTexts()) {
-        t.Add(line.what, "input/Keys.cpp",
+        t.Add(line.what, "text/KeyHelp.cpp",
               {line.label, line.where, AboutKeysWhat});
     }
 

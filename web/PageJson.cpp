@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
+#include "text/KeyHelp.h"
 #include "text/Translation.h"
 #include "text/WindowTexts.h"
 

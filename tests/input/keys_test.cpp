@@ -3,6 +3,8 @@
 // the keys shown for an action are the keys that do it.
 #include "input/Keys.h"
 
+#include "layout/Controls.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

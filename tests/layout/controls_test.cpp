@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "text/KeyHelp.h"
 #include "text/WindowTexts.h"
 
 namespace partivo {
