@@ -83,9 +83,9 @@ void World::UseLanguagePictures() {
 
 void World::SizeImages(const WindowLayout& layout) {
     const int k = metrics_.pixelScale;
-    Display.SetSize(k * layout.PrikazImage.width, k * layout.PrikazImage.height);
-    LegendMol.SetSize(k * layout.LegendaMolImage.width, k * layout.LegendaMolImage.height);
-    LegendNaCl.SetSize(k * layout.LegendaNaClImage.width, k * layout.LegendaNaClImage.height);
+    Display.SetSize(k * layout.Display().width, k * layout.Display().height);
+    LegendMol.SetSize(k * layout.MoleculeLegend().width, k * layout.MoleculeLegend().height);
+    LegendNaCl.SetSize(k * layout.NaClLegend().width, k * layout.NaClLegend().height);
 }
 
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
@@ -400,10 +400,10 @@ bool World::Turn(int dragX, int dragY) {
 std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
     const auto bottomMiddle = [](const Box& b) { return Point{b.left + b.width / 2, b.top + b.height}; };
     const auto topMiddle = [](const Box& b) { return Point{b.left + b.width / 2, b.top}; };
-    return {TreeLine{bottomMiddle(l.SnoviGumb), topMiddle(l.TekocineGumb)},
-            TreeLine{bottomMiddle(l.TekocineGumb), topMiddle(l.KapljevineGumb)},
-            TreeLine{bottomMiddle(l.TekocineGumb), topMiddle(l.PliniGumb)},
-            TreeLine{bottomMiddle(l.SnoviGumb), topMiddle(l.TrdnineGumb)}};
+    return {TreeLine{bottomMiddle(l.SubstancesButton()), topMiddle(l.FluidsButton())},
+            TreeLine{bottomMiddle(l.FluidsButton()), topMiddle(l.LiquidsButton())},
+            TreeLine{bottomMiddle(l.FluidsButton()), topMiddle(l.GasesButton())},
+            TreeLine{bottomMiddle(l.SubstancesButton()), topMiddle(l.SolidsButton())}};
 }
 
 void World::DrawSubstanceTree(const WindowLayout& layout) {

@@ -39,11 +39,11 @@ GraphPlace PlaceGraph(const WindowLayout& l, int page) {
     constexpr int kGap = 8;
     const std::vector<Box> controls = PageControls(l, page);
     GraphPlace place;
-    place.memo = l.OpisMemo;
+    place.memo = l.DescriptionText();
     if (controls.empty()) return place;
 
     // The instruction text spans the page; the other controls stand below it.
-    const int w = l.NalogaNotebook.width, h = l.NalogaNotebook.height;
+    const int w = l.InstructionPages().width, h = l.InstructionPages().height;
     int right = 0, bottom = controls.front().Bottom();
     for (std::size_t i = 1; i < controls.size(); ++i) {
         right = std::max(right, controls[i].left + controls[i].width);
@@ -63,7 +63,7 @@ GraphPlace PlaceGraph(const WindowLayout& l, int page) {
     // area, and all of it when the text would keep only a few lines.
     // Chapter 5 shows two panels, side by side on a wide area, above each
     // other on a narrow one.
-    const Box& memo = l.OpisMemo;
+    const Box& memo = l.DescriptionText();
     const bool stacked = page == 4 && memo.width < PressureGraph::kSideBySideWidth;
     int height = stacked ? std::max(PressureGraph::kStackedHeight, memo.width * 11 / 10)
                          : memo.width * 2 / 3;
@@ -79,7 +79,7 @@ GraphPlace PlaceGraph(const WindowLayout& l, int page) {
 
 GraphView GraphViewFor(const WindowLayout& l, int c, bool graphShown) {
     GraphView v;
-    v.place.memo = l.OpisMemo;
+    v.place.memo = l.DescriptionText();
     // The experiments are chapters 3 to 7, on pages 2 to 6.
     if (c < 3 || c > 7) return v;
     v.button = true;

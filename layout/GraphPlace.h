@@ -13,7 +13,7 @@ enum class GraphHost { InstructionPage, Description };
 struct GraphPlace {
     GraphHost host = GraphHost::InstructionPage;
     Box image;  // GrafImage, in the page or in the description panel
-    Box memo;   // OpisMemo while the graph is shown; height 0: hidden
+    Box memo;   // the description's text while the graph is shown; height 0: hidden
     friend bool operator==(GraphPlace, GraphPlace) = default;
 };
 // The smallest graph that is still readable, and the largest worth the room.

@@ -30,38 +30,43 @@ WindowLayout DesignLayout() {
 }
 
 void AlignPanels(WindowLayout& l) {
-    const int headerHeight = l.OpisLabelP.height > 0 ? l.OpisLabelP.height : kHeaderHeight;
+    const int headerHeight =
+        l.DescriptionHeader().height > 0 ? l.DescriptionHeader().height : kHeaderHeight;
     const int instructionHeaderHeight =
-        l.NavodiloLabelP.height > 0 ? l.NavodiloLabelP.height : kHeaderHeight;
+        l.InstructionHeader().height > 0 ? l.InstructionHeader().height : kHeaderHeight;
 
-    l.NaslovPanel = B(0, 0, l.clientWidth, kTitleHeight);
-    l.NavigatorPanel = B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
+    l.TitleBar() = B(0, 0, l.clientWidth, kTitleHeight);
+    l.NavigationBar() = B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
     // The description panel hangs on the right edge between the two bars.
-    l.OpisPanel.left = l.clientWidth - l.OpisPanel.width;
-    l.OpisPanel.top = kTitleHeight;
-    l.OpisPanel.height = l.NavigatorPanel.top - kTitleHeight;
+    l.DescriptionPanel().left = l.clientWidth - l.DescriptionPanel().width;
+    l.DescriptionPanel().top = kTitleHeight;
+    l.DescriptionPanel().height = l.NavigationBar().top - kTitleHeight;
 
-    l.OpisLabelP = B(kFrame, kFrame, l.OpisPanel.width - 2 * kFrame, headerHeight);
-    l.OpisMemo = B(kFrame, l.OpisLabelP.Bottom(), l.OpisPanel.width - 2 * kFrame,
-                   l.OpisPanel.height - 2 * kFrame - headerHeight);
+    l.DescriptionHeader() =
+        B(kFrame, kFrame, l.DescriptionPanel().width - 2 * kFrame, headerHeight);
+    l.DescriptionText() =
+        B(kFrame, l.DescriptionHeader().Bottom(), l.DescriptionPanel().width - 2 * kFrame,
+          l.DescriptionPanel().height - 2 * kFrame - headerHeight);
 
-    l.PrikazNotebook =
-        B(kFrame, kFrame, l.PrikazPanel.width - 2 * kFrame, l.PrikazPanel.height - 2 * kFrame);
-    l.PrikazImage = B(0, 0, l.PrikazNotebook.width, l.PrikazNotebook.height);
+    l.DisplayPages() = B(kFrame, kFrame, l.DisplayPanel().width - 2 * kFrame,
+                         l.DisplayPanel().height - 2 * kFrame);
+    l.Display() = B(0, 0, l.DisplayPages().width, l.DisplayPages().height);
 
-    l.NavodiloLabelP = B(kFrame, kFrame, l.NalogaPanel.width - 2 * kFrame, instructionHeaderHeight);
-    l.NalogaNotebook = B(kFrame, l.NavodiloLabelP.Bottom(), l.NalogaPanel.width - 2 * kFrame,
-                         l.NalogaPanel.height - 2 * kFrame - instructionHeaderHeight);
+    l.InstructionHeader() =
+        B(kFrame, kFrame, l.InstructionPanel().width - 2 * kFrame, instructionHeaderHeight);
+    l.InstructionPages() =
+        B(kFrame, l.InstructionHeader().Bottom(), l.InstructionPanel().width - 2 * kFrame,
+          l.InstructionPanel().height - 2 * kFrame - instructionHeaderHeight);
 
     // Room for the header's buttons ("Graph", "Clear") in the window's font of the screen class.
     static constexpr int kGraphButtonWidth[] = {96, 84, 68};
     const int buttonWidth = kGraphButtonWidth[l.screenClass >= 0 && l.screenClass <= 2 ? l.screenClass : 2];
-    const int buttonHeight = l.NavodiloLabelP.height - 4;
+    const int buttonHeight = l.InstructionHeader().height - 4;
     // At the right end of the instruction header, one after the other
     // leftwards in the table's order.
-    int right = l.NavodiloLabelP.width - 3;
+    int right = l.InstructionHeader().width - 3;
     for (const ControlRow& row : ControlTable()) {
-        if (row.parent != "NavodiloLabelP" || row.box == nullptr) continue;
+        if (row.parent != kInstructionHeaderName || row.box == nullptr) continue;
         l.*row.box = B(right - buttonWidth, 2, buttonWidth, buttonHeight);
         right -= buttonWidth + 4;
     }
@@ -83,8 +88,8 @@ int WindowFontPoints(int screenClass) {
 
 DisplayMetrics DisplayMetricsOf(const WindowLayout& l) {
     DisplayMetrics m;
-    m.width = l.PrikazImage.width;
-    m.height = l.PrikazImage.height;
+    m.width = l.Display().width;
+    m.height = l.Display().height;
     m.screenClass = l.screenClass;
     m.smallScreen = l.smallScreen;
     return m;
@@ -98,20 +103,20 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
     // 3..5: the display takes a fixed share of the client area, the
     // instruction area the rest of its column, the description the rest of
     // the width.
-    l.PrikazPanel.width = RoundHalfEven(static_cast<Extended>(clientWidth) * 0.54L);
-    l.PrikazPanel.height = RoundHalfEven(static_cast<Extended>(clientHeight) * 0.45L);
-    l.NalogaPanel.top = l.PrikazPanel.height + l.NaslovPanel.height;
-    l.NalogaPanel.height = l.NavigatorPanel.top - l.NalogaPanel.top;
-    l.NalogaPanel.width = l.PrikazPanel.width;
-    l.OpisPanel.left = l.PrikazPanel.width;
-    l.OpisPanel.width = clientWidth - l.PrikazPanel.width;
+    l.DisplayPanel().width = RoundHalfEven(static_cast<Extended>(clientWidth) * 0.54L);
+    l.DisplayPanel().height = RoundHalfEven(static_cast<Extended>(clientHeight) * 0.45L);
+    l.InstructionPanel().top = l.DisplayPanel().height + l.TitleBar().height;
+    l.InstructionPanel().height = l.NavigationBar().top - l.InstructionPanel().top;
+    l.InstructionPanel().width = l.DisplayPanel().width;
+    l.DescriptionPanel().left = l.DisplayPanel().width;
+    l.DescriptionPanel().width = clientWidth - l.DisplayPanel().width;
     AlignPanels(l);
 
     // 6, 7: the buttons at the right ends of the two bars.
-    l.NaprejGumb.left = l.NavigatorPanel.width - l.NaprejGumb.width - 8;
-    l.NazajGumb.left = l.NaprejGumb.left - l.NazajGumb.width - 8;
-    l.OProgramuGumb.left = l.clientWidth - l.OProgramuGumb.width - 10;
-    l.Izgled3DGumb.left = l.OProgramuGumb.left - l.Izgled3DGumb.width - 3;
+    l.ForwardButton().left = l.NavigationBar().width - l.ForwardButton().width - 8;
+    l.BackButton().left = l.ForwardButton().left - l.BackButton().width - 8;
+    l.AboutButton().left = l.clientWidth - l.AboutButton().width - 10;
+    l.LookButton().left = l.AboutButton().left - l.LookButton().width - 3;
 
     // 8, 9: the display's size makes the design-unit scaling valid, and
     // with it the piston's range.
@@ -127,8 +132,8 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
         l.NalogaNotebookFont = system;
         l.OpisLabelPFont = system;
         l.NavodiloLabelPFont = system;
-        l.OpisLabelP.height = kSmallHeaderHeight;
-        l.NavodiloLabelP.height = kSmallHeaderHeight;
+        l.DescriptionHeader().height = kSmallHeaderHeight;
+        l.InstructionHeader().height = kSmallHeaderHeight;
         AlignPanels(l);
     }
 
@@ -147,7 +152,7 @@ int ScreenClassForClient(int clientWidth, int clientHeight) {
 }
 
 void ArrangeInstructionPages(WindowLayout& l, int screenClass) {
-    const int w = l.NalogaNotebook.width;
+    const int w = l.InstructionPages().width;
     const auto c = static_cast<std::size_t>(std::clamp(screenClass, 0, 2));
     for (const ControlRow& row : ControlTable()) {
         if (row.box == nullptr || row.page < 0) continue;
@@ -220,8 +225,8 @@ class Squeeze {
 bool Overlap(int aBegin, int aEnd, int bBegin, int bEnd) { return aBegin < bEnd && bBegin < aEnd; }
 
 bool FitPage(WindowLayout& l, int page) {
-    const int w = l.NalogaNotebook.width;
-    const int h = l.NalogaNotebook.height;
+    const int w = l.InstructionPages().width;
+    const int h = l.InstructionPages().height;
     std::vector<const Placement*> places;
     for (const Placement& p : Placements()) {
         if (p.page == page) places.push_back(&p);
@@ -295,34 +300,34 @@ bool FitInstructionPages(WindowLayout& l) {
 }
 
 void PlaceSubstanceButtons(WindowLayout& l) {
-    const int w = l.PrikazImage.width;
-    const int h = l.PrikazImage.height;
-    l.SnoviGumb.left = w / 2 - l.SnoviGumb.width / 2;
-    l.TekocineGumb.left = w / 4 - l.TekocineGumb.width / 2;
-    l.TrdnineGumb.left = (3 * w) / 4 - l.TrdnineGumb.width / 2;
-    l.TekocineGumb.top = h / 2 - l.TekocineGumb.height / 2;
-    l.TrdnineGumb.top = l.TekocineGumb.top;
-    l.KapljevineGumb.top = h - l.KapljevineGumb.height - 20;
-    l.PliniGumb.top = l.KapljevineGumb.top;
+    const int w = l.Display().width;
+    const int h = l.Display().height;
+    l.SubstancesButton().left = w / 2 - l.SubstancesButton().width / 2;
+    l.FluidsButton().left = w / 4 - l.FluidsButton().width / 2;
+    l.SolidsButton().left = (3 * w) / 4 - l.SolidsButton().width / 2;
+    l.FluidsButton().top = h / 2 - l.FluidsButton().height / 2;
+    l.SolidsButton().top = l.FluidsButton().top;
+    l.LiquidsButton().top = h - l.LiquidsButton().height - 20;
+    l.GasesButton().top = l.LiquidsButton().top;
 }
 
 void PlaceLatticePanel(WindowLayout& l) {
-    const int w = l.PrikazImage.width;
-    const int h = l.PrikazImage.height;
+    const int w = l.Display().width;
+    const int h = l.Display().height;
     const DisplayMetrics m = DisplayMetricsOf(l);
-    l.KMPanel.width = ScaleX(m, 970);
-    l.KMPanel.height = ScaleY(m, 600);
-    l.KMPanel.left = (w - l.KMPanel.width) / 2;
-    l.KMPanel.top = (h - l.KMPanel.height) / 2;
-    l.KMNaslovPanel.left = 5;
-    l.KMNaslovPanel.top = 5;
-    l.KMNaslovPanel.width = l.KMPanel.width - 10;
-    const int a = (l.KMPanel.width - 20) / 3;
-    const int buttonTop = l.KMNaslovPanel.height + 10;
-    const int buttonHeight = l.KMPanel.height - l.KMNaslovPanel.height - 15;
-    l.EKMGumb = B(5, buttonTop, a, buttonHeight);
-    l.PrCKMGumb = B(a + 10, buttonTop, a, buttonHeight);
-    l.PlCKMGumb = B(2 * a + 15, buttonTop, a, buttonHeight);
+    l.LatticePanel().width = ScaleX(m, 970);
+    l.LatticePanel().height = ScaleY(m, 600);
+    l.LatticePanel().left = (w - l.LatticePanel().width) / 2;
+    l.LatticePanel().top = (h - l.LatticePanel().height) / 2;
+    l.LatticeTitle().left = 5;
+    l.LatticeTitle().top = 5;
+    l.LatticeTitle().width = l.LatticePanel().width - 10;
+    const int a = (l.LatticePanel().width - 20) / 3;
+    const int buttonTop = l.LatticeTitle().height + 10;
+    const int buttonHeight = l.LatticePanel().height - l.LatticeTitle().height - 15;
+    l.SimpleCubicButton() = B(5, buttonTop, a, buttonHeight);
+    l.BodyCentredButton() = B(a + 10, buttonTop, a, buttonHeight);
+    l.FaceCentredButton() = B(2 * a + 15, buttonTop, a, buttonHeight);
 }
 
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass) {

@@ -6,9 +6,15 @@
 // (layout/Controls); how they move with the window is layout/Layout's.
 #pragma once
 
+#include <string_view>
+
 #include "layout/FontStyle.h"
 
 namespace partivo {
+
+// The instruction header by its object name: the parent the graph's buttons
+// name in the control table, lined up from its right end.
+inline constexpr std::string_view kInstructionHeaderName = "NavodiloLabelP";
 
 struct Box {
     int left = 0;
@@ -24,6 +30,11 @@ inline constexpr int kTitleHeight = 37;
 inline constexpr int kNavigatorHeight = 34;
 inline constexpr int kHeaderHeight = 28;       // " Description:", " Instruction:"
 inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest screens
+
+// A box by what it is: Box& Role() and const Box& Role() const.
+#define PARTIVO_BOX(role, member)                        \
+    constexpr Box& role() { return member; }             \
+    constexpr const Box& role() const { return member; }
 
 struct WindowLayout {
     int clientWidth = 632;
@@ -58,6 +69,41 @@ struct WindowLayout {
     Box LabelS9L1, LegendaNaClPanel, LegendaNaClImage;
     Box LabelS10L1, NazajGumbKS;
 
+    // The boxes the layout's code works out from the client area, by what
+    // they are: the code names these, and a control's name stays with its
+    // member above and its row in the control table. The title bar:
+    PARTIVO_BOX(TitleBar, NaslovPanel)
+    PARTIVO_BOX(LookButton, Izgled3DGumb)
+    PARTIVO_BOX(AboutButton, OProgramuGumb)
+    // the navigation bar,
+    PARTIVO_BOX(NavigationBar, NavigatorPanel)
+    PARTIVO_BOX(BackButton, NazajGumb)
+    PARTIVO_BOX(ForwardButton, NaprejGumb)
+    // the description area,
+    PARTIVO_BOX(DescriptionPanel, OpisPanel)
+    PARTIVO_BOX(DescriptionHeader, OpisLabelP)
+    PARTIVO_BOX(DescriptionText, OpisMemo)
+    // the display, chapter 1's substance buttons and the lattice panel on it,
+    PARTIVO_BOX(DisplayPanel, PrikazPanel)
+    PARTIVO_BOX(DisplayPages, PrikazNotebook)
+    PARTIVO_BOX(Display, PrikazImage)
+    PARTIVO_BOX(SubstancesButton, SnoviGumb)
+    PARTIVO_BOX(FluidsButton, TekocineGumb)
+    PARTIVO_BOX(SolidsButton, TrdnineGumb)
+    PARTIVO_BOX(LiquidsButton, KapljevineGumb)
+    PARTIVO_BOX(GasesButton, PliniGumb)
+    PARTIVO_BOX(LatticePanel, KMPanel)
+    PARTIVO_BOX(LatticeTitle, KMNaslovPanel)
+    PARTIVO_BOX(SimpleCubicButton, EKMGumb)
+    PARTIVO_BOX(BodyCentredButton, PrCKMGumb)
+    PARTIVO_BOX(FaceCentredButton, PlCKMGumb)
+    // the instruction area and the legends on its pages.
+    PARTIVO_BOX(InstructionPanel, NalogaPanel)
+    PARTIVO_BOX(InstructionHeader, NavodiloLabelP)
+    PARTIVO_BOX(InstructionPages, NalogaNotebook)
+    PARTIVO_BOX(MoleculeLegend, LegendaMolImage)
+    PARTIVO_BOX(NaClLegend, LegendaNaClImage)
+
     // Fonts the set-up changes.
     FontStyle WindowFont{"MS Sans Serif", 16};
     FontStyle NalogaNotebookFont{"MS Sans Serif", 16};
@@ -69,5 +115,7 @@ struct WindowLayout {
     // the client area always does; a class forced on too small an area may not).
     bool pagesFit = true;
 };
+
+#undef PARTIVO_BOX
 
 }  // namespace partivo

@@ -89,11 +89,9 @@ TextRoom Legend(const Box& image, const FontStyle& font) {
     return {image.width - 40 - 1, 30, font, Fit::Line, true, kMinLegendPixels};
 }
 TextRoom MoleculeLegend(const WindowLayout& l) {
-    return Legend(l.LegendaMolImage, l.NalogaNotebookFont);
+    return Legend(l.MoleculeLegend(), l.NalogaNotebookFont);
 }
-TextRoom NaClLegend(const WindowLayout& l) {
-    return Legend(l.LegendaNaClImage, l.NalogaNotebookFont);
-}
+TextRoom NaClLegend(const WindowLayout& l) { return Legend(l.NaClLegend(), l.NalogaNotebookFont); }
 
 // --- rooms in the dialogs, which keep their size on every screen -------------
 
