@@ -5,8 +5,9 @@
 #include "base/Json.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
-#include "shell/Translation.h"
-#include "shell/WindowTexts.h"
+#include "text/KeyHelp.h"
+#include "text/Translation.h"
+#include "text/WindowTexts.h"
 
 namespace partivo {
 

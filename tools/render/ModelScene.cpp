@@ -6,9 +6,9 @@
 
 #include "base/Json.h"
 #include "models/Mol3D.h"
-#include "shell/Navigation.h"
-#include "shell/Describe.h"
-#include "shell/World.h"
+#include "navigation/Navigation.h"
+#include "access/Describe.h"
+#include "app/World.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 
