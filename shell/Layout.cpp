@@ -29,17 +29,48 @@ WindowLayout DesignLayout() {
     return l;
 }
 
+namespace {
+
+// The column: every panel as wide as the client, one under the other, the
+// navigation bar's list on a row of its own above its buttons.
+void AlignColumn(WindowLayout& l) {
+    const int w = l.clientWidth;
+    l.NaslovPanel = B(0, 0, w, kNarrowTitleHeight);
+    l.PrikazPanel = B(0, l.NaslovPanel.Bottom(), w, l.PrikazPanel.height);
+    l.NalogaPanel = B(0, l.PrikazPanel.Bottom(), w, l.NalogaPanel.height);
+    l.NavigatorPanel = B(0, l.NalogaPanel.Bottom(), w, 2 * kNavigatorHeight);
+    l.OpisPanel = B(0, l.NavigatorPanel.Bottom(), w, l.OpisPanel.height);
+    l.clientHeight = l.OpisPanel.Bottom();
+    const int row = kNavigatorHeight;
+    l.Label3.top = (row - l.Label3.height) / 2;
+    l.SekvencaCombo.top = (row - l.SekvencaCombo.height) / 2;
+    l.SekvencaCombo.left = l.Label3.left + l.Label3.width + 4;
+    l.SekvencaCombo.width = w - l.SekvencaCombo.left - 8;
+    for (Box* button : {&l.BitBtn1, &l.NazajGumb, &l.NaprejGumb}) {
+        button->top = row + (row - button->height) / 2;
+    }
+    l.BitBtn1.left = 8;
+    l.NaprejGumb.left = w - l.NaprejGumb.width - 8;
+    l.NazajGumb.left = l.NaprejGumb.left - l.NazajGumb.width - 8;
+}
+
+}  // namespace
+
 void AlignPanels(WindowLayout& l) {
     const int headerHeight = l.OpisLabelP.height > 0 ? l.OpisLabelP.height : kHeaderHeight;
     const int instructionHeaderHeight =
         l.NavodiloLabelP.height > 0 ? l.NavodiloLabelP.height : kHeaderHeight;
 
-    l.NaslovPanel = B(0, 0, l.clientWidth, kTitleHeight);
-    l.NavigatorPanel = B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
-    // The description panel hangs on the right edge between the two bars.
-    l.OpisPanel.left = l.clientWidth - l.OpisPanel.width;
-    l.OpisPanel.top = kTitleHeight;
-    l.OpisPanel.height = l.NavigatorPanel.top - kTitleHeight;
+    if (l.narrow) {
+        AlignColumn(l);
+    } else {
+        l.NaslovPanel = B(0, 0, l.clientWidth, kTitleHeight);
+        l.NavigatorPanel = B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
+        // The description panel hangs on the right edge between the two bars.
+        l.OpisPanel.left = l.clientWidth - l.OpisPanel.width;
+        l.OpisPanel.top = kTitleHeight;
+        l.OpisPanel.height = l.NavigatorPanel.top - kTitleHeight;
+    }
 
     l.OpisLabelP = B(kFrame, kFrame, l.OpisPanel.width - 2 * kFrame, headerHeight);
     l.OpisMemo = B(kFrame, l.OpisLabelP.Bottom(), l.OpisPanel.width - 2 * kFrame,
@@ -62,8 +93,14 @@ void AlignPanels(WindowLayout& l) {
     int right = l.NavodiloLabelP.width - 3;
     for (const ControlRow& row : ControlTable()) {
         if (row.parent != "NavodiloLabelP" || row.box == nullptr) continue;
-        l.*row.box = B(right - buttonWidth, 2, buttonWidth, buttonHeight);
-        right -= buttonWidth + 4;
+        if (row.box == &WindowLayout::OpisGumb && !l.narrow) {
+            l.OpisGumb = {};
+            continue;
+        }
+        // "Description" is the longer word.
+        const int width = row.box == &WindowLayout::OpisGumb ? buttonWidth * 3 / 2 : buttonWidth;
+        l.*row.box = B(right - width, 2, width, buttonHeight);
+        right -= width + 4;
     }
 }
 
@@ -95,6 +132,13 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
     // The larger grains and atoms go with the largest class's room.
     l.smallScreen = screenClass != 0;
 
+    if (l.narrow) {
+        // The column keeps the heights NarrowLayout gives; the fonts and
+        // pages follow the class.
+        l.PrikazPanel.width = clientWidth;
+        l.NalogaPanel.width = clientWidth;
+        l.OpisPanel.width = clientWidth;
+    } else {
     // 3..5: the display takes a fixed share of the client area, the
     // instruction area the rest of its column, the description the rest of
     // the width.
@@ -105,6 +149,7 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
     l.NalogaPanel.width = l.PrikazPanel.width;
     l.OpisPanel.left = l.PrikazPanel.width;
     l.OpisPanel.width = clientWidth - l.PrikazPanel.width;
+    }
     AlignPanels(l);
 
     // 6, 7: the buttons at the right ends of the two bars.
@@ -332,6 +377,43 @@ WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass)
     PlaceSubstanceButtons(l);
     PlaceLatticePanel(l);
     return l;
+}
+
+bool NarrowClient(int clientWidth, int clientHeight) {
+    return clientWidth < kMinimumClientWidth || clientHeight > clientWidth;
+}
+
+WindowLayout NarrowLayout(int clientWidth, int clientHeight) {
+    const int w = std::max(clientWidth, kMinimumNarrowWidth);
+    // The display as wide as the column and at most as tall as wide; what
+    // the title, the instruction area and the navigation bar leave of the
+    // screen, but not less than half its width.
+    constexpr int kInstructionRoom[] = {230, 200, 170};
+    const auto column = [&](int screenClass) {
+        WindowLayout l = DesignLayout();
+        l.narrow = true;
+        l.clientWidth = w;
+        l.NalogaPanel.height = kInstructionRoom[screenClass];
+        const int left = clientHeight - kNarrowTitleHeight - l.NalogaPanel.height - 2 * kNavigatorHeight;
+        l.PrikazPanel.height = std::clamp(left, w / 2, w);
+        l.OpisPanel.height = std::max(clientHeight * 2 / 3, 300);
+        SetUpLayout(l, w, l.clientHeight, screenClass);
+        PlaceSubstanceButtons(l);
+        PlaceLatticePanel(l);
+        return l;
+    };
+    // The largest class a column this wide allows whose pages fit it.
+    for (int screenClass = ScreenClassFor(w * 100 / 54); screenClass < 2; ++screenClass) {
+        WindowLayout l = column(screenClass);
+        if (l.pagesFit) return l;
+    }
+    return column(2);
+}
+
+WindowLayout LayoutForPage(int clientWidth, int clientHeight) {
+    if (NarrowClient(clientWidth, clientHeight)) return NarrowLayout(clientWidth, clientHeight);
+    return LayoutForScreen(std::max(clientWidth, kMinimumClientWidth),
+                           std::max(clientHeight, kMinimumClientHeight));
 }
 
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
