@@ -291,7 +291,7 @@ function applyState(next) {
     alert(state.error);
   }
   $('NaslovCaption').textContent = state.title;
-  document.title = state.title;
+  document.title = state.title.trim();
   for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
@@ -702,6 +702,13 @@ applyTexts(firstTexts);
 $('GlavnoOkno').hidden = false;
 applyState(json('pv_state'));
 $('PrvaStran').hidden = true;
+
+// Over http the page installs as an app and keeps its folder for offline
+// use; from the folder itself (file://) it needs neither.
+if (location.protocol.startsWith('http')) {
+  document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.webmanifest' }));
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
+}
 
 // For tests and the curious: the state the page shows.
 globalThis.partivo = {
