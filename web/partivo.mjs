@@ -307,7 +307,7 @@ function applyState(next) {
   keepFocus(focused);
   drawPictures();
   // Another view is named at once; a burst of clicks on one view merges.
-  const view = JSON.stringify([state.chapter, state.molecule, state.lattice, state.page]);
+  const view = JSON.stringify([state.chapter, state.molecule, state.lattice, state.page, texts?.language]);
   spokenSoon(view !== shownView);
   shownView = view;
   runClock();

@@ -449,7 +449,8 @@ describe('the keyboard and a screen reader', () => {
     const cold = await spoken();
     assert.match(cold, /^15 molecules move freely in a closed vessel\. The thermometer stands at \d+ %/);
     for (let i = 0; i < 10; i += 1) await page.click('#OGMTemSpin .up');
-    assert.notEqual(await spoken(), cold);
+    // Said once the burst of clicks ends.
+    await page.waitForFunction((before) => document.getElementById('PrikazOpis').textContent !== before, cold);
     await chooseChapter(page, 9);
     assert.match(await spoken(), /The nearest ion is a (sodium|chloride) ion/);
     assert.equal(await page.getAttribute('#PrikazOpis', 'aria-live'), 'polite');
