@@ -143,6 +143,14 @@ constexpr ControlRow kRows[] = {
      .captionWhere = "Chapter 5: button left of \"Graph\" while the graph is shown; it forgets "
                      "the states the gas went through",
      .room = Room::Button, .tabStop = true, .action = ControlAction::ClearGraph},
+    // A narrow screen's column keeps the description folded under its navigation bar.
+    {PARTIVO_ROW(OpisGumb), .parent = "NavodiloLabelP", .kind = Toggle,
+     .caption = "Description", .description = "Shows or hides the chapter's description",
+     .captionWhere = "Phones and portrait tablets: button in the instruction header that "
+                     "unfolds the description below the navigation bar",
+     .room = Room::Free, .note = "Keep it short: it shares the header with \"Graph\" and \"Clear\".",
+     .descriptionWhere = "What a screen reader says of the description's button",
+     .tabStop = true, .action = ControlAction::Description},
     {PARTIVO_ROW(NalogaNotebook), .parent = "NalogaPanel", .kind = Pages,
      .layoutFont = &L::NalogaNotebookFont},
 
@@ -520,6 +528,8 @@ std::string_view ActionName(ControlAction action) {
             return "exit";
         case ControlAction::ExitConfirmed:
             return "exitConfirmed";
+        case ControlAction::Description:
+            return "description";
     }
     return {};
 }
@@ -529,7 +539,7 @@ std::span<const ControlAction> Actions() {
     static constexpr ControlAction kAll[] = {
         None,          Forward,         Back,   ChapterItem,  Molecule, Lattice, Look,
         TemperatureUp, TemperatureDown, Volume, Gravity,      Barrier,  Graph,   ClearGraph,
-        Substance,     About,           Exit,   ExitConfirmed};
+        Substance,     About,           Exit,   ExitConfirmed, Description};
     return kAll;
 }
 

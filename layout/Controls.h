@@ -74,6 +74,7 @@ enum class ControlAction {
     About,          // the About box
     Exit,           // the exit question
     ExitConfirmed,  // its "Yes"
+    Description,    // the page's fold of the description on a narrow screen
 };
 // The action's name for a front end that is not C++ ("forward", "chapterItem" ...).
 std::string_view ActionName(ControlAction action);

@@ -29,18 +29,52 @@ WindowLayout DesignLayout() {
     return l;
 }
 
+namespace {
+
+// The column: every panel as wide as the client, one under the other, the
+// navigation bar's list on a row of its own above its buttons.
+void AlignColumn(WindowLayout& l) {
+    const int w = l.clientWidth;
+    l.TitleBar() = B(0, 0, w, kNarrowTitleHeight);
+    l.DisplayPanel() = B(0, l.TitleBar().Bottom(), w, l.DisplayPanel().height);
+    l.InstructionPanel() = B(0, l.DisplayPanel().Bottom(), w, l.InstructionPanel().height);
+    l.NavigationBar() = B(0, l.InstructionPanel().Bottom(), w, 2 * kNavigatorHeight);
+    l.DescriptionPanel() = B(0, l.NavigationBar().Bottom(), w, l.DescriptionPanel().height);
+    l.clientHeight = l.DescriptionPanel().Bottom();
+    const int row = kNavigatorHeight;
+    Box& label = l.ChapterLabel();
+    Box& list = l.ChapterList();
+    label.top = (row - label.height) / 2;
+    list.top = (row - list.height) / 2;
+    list.left = label.left + label.width + 4;
+    list.width = w - list.left - 8;
+    for (Box* button : {&l.ExitButton(), &l.BackButton(), &l.ForwardButton()}) {
+        button->top = row + (row - button->height) / 2;
+    }
+    l.ExitButton().left = 8;
+    l.ForwardButton().left = w - l.ForwardButton().width - 8;
+    l.BackButton().left = l.ForwardButton().left - l.BackButton().width - 8;
+}
+
+}  // namespace
+
 void AlignPanels(WindowLayout& l) {
     const int headerHeight =
         l.DescriptionHeader().height > 0 ? l.DescriptionHeader().height : kHeaderHeight;
     const int instructionHeaderHeight =
         l.InstructionHeader().height > 0 ? l.InstructionHeader().height : kHeaderHeight;
 
-    l.TitleBar() = B(0, 0, l.clientWidth, kTitleHeight);
-    l.NavigationBar() = B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
-    // The description panel hangs on the right edge between the two bars.
-    l.DescriptionPanel().left = l.clientWidth - l.DescriptionPanel().width;
-    l.DescriptionPanel().top = kTitleHeight;
-    l.DescriptionPanel().height = l.NavigationBar().top - kTitleHeight;
+    if (l.narrow) {
+        AlignColumn(l);
+    } else {
+        l.TitleBar() = B(0, 0, l.clientWidth, kTitleHeight);
+        l.NavigationBar() =
+            B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
+        // The description panel hangs on the right edge between the two bars.
+        l.DescriptionPanel().left = l.clientWidth - l.DescriptionPanel().width;
+        l.DescriptionPanel().top = kTitleHeight;
+        l.DescriptionPanel().height = l.NavigationBar().top - kTitleHeight;
+    }
 
     l.DescriptionHeader() =
         B(kFrame, kFrame, l.DescriptionPanel().width - 2 * kFrame, headerHeight);
@@ -67,8 +101,14 @@ void AlignPanels(WindowLayout& l) {
     int right = l.InstructionHeader().width - 3;
     for (const ControlRow& row : ControlTable()) {
         if (row.parent != kInstructionHeaderName || row.box == nullptr) continue;
-        l.*row.box = B(right - buttonWidth, 2, buttonWidth, buttonHeight);
-        right -= buttonWidth + 4;
+        if (row.box == &WindowLayout::OpisGumb && !l.narrow) {
+            l.DescriptionButton() = {};
+            continue;
+        }
+        // "Description" is the longer word.
+        const int width = row.box == &WindowLayout::OpisGumb ? buttonWidth * 3 / 2 : buttonWidth;
+        l.*row.box = B(right - width, 2, width, buttonHeight);
+        right -= width + 4;
     }
 }
 
@@ -100,16 +140,24 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
     // The larger grains and atoms go with the largest class's room.
     l.smallScreen = screenClass != 0;
 
-    // 3..5: the display takes a fixed share of the client area, the
-    // instruction area the rest of its column, the description the rest of
-    // the width.
-    l.DisplayPanel().width = RoundHalfEven(static_cast<Extended>(clientWidth) * 0.54L);
-    l.DisplayPanel().height = RoundHalfEven(static_cast<Extended>(clientHeight) * 0.45L);
-    l.InstructionPanel().top = l.DisplayPanel().height + l.TitleBar().height;
-    l.InstructionPanel().height = l.NavigationBar().top - l.InstructionPanel().top;
-    l.InstructionPanel().width = l.DisplayPanel().width;
-    l.DescriptionPanel().left = l.DisplayPanel().width;
-    l.DescriptionPanel().width = clientWidth - l.DisplayPanel().width;
+    if (l.narrow) {
+        // The column keeps the heights NarrowLayout gives; the fonts and
+        // pages follow the class.
+        l.DisplayPanel().width = clientWidth;
+        l.InstructionPanel().width = clientWidth;
+        l.DescriptionPanel().width = clientWidth;
+    } else {
+        // 3..5: the display takes a fixed share of the client area, the
+        // instruction area the rest of its column, the description the rest
+        // of the width.
+        l.DisplayPanel().width = RoundHalfEven(static_cast<Extended>(clientWidth) * 0.54L);
+        l.DisplayPanel().height = RoundHalfEven(static_cast<Extended>(clientHeight) * 0.45L);
+        l.InstructionPanel().top = l.DisplayPanel().height + l.TitleBar().height;
+        l.InstructionPanel().height = l.NavigationBar().top - l.InstructionPanel().top;
+        l.InstructionPanel().width = l.DisplayPanel().width;
+        l.DescriptionPanel().left = l.DisplayPanel().width;
+        l.DescriptionPanel().width = clientWidth - l.DisplayPanel().width;
+    }
     AlignPanels(l);
 
     // 6, 7: the buttons at the right ends of the two bars.
@@ -337,6 +385,43 @@ WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass)
     PlaceSubstanceButtons(l);
     PlaceLatticePanel(l);
     return l;
+}
+
+bool NarrowClient(int clientWidth, int clientHeight) {
+    return clientWidth < kMinimumClientWidth || clientHeight > clientWidth;
+}
+
+WindowLayout NarrowLayout(int clientWidth, int clientHeight) {
+    const int w = std::max(clientWidth, kMinimumNarrowWidth);
+    // The display as wide as the column and at most as tall as wide; what
+    // the title, the instruction area and the navigation bar leave of the
+    // screen, but not less than half its width.
+    constexpr int kInstructionRoom[] = {230, 200, 170};
+    const auto column = [&](int screenClass) {
+        WindowLayout l = DesignLayout();
+        l.narrow = true;
+        l.clientWidth = w;
+        l.InstructionPanel().height = kInstructionRoom[screenClass];
+        const int left = clientHeight - kNarrowTitleHeight - l.InstructionPanel().height - 2 * kNavigatorHeight;
+        l.DisplayPanel().height = std::clamp(left, w / 2, w);
+        l.DescriptionPanel().height = std::max(clientHeight * 2 / 3, 300);
+        SetUpLayout(l, w, l.clientHeight, screenClass);
+        PlaceSubstanceButtons(l);
+        PlaceLatticePanel(l);
+        return l;
+    };
+    // The largest class a column this wide allows whose pages fit it.
+    for (int screenClass = ScreenClassFor(w * 100 / 54); screenClass < 2; ++screenClass) {
+        WindowLayout l = column(screenClass);
+        if (l.pagesFit) return l;
+    }
+    return column(2);
+}
+
+WindowLayout LayoutForPage(int clientWidth, int clientHeight) {
+    if (NarrowClient(clientWidth, clientHeight)) return NarrowLayout(clientWidth, clientHeight);
+    return LayoutForScreen(std::max(clientWidth, kMinimumClientWidth),
+                           std::max(clientHeight, kMinimumClientHeight));
 }
 
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {

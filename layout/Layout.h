@@ -73,6 +73,16 @@ void PlaceLatticePanel(WindowLayout& layout);
 // Window font size in points for a screen class.
 int WindowFontPoints(int screenClass);
 
+// The page's layout for a narrow or portrait client area (NarrowClient): one
+// column as wide as the client, never narrower than kMinimumNarrowWidth
+// (the smallest class's widest page and its frames), as tall as it needs.
+inline constexpr int kMinimumNarrowWidth = 344;
+bool NarrowClient(int clientWidth, int clientHeight);
+WindowLayout NarrowLayout(int clientWidth, int clientHeight);
+// The page's layout for its client area: the column where it is narrow,
+// else the window's, never smaller than the window's minimum (the page scrolls).
+WindowLayout LayoutForPage(int clientWidth, int clientHeight);
+
 // The complete layout the window ends its set-up with, for its client area,
 // in the screen class chosen for it or in the class given.
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight);

@@ -28,6 +28,7 @@ struct Box {
 inline constexpr int kFrame = 3;  // a lowered frame: bevel, border, bevel
 inline constexpr int kTitleHeight = 37;
 inline constexpr int kNavigatorHeight = 34;
+inline constexpr int kNarrowTitleHeight = 64;  // two lines of the title in a narrow column
 inline constexpr int kHeaderHeight = 28;       // " Description:", " Instruction:"
 inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest screens
 
@@ -42,6 +43,9 @@ struct WindowLayout {
     // The screen class the set-up laid the window out for (the design is the smallest).
     int screenClass = 2;
     bool smallScreen = true;
+    // One column (a phone, a portrait tablet): the title, the display, the
+    // instruction area, the navigation bar in two rows, the description last.
+    bool narrow = false;
 
     // Title bar.
     Box NaslovPanel, Izgled3DGumb, OProgramuGumb;
@@ -57,6 +61,8 @@ struct WindowLayout {
     // instruction header, "Clear" left of "Graph".
     Box NalogaPanel, NavodiloLabelP, NalogaNotebook;
     Box GrafGumb, PocistiGumb;
+    // The description's fold on a narrow screen (no box elsewhere).
+    Box OpisGumb;
     // Pages 0..9 of the instruction page control.
     Box LabelS1L1;
     Box LabelS2L1, VodaGumb, MetanGumb, EtanGumb, BenzenGumb, LegendaMolPanel, LegendaMolImage;
@@ -79,6 +85,9 @@ struct WindowLayout {
     PARTIVO_BOX(NavigationBar, NavigatorPanel)
     PARTIVO_BOX(BackButton, NazajGumb)
     PARTIVO_BOX(ForwardButton, NaprejGumb)
+    PARTIVO_BOX(ExitButton, BitBtn1)
+    PARTIVO_BOX(ChapterLabel, Label3)
+    PARTIVO_BOX(ChapterList, SekvencaCombo)
     // the description area,
     PARTIVO_BOX(DescriptionPanel, OpisPanel)
     PARTIVO_BOX(DescriptionHeader, OpisLabelP)
@@ -100,6 +109,7 @@ struct WindowLayout {
     // the instruction area and the legends on its pages.
     PARTIVO_BOX(InstructionPanel, NalogaPanel)
     PARTIVO_BOX(InstructionHeader, NavodiloLabelP)
+    PARTIVO_BOX(DescriptionButton, OpisGumb)
     PARTIVO_BOX(InstructionPages, NalogaNotebook)
     PARTIVO_BOX(MoleculeLegend, LegendaMolImage)
     PARTIVO_BOX(NaClLegend, LegendaNaClImage)

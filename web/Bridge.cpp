@@ -152,6 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
         case ControlAction::Substance:
         case ControlAction::About:
         case ControlAction::Exit:
+        case ControlAction::Description:
         case ControlAction::None:
             break;
     }

@@ -46,7 +46,7 @@ class WebWindow : private ChapterScreen {
     void Start(int width, int height, double devicePixelRatio) {
         if (world_) return;
         UseData();
-        layout_ = LayoutForScreen(width, height);
+        layout_ = LayoutForPage(width, height);
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio), ClockSeed());
         Show();
@@ -82,7 +82,7 @@ class WebWindow : private ChapterScreen {
     // sizes; experiments and models keep their state.
     void Resize(int width, int height, double devicePixelRatio) {
         if (!world_) return;
-        layout_ = LayoutForScreen(width, height);
+        layout_ = LayoutForPage(width, height);
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         Show();
     }
@@ -237,6 +237,7 @@ class WebWindow : private ChapterScreen {
             .Int(l.clientHeight)
             .EndArray()
             .Field("screenClass", l.screenClass)
+            .Field("narrow", l.narrow)
             .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
             .Key("volume")
             .Array()

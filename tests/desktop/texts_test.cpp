@@ -199,7 +199,7 @@ TEST_F(ShownTexts, TheTableAndTheWindowNameTheSameControls) {
 
     // The page alone has these: the molecule buttons' group, and the note
     // that a page cannot close itself.
-    const std::set<QString> pageOnly = {"MoleculeGroup", "ExitNote"};
+    const std::set<QString> pageOnly = {"MoleculeGroup", "ExitNote", "OpisGumb"};
     // The program's and the chapter's titles, the display's name and
     // description, the substance box's header and text, the About box's
     // name, version and addresses, and the question in the exit box's own label.

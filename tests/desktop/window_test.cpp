@@ -528,6 +528,7 @@ class Resizing : public Window {
     void ExpectAtTheLayoutsPlaces() {
         const WindowLayout& l = window_->Layout();
         for (const Placement& p : Placements()) {
+            if (p.box == &WindowLayout::OpisGumb) continue;  // the page's narrow column's only
             const Box& b = l.*p.box;
             QWidget* w =
                 window_->findChild<QWidget*>(QString::fromLatin1(p.name.data(), p.name.size()));

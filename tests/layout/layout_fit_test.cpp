@@ -43,6 +43,8 @@ std::vector<std::string> Faults(const WindowLayout& l) {
         return Box{0, 0, b.width, b.height};
     };
     for (const Placement& p : Placements()) {
+        // The description's fold is the page's narrow column's only.
+        if (p.box == &WindowLayout::OpisGumb && !l.narrow) continue;
         const Box& b = l.*p.box;
         if (b.width <= 0 || b.height <= 0)
             faults.push_back(std::string(p.name) + " is empty " + Describe(b));
