@@ -1,6 +1,6 @@
 // The constant tables the drawing, particle and model code read by index,
 // and the ranges of their indices. Nothing here changes while the program
-// runs: where the pupil is belongs to the world (shell/World.h); the
+// runs: where the pupil is belongs to the world (app/World.h); the
 // display's size, screen class and look are handed in as DisplayMetrics
 // (base/Metrics.h).
 #pragma once
@@ -20,7 +20,7 @@ struct BallStyle {
 // The ranges the tables below are indexed by: the chapter 1..9, the molecule
 // 1..4 (1 water, 2 methane, 3 ethane, 4 benzene), the lattice view 0..3
 // (0 the overview, 1 simple, 2 body-centred, 3 face-centred cubic). Where the
-// pupil is, within them, is the world's (shell/World.h).
+// pupil is, within them, is the world's (app/World.h).
 inline constexpr bool ValidChapter(int c) { return c >= 1 && c <= 9; }
 inline constexpr bool ValidMolecule(int m) { return m >= 1 && m <= 4; }
 inline constexpr bool ValidLattice(int l) { return l >= 0 && l <= 3; }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "i18n/Catalogue.h"
-#include "shell/Texts.h"
+#include "text/Texts.h"
 
 using namespace partivo;
 

@@ -1,6 +1,6 @@
 // Every text of the experiments' graphs, in one place: the buttons, titles,
 // axis names, legends and the sentences a screen reader says. They are the
-// message ids of the translations (shell/Texts lists them for the
+// message ids of the translations (text/Texts lists them for the
 // translators). In the sentences "%s" stands for a number or a word, filled
 // in order, and "%%" for a percent sign.
 #pragma once

@@ -19,23 +19,23 @@
 #include "platform/Files.h"
 #include "platform/FontFace.h"
 #include "platform/Random.h"
-#include "shell/Controls.h"
-#include "shell/Describe.h"
-#include "shell/Fonts.h"
-#include "shell/Description.h"
-#include "shell/Handlers.h"
-#include "shell/Keys.h"
-#include "shell/Layout.h"
-#include "shell/About.h"
-#include "shell/Navigation.h"
-#include "shell/Translation.h"
-#include "shell/WindowTexts.h"
-#include "shell/World.h"
+#include "layout/Controls.h"
+#include "access/Describe.h"
+#include "layout/Fonts.h"
+#include "text/Description.h"
+#include "app/Handlers.h"
+#include "input/Keys.h"
+#include "layout/Layout.h"
+#include "text/About.h"
+#include "navigation/Navigation.h"
+#include "text/Translation.h"
+#include "text/WindowTexts.h"
+#include "app/World.h"
 #include "simulation/Controls.h"
 
 #include "base/Json.h"
 #include "web/PageJson.h"
-#include "shell/CommandLine.h"
+#include "app/CommandLine.h"
 #include "web/WebWindow.h"
 
 namespace partivo {
@@ -193,6 +193,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
         case ControlAction::Substance:
         case ControlAction::About:
         case ControlAction::Exit:
+        case ControlAction::Description:
         case ControlAction::None:
             break;
     }

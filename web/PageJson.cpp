@@ -1,15 +1,16 @@
 #include "web/PageJson.h"
 
-#include "shell/Keys.h"
-#include "shell/Speed.h"
+#include "input/Keys.h"
+#include "base/Speed.h"
 
 #include <cstdio>
 
 #include "base/Json.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
-#include "shell/Translation.h"
-#include "shell/WindowTexts.h"
+#include "text/KeyHelp.h"
+#include "text/Translation.h"
+#include "text/WindowTexts.h"
 
 namespace partivo {
 

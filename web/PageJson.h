@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/Json.h"
-#include "shell/About.h"
-#include "shell/Controls.h"
-#include "shell/GraphPlace.h"
-#include "shell/Keys.h"
+#include "text/About.h"
+#include "layout/Controls.h"
+#include "layout/GraphPlace.h"
+#include "input/Keys.h"
 
 namespace partivo {
 

@@ -21,19 +21,19 @@
 #include "platform/Assets.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "shell/About.h"
-#include "shell/Controls.h"
-#include "shell/CommandLine.h"
-#include "shell/Describe.h"
-#include "shell/Description.h"
-#include "shell/Fonts.h"
-#include "shell/Handlers.h"
-#include "shell/Keys.h"
-#include "shell/Layout.h"
-#include "shell/Navigation.h"
-#include "shell/Translation.h"
-#include "shell/WindowTexts.h"
-#include "shell/World.h"
+#include "text/About.h"
+#include "layout/Controls.h"
+#include "app/CommandLine.h"
+#include "access/Describe.h"
+#include "text/Description.h"
+#include "layout/Fonts.h"
+#include "app/Handlers.h"
+#include "input/Keys.h"
+#include "layout/Layout.h"
+#include "navigation/Navigation.h"
+#include "text/Translation.h"
+#include "text/WindowTexts.h"
+#include "app/World.h"
 #include "simulation/Controls.h"
 #include "web/PageJson.h"
 
@@ -48,7 +48,7 @@ class WebWindow : private ChapterScreen {
     std::string Start(int width, int height, double devicePixelRatio) {
         if (world_) return {};
         UseData();
-        layout_ = LayoutForScreen(width, height);
+        layout_ = LayoutForPage(width, height);
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio),
                               start_.seed.value_or(ClockSeed()));
@@ -93,7 +93,7 @@ class WebWindow : private ChapterScreen {
     // sizes; experiments and models keep their state.
     void Resize(int width, int height, double devicePixelRatio) {
         if (!world_) return;
-        layout_ = LayoutForScreen(width, height);
+        layout_ = LayoutForPage(width, height);
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         Show();
     }
@@ -258,6 +258,7 @@ class WebWindow : private ChapterScreen {
             .Int(l.clientHeight)
             .EndArray()
             .Field("screenClass", l.screenClass)
+            .Field("narrow", l.narrow)
             .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
             .Key("volume")
             .Array()

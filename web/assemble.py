@@ -18,6 +18,7 @@ page = page.replace("/*MODULE*/", read("partivo.mjs"))
 os.makedirs(os.path.join(site, "assets"), exist_ok=True)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as out:
     out.write(page)
+shutil.copyfile(os.path.join(source, "manifest.webmanifest"), os.path.join(site, "manifest.webmanifest"))
 for picture in pictures:
     # assets/de/lattice-simple.png goes to SITE/assets/de/lattice-simple.png
     target = os.path.join(site, "assets", picture.rsplit("/assets/", 1)[1])

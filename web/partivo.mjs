@@ -227,13 +227,15 @@ function askedLanguages() {
 
 function applyLayout() {
   layout = json('pv_layout');
-  const [width, height] = layout.client;
   const win = $('GlavnoOkno');
-  Object.assign(win.style, { width: `${width}px`, height: `${height}px`, font: fontCss(layout.windowFont) });
+  win.style.font = fontCss(layout.windowFont);
+  win.classList.toggle('narrow', layout.narrow);
   for (const [name, box] of Object.entries(layout.boxes)) {
     const element = $(name);
     if (element) place(element, box);
   }
+  $('OpisGumb').hidden = !layout.narrow;
+  foldDescription(descriptionFolded);
   for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
   const chapters = $('SekvencaCombo');
   chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title, String(i))));
@@ -341,11 +343,13 @@ function keepAddress() {
 
 function applyState(next) {
   state = next;
+  const focused = document.activeElement;
   if (state.error) {
     // The desktop's error box; the chapter change stopped at the description.
     alert(state.error);
   }
   $('NaslovCaption').textContent = state.title;
+  document.title = state.title.trim();
   for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
@@ -353,14 +357,73 @@ function applyState(next) {
   $('SekvencaCombo').selectedIndex = state.comboIndex;
   if ($('OpisMemo').value !== state.description) {
     $('OpisMemo').value = state.description;
+    // The caret at the start: focused, the text is read from its beginning.
+    $('OpisMemo').setSelectionRange(0, 0);
     $('OpisMemo').scrollTop = 0;
   }
   applyClock();
   applyGraph();
+  keepFocus(focused);
   drawPictures();
-  describe(true);
+  // Another view is named at once; a burst of clicks on one view merges.
+  const view = JSON.stringify([state.chapter, state.molecule, state.lattice, state.page, texts?.language]);
+  spokenSoon(view !== shownView);
+  shownView = view;
   runClock();
   keepAddress();
+}
+
+const shown = (e) => e.checkVisibility() && !e.disabled;
+// A control that disappeared or was disabled under the focus hands it on to
+// the nearest control still there around it: the one before it in its
+// panel, else the first after it, else the same further out.
+function keepFocus(focused) {
+  if (!focused || focused === document.body || !focused.closest('#GlavnoOkno') || shown(focused)) return;
+  const focusable = 'button, select, input, textarea, canvas[tabindex]';
+  for (let around = focused.parentElement; around; around = around.parentElement) {
+    const near = [...around.querySelectorAll(focusable)].filter(shown);
+    const before = near.filter((e) => e.compareDocumentPosition(focused) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const next = before.at(-1) ?? near[0];
+    if (next) {
+      next.focus();
+      return;
+    }
+    if (around.id === 'GlavnoOkno') return;
+  }
+}
+
+// What the pupil did is said at once, and a burst of clicks once more when
+// it ends, not once a click.
+const BURST_MS = 600;
+let spokenAt = -Infinity;
+let spokenLater = null;
+let shownView = null;
+function spokenSoon(atOnce) {
+  const now = performance.now();
+  clearTimeout(spokenLater);
+  if (atOnce || now - spokenAt >= BURST_MS) {
+    spokenAt = now;
+    describe(true, now);
+  } else {
+    spokenLater = setTimeout(() => {
+      spokenAt = performance.now();
+      describe(true, spokenAt);
+    }, BURST_MS);
+  }
+}
+
+// A narrow column ends with the description, folded away until the pupil
+// asks for it: the page then ends below the navigation bar.
+let descriptionFolded = true;
+function foldDescription(folded) {
+  descriptionFolded = folded;
+  const [width, height] = layout.client;
+  const hidden = layout.narrow && folded;
+  $('OpisPanel').hidden = hidden;
+  $('OpisGumb').setAttribute('aria-pressed', String(!folded));
+  $('OpisGumb').setAttribute('aria-expanded', String(!folded));
+  const [, navigatorTop, , navigatorHeight] = layout.boxes.NavigatorPanel;
+  Object.assign($('GlavnoOkno').style, { width: `${width}px`, height: `${hidden ? navigatorTop + navigatorHeight : height}px` });
 }
 
 // What the core says of each control now: shown or hidden, enabled, pressed
@@ -399,6 +462,7 @@ function applyGraph() {
   memo.hidden = graph.memo[3] === 0;
   canvas.hidden = !graph.shown;
   if (!graph.shown) return;
+  if (graph.host === 'description' && layout.narrow && descriptionFolded) foldDescription(false);
   const host = graph.host === 'description'
     ? $('OpisPanel') : document.querySelector(`#NalogaNotebook .page[data-page="${graph.page}"]`);
   if (canvas.parentElement !== host) host.append(canvas);
@@ -596,6 +660,12 @@ function wireControl(element, { action, arg }) {
     case Act.gravity: on('input', () => core.ccall('pv_gravity', null, ['string'], [element.value])); break;
     case Act.substance: on('click', () => showSubstance(arg)); break;
     case Act.about: on('click', () => $('OProgramuDialog').showModal()); break;
+    case Act.description:
+      on('click', () => {
+        foldDescription(!descriptionFolded);
+        if (!descriptionFolded) $('OpisPanel').scrollIntoView({ block: 'nearest' });
+      });
+      break;
     case Act.exit: on('click', askExit); break;
     case Act.pause: on('click', () => act(action, state.paused ? 0 : 1)); break;
     case Act.speed: on('change', () => act(action, element.selectedIndex)); break;
@@ -720,6 +790,13 @@ $('PrvaStran').hidden = true;
 // A wrong address is said plainly, as the renderer says it; the page opens
 // at what could be read.
 for (const problem of [addressProblem, startProblem]) if (problem) alert(problem);
+
+// Over http the page installs as an app and keeps its folder for offline
+// use; from the folder itself (file://) it needs neither.
+if (location.protocol.startsWith('http')) {
+  document.head.append(Object.assign(document.createElement('link'), { rel: 'manifest', href: 'manifest.webmanifest' }));
+  navigator.serviceWorker?.register('sw.js').catch(() => {});
+}
 
 // For tests and the curious: the state the page shows.
 globalThis.partivo = {

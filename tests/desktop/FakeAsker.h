@@ -8,7 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "shell/qt/Asker.h"
+#include "desktop/Asker.h"
 
 namespace partivo {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "desktop/Wait.h"
-#include "shell/qt/Asker.h"
-#include "shell/qt/Osnokno.h"
+#include "desktop/Asker.h"
+#include "desktop/Osnokno.h"
 
 namespace partivo {
 

@@ -14,9 +14,9 @@
 #include "desktop/OpenWindow.h"
 #include "platform/Assets.h"
 #include "platform/Font.h"
-#include "shell/qt/DataCheck.h"
-#include "shell/qt/Osnokno.h"
-#include "shell/qt/Widgets.h"
+#include "desktop/DataCheck.h"
+#include "desktop/Osnokno.h"
+#include "desktop/Widgets.h"
 #include "support/DamagedFonts.h"
 #include "support/ScratchFolder.h"
 

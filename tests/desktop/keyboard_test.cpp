@@ -28,10 +28,10 @@
 #include "desktop/FakeAsker.h"
 #include "desktop/OpenWindow.h"
 #include "i18n/Catalogue.h"
-#include "shell/Translation.h"
-#include "shell/qt/Oprog.h"
-#include "shell/qt/Osnokno.h"
-#include "shell/qt/Snovid.h"
+#include "text/Translation.h"
+#include "desktop/Oprog.h"
+#include "desktop/Osnokno.h"
+#include "desktop/Snovid.h"
 
 namespace partivo {
 namespace {

@@ -24,11 +24,11 @@
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
 #include "platform/BuildInfo.h"
-#include "shell/Texts.h"
-#include "shell/Translation.h"
-#include "shell/qt/Oprog.h"
-#include "shell/qt/Osnokno.h"
-#include "shell/qt/Snovid.h"
+#include "text/Texts.h"
+#include "text/Translation.h"
+#include "desktop/Oprog.h"
+#include "desktop/Osnokno.h"
+#include "desktop/Snovid.h"
 
 namespace partivo {
 namespace {

@@ -1,7 +1,7 @@
 // The desktop window against the list of texts: every text it shows has a
 // template entry, every room in the list is the room the widget really
 // gives, and the core measures text as Qt does.
-#include "shell/Texts.h"
+#include "text/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,12 @@
 #include "i18n/Language.h"
 #include "platform/BuildInfo.h"
 #include "platform/Font.h"
-#include "shell/Description.h"
-#include "shell/Translation.h"
-#include "shell/WindowTexts.h"
-#include "shell/qt/Asker.h"
-#include "shell/qt/Osnokno.h"
-#include "shell/qt/Widgets.h"
+#include "text/Description.h"
+#include "text/Translation.h"
+#include "text/WindowTexts.h"
+#include "desktop/Asker.h"
+#include "desktop/Osnokno.h"
+#include "desktop/Widgets.h"
 #include "support/TempPath.h"
 
 namespace partivo {
@@ -84,7 +84,7 @@ class ShownTexts : public ::testing::Test {
             if (w->isWindow()) add(w->windowTitle());
             add(w->toolTip());
             // The pictures' names and descriptions are made from the titles and of
-            // sentences (shell/Describe.cpp).
+            // sentences (access/Describe.cpp).
             if (!qobject_cast<TImageView*>(w)) {
                 add(w->accessibleName());
                 add(w->accessibleDescription());
@@ -169,7 +169,7 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
     for (const std::string& text : texts) {
         if (untranslated.count(text)) continue;
         EXPECT_TRUE(Listed(text) || IsKeyList(text))
-            << "\"" << text << "\" has no entry in shell/Texts.cpp";
+            << "\"" << text << "\" has no entry in text/Texts.cpp";
         ++listed;
     }
     EXPECT_GE(listed, 60);
@@ -199,7 +199,7 @@ TEST_F(ShownTexts, TheTableAndTheWindowNameTheSameControls) {
 
     // The page alone has these: the molecule buttons' group, and the note
     // that a page cannot close itself.
-    const std::set<QString> pageOnly = {"MoleculeGroup", "ExitNote"};
+    const std::set<QString> pageOnly = {"MoleculeGroup", "ExitNote", "OpisGumb"};
     // The program's and the chapter's titles, the display's name and
     // description, the substance box's header and text, the About box's
     // name, version and addresses, and the question in the exit box's own label.
@@ -218,7 +218,7 @@ TEST_F(ShownTexts, TheTableAndTheWindowNameTheSameControls) {
             qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget()))
             continue;
         ADD_FAILURE() << w->metaObject()->className() << " \"" << name.toStdString()
-                      << "\" has a text but no entry in shell/WindowTexts.cpp";
+                      << "\" has a text but no entry in text/WindowTexts.cpp";
     }
     for (const QString& name : inTable) {
         EXPECT_NE(inWindow.count(name), pageOnly.count(name))

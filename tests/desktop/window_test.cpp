@@ -30,16 +30,16 @@
 #include "desktop/Wait.h"
 #include "drawing/Pomozno.h"
 #include "i18n/Language.h"
-#include "shell/Description.h"
-#include "shell/Fonts.h"
-#include "shell/Translation.h"
-#include "shell/qt/Asker.h"
-#include "shell/qt/Oprog.h"
-#include "shell/CommandLine.h"
-#include "shell/Actions.h"
-#include "shell/qt/Osnokno.h"
-#include "shell/qt/Prvas.h"
-#include "shell/qt/Snovid.h"
+#include "text/Description.h"
+#include "layout/Fonts.h"
+#include "text/Translation.h"
+#include "desktop/Asker.h"
+#include "desktop/Oprog.h"
+#include "app/CommandLine.h"
+#include "app/Actions.h"
+#include "desktop/Osnokno.h"
+#include "desktop/Prvas.h"
+#include "desktop/Snovid.h"
 #include "support/StateHash.h"
 #include "support/TempPath.h"
 
@@ -533,6 +533,7 @@ class Resizing : public Window {
     void ExpectAtTheLayoutsPlaces() {
         const WindowLayout& l = window_->Layout();
         for (const Placement& p : Placements()) {
+            if (p.box == &WindowLayout::OpisGumb) continue;  // the page's narrow column's only
             const Box& b = l.*p.box;
             QWidget* w =
                 window_->findChild<QWidget*>(QString::fromLatin1(p.name.data(), p.name.size()));

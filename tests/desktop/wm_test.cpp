@@ -21,9 +21,9 @@
 #include "desktop/FakeAsker.h"
 #include "desktop/Wait.h"
 #include "base/Globali.h"
-#include "shell/qt/Oprog.h"
-#include "shell/qt/Osnokno.h"
-#include "shell/qt/Snovid.h"
+#include "desktop/Oprog.h"
+#include "desktop/Osnokno.h"
+#include "desktop/Snovid.h"
 
 namespace partivo {
 namespace {

@@ -219,7 +219,7 @@ catalogues = {
     "slovenian.po": (
         '# A translator\'s comment\nmsgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
         '"Plural-Forms: nplurals=4; plural=(n%100==1 ? 0 : n%100==2 ? 1 : n%100==3 || n%100==4 ? 2 : 3);\\n"\n\n'
-        '#. for translators\n#: shell/Texts.cpp\n#, c-format\nmsgid "Cannot open file %s"\nmsgstr "Datoteke %s ni mogo\xc4\x8de odpreti"\n\n'
+        '#. for translators\n#: text/Texts.cpp\n#, c-format\nmsgid "Cannot open file %s"\nmsgstr "Datoteke %s ni mogo\xc4\x8de odpreti"\n\n'
         'msgctxt "button"\nmsgid "Close"\nmsgstr "Zapri"\n\n'
         'msgid "%d molecule"\nmsgid_plural "%d molecules"\nmsgstr[0] "%d molekula"\nmsgstr[1] "%d molekuli"\n'
         'msgstr[2] "%d molekule"\nmsgstr[3] "%d molekul"\n\n'

@@ -19,7 +19,7 @@
 #include "base/Globali.h"
 #include "platform/Image.h"
 #include "platform/Png.h"
-#include "shell/Layout.h"
+#include "layout/Layout.h"
 #include "simulation/Sistemi.h"
 #include "support/ScratchFolder.h"
 #include "tools/render/Output.h"

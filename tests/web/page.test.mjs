@@ -18,7 +18,8 @@ const site = process.env.PARTIVO_SITE ?? path.join(root, 'build-web/site');
 const shots = process.env.PARTIVO_SHOTS ?? path.join(root, 'build-web/screenshots');
 const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.css': 'text/css' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.css': 'text/css',
+  '.webmanifest': 'application/manifest+json' };
 
 // A static server on a free port of the loopback address.
 async function serve(folder) {
@@ -449,7 +450,8 @@ describe('the keyboard and a screen reader', () => {
     const cold = await spoken();
     assert.match(cold, /^15 molecules move freely in a closed vessel\. The thermometer stands at \d+ %/);
     for (let i = 0; i < 10; i += 1) await page.click('#OGMTemSpin .up');
-    assert.notEqual(await spoken(), cold);
+    // Said once the burst of clicks ends.
+    await page.waitForFunction((before) => document.getElementById('PrikazOpis').textContent !== before, cold);
     await chooseChapter(page, 9);
     assert.match(await spoken(), /The nearest ion is a (sodium|chloride) ion/);
     assert.equal(await page.getAttribute('#PrikazOpis', 'aria-live'), 'polite');
@@ -955,6 +957,71 @@ describe('every text fits its control', () => {
   }
 });
 
+// Phones, portrait tablets and zoomed pages: a zoom of Z on a W x H screen
+// is a page of W/Z x H/Z CSS pixels at a pixel ratio of Z.
+const SMALL_SCREENS = [
+  { name: 'phone-390x844', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 },
+  { name: 'portrait-768x1024', viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+  { name: 'zoom200-1280x800', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+  { name: 'zoom400-1280x800', viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
+];
+
+// Every visible control scrolled to, its centre hit-testing to itself (or
+// to something inside it); the ones that do not.
+async function unreachable(page) {
+  return page.evaluate(() => {
+    const missed = [];
+    for (const e of document.querySelectorAll('#GlavnoOkno :is(button, select, input, textarea, canvas[tabindex])')) {
+      if (!e.checkVisibility()) continue;
+      e.scrollIntoView({ block: 'center', inline: 'center' });
+      const r = e.getBoundingClientRect();
+      const x = r.left + r.width / 2;
+      const y = r.top + r.height / 2;
+      const hit = document.elementFromPoint(x, y);
+      // Chapter 8's lattice panel lies over the display's middle, as on the desktop.
+      const covered = e.id === 'PrikazImage' && hit?.closest('#KMPanel');
+      if (x < 0 || y < 0 || x > innerWidth || y > innerHeight || !hit || !(hit === e || e.contains(hit) || covered)) {
+        missed.push(`${e.id || e.className} at ${Math.round(x)},${Math.round(y)} hits ${hit?.id || hit?.className}`);
+      }
+    }
+    window.scrollTo(0, 0);
+    return missed;
+  });
+}
+
+describe('phones, portrait tablets and zoom', () => {
+  for (const screen of SMALL_SCREENS) {
+    test(`every control reachable: ${screen.name}`, async () => {
+      const { name, ...options } = screen;
+      const { page, context, errors } = await open('http', options);
+      const narrow = await page.evaluate(() => document.getElementById('GlavnoOkno').classList.contains('narrow'));
+      assert.equal(narrow, !name.startsWith('zoom200'), 'a narrow or portrait page is one column');
+      // A narrow column starts with the description folded away.
+      assert.equal(await page.isVisible('#OpisMemo'), !narrow);
+      for (const [chapter, extra] of [[1], [2], [3], [4], [5, 'graph'], [6], [7], [8], [8, 'lattice'], [9]]) {
+        await chooseChapter(page, chapter);
+        if (extra === 'lattice') await page.click('#EKMGumb');
+        if (extra === 'graph') await page.click('#GrafGumb');
+        await rendered(page);
+        assert.deepEqual(await unreachable(page), [], `chapter ${chapter}${extra ? ` ${extra}` : ''}`);
+        await page.screenshot({ path: path.join(shots, `${name}-chapter${chapter}${extra ? `-${extra}` : ''}.png`), fullPage: true });
+        if (extra === 'lattice') await page.click('#NazajGumbKS');
+        if (extra === 'graph') await page.click('#GrafGumb');
+      }
+      if (narrow) {
+        // Unfolded by its button below the navigation bar (chapter 5's graph
+        // in the description unfolded it: folded again first).
+        if (await page.isVisible('#OpisMemo')) await page.click('#OpisGumb');
+        assert.equal(await page.isVisible('#OpisMemo'), false);
+        await page.click('#OpisGumb');
+        assert.equal(await page.isVisible('#OpisMemo'), true);
+        assert.equal(await page.getAttribute('#OpisGumb', 'aria-expanded'), 'true');
+        const [memo, navigator] = await Promise.all(['#OpisMemo', '#NavigatorPanel'].map((s) => page.locator(s).boundingBox()));
+        assert.ok(memo.y >= navigator.y + navigator.height, 'the description lies below the navigation');
+        assert.deepEqual(await unreachable(page), [], 'unfolded');
+      } else {
+        assert.equal(await page.isVisible('#OpisGumb'), false);
+      }
 // The display's pixels against a PNG of the renderer beside the page: the
 // number of bytes that differ, or what differs in size.
 async function differingFromPng(page, png) {
@@ -1074,6 +1141,87 @@ describe('the address', () => {
     });
   }
 
+  test('a pinch of two fingers zooms the page', async () => {
+    const { page, context, errors } = await open('http', SMALL_SCREENS[0]);
+    assert.doesNotMatch(await page.getAttribute('meta[name="viewport"]', 'content'), /user-scalable=no|maximum-scale/);
+    const cdp = await context.newCDPSession(page);
+    const box = await page.locator('#NalogaPanel').boundingBox();
+    const cx = box.x + box.width / 2;
+    const cy = box.y + box.height / 2;
+    const fingers = (d) => [{ x: cx - d, y: cy, id: 0 }, { x: cx + d, y: cy, id: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+    for (let d = 30; d <= 150; d += 10) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForFunction(() => visualViewport.scale > 1.2, null, { timeout: 5000 });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('an installable page that works offline', () => {
+  test('the manifest installs; after one visit a reload without network shows the working page', async () => {
+    // A profile of its own: Chromium installs nothing from an incognito one.
+    const profile = await mkdtemp(path.join(os.tmpdir(), 'partivo-profile-'));
+    const context = await chromium.launchPersistentContext(profile, {
+      executablePath: chromiumPath, viewport: { width: 1366, height: 768 }, args: ['--disable-gpu', '--no-first-run'],
+    });
+    after(() => rm(profile, { recursive: true, force: true }));
+    const page = context.pages()[0] ?? await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(origins.http());
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    const cdp = await context.newCDPSession(page);
+    // Every file kept before the network goes.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    await chooseChapter(page, 4);
+    await frames(page, 3);
+    // Without network the page has every picture it shows.
+    const broken = await page.evaluate(() => [...document.images].filter((i) => i.checkVisibility() && !i.naturalWidth).map((i) => i.src));
+    assert.deepEqual(broken, []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('the keyboard and a screen reader, further', () => {
+  test('description from its start, focus handed on, a title per chapter, a main landmark, a burst said once more', async () => {
+    const { page, context, errors } = await open('http');
+    await chooseChapter(page, 5);
+    await page.focus('#OpisMemo');
+    assert.deepEqual(await page.evaluate(() => { const m = document.getElementById('OpisMemo'); return [m.selectionStart, m.scrollTop]; }), [0, 0]);
+    assert.equal(await page.title(), (await state(page)).title.trim());
+    assert.equal(await page.locator('main #PrikazImage').count(), 1);
+    // Forward at the last chapter, a lattice button: the focus stays on a control near it.
+    await chooseChapter(page, 8);
+    await page.focus('#NaprejGumb');
+    await page.keyboard.press('Enter');
+    assert.equal((await state(page)).chapter, 9);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'NazajGumb');
+    await chooseChapter(page, 8);
+    await page.focus('#EKMGumb');
+    await page.keyboard.press('Enter');
+    // The lattice shown: the display before the gone panel, where the arrows turn it.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'PrikazImage');
+    // 15 clicks on an arrow in half a second: said at the first, and once at the end.
+    await chooseChapter(page, 4);
+    await page.waitForTimeout(700);  // the chapter's own announcement behind us
+    await page.evaluate(() => {
+      globalThis.said = 0;
+      new MutationObserver(() => { globalThis.said += 1; })
+        .observe(document.getElementById('PrikazOpis'), { childList: true, characterData: true, subtree: true });
+    });
+    for (let i = 0; i < 15; i += 1) await page.click('#OGMTemSpin .down');
+    const last = (await state(page)).experiment.temperature;
+    await page.waitForFunction(() => globalThis.said >= 2);
+    assert.ok(await page.evaluate(() => globalThis.said) <= 3, 'a burst is not said click by click');
+    assert.equal((await state(page)).experiment.temperature, last);
   test('a malformed list is refused with a plain message, the chapter still opens', async () => {
     const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
     const page = await context.newPage();

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "shell/Texts.h"
+#include "text/Texts.h"
 
 int main(int argc, char* argv[]) {
     if (argc > 2) {

@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "shell/Actions.h"
+#include "app/Actions.h"
 #include "base/Json.h"
-#include "shell/Navigation.h"
-#include "shell/Describe.h"
-#include "shell/Readings.h"
-#include "shell/World.h"
+#include "navigation/Navigation.h"
+#include "access/Describe.h"
+#include "app/Readings.h"
+#include "app/World.h"
 #include "simulation/Controls.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"

@@ -6,10 +6,10 @@
 
 #include "base/Json.h"
 #include "models/Mol3D.h"
-#include "shell/Actions.h"
-#include "shell/Navigation.h"
-#include "shell/Describe.h"
-#include "shell/World.h"
+#include "app/Actions.h"
+#include "navigation/Navigation.h"
+#include "access/Describe.h"
+#include "app/World.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 

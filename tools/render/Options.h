@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Actions.h"
+#include "app/Actions.h"
 
 namespace partivo::render {
 

@@ -1,5 +1,5 @@
 #include "platform/Random.h"
-#include "shell/Layout.h"
+#include "layout/Layout.h"
 #include "tools/render/Scene.h"
 
 namespace partivo::render {

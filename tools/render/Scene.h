@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "platform/Image.h"
-#include "shell/World.h"
+#include "app/World.h"
 #include "tools/render/Options.h"
 
 namespace partivo::render {

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "base/Globali.h"
-#include "shell/Actions.h"
+#include "app/Actions.h"
 #include "base/Json.h"
-#include "shell/Describe.h"
-#include "shell/Controls.h"
-#include "shell/Layout.h"
-#include "shell/World.h"
+#include "access/Describe.h"
+#include "layout/Controls.h"
+#include "layout/Layout.h"
+#include "app/World.h"
 #include "tools/render/Output.h"
 #include "tools/render/Scene.h"
 

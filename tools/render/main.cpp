@@ -11,7 +11,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Font.h"
 #include "platform/Terminal.h"
-#include "shell/Translation.h"
+#include "text/Translation.h"
 #include "tools/render/Options.h"
 #include "tools/render/Output.h"
 #include "tools/render/Progress.h"

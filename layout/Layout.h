@@ -1,0 +1,91 @@
+// Where every control of the main window sits, computed without a window
+// toolkit: the design places (from the control table, layout/Controls), the
+// one-time set-up for the screen and the rearrangement of the instruction
+// pages for the three screen classes.
+#pragma once
+
+#include "base/Metrics.h"
+#include "layout/Controls.h"
+#include "layout/GraphPlace.h"
+#include "layout/WindowLayout.h"
+
+namespace partivo {
+
+// The smallest client area the layout is made for: the smallest screen
+// class's pages hold their controls from here on (its widest page needs an
+// instruction page 338 pixels wide, its tallest one 140 pixels high under the
+// 22-pixel header). A window never gets less, even where the screen is
+// smaller.
+inline constexpr int kMinimumClientWidth = 637;
+inline constexpr int kMinimumClientHeight = 434;
+
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(ClientSize, ClientSize) = default;
+};
+
+// The client area of a window whose frame (the window manager's border and
+// title bar) takes `frameWidth` x `frameHeight` in an area of the screen of
+// `areaWidth` x `areaHeight` (the screen less its panels): what the frame
+// leaves, but never less than the minimum.
+ClientSize FitClientArea(int areaWidth, int areaHeight, int frameWidth, int frameHeight);
+
+// The design layout (the window laid out for a 640 x 480 screen).
+WindowLayout DesignLayout();
+
+// Window creation and every later change of the client area: the panels
+// aligned to an edge follow the new size.
+void FormCreateLayout(WindowLayout& layout, int clientWidth, int clientHeight);
+
+// Re-derives the places of the panels aligned to an edge and of the controls
+// that fill their parent, after a size has changed.
+void AlignPanels(WindowLayout& layout);
+
+// Steps 3 to 12 of the set-up for a client area of the given size (the
+// window's inside, less the frame and the screen's panels) and a screen
+// class: panels, navigation buttons, title-bar buttons, the volume bar's
+// range, fonts and the instruction pages, each page fitted to its room.
+void SetUpLayout(WindowLayout& layout, int clientWidth, int clientHeight, int screenClass);
+
+// The screen class for a client area: the largest whose instruction pages
+// fit it, but never above the class its width alone gives (ScreenClassFor).
+int ScreenClassForClient(int clientWidth, int clientHeight);
+
+// The display image's metrics in this layout: its size and the screen class.
+DisplayMetrics DisplayMetricsOf(const WindowLayout& layout);
+
+// Adapts the instruction pages to the screen class: every control takes its
+// place for the class from the control table, the pages' texts span the page
+// and the controls centred on their page stay centred.
+void ArrangeInstructionPages(WindowLayout& layout, int screenClass);
+// Fits the controls of every instruction page into the page, as they give
+// way: labels end above the control below them, wide controls narrow to the
+// page, and the room between controls shrinks (to no less than
+// kMinimumGap), across and down. Returns whether every page fits.
+bool FitInstructionPages(WindowLayout& layout);
+inline constexpr int kMinimumGap = 4;
+// Chapter 1's five class buttons on the display image.
+void PlaceSubstanceButtons(WindowLayout& layout);
+// Chapter 8's lattice panel centred on the display image.
+void PlaceLatticePanel(WindowLayout& layout);
+
+// Window font size in points for a screen class.
+int WindowFontPoints(int screenClass);
+
+// The page's layout for a narrow or portrait client area (NarrowClient): one
+// column as wide as the client, never narrower than kMinimumNarrowWidth
+// (the smallest class's widest page and its frames), as tall as it needs.
+inline constexpr int kMinimumNarrowWidth = 344;
+bool NarrowClient(int clientWidth, int clientHeight);
+WindowLayout NarrowLayout(int clientWidth, int clientHeight);
+// The page's layout for its client area: the column where it is narrow,
+// else the window's, never smaller than the window's minimum (the page scrolls).
+WindowLayout LayoutForPage(int clientWidth, int clientHeight);
+
+// The complete layout the window ends its set-up with, for its client area,
+// in the screen class chosen for it or in the class given.
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight);
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass);
+
+}  // namespace partivo

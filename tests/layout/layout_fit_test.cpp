@@ -1,0 +1,210 @@
+// The layout on every common screen, in every screen class that may be
+// chosen there: each control inside the control it is placed in, no two
+// controls of one view overlapping, the pages' designed places kept where
+// they fit.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ClientAreas.h"
+#include "layout/Layout.h"
+
+namespace partivo {
+namespace {
+
+std::string Describe(const Box& b) {
+    std::ostringstream out;
+    out << '(' << b.left << ',' << b.top << ' ' << b.width << 'x' << b.height << ')';
+    return out.str();
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.Bottom() &&
+           b.top < a.Bottom();
+}
+
+bool Contains(const Box& outer, const Box& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width && inner.Bottom() <= outer.Bottom();
+}
+
+// Everything wrong with a layout's geometry, one line a fault.
+std::vector<std::string> Faults(const WindowLayout& l) {
+    std::vector<std::string> faults;
+    std::map<std::string_view, const Placement*> byName;
+    for (const Placement& p : Placements()) byName[p.name] = &p;
+    const auto size = [&](std::string_view parent) {
+        if (parent.empty()) return Box{0, 0, l.clientWidth, l.clientHeight};
+        const Box& b = l.*byName.at(parent)->box;
+        return Box{0, 0, b.width, b.height};
+    };
+    for (const Placement& p : Placements()) {
+        // The description's fold is the page's narrow column's only.
+        if (p.box == &WindowLayout::OpisGumb && !l.narrow) continue;
+        const Box& b = l.*p.box;
+        if (b.width <= 0 || b.height <= 0)
+            faults.push_back(std::string(p.name) + " is empty " + Describe(b));
+        if (!Contains(size(p.parent), b)) {
+            faults.push_back(
+                std::string(p.name) + " " + Describe(b) + " outside " +
+                (p.parent.empty() ? std::string("the client area") : std::string(p.parent)) + " " +
+                Describe(size(p.parent)));
+        }
+    }
+    // Controls shown together in one parent: neither may cover the other,
+    // except a frame round what lies wholly inside it.
+    const auto& all = Placements();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const Placement& a = all[i];
+            const Placement& c = all[j];
+            if (a.parent != c.parent || a.page != c.page) continue;
+            if (a.chapter != 0 && c.chapter != 0 && a.chapter != c.chapter) continue;
+            const Box& ba = l.*a.box;
+            const Box& bc = l.*c.box;
+            if (!Overlap(ba, bc)) continue;
+            if (a.give == Give::Frame && Contains(ba, bc)) continue;
+            if (c.give == Give::Frame && Contains(bc, ba)) continue;
+            faults.push_back(std::string(a.name) + " " + Describe(ba) + " overlaps " +
+                             std::string(c.name) + " " + Describe(bc));
+        }
+    }
+    return faults;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += "\n  " + line;
+    return out;
+}
+
+using test::Client;
+using test::Screen;
+
+class EveryScreen : public ::testing::TestWithParam<Client> {};
+
+// The chosen class and every smaller one: the smaller classes' fonts are
+// smaller and their pages more compact, so where a class fits they do too.
+TEST_P(EveryScreen, EveryControlInsideItsParentAndNoneOverlapping) {
+    const Client& c = GetParam();
+    const int chosen = ScreenClassForClient(c.width, c.height);
+    for (int screenClass = chosen; screenClass <= 2; ++screenClass) {
+        const WindowLayout l = LayoutForScreen(c.width, c.height, screenClass);
+        SCOPED_TRACE("screen class " + std::to_string(screenClass));
+        EXPECT_TRUE(l.pagesFit);
+        const std::vector<std::string> faults = Faults(l);
+        EXPECT_TRUE(faults.empty())
+            << "client " << c.width << "x" << c.height << ":" << Join(faults);
+    }
+}
+
+// The width gives the class as it always did (wider than 800: 0, wider than
+// 640: 1); a class is given up only where its pages do not fit.
+TEST_P(EveryScreen, ClassByWidthUnlessItsPagesDoNotFit) {
+    const Client& c = GetParam();
+    const int chosen = ScreenClassForClient(c.width, c.height);
+    const int byWidth = ScreenClassFor(c.width);
+    EXPECT_GE(chosen, byWidth);
+    for (int larger = byWidth; larger < chosen; ++larger) {
+        EXPECT_FALSE(LayoutForScreen(c.width, c.height, larger).pagesFit)
+            << "class " << larger << " was given up";
+    }
+    const WindowLayout l = LayoutForScreen(c.width, c.height);
+    EXPECT_EQ(l.screenClass, chosen);
+    EXPECT_EQ(l.smallScreen, chosen != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(test::ClientAreas()),
+                         [](const auto& info) { return info.param.name; });
+
+// The classes the common screens get, framed under a window manager with a
+// taskbar: the netbook's 1024 x 600 is too low for the large class's pages.
+TEST(ScreenClassForClient, CommonScreensUnderAWindowManager) {
+    const auto framed = [](int w, int h) {
+        const ClientSize c = FitClientArea(w, h - 30, 2, 21);
+        return ScreenClassForClient(c.width, c.height);
+    };
+    EXPECT_EQ(framed(640, 480), 2);
+    EXPECT_EQ(framed(800, 600), 1);
+    EXPECT_EQ(framed(1024, 600), 1);
+    EXPECT_EQ(framed(1024, 768), 0);
+    EXPECT_EQ(framed(1366, 768), 0);
+    EXPECT_EQ(framed(1920, 1080), 0);
+    // A window 800 pixels wide inside its frame gets the medium class even on
+    // a wider screen.
+    EXPECT_EQ(ScreenClassForClient(800, 1000), 1);
+    EXPECT_EQ(ScreenClassForClient(801, 1000), 0);
+}
+
+// Where the designed places fit, they are kept: the pages of the reference
+// sizes come out as the rearrangement for their class made them (a label
+// may only end sooner, above or left of the control next to it).
+TEST(FitInstructionPages, KeepsDesignedPlacesWhereTheyFit) {
+    for (const Screen s : {Screen{"640x480", 640, 480}, Screen{"800x600", 800, 600},
+                           Screen{"1366x768", 1366, 768}, Screen{"1920x1080", 1920, 1080}}) {
+        SCOPED_TRACE(s.name);
+        const WindowLayout fitted = LayoutForScreen(s.width, s.height);
+        ASSERT_EQ(fitted.screenClass, ScreenClassFor(s.width));
+        WindowLayout arranged = DesignLayout();
+        arranged.NalogaNotebook = fitted.NalogaNotebook;
+        ArrangeInstructionPages(arranged, fitted.screenClass);
+        for (const Placement& p : Placements()) {
+            if (p.page < 0) continue;
+            const Box& f = fitted.*p.box;
+            const Box& a = arranged.*p.box;
+            EXPECT_EQ(f.left, a.left) << p.name;
+            EXPECT_EQ(f.top, a.top) << p.name;
+            const bool label = p.give == Give::Label || p.give == Give::PageText;
+            if (label) {
+                EXPECT_LE(f.width, a.width) << p.name;
+                EXPECT_LE(f.height, a.height) << p.name;
+            } else {
+                EXPECT_EQ(f.width, a.width) << p.name;
+                EXPECT_EQ(f.height, a.height) << p.name;
+            }
+        }
+    }
+}
+
+// On a page too low for its class, the room between the controls shrinks and
+// the controls keep their sizes and their order.
+TEST(FitInstructionPages, SqueezesTheRoomBetweenControlsNotTheControls) {
+    const WindowLayout tall = LayoutForScreen(1024, 768, 0);
+    const WindowLayout low = LayoutForScreen(1024, 640, 0);
+    ASSERT_LT(low.NalogaNotebook.height, tall.NalogaNotebook.height);
+    ASSERT_TRUE(low.pagesFit);
+    // Chapter 6's page: its text, the temperature frame, the barrier button.
+    for (Box WindowLayout::*box : {&WindowLayout::BevelS6B1, &WindowLayout::DifuzijaStenaGumb}) {
+        EXPECT_EQ((low.*box).width, (tall.*box).width);
+        EXPECT_EQ((low.*box).height, (tall.*box).height);
+    }
+    EXPECT_LT(low.DifuzijaStenaGumb.top, tall.DifuzijaStenaGumb.top);
+    EXPECT_LE(low.DifuzijaStenaGumb.Bottom(), low.NalogaNotebook.height);
+    EXPECT_GE(low.DifuzijaStenaGumb.top - low.BevelS6B1.Bottom(), kMinimumGap);
+    EXPECT_GE(low.BevelS6B1.top - low.LabelS6L1.Bottom(), kMinimumGap);
+    // The frame keeps its label and spin button where they were inside it.
+    EXPECT_EQ(low.LabelS6L2.top - low.BevelS6B1.top, tall.LabelS6L2.top - tall.BevelS6B1.top);
+    EXPECT_EQ(low.DifuzijaTemSpin.top - low.BevelS6B1.top,
+              tall.DifuzijaTemSpin.top - tall.BevelS6B1.top);
+}
+
+// The large class's 500-pixel controls narrow to a page narrower than
+// themselves, the volume bar keeping its left edge, the buttons centred.
+TEST(FitInstructionPages, WideControlsNarrowToThePage) {
+    const WindowLayout l = LayoutForScreen(900, 900, 0);
+    const int w = l.NalogaNotebook.width;
+    ASSERT_LT(w, 512);
+    EXPECT_EQ(l.TlakVolumenSB.left, 12);
+    EXPECT_EQ(l.TlakVolumenSB.width, w - 24);
+    EXPECT_EQ(l.DifuzijaStenaGumb.width, w - 2 * kMinimumGap);
+    EXPECT_EQ(l.DifuzijaStenaGumb.left, kMinimumGap);
+    EXPECT_EQ(l.NazajGumbKS.left, (w - l.NazajGumbKS.width) / 2);
+    EXPECT_LE(l.NazajGumbKS.left + l.NazajGumbKS.width, w);
+}
+
+}  // namespace
+}  // namespace partivo
