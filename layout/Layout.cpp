@@ -111,7 +111,8 @@ void AlignPanels(WindowLayout& l) {
             const bool square = row.caption.empty() && row.kind != ControlKind::List;
             // "Description" is the longer word.
             const int w = row.box == &WindowLayout::OpisGumb ? buttonWidth * 3 / 2
-                          : row.kind == ControlKind::List    ? 2 * height + 2
+                          // A narrow column's header is short of room.
+                          : row.kind == ControlKind::List    ? (l.narrow ? height + 10 : 2 * height + 2)
                           : square                           ? height
                                                              : buttonWidth;
             l.*row.box = B(right - w, 2, w, height);

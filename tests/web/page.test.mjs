@@ -1382,7 +1382,8 @@ describe('time in a lesson', () => {
     assert.equal(s.paused, true);
     assert.equal(s.timers, false, 'the clock still runs while paused');
     assert.equal(await page.getAttribute('#PavzaGumb', 'aria-label'), 'Play');
-    assert.match(await page.textContent('#PrikazOpis'), /^Paused\./);
+    // Said a moment later: a burst of clicks on one view is said once.
+    await page.waitForFunction(() => /^Paused\./.test(document.getElementById('PrikazOpis').textContent));
     const still = await displayPixels(page);
     assert.equal(await page.evaluate(() => globalThis.partivo.tick(20)), 0);
     assert.equal(await displayPixels(page), still);
