@@ -106,6 +106,9 @@ public:
     void PrikazImageMouseMove(int x, int y);
     void GrafGumbClick();
     void PocistiGumbClick();
+    void VrednostiGumbClick();
+    void SnemajGumbClick();
+    void ShraniGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
@@ -146,6 +149,9 @@ public:
     TPanel* NavodiloLabelP;
     QPushButton* GrafGumb;     // "Graph", in the instruction header
     QPushButton* PocistiGumb;  // "Clear", beside it in chapter 5
+    QPushButton* VrednostiGumb;  // "Values", in the title bar in chapters 3 to 7
+    QPushButton* SnemajGumb;     // "Record", "Stop" while it records
+    QPushButton* ShraniGumb;     // "Save data..."
     QStackedWidget* NalogaNotebook;
     TImageView* GrafImage;  // on the instruction page or in the description panel
 
@@ -226,6 +232,8 @@ protected:
     void DisplayChanged();
     // The graph's buttons and image as the chapter and the "Graph" button say.
     void ShowGraph();
+    // The readings' buttons as the chapter, Values and the recording say.
+    void ShowReadingsButtons();
     // Draws what changed of a shown graph.
     void UpdateGraph();
     // Asks, once the timers due now have all stepped, for the repaint of

@@ -65,6 +65,9 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
         case Qt::Key_G:
             press.key = Key::G;
             break;
+        case Qt::Key_V:
+            press.key = Key::V;
+            break;
         default:
             break;
     }

@@ -30,6 +30,7 @@ enum class Key {
     B,  // the barrier
     D,  // the 3D look
     G,  // the graph
+    V,  // the gauges' numbers
 };
 
 struct KeyPress {
@@ -63,6 +64,7 @@ enum class KeyAction {
     Choose,   // a molecule (chapter 2) or a lattice (chapter 8): `choice`
     Turn,     // the model on show, as a drag of (`dragX`, `dragY`) pixels
     Graph,    // the "Graph" button: the experiment's graph shown or hidden
+    Values,   // the "Values" button: the gauges' numbers shown or hidden
 };
 
 struct KeyCommand {

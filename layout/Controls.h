@@ -75,6 +75,9 @@ enum class ControlAction {
     Exit,           // the exit question
     ExitConfirmed,  // its "Yes"
     Description,    // the page's fold of the description on a narrow screen
+    Values,         // the gauges' numbers shown or hidden
+    Record,         // recording the readings started or stopped
+    SaveData,       // the recorded readings saved as a spreadsheet file
 };
 // The action's name for a front end that is not C++ ("forward", "chapterItem" ...).
 std::string_view ActionName(ControlAction action);

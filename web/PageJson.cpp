@@ -81,6 +81,8 @@ Key KeyOfName(std::string_view name) {
         {"D", Key::D},
         {"g", Key::G},
         {"G", Key::G},
+        {"v", Key::V},
+        {"V", Key::V},
     };
     for (const auto& [keyName, key] : kKeys) {
         if (keyName == name) return key;
@@ -138,6 +140,7 @@ std::string GraphJson(const GraphView& v, const std::string& description) {
         .Field("button", v.button)
         .Field("pressed", v.pressed)
         .Field("clear", v.clear)
+        .Field("readings", v.readings)
         .Field("shown", v.shown)
         .Field("host", v.place.host == GraphHost::Description ? "description" : "page")
         .Field("page", v.page)
