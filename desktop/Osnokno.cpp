@@ -854,7 +854,8 @@ void TGlavnoOkno::ShowReadingsButtons() {
     SnemajGumb->setText(
         Translated(world_->Recording.Recording() ? record.otherCaption : record.caption));
     ShraniGumb->setVisible(experiment);
-    ShraniGumb->setEnabled(world_->Recording.Rows() > 0);
+    // A finished recording: not while it goes on, nor with nothing recorded.
+    ShraniGumb->setEnabled(!world_->Recording.Recording() && world_->Recording.Rows() > 0);
 }
 
 void TGlavnoOkno::VrednostiGumbClick() {

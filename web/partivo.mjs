@@ -580,6 +580,24 @@ function showSubstance(k) {
   $('SnoviDialog').showModal();
 }
 
+// "Save data...": the recorded readings as a CSV download, named after the chapter.
+function saveData() {
+  const reply = core._pv_csv();
+  const csv = reply === 0 ? '' : core.UTF8ToString(reply);
+  if (!csv) return;
+  // UTF8ToString drops nothing: the byte-order mark comes back as U+FEFF,
+  // which the Blob writes again as UTF-8.
+  const url = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = `partivo-chapter${state.chapter}.csv`;
+  a.hidden = true;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
 // The exit question stops the clock while it is asked.
 function askExit() {
   clockPaused = true;
@@ -603,6 +621,7 @@ function wireControl(element, { action, arg }) {
         if (!descriptionFolded) $('OpisPanel').scrollIntoView({ block: 'nearest' });
       });
       break;
+    case Act.saveData: on('click', saveData); break;
     case Act.exit: on('click', askExit); break;
     case Act.exitConfirmed:
       on('click', () => {

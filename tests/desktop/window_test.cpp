@@ -881,6 +881,7 @@ TEST_F(Window, RecordThenSaveDataWritesTheReadings) {
     Click(record);
     EXPECT_EQ(record->text(), "Stop");
     EXPECT_TRUE(record->isChecked());
+    EXPECT_FALSE(save->isEnabled());  // not while it records
     for (int i = 0; i < 95; ++i) window_->Timer1Timer();
     Click(record);
     EXPECT_EQ(record->text(), "Record");
