@@ -348,14 +348,14 @@ constexpr ControlRow kRows[] = {
     // instruction header and the title bar have no room left for them. Shown
     // only in the experiments (chapters 3 to 7).
     {PARTIVO_ROW(VrednostiGumb), .parent = "OpisPanel", .kind = Toggle,
-     .at = Same(B(5, 350, 62, 25)), .font = fonts::kOwnLabel, .caption = "Values",
+     .at = Same(B(5, 350, 66, 25)), .font = fonts::kOwnLabel, .caption = "Values",
      .tip = "Show or hide the gauges' numbers", .keys = KeyAction::Values,
      .captionWhere = "Chapters 3 to 7: button under the description that shows the gauges' readings in numbers",
      .room = Room::Button, .note = "Short: the button is narrow.",
      .tipWhere = "Chapters 3 to 7: tooltip of the Values button, before its key",
      .tabStop = true, .action = ControlAction::Values},
     {PARTIVO_ROW(SnemajGumb), .parent = "OpisPanel", .kind = Toggle,
-     .at = Same(B(71, 350, 62, 25)), .font = fonts::kOwnLabel, .caption = "Record",
+     .at = Same(B(75, 350, 66, 25)), .font = fonts::kOwnLabel, .caption = "Record",
      .tip = "Record the readings for a spreadsheet",
      .captionWhere = "Chapters 3 to 7: button under the description that starts recording "
                      "the readings; while it records it says \"Stop\"",
@@ -364,7 +364,7 @@ constexpr ControlRow kRows[] = {
      .otherCaption = "Stop", .otherWhere = "Chapters 3 to 7: the Record button while it records",
      .tabStop = true, .action = ControlAction::Record},
     {PARTIVO_ROW(ShraniGumb), .parent = "OpisPanel", .kind = Button,
-     .at = Same(B(137, 350, 84, 25)), .font = fonts::kOwnLabel,
+     .at = Same(B(145, 350, 84, 25)), .font = fonts::kOwnLabel,
      .caption = "Save data\u2026",
      .tip = "Save the recorded readings as a CSV file",
      .captionWhere =

@@ -167,11 +167,11 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
     return pv_state();
 }
 
-// The recorded readings as a CSV file for a spreadsheet (a byte-order mark
-// first), for "Save data...": the page offers it as a download.
+// The recorded readings as CSV, for "Save data...": the page offers it as a
+// download (and writes the byte-order mark itself: decoding the text drops it).
 EMSCRIPTEN_KEEPALIVE const char* pv_csv() {
     WebWindow& w = Window();
-    return Answer(w.Started() ? w.GetWorld().Recording.Csv(true) : std::string());
+    return Answer(w.Started() ? w.GetWorld().Recording.Csv() : std::string());
 }
 
 // The main window's controls, for the page to make its elements from (ElementsJson).

@@ -585,9 +585,8 @@ function saveData() {
   const reply = core._pv_csv();
   const csv = reply === 0 ? '' : core.UTF8ToString(reply);
   if (!csv) return;
-  // UTF8ToString drops nothing: the byte-order mark comes back as U+FEFF,
-  // which the Blob writes again as UTF-8.
-  const url = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+  // The byte-order mark first, so that a spreadsheet reads the file as UTF-8.
+  const url = URL.createObjectURL(new Blob(['\uFEFF', csv], { type: 'text/csv;charset=utf-8' }));
   const a = document.createElement('a');
   a.href = url;
   a.download = `partivo-chapter${state.chapter}.csv`;
