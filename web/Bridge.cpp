@@ -180,9 +180,12 @@ EMSCRIPTEN_KEEPALIVE const char* pv_controls() { return Answer(ElementsJson()); 
 // The numbers of pv_act and pv_pixels by name: {"actions","pictures"}.
 EMSCRIPTEN_KEEPALIVE const char* pv_numbers() { return Answer(NumbersJson()); }
 
-// The gravity field's text as it stands.
-EMSCRIPTEN_KEEPALIVE void pv_gravity(const char* text) {
-    if (Window().Started()) Window().GetWorld().GravityText(text);
+// The gravity field's text as it stands; returns the gravity the model now
+// uses, for the field to show (-1 before the start).
+EMSCRIPTEN_KEEPALIVE int pv_gravity(const char* text) {
+    if (!Window().Started()) return -1;
+    Window().GetWorld().GravityText(text);
+    return GravityFromText(text);
 }
 
 // Steps of the chapter's experiment; returns how many were made.

@@ -34,6 +34,7 @@
 #include "text/WindowTexts.h"
 #include "app/World.h"
 #include "simulation/Controls.h"
+#include "simulation/TekocinaSistem.h"
 #include "web/PageJson.h"
 
 namespace partivo {
@@ -389,8 +390,10 @@ class WebWindow : private ChapterScreen {
             .Field("wallCount", e.WallCount)
             .Field("piston", e.Walls[kRightWall].X1)
             .Field("meanY", meanY)
-            .Field("maxY", maxY)
-            .EndObject();
+            .Field("maxY", maxY);
+        // The gravity the liquid's model uses, which its field shows.
+        if (const auto* liquid = dynamic_cast<const TTekocinaSistem*>(&e)) j.Field("gravity", liquid->Gravity);
+        j.EndObject();
     }
 
     const Image& ImageOf(Picture picture) const {

@@ -8,6 +8,12 @@ const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
 const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 
 const $ = (id) => document.getElementById(id);
+const TURN_KEYS_LINE = 8;  // the About box's line of the keys that turn the model
+
+// How far the data is unpacked, on the splash's bar (0 to 1).
+function loaded(share) {
+  Object.assign($('Nalaganje'), { max: 1, value: share });
+}
 
 // The core's wasm and the pictures, fonts and texts it reads, from the
 // archive web/pack_data.py packs: name -> bytes.
@@ -15,11 +21,13 @@ async function unpack(base64) {
   const binary = atob(base64);
   const packed = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i += 1) packed[i] = binary.charCodeAt(i);
+  loaded(0.2);
   // The browser's own gzip reader where it has one; web/inflate.js elsewhere.
   const archive = globalThis.DecompressionStream
     ? new Uint8Array(await new Response(new Blob([packed]).stream()
       .pipeThrough(new DecompressionStream('gzip'))).arrayBuffer())
     : globalThis.partivoGunzip(packed);
+  loaded(0.5);
   const view = new DataView(archive.buffer);
   const utf8 = new TextDecoder();
   const files = new Map();
@@ -39,6 +47,7 @@ const files = await unpack(globalThis.partivoData);
 delete globalThis.partivoData;
 const core = await globalThis.createPartivo({ wasmBinary: files.get('partivo-core.wasm') });
 files.delete('partivo-core.wasm');
+loaded(0.75);
 for (const [name, bytes] of files) {
   core.FS.mkdirTree(name.slice(0, name.lastIndexOf('/')));
   core.FS.writeFile(name, bytes);
@@ -77,7 +86,8 @@ function makeElement(row, gravity) {
     case 'display':
       e.tabIndex = 0;
       e.setAttribute('role', 'img');
-      e.setAttribute('aria-describedby', 'PrikazOpis');
+      // What it shows, then the About box's line on the keys that turn a model.
+      e.setAttribute('aria-describedby', `PrikazOpis LabelKeys${TURN_KEYS_LINE} LabelKeysWhat${TURN_KEYS_LINE}`);
       break;
     case 'picture': e.setAttribute('role', 'img'); break;
     case 'text': e.readOnly = true; break;
@@ -213,6 +223,11 @@ function applyTexts(next) {
     for (const [code, name] of texts.languages) languages.add(new Option(name, code));
   }
   languages.value = texts.language;
+  sayVolume();
+  // The stepper's buttons: the field's name and their sign.
+  for (const button of document.querySelectorAll('#GlavnoOkno .stepper')) {
+    button.setAttribute('aria-label', `${controlOf(Act.gravity).getAttribute('aria-label') ?? ''} ${button.dataset.sign}`.trim());
+  }
 }
 
 // ?lang=xx first, else the browser's languages; the core picks the first it speaks.
@@ -296,6 +311,8 @@ function applyState(next) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
   applyControls();
+  rovingFocus();
+  if (controlOf(Act.gravity).checkVisibility()) placeStepper();
   $('SekvencaCombo').selectedIndex = state.comboIndex;
   if ($('OpisMemo').value !== state.description) {
     $('OpisMemo').value = state.description;
@@ -567,6 +584,97 @@ function keyDown(e) {
   e.preventDefault();
 }
 
+// The gravity field shows the value the model uses: a whole number in its
+// range (3.7 is 4, 1e9 the maximum). A field that does not hold a number yet
+// ("3." on the way to 3.7, "-") waits until the pupil leaves it.
+function setGravity(field, committed) {
+  if (field.value === '' && !committed) return;
+  const number = Number(field.value || 0);
+  const wanted = Number.isFinite(number)
+    ? Math.min(Math.max(Math.round(number), Number(field.min)), Number(field.max)) : Number(field.min);
+  const used = core.ccall('pv_gravity', 'number', ['string'], [String(wanted)]);
+  if (used >= 0 && field.value !== String(used)) field.value = String(used);
+}
+
+// The gravity field's stepper: a finger cannot easily type on a tablet.
+function addStepper(field) {
+  for (const [sign, by] of [['\u2212', -1], ['+', 1]]) {
+    const button = Object.assign(document.createElement('button'), { type: 'button', textContent: sign, hidden: true });
+    button.className = `stepper ${by < 0 ? 'less' : 'more'}`;
+    button.setAttribute('aria-controls', field.id);
+    button.dataset.sign = sign;
+    button.addEventListener('click', () => {
+      field.value = String(Number(field.value || 0) + by);
+      setGravity(field, true);
+    });
+    field.parentElement.append(button);
+  }
+}
+
+// On a coarse pointer the stepper lies above the field's frame, at its
+// right; where the page has no room for it there the field's own arrows stay.
+const coarse = matchMedia('(pointer: coarse)');
+const STEPPER_PX = 44;
+const STEPPER_GAP = 6;
+function placeStepper() {
+  const field = controlOf(Act.gravity);
+  const page = field.parentElement;
+  const buttons = [...page.querySelectorAll('.stepper')];
+  const boxOf = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
+  const inside = ([l, t, w, h], [x, y]) => x >= l && x < l + w && y >= t && y < t + h;
+  const [fl, ft, fw, fh] = boxOf(field);
+  const frame = [...page.children].find((e) => e.classList.contains('bevel') && e.checkVisibility() &&
+    inside(boxOf(e), [fl + fw / 2, ft + fh / 2]));
+  const [left, top, width] = frame ? boxOf(frame) : boxOf(field);
+  const boxes = [1, 0].map((k) => [left + width - (k + 1) * STEPPER_PX - k * STEPPER_GAP,
+    top - STEPPER_GAP - STEPPER_PX, STEPPER_PX, STEPPER_PX]);
+  const overlaps = ([l, t, w, h], [x, y, bw, bh]) => l < x + bw && x < l + w && t < y + bh && y < t + h;
+  // A label's box is as tall as the layout allows; its text is what takes room.
+  const origin = page.getBoundingClientRect();
+  const taken = (e) => {
+    if (!e.classList.contains('label')) return boxOf(e);
+    const range = document.createRange();
+    range.selectNodeContents(e);
+    const r = range.getBoundingClientRect();
+    return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+  };
+  const others = [...page.children].filter((e) => !buttons.includes(e) && e.checkVisibility()).map(taken);
+  const fits = boxes.every((b) => b[0] >= 0 && b[1] >= 0 && others.every((o) => !overlaps(b, o)));
+  buttons.forEach((button, i) => {
+    button.hidden = !coarse.matches || !fits;
+    place(button, boxes[i]);
+  });
+}
+
+// A radio group as the desktop's: one stop of Tab, the arrows choose
+// (the choice follows the focus), the chosen one takes the focus back.
+function rovingFocus() {
+  for (const group of document.querySelectorAll('#GlavnoOkno [role="radiogroup"]')) {
+    const radios = [...group.querySelectorAll('[role="radio"]')];
+    const stop = radios.find((r) => r.getAttribute('aria-checked') === 'true' && shown(r)) ?? radios.find(shown);
+    for (const radio of radios) radio.tabIndex = radio === stop ? 0 : -1;
+  }
+}
+const RADIO_STEPS = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+function radioKey(e) {
+  const from = e.target.closest('[role="radio"]');
+  const by = RADIO_STEPS[e.key];
+  if (!from || !by || e.altKey || e.ctrlKey || e.metaKey) return;
+  const radios = [...e.currentTarget.querySelectorAll('[role="radio"]')].filter(shown);
+  const next = radios[(radios.indexOf(from) + by + radios.length) % radios.length];
+  e.preventDefault();
+  if (!next || next === from) return;
+  next.focus();
+  next.click();
+}
+
+// The volume in words: its share of the vessel, after the slider's name.
+function sayVolume() {
+  const volume = controlOf(Act.volume);
+  const share = Math.round(100 * Number(volume.value) / Number(volume.max));
+  volume.setAttribute('aria-valuetext', `${volume.getAttribute('aria-label') ?? ''} ${share} %`.trim());
+}
+
 // Chapter 1's classes open the substance dialog.
 function showSubstance(k) {
   const content = json('pv_substance', k);
@@ -610,8 +718,16 @@ function wireControl(element, { action, arg }) {
   switch (action) {
     case Act.chapterItem: on('change', () => act(action, element.selectedIndex)); break;
     case Act.look: on('click', () => act(action, state.look3d ? 0 : 1)); break;
-    case Act.volume: on('input', () => act(action, Number(element.value))); break;
-    case Act.gravity: on('input', () => core.ccall('pv_gravity', null, ['string'], [element.value])); break;
+    case Act.volume:
+      on('input', () => {
+        act(action, Number(element.value));
+        sayVolume();
+      });
+      break;
+    case Act.gravity:
+      on('input', () => setGravity(element, false));
+      on('change', () => setGravity(element, true));
+      break;
     case Act.substance: on('click', () => showSubstance(arg)); break;
     case Act.about: on('click', () => $('OProgramuDialog').showModal()); break;
     case Act.description:
@@ -651,6 +767,10 @@ function wire() {
   }
   const volume = controlOf(Act.volume);
   volume.value = volume.max;  // the set-up's jump to the maximum moves no piston
+  for (const group of document.querySelectorAll('#GlavnoOkno [role="radiogroup"]')) {
+    group.addEventListener('keydown', radioKey);
+  }
+  addStepper(controlOf(Act.gravity));
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
   const display = $('PrikazImage');
@@ -710,7 +830,9 @@ function watchPixelRatio() {
   }, { once: true });
 }
 
+loaded(0.85);
 await loadFonts();
+loaded(0.95);
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
 core._pv_start(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
 buildWindow();

@@ -1152,3 +1152,128 @@ describe('the keyboard and a screen reader, further', () => {
     await context.close();
   });
 });
+
+describe('the gravity field, the choices, the volume in words', () => {
+  test('the gravity field shows the gravity the model uses, and its stepper moves it', async () => {
+    const { page, context, errors } = await open('http', { viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true });
+    await chooseChapter(page, 7);
+    const gravity = async () => (await state(page)).experiment.gravity;
+    // Typed, then left: [typed, shown and used].
+    const cases = [['99', 10], ['3.7', 4], ['1e9', 10], ['-5', 0], ['7', 7], ['', 0], ['3', 3]];
+    for (const [typed, used] of cases) {
+      await page.fill('#GravitacijaSpin', typed);
+      await page.locator('#GravitacijaSpin').blur();
+      assert.equal(await page.inputValue('#GravitacijaSpin'), String(used), `typed ${typed}`);
+      assert.equal(await gravity(), used, `typed ${typed}`);
+    }
+    // A finger's stepper, large enough to hit, stops at the ends.
+    const more = page.locator('#GravitacijaSpin ~ .stepper.more');
+    const box = await more.boundingBox();
+    assert.ok(box.width >= 44 && box.height >= 44, `stepper ${box.width}x${box.height}`);
+    await more.tap();
+    assert.equal(await gravity(), 4);
+    for (let i = 0; i < 8; i += 1) await more.tap();
+    assert.equal(await gravity(), 10);
+    assert.equal(await page.inputValue('#GravitacijaSpin'), '10');
+    await page.locator('#GravitacijaSpin ~ .stepper.less').tap();
+    assert.equal(await gravity(), 9);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('arrows move through a radio group, one Tab stop; the volume says its share; the display its keys', async () => {
+    const { page, context, errors } = await open('http');
+    await chooseChapter(page, 2);
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const radios = page.locator('[role="radiogroup"]:visible [role="radio"]');
+    const ids = await radios.evaluateAll((all) => all.map((r) => r.id));
+    assert.ok(ids.length >= 3, `${ids.length} molecule buttons`);
+    assert.deepEqual(await radios.evaluateAll((all) => all.map((r) => r.tabIndex)), ids.map((_, i) => (i === 0 ? 0 : -1)));
+    await page.focus(`#${ids[0]}`);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), ids[1]);
+    assert.equal((await state(page)).molecule, 2);
+    await page.keyboard.press('ArrowDown');
+    assert.equal((await state(page)).molecule, 3);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');  // from the first to the last
+    assert.equal(await focused(), ids.at(-1));
+    assert.equal((await state(page)).molecule, ids.length);
+    assert.equal(await page.getAttribute(`#${ids.at(-1)}`, 'tabindex'), '0');
+    // The volume in words: its name and its share of the vessel.
+    await chooseChapter(page, 5);
+    await page.focus('#TlakVolumenSB');
+    await page.keyboard.press('ArrowLeft');
+    const volume = await page.evaluate(() => {
+      const v = document.getElementById('TlakVolumenSB');
+      return { text: v.getAttribute('aria-valuetext'), name: v.getAttribute('aria-label'), share: Math.round(100 * v.value / v.max) };
+    });
+    assert.equal(volume.text, `${volume.name} ${volume.share} %`);
+    assert.ok(volume.share < 100);
+    // The display's description ends with the keys that turn its model.
+    const hint = await page.evaluate(() => document.getElementById('PrikazImage').getAttribute('aria-describedby')
+      .split(' ').slice(1).map((id) => document.getElementById(id).textContent).join(' '));
+    assert.match(hint, /Turn the model/);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('loading', () => {
+  const cases = [['', 'en-GB', 'Loading'], ['', 'de-AT', 'Wird geladen'], ['?lang=fr', 'de', 'Chargement'],
+    ['', 'xx', 'Loading'], ['?lang=sl', 'en', 'Nalaganje'], ['', 'es-ES', 'Cargando']];
+  for (const [query, locale, word] of cases) {
+    test(`a bar while the data unpacks, saying "${word}" (${query || locale})`, async () => {
+      const context = await browser.newContext({ locale });
+      const page = await context.newPage();
+      // The data held back: the splash as it stands before the core runs.
+      let release;
+      const held = new Promise((done) => { release = done; });
+      await page.route('**/partivo-data.js', async (route) => { await held; await route.continue(); });
+      await page.goto(`${origins.http()}${query}`, { waitUntil: 'commit' });
+      await page.waitForSelector('#Nalaganje');
+      await page.waitForFunction((w) => document.getElementById('NalaganjeNapis').textContent === w, word);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), (query.split('=')[1] ?? locale).slice(0, 2) === 'xx' ? 'en' : (query.split('=')[1] ?? locale).slice(0, 2));
+      assert.equal(await page.locator('#Nalaganje').getAttribute('aria-valuenow'), null);
+      release();
+      await page.waitForFunction(() => globalThis.partivo !== undefined);
+      assert.equal(await page.evaluate(() => document.getElementById('Nalaganje').value), 0.95);
+      assert.equal(await page.locator('#PrvaStran').isVisible(), false);
+      await context.close();
+    });
+  }
+});
+
+describe('axe-core', () => {
+  test('no serious or critical violation on any chapter, its sub-views or dialogs', async () => {
+    const { page, context, errors } = await open('http');
+    await page.addScriptTag({ path: path.join(here, 'node_modules/axe-core/axe.min.js') });
+    const serious = async (where) => {
+      const found = await page.evaluate(async () => (await globalThis.axe.run(document))
+        .violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      return found.map((v) => `${where}: ${v}`);
+    };
+    const found = [];
+    for (const chapter of [1, 2, 3, 4, 5, 6, 7, 8, 9]) {
+      await chooseChapter(page, chapter);
+      found.push(...await serious(`chapter ${chapter}`));
+    }
+    await chooseChapter(page, 8);
+    await page.click('#EKMGumb');
+    found.push(...await serious('the lattice'));
+    await chooseChapter(page, 5);
+    await page.click('#GrafGumb');
+    found.push(...await serious('the graph'));
+    await page.click('#OProgramuGumb');
+    found.push(...await serious('About'));
+    await page.click('#OKButton');
+    await chooseChapter(page, 1);
+    await page.click('#TrdnineGumb');
+    found.push(...await serious('a substance'));
+    assert.deepEqual(found, []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
