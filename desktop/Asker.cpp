@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,5 +35,10 @@ void TDesktopAsker::RunModal(QDialog* dialog) { dialog->exec(); }
 
 // A failure to open the address is silent.
 void TDesktopAsker::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+QString TDesktopAsker::AskSaveFile(QWidget* parent, const QString& title,
+                                   const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
 
 }  // namespace partivo

@@ -23,6 +23,10 @@ public:
     virtual void RunModal(QDialog* dialog) = 0;
     // Hands an address to the desktop (web browser, mail program).
     virtual void OpenUrl(const QUrl& url) = 0;
+    // Asks where to save a file; `suggested` is the name offered. Empty when
+    // the user cancels.
+    virtual QString AskSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filter) = 0;
 };
 
 // "Do you want to exit?" with Yes and No, Yes the default, in the current language.
@@ -35,6 +39,8 @@ public:
     void ShowError(QWidget* parent, const QString& message) override;
     void RunModal(QDialog* dialog) override;
     void OpenUrl(const QUrl& url) override;
+    QString AskSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                        const QString& filter) override;
 };
 
 }  // namespace partivo

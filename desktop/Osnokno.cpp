@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -16,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "base/Globali.h"
@@ -316,6 +318,23 @@ void TGlavnoOkno::BuildControls() {
         OpisMemo->setPalette(palette);
     }
     PARTIVO_PLACE(OpisMemo);
+    // The readings' buttons under the description's text.
+    for (auto [field, toggle, name, box, handler] :
+         {std::tuple{&TGlavnoOkno::VrednostiGumb, true, "VrednostiGumb", &WindowLayout::VrednostiGumb,
+                     &TGlavnoOkno::VrednostiGumbClick},
+          std::tuple{&TGlavnoOkno::SnemajGumb, true, "SnemajGumb", &WindowLayout::SnemajGumb,
+                     &TGlavnoOkno::SnemajGumbClick},
+          std::tuple{&TGlavnoOkno::ShraniGumb, false, "ShraniGumb", &WindowLayout::ShraniGumb,
+                     &TGlavnoOkno::ShraniGumbClick}}) {
+        auto* button = new QPushButton(OpisPanel);
+        button->setCheckable(toggle);
+        button->hide();
+        ApplyFont(button, *FindControl(name)->font);
+        this->*field = button;
+        Place(button, name, box);
+        connect(button, &QPushButton::clicked, this, handler);
+    }
+
 
     // Display area.
     PrikazPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
@@ -500,6 +519,7 @@ void TGlavnoOkno::ApplyTexts() {
         SetIconFrom(this->*c.field, ToQString(AssetFor(FindControl(c.name)->picture)));
     }
     DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
+    ShowReadingsButtons();  // "Record" or "Stop", which the table's caption just undid
 }
 
 void TGlavnoOkno::ApplyLayout() {
@@ -672,6 +692,7 @@ void TGlavnoOkno::ShowGraph() {
     GrafGumb->setVisible(v.button);
     GrafGumb->setChecked(v.pressed);
     PocistiGumb->setVisible(v.clear);
+    ShowReadingsButtons();
     ApplyBox(OpisMemo, v.place.memo);
     OpisMemo->setVisible(v.place.memo.height > 0);
     if (!v.shown) {
@@ -857,6 +878,52 @@ void TGlavnoOkno::PocistiGumbClick() {
     world_->ClearGraph();
     UpdateGraph();
     RefreshDescription(true);
+}
+
+void TGlavnoOkno::ShowReadingsButtons() {
+    const bool experiment =
+        GraphViewFor(layout_, world_->Chapter(), world_->GraphShown()).readings;
+    VrednostiGumb->setVisible(experiment);
+    VrednostiGumb->setChecked(world_->ValuesShown());
+    SnemajGumb->setVisible(experiment);
+    // Recording goes on in another chapter's experiment only until a chapter shows.
+    SnemajGumb->setChecked(world_->Recording.Recording());
+    const ControlRow& record = *FindControl("SnemajGumb");
+    SnemajGumb->setText(
+        Translated(world_->Recording.Recording() ? record.otherCaption : record.caption));
+    ShraniGumb->setVisible(experiment);
+    // A finished recording: not while it goes on, nor with nothing recorded.
+    ShraniGumb->setEnabled(!world_->Recording.Recording() && world_->Recording.Rows() > 0);
+}
+
+void TGlavnoOkno::VrednostiGumbClick() {
+    world_->ShowValues(!world_->ValuesShown());
+    ShowReadingsButtons();
+    PrikazImage->update();
+    TlakTlakImage->update();
+    RefreshDescription(true);
+}
+
+void TGlavnoOkno::SnemajGumbClick() {
+    world_->ToggleRecording();
+    ShowReadingsButtons();
+}
+
+void TGlavnoOkno::ShraniGumbClick() {
+    if (world_->Recording.Rows() == 0) return;
+    const QString title = Translated(FindControl("ShraniGumb")->caption).remove(QChar(0x2026));
+    const QString suggested =
+        QStringLiteral("partivo-chapter%1.csv").arg(world_->Chapter());
+    const QString file =
+        asker_.AskSaveFile(this, title, suggested, QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty()) return;
+    const std::string csv = world_->Recording.Csv(true);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+        !out.commit()) {
+        asker_.ShowError(this, Translated("Cannot save file %s").replace(QStringLiteral("%s"), file));
+    }
 }
 
 void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }

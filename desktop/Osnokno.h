@@ -117,6 +117,9 @@ public:
     void ZnovaGumbClick();
     void CelZaslonGumbClick();
     void PomocGumbClick();
+    void VrednostiGumbClick();
+    void SnemajGumbClick();
+    void ShraniGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
@@ -163,6 +166,9 @@ public:
     QToolButton* ZnovaGumb;    // Restart
     QToolButton* CelZaslonGumb;  // full screen, in the title bar
     QToolButton* PomocGumb;      // Help: the teacher's guide
+    QPushButton* VrednostiGumb;  // "Values", in the title bar in chapters 3 to 7
+    QPushButton* SnemajGumb;     // "Record", "Stop" while it records
+    QPushButton* ShraniGumb;     // "Save data..."
     QStackedWidget* NalogaNotebook;
     TImageView* GrafImage;  // on the instruction page or in the description panel
 
@@ -252,6 +258,8 @@ protected:
     void DisplayChanged();
     // The graph's buttons and image as the chapter and the "Graph" button say.
     void ShowGraph();
+    // The readings' buttons as the chapter, Values and the recording say.
+    void ShowReadingsButtons();
     // Draws what changed of a shown graph.
     void UpdateGraph();
     // Asks, once the timers due now have all stepped, for the repaint of

@@ -89,6 +89,9 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
         case Qt::Key_F11:
             press.key = Key::F11;
             break;
+        case Qt::Key_V:
+            press.key = Key::V;
+            break;
         default:
             break;
     }

@@ -19,8 +19,8 @@ constexpr bool IsPage(Key key) { return key == Key::PageUp || key == Key::PageDo
 // Keys that type something: a text field takes them as text.
 constexpr bool IsTyped(Key key) {
     return key == Key::Plus || key == Key::Minus || key == Key::B || key == Key::D ||
-           key == Key::G || (key >= Key::Digit1 && key <= Key::Digit4) || key == Key::Space ||
-           key == Key::P || key == Key::Period || key == Key::BracketLeft ||
+           key == Key::G || key == Key::V || (key >= Key::Digit1 && key <= Key::Digit4) ||
+           key == Key::Space || key == Key::P || key == Key::Period || key == Key::BracketLeft ||
            key == Key::BracketRight || key == Key::R;
 }
 
@@ -116,6 +116,8 @@ KeyCommand CommandForKey(KeyPress press, FocusKind focus, const ChapterView& vie
             return view.show3D ? Act(KeyAction::Look) : KeyCommand{};
         case Key::G:
             return view.experiment != ExperimentId::None ? Act(KeyAction::Graph) : KeyCommand{};
+        case Key::V:
+            return view.experiment != ExperimentId::None ? Act(KeyAction::Values) : KeyCommand{};
         case Key::Digit1:
             return ChooseIn(view, 1);
         case Key::Digit2:
@@ -154,6 +156,7 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
     static constexpr std::array<KeyPress, 1> barrier = {KeyPress{Key::B}};
     static constexpr std::array<KeyPress, 1> look = {KeyPress{Key::D}};
     static constexpr std::array<KeyPress, 1> graph = {KeyPress{Key::G}};
+    static constexpr std::array<KeyPress, 1> values = {KeyPress{Key::V}};
     static constexpr std::array<KeyPress, 4> choose = {
         KeyPress{Key::Digit1}, KeyPress{Key::Digit2}, KeyPress{Key::Digit3}, KeyPress{Key::Digit4}};
     static constexpr std::array<KeyPress, 2> pause = {KeyPress{Key::Space}, KeyPress{Key::P}};
@@ -184,6 +187,8 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
             return turn;
         case KeyAction::Graph:
             return graph;
+        case KeyAction::Values:
+            return values;
         case KeyAction::Pause:
             return pause;
         case KeyAction::Step:
@@ -239,6 +244,8 @@ std::string_view KeyName(KeyPress press) {
             return "D";
         case Key::G:
             return "G";
+        case Key::V:
+            return "V";
         case Key::Space:
             return "Space";
         case Key::P:

@@ -30,6 +30,7 @@ enum class Key {
     B,  // the barrier
     D,  // the 3D look
     G,  // the graph
+    V,  // the gauges' numbers
     // The clock and the window; appended, so that the numbers above stay.
     Space,         // Pause / Play where the focused control does not take it
     P,             // Pause / Play everywhere
@@ -72,6 +73,7 @@ enum class KeyAction {
     Choose,   // a molecule (chapter 2) or a lattice (chapter 8): `choice`
     Turn,     // the model on show, as a drag of (`dragX`, `dragY`) pixels
     Graph,    // the "Graph" button: the experiment's graph shown or hidden
+    Values,   // the "Values" button: the gauges' numbers shown or hidden
     Pause,    // "Pause" / "Play"
     Step,     // one step of the experiment, paused
     Slower,   // the speed choice one down

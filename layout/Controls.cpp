@@ -72,7 +72,6 @@ constexpr ControlRow kRows[] = {
      .descriptionWhere = "Title bar: what a screen reader says of the About button",
      .tipWhere = "Title bar: tooltip of the button that opens the About box",
      .picture = "about.png", .tabStop = true, .action = ControlAction::About},
-
     // --- the display and what stands on it ---------------------------------
     {PARTIVO_ROW(PrikazPanel), .kind = Panel, .at = Same(B(0, kTitleHeight, 385, 227)),
      .element = "section.panel.framed"},
@@ -378,6 +377,34 @@ constexpr ControlRow kRows[] = {
      .sign = "\u2922", .tabStop = true, .action = ControlAction::FullScreen},
     {PARTIVO_ROW(OpisMemo), .parent = "OpisPanel", .kind = Text, .name = "Description",
      .nameWhere = "The description text, as a screen reader names it", .tabStop = true},
+    // The readings' buttons in a strip under the description's text: the
+    // instruction header and the title bar have no room left for them. Shown
+    // only in the experiments (chapters 3 to 7).
+    {PARTIVO_ROW(VrednostiGumb), .parent = "OpisPanel", .kind = Toggle,
+     .at = Same(B(5, 350, 66, 25)), .font = fonts::kOwnLabel, .caption = "Values",
+     .tip = "Show or hide the gauges' numbers", .keys = KeyAction::Values,
+     .captionWhere = "Chapters 3 to 7: button under the description that shows the gauges' readings in numbers",
+     .room = Room::Button, .note = "Short: the button is narrow.",
+     .tipWhere = "Chapters 3 to 7: tooltip of the Values button, before its key",
+     .tabStop = true, .action = ControlAction::Values},
+    {PARTIVO_ROW(SnemajGumb), .parent = "OpisPanel", .kind = Toggle,
+     .at = Same(B(75, 350, 66, 25)), .font = fonts::kOwnLabel, .caption = "Record",
+     .tip = "Record the readings for a spreadsheet",
+     .captionWhere = "Chapters 3 to 7: button under the description that starts recording "
+                     "the readings; while it records it says \"Stop\"",
+     .room = Room::Button, .note = "Short: the button is narrow.",
+     .tipWhere = "Chapters 3 to 7: tooltip of the Record button",
+     .otherCaption = "Stop", .otherWhere = "Chapters 3 to 7: the Record button while it records",
+     .tabStop = true, .action = ControlAction::Record},
+    {PARTIVO_ROW(ShraniGumb), .parent = "OpisPanel", .kind = Button,
+     .at = Same(B(145, 350, 84, 25)), .font = fonts::kOwnLabel,
+     .caption = "Save data\u2026",
+     .tip = "Save the recorded readings as a CSV file",
+     .captionWhere =
+         "Chapters 3 to 7: button under the description that saves the recorded readings to a file",
+     .room = Room::Button, .note = "Short: the button is narrow. The dots say a dialog follows.",
+     .tipWhere = "Chapters 3 to 7: tooltip of the Save data button",
+     .tabStop = true, .action = ControlAction::SaveData},
 
     // --- the navigation bar -------------------------------------------------
     {PARTIVO_ROW(NavigatorPanel), .kind = Panel,
@@ -563,6 +590,12 @@ std::string_view ActionName(ControlAction action) {
             return "exitConfirmed";
         case ControlAction::Description:
             return "description";
+        case ControlAction::Values:
+            return "values";
+        case ControlAction::Record:
+            return "record";
+        case ControlAction::SaveData:
+            return "saveData";
         case ControlAction::Pause:
             return "pause";
         case ControlAction::Step:
@@ -584,8 +617,8 @@ std::span<const ControlAction> Actions() {
     static constexpr ControlAction kAll[] = {
         None,          Forward,         Back,   ChapterItem,  Molecule, Lattice, Look,
         TemperatureUp, TemperatureDown, Volume, Gravity,      Barrier,  Graph,   ClearGraph,
-        Substance,     About,           Exit,   ExitConfirmed, Description, Pause, Step,
-        Speed,         Restart,         FullScreen, Help};
+        Substance,     About,           Exit,   ExitConfirmed, Description, Values, Record,
+        SaveData,      Pause,           Step,   Speed,         Restart,     FullScreen, Help};
     return kAll;
 }
 

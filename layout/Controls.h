@@ -75,6 +75,9 @@ enum class ControlAction {
     Exit,           // the exit question
     ExitConfirmed,  // its "Yes"
     Description,    // the page's fold of the description on a narrow screen
+    Values,         // the gauges' numbers shown or hidden
+    Record,         // recording the readings started or stopped
+    SaveData,       // the recorded readings saved as a spreadsheet file
     Pause,          // Pause / Play
     Step,           // one step, paused
     Speed,          // the speed list's item `arg`: 0..3

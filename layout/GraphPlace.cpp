@@ -80,8 +80,13 @@ GraphPlace PlaceGraph(const WindowLayout& l, int page) {
 GraphView GraphViewFor(const WindowLayout& l, int c, bool graphShown) {
     GraphView v;
     v.place.memo = l.DescriptionText();
-    // The experiments are chapters 3 to 7, on pages 2 to 6.
-    if (c < 3 || c > 7) return v;
+    // The experiments are chapters 3 to 7, on pages 2 to 6; elsewhere the
+    // text takes the readings' buttons' strip too.
+    if (c < 3 || c > 7) {
+        v.place.memo.height += kReadingsStripHeight;
+        return v;
+    }
+    v.readings = true;
     v.button = true;
     v.pressed = graphShown;
     v.shown = graphShown;

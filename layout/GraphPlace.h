@@ -32,6 +32,7 @@ struct GraphView {
     bool pressed = false;
     bool clear = false;
     bool shown = false;
+    bool readings = false;  // "Values", "Record" and "Save data..." under the description
     int page = 0;  // of the instruction page control, when shown there
     GraphPlace place;
     friend bool operator==(const GraphView&, const GraphView&) = default;

@@ -78,9 +78,14 @@ void AlignPanels(WindowLayout& l) {
 
     l.DescriptionHeader() =
         B(kFrame, kFrame, l.DescriptionPanel().width - 2 * kFrame, headerHeight);
+    // The text leaves a strip at the bottom for the readings' buttons; where
+    // they are hidden (outside the experiments) the text takes it back (GraphViewFor).
     l.DescriptionText() =
         B(kFrame, l.DescriptionHeader().Bottom(), l.DescriptionPanel().width - 2 * kFrame,
-          l.DescriptionPanel().height - 2 * kFrame - headerHeight);
+          l.DescriptionPanel().height - 2 * kFrame - headerHeight - kReadingsStripHeight);
+    for (Box* b : {&l.VrednostiGumb, &l.SnemajGumb, &l.ShraniGumb}) {
+        b->top = l.DescriptionText().Bottom() + 2;
+    }
 
     l.DisplayPages() = B(kFrame, kFrame, l.DisplayPanel().width - 2 * kFrame,
                          l.DisplayPanel().height - 2 * kFrame);

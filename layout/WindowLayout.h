@@ -29,6 +29,8 @@ inline constexpr int kFrame = 3;  // a lowered frame: bevel, border, bevel
 inline constexpr int kTitleHeight = 37;
 inline constexpr int kNavigatorHeight = 34;
 inline constexpr int kNarrowTitleHeight = 64;  // two lines of the title in a narrow column
+// The row of the readings' buttons under the description's text.
+inline constexpr int kReadingsStripHeight = 30;
 inline constexpr int kHeaderHeight = 28;       // " Description:", " Instruction:"
 inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest screens
 
@@ -63,6 +65,8 @@ struct WindowLayout {
     // instruction header, "Clear" left of "Graph".
     Box NalogaPanel, NavodiloLabelP, NalogaNotebook;
     Box GrafGumb, PocistiGumb;
+    // The readings' buttons under the description's text, in chapters 3 to 7.
+    Box VrednostiGumb, SnemajGumb, ShraniGumb;
     // The description's fold on a narrow screen (no box elsewhere).
     Box OpisGumb;
     // The clock, left of the graph's buttons: Restart, the speed choice,

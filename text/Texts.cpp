@@ -326,6 +326,9 @@ std::vector<UiText> BuildTexts() {
           "text/Description.cpp",
           {"ShowError", "Error box when a description file is too large to show"},
           "%s is the file's full path; a description is a few pages of text.");
+    t.Add("Cannot save file %s", "desktop/Osnokno.cpp",
+          {"ShowError", "Error box when the recorded readings cannot be written to the file chosen"},
+          "%s is the file's full path.");
     t.Add(kLanguageProblems, "text/Translation.cpp",
           {"ShowError", "Error box when another language is chosen and its catalogue has faults; "
                         "the faults follow it, in English"});

@@ -164,6 +164,13 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
             world.ClearGraph();
             w.UpdateGraph();
             break;
+        case ControlAction::Values:
+            world.ShowValues(!world.ValuesShown());
+            w.MarkDirty();
+            break;
+        case ControlAction::Record:
+            world.ToggleRecording();
+            break;
         case ControlAction::ExitConfirmed:
             // A page cannot close itself: "Exit" goes back to the first chapter.
             world.SetChapter(1);
@@ -194,10 +201,18 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
         case ControlAction::About:
         case ControlAction::Exit:
         case ControlAction::Description:
+        case ControlAction::SaveData:  // pv_csv
         case ControlAction::None:
             break;
     }
     return pv_state();
+}
+
+// The recorded readings as CSV, for "Save data...": the page offers it as a
+// download (and writes the byte-order mark itself: decoding the text drops it).
+EMSCRIPTEN_KEEPALIVE const char* pv_csv() {
+    WebWindow& w = Window();
+    return Answer(w.Started() ? w.GetWorld().Recording.Csv() : std::string());
 }
 
 // The main window's controls, for the page to make its elements from (ElementsJson).

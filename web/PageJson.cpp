@@ -96,6 +96,8 @@ Key KeyOfName(std::string_view name) {
         {"R", Key::R},
         {"F1", Key::F1},
         {"F11", Key::F11},
+        {"v", Key::V},
+        {"V", Key::V},
     };
     for (const auto& [keyName, key] : kKeys) {
         if (keyName == name) return key;
@@ -169,6 +171,7 @@ std::string GraphJson(const GraphView& v, const std::string& description) {
         .Field("button", v.button)
         .Field("pressed", v.pressed)
         .Field("clear", v.clear)
+        .Field("readings", v.readings)
         .Field("shown", v.shown)
         .Field("host", v.place.host == GraphHost::Description ? "description" : "page")
         .Field("page", v.page)

@@ -214,7 +214,9 @@ class WebWindow : private ChapterScreen {
                 byChapter || row.action == ControlAction::Back ||
                 row.action == ControlAction::Forward || row.action == ControlAction::Look ||
                 row.action == ControlAction::Molecule || row.action == ControlAction::Barrier ||
-                row.action == ControlAction::Graph || row.action == ControlAction::ClearGraph;
+                row.action == ControlAction::Graph || row.action == ControlAction::ClearGraph ||
+                row.action == ControlAction::Values || row.action == ControlAction::Record ||
+                row.action == ControlAction::SaveData;
             if (!changes) continue;
             j.Key(row.control).Object();
             if (byChapter)
@@ -240,6 +242,21 @@ class WebWindow : private ChapterScreen {
                     break;
                 case ControlAction::ClearGraph:
                     j.Field("hidden", !graph.clear);
+                    break;
+                case ControlAction::Values:
+                    j.Field("hidden", !graph.readings).Field("pressed", world_->ValuesShown());
+                    break;
+                case ControlAction::Record: {
+                    const bool recording = world_->Recording.Recording();
+                    j.Field("hidden", !graph.readings)
+                        .Field("pressed", recording)
+                        .Field("caption", Translate(recording ? row.otherCaption : row.caption));
+                    break;
+                }
+                case ControlAction::SaveData:
+                    j.Field("hidden", !graph.readings)
+                        .Field("disabled", world_->Recording.Recording() ||
+                                               world_->Recording.Rows() == 0);
                     break;
                 default:
                     break;

@@ -751,6 +751,23 @@ function showSubstance(k) {
   $('SnoviDialog').showModal();
 }
 
+// "Save data...": the recorded readings as a CSV download, named after the chapter.
+function saveData() {
+  const reply = core._pv_csv();
+  const csv = reply === 0 ? '' : core.UTF8ToString(reply);
+  if (!csv) return;
+  // The byte-order mark first, so that a spreadsheet reads the file as UTF-8.
+  const url = URL.createObjectURL(new Blob(['\uFEFF', csv], { type: 'text/csv;charset=utf-8' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = `partivo-chapter${state.chapter}.csv`;
+  a.hidden = true;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
 // The exit question stops the clock while it is asked.
 function askExit() {
   clockPaused = true;
@@ -782,6 +799,7 @@ function wireControl(element, { action, arg }) {
         if (!descriptionFolded) $('OpisPanel').scrollIntoView({ block: 'nearest' });
       });
       break;
+    case Act.saveData: on('click', saveData); break;
     case Act.exit: on('click', askExit); break;
     case Act.pause: on('click', () => act(action, state.paused ? 0 : 1)); break;
     case Act.speed: on('change', () => act(action, element.selectedIndex)); break;

@@ -145,12 +145,22 @@ TEST_P(GraphViews, ButtonsFollowTheChapterAndTheToggle) {
     EXPECT_EQ(v.pressed, c.button && c.shown);
     EXPECT_EQ(v.clear, c.clear);
     EXPECT_EQ(v.shown, c.image);
+    // The readings' buttons stand with "Graph", in every experiment.
+    EXPECT_EQ(v.readings, c.button);
     if (v.shown) {
         EXPECT_EQ(v.page, c.chapter - 1);
         EXPECT_EQ(v.place, PlaceGraph(l, c.chapter - 1));
     } else {
-        // Hidden, the description keeps its whole room.
-        EXPECT_EQ(v.place.memo, l.OpisMemo);
+        // Hidden, the description keeps its whole room: above the readings'
+        // buttons in an experiment, down to the panel's frame elsewhere.
+        Box memo = l.OpisMemo;
+        if (!v.readings) memo.height += kReadingsStripHeight;
+        EXPECT_EQ(v.place.memo, memo);
+        EXPECT_EQ(memo.Bottom() + (v.readings ? kReadingsStripHeight : 0),
+                  l.OpisPanel.height - kFrame);
+        if (v.readings) {
+            EXPECT_EQ(l.ShraniGumb.top, memo.Bottom() + 2);
+        }
     }
 }
 

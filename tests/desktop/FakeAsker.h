@@ -38,6 +38,14 @@ public:
     }
     void RunModal(QDialog* dialog) override { modals << dialog; }
     void OpenUrl(const QUrl& url) override { urls << url; }
+    // The file a save dialog answers with (empty: cancelled), and the names it offered.
+    QString saveAnswer;
+    QStringList saveSuggestions;
+    QString AskSaveFile(QWidget*, const QString&, const QString& suggested,
+                        const QString&) override {
+        saveSuggestions << suggested;
+        return saveAnswer;
+    }
 };
 
 }  // namespace partivo

@@ -48,6 +48,9 @@ class RecordingAsker : public TAsker {
     void ShowError(QWidget*, const QString& message) override { errors << message; }
     void RunModal(QDialog*) override {}
     void OpenUrl(const QUrl&) override {}
+    QString AskSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
 };
 
 // A main window set up for one screen, its descriptions from a folder in

@@ -286,7 +286,8 @@ TEST_F(Window, OwnFontsComeFromTheSharedTable) {
                 EXPECT_EQ(f.bold(), c.font.bold || c.font.face == "System") << object.toStdString();
                 EXPECT_EQ(f.italic(), c.font.italic) << object.toStdString();
                 EXPECT_EQ(f.underline(), c.font.underline) << object.toStdString();
-                EXPECT_EQ(w->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu,
+                // Active: a disabled control ("Save data..." before a recording) is greyed.
+                EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::WindowText).rgb() & 0xFFFFFFu,
                           c.font.color & 0xFFFFFFu)
                     << object.toStdString();
             }
@@ -869,7 +870,8 @@ TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
 
     Click(graph);
     EXPECT_FALSE(image->isVisibleTo(window_.get()));
-    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    // An experiment's text leaves the readings' buttons their strip.
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo.adjusted(0, 0, 0, -kReadingsStripHeight));
     EXPECT_TRUE(window_->OpisMemo->isVisibleTo(window_.get()));
 }
 
@@ -883,7 +885,7 @@ TEST_F(Window, GraphOnTheInstructionPageOfALargeScreen) {
     ASSERT_EQ(place.host, GraphHost::InstructionPage);
     EXPECT_EQ(window_->GrafImage->parentWidget(), window_->NalogaNotebook->widget(6));
     EXPECT_EQ(window_->GrafImage->geometry(), ToQRect(place.image));
-    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo.adjusted(0, 0, 0, -kReadingsStripHeight));
 }
 
 // "Clear" forgets the states the gas went through.
@@ -898,6 +900,106 @@ TEST_F(Window, ClearForgetsTheTrail) {
     EXPECT_FALSE(trail.Trail().empty());
     Click(window_->PocistiGumb);
     EXPECT_TRUE(trail.Trail().empty());
+}
+
+// "Values" writes the gauges' numbers on the display beside the thermometer
+// and on the manometer, only there, and takes them away again; V is its key.
+TEST_F(Window, ValuesShowsTheGaugesNumbers) {
+    Open(1366, 768);
+    GoToChapter(5);
+    for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
+    QPushButton* values = window_->VrednostiGumb;
+    ASSERT_TRUE(values->isVisibleTo(window_.get()));
+    EXPECT_FALSE(values->isChecked());
+    const QImage before = window_->PrikazImage->grab().toImage();
+    const QImage gaugeBefore = window_->TlakTlakImage->grab().toImage();
+
+    Click(values);
+    EXPECT_TRUE(values->isChecked());
+    EXPECT_TRUE(window_->GetWorld().ValuesShown());
+    const QImage on = window_->PrikazImage->grab().toImage();
+    ASSERT_EQ(on.size(), before.size());
+    QRect changed;
+    for (int y = 0; y < on.height(); ++y) {
+        for (int x = 0; x < on.width(); ++x) {
+            if (on.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    // The number under the thermometer, at the display's right edge.
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GT(changed.left(), on.width() * 4 / 5) << changed.left() << " of " << on.width();
+    EXPECT_NE(window_->TlakTlakImage->grab().toImage(), gaugeBefore);
+
+    QTest::keyClick(window_->PrikazImage, Qt::Key_V);
+    EXPECT_FALSE(values->isChecked());
+    EXPECT_EQ(window_->PrikazImage->grab().toImage(), before);
+    EXPECT_EQ(window_->TlakTlakImage->grab().toImage(), gaugeBefore);
+
+    GoToChapter(2);
+    EXPECT_FALSE(values->isVisibleTo(window_.get()));
+    EXPECT_FALSE(window_->ShraniGumb->isVisibleTo(window_.get()));
+}
+
+// "Record" records a row every tenth of a second of the experiment until
+// "Stop"; "Save data..." writes them where the dialog says, a CSV for a
+// spreadsheet (a byte-order mark first), its header with the units.
+TEST_F(Window, RecordThenSaveDataWritesTheReadings) {
+    Open(1366, 768);
+    GoToChapter(5);
+    for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
+    QPushButton* record = window_->SnemajGumb;
+    QPushButton* save = window_->ShraniGumb;
+    EXPECT_EQ(record->text(), "Record");
+    EXPECT_FALSE(save->isEnabled());  // nothing recorded yet
+
+    Click(record);
+    EXPECT_EQ(record->text(), "Stop");
+    EXPECT_TRUE(record->isChecked());
+    EXPECT_FALSE(save->isEnabled());  // not while it records
+    for (int i = 0; i < 95; ++i) window_->Timer1Timer();
+    Click(record);
+    EXPECT_EQ(record->text(), "Record");
+    const std::size_t rows = window_->GetWorld().Recording.Rows();
+    ASSERT_GE(rows, 5u);
+
+    const std::filesystem::path file = dir_ / "readings.csv";
+    asker_.saveAnswer = QString::fromStdString(file.string());
+    Click(save);
+    ASSERT_EQ(asker_.saveSuggestions.size(), 1);
+    EXPECT_TRUE(asker_.saveSuggestions.front().endsWith(".csv"));
+    EXPECT_TRUE(asker_.errors.isEmpty());
+
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::string header;
+    std::getline(in, header);
+    ASSERT_EQ(header.rfind("\xEF\xBB\xBF", 0), 0u) << "no byte-order mark";
+    header.erase(0, 3);
+    EXPECT_NE(header.find("(s)"), std::string::npos) << header;
+    EXPECT_NE(header.find("(K)"), std::string::npos) << header;
+    const auto fields = [](const std::string& line) {
+        return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+    };
+    std::string line;
+    std::size_t n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        EXPECT_EQ(fields(line), fields(header)) << line;
+        // The time first, a tenth of a second further on each row.
+        EXPECT_NEAR(std::stod(line.substr(0, line.find(','))), 0.1 * static_cast<double>(n), 1e-9)
+            << line;
+    }
+    EXPECT_EQ(n, rows);
+
+    // A cancelled dialog writes nothing; a file that cannot be written is said.
+    asker_.saveAnswer.clear();
+    std::filesystem::remove(file);
+    Click(save);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    asker_.saveAnswer = QString::fromStdString((dir_ / "no-such-folder" / "x.csv").string());
+    Click(save);
+    ASSERT_EQ(asker_.errors.size(), 1);
+    EXPECT_TRUE(asker_.errors.front().contains("x.csv"));
 }
 
 // The timers step the physics, and the display is drawn only when painted,

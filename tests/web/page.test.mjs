@@ -357,6 +357,47 @@ describe('the graph', () => {
   });
 });
 
+describe('the readings', () => {
+  test('"Values" shows the numbers, "Record" then "Save data…" downloads a CSV a spreadsheet opens', async () => {
+    const { page, context, errors } = await open('http');
+    assert.equal(await page.isVisible('#VrednostiGumb'), false);  // chapter 1
+    await chooseChapter(page, 5);
+    for (const id of ['#VrednostiGumb', '#SnemajGumb', '#ShraniGumb']) assert.equal(await page.isVisible(id), true, id);
+    assert.equal(await page.isDisabled('#ShraniGumb'), true);  // nothing recorded yet
+    await page.click('#VrednostiGumb');
+    assert.equal(await page.getAttribute('#VrednostiGumb', 'aria-pressed'), 'true');
+    await page.keyboard.press('v');
+    assert.equal(await page.getAttribute('#VrednostiGumb', 'aria-pressed'), 'false');
+
+    await page.click('#SnemajGumb');
+    assert.equal((await page.textContent('#SnemajGumb')).trim(), 'Stop');
+    assert.equal(await page.isDisabled('#ShraniGumb'), true);  // not while it records
+    const from = (await state(page)).steps;
+    await page.waitForFunction((s) => globalThis.partivo.state().steps >= s, from + 60, { timeout: 30000 });
+    await page.click('#SnemajGumb');
+    assert.equal((await page.textContent('#SnemajGumb')).trim(), 'Record');
+    assert.equal(await page.isDisabled('#ShraniGumb'), false);
+
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#ShraniGumb')]);
+    assert.match(download.suggestedFilename(), /\.csv$/);
+    const bytes = await readFile(await download.path());
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);  // the byte-order mark
+    const lines = bytes.subarray(3).toString('utf8').split('\n').filter((l) => l !== '');
+    const header = lines[0].split(',');
+    assert.ok(header.some((h) => h.includes('(s)')), lines[0]);
+    assert.ok(header.some((h) => h.includes('(K)')), lines[0]);
+    assert.ok(lines.length > 5, `${lines.length} lines`);
+    lines.slice(1).forEach((line, i) => {
+      const fields = line.split(',');
+      assert.equal(fields.length, header.length, line);
+      assert.ok(Math.abs(Number(fields[0]) - 0.1 * (i + 1)) < 1e-9, line);  // a row every tenth of a second
+      assert.ok(fields.every((f) => Number.isFinite(Number(f))), line);
+    });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
 describe('the keyboard and a screen reader', () => {
   test('the keys do what the desktop\'s do, Tab follows the reading order', async () => {
     const { page, context, errors } = await open('http');
