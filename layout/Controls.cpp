@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Assert.h"
 #include "layout/AboutPlace.h"
 #include "layout/Fonts.h"
 #include "simulation/Controls.h"
@@ -516,6 +517,31 @@ const ControlRow* FindControl(std::string_view name) {
     }
     return nullptr;
 }
+
+const ControlRow& RowOf(Role role) {
+    static const auto rows = [] {
+        std::array<const ControlRow*, std::size(kRoles)> byRole{};
+        for (const RoleBox& r : kRoles) {
+            for (const ControlRow& row : kRows) {
+                if (row.box == r.box) byRole[static_cast<std::size_t>(r.role)] = &row;
+            }
+        }
+        return byRole;
+    }();
+    const ControlRow* row = rows[static_cast<std::size_t>(role)];
+    PARTIVO_ASSERT(row != nullptr);
+    return *row;
+}
+
+std::optional<Role> RoleOf(const ControlRow& row) {
+    if (row.box == nullptr) return std::nullopt;
+    for (const RoleBox& r : kRoles) {
+        if (r.box == row.box) return r.role;
+    }
+    return std::nullopt;
+}
+
+std::string_view RoleName(Role role) { return kRoles[static_cast<std::size_t>(role)].name; }
 
 FontStyle FontOf(const ControlRow& row, const WindowLayout& layout) {
     for (const ControlRow* r = &row; r != nullptr; r = FindControl(r->parent)) {

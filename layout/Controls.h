@@ -179,6 +179,12 @@ struct ControlRow {
 std::span<const ControlRow> ControlTable();
 // The row of the control with this object name, or nullptr.
 const ControlRow* FindControl(std::string_view name);
+// The row of the control of this role (every role has one).
+const ControlRow& RowOf(Role role);
+// The role of a row's control, where the code addresses it by one.
+std::optional<Role> RoleOf(const ControlRow& row);
+// A role's name ("Display"), for a front end that is not C++.
+std::string_view RoleName(Role role);
 
 // The kind's name for a front end that is not C++ ("button", "scrollBar" ...).
 std::string_view KindName(ControlKind kind);
@@ -210,7 +216,7 @@ CommandTarget TargetOf(const KeyCommand& command, const ChapterView& view);
 struct Placement {
     std::string_view name;  // the control's object name
     Box WindowLayout::*box;
-    std::string_view parent;  // "" for the client area; "NalogaNotebook" for a page's controls
+    std::string_view parent;  // "" for the client area; the instruction pages' for a page's controls
     int page = -1;            // 0..9 on the instruction pages, else -1
     Give give = Give::Keeps;
     int chapter = 0;  // shown only in this chapter; 0: whenever its parent is

@@ -83,7 +83,7 @@ void AlignPanels(WindowLayout& l) {
     l.DescriptionText() =
         B(kFrame, l.DescriptionHeader().Bottom(), l.DescriptionPanel().width - 2 * kFrame,
           l.DescriptionPanel().height - 2 * kFrame - headerHeight - kReadingsStripHeight);
-    for (Box* b : {&l.VrednostiGumb, &l.SnemajGumb, &l.ShraniGumb}) {
+    for (Box* b : {&l.ValuesButton(), &l.RecordButton(), &l.SaveButton()}) {
         b->top = l.DescriptionText().Bottom() + 2;
     }
 
@@ -105,17 +105,19 @@ void AlignPanels(WindowLayout& l) {
     // leftwards in the table's order: the graph's buttons, then the clock's
     // square picture buttons and its speed list, closer together. The
     // description's header has full screen and Help so at its right end.
-    const auto rightToLeft = [&](std::string_view parent, int width, int height) {
+    const auto rightToLeft = [&](Role header, int width, int height) {
         int right = width - 3;
+        const std::string_view parent = RowOf(header).control;
         for (const ControlRow& row : ControlTable()) {
             if (row.parent != parent || row.box == nullptr) continue;
-            if (row.box == &WindowLayout::OpisGumb && !l.narrow) {
+            const bool fold = RoleOf(row) == Role::DescriptionButton;
+            if (fold && !l.narrow) {
                 l.DescriptionButton() = {};
                 continue;
             }
             const bool square = row.caption.empty() && row.kind != ControlKind::List;
             // "Description" is the longer word.
-            const int w = row.box == &WindowLayout::OpisGumb ? buttonWidth * 3 / 2
+            const int w = fold ? buttonWidth * 3 / 2
                           // A narrow column's header is short of room.
                           : row.kind == ControlKind::List    ? (l.narrow ? height + 10 : 2 * height + 2)
                           : square                           ? height
@@ -124,8 +126,9 @@ void AlignPanels(WindowLayout& l) {
             right -= w + (square || row.kind == ControlKind::List ? 2 : 4);
         }
     };
-    rightToLeft(kInstructionHeaderName, l.InstructionHeader().width, buttonHeight);
-    rightToLeft("OpisLabelP", l.OpisLabelP.width, l.OpisLabelP.height - 4);
+    rightToLeft(Role::InstructionHeader, l.InstructionHeader().width, buttonHeight);
+    rightToLeft(Role::DescriptionHeader, l.DescriptionHeader().width,
+                l.DescriptionHeader().height - 4);
 }
 
 void FormCreateLayout(WindowLayout& l, int clientWidth, int clientHeight) {

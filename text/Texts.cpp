@@ -32,6 +32,9 @@ TextRoom Line(int width, int height, const FontStyle& font) {
     return {width, height, font, Fit::Line};
 }
 
+// The object name of the control of this role: where a text is shown.
+std::string_view NameOf(Role role) { return RowOf(role).control; }
+
 const ControlRow& Row(std::string_view name) {
     const ControlRow* row = FindControl(name);
     PARTIVO_ASSERT(row != nullptr);
@@ -167,8 +170,8 @@ class TextList {
 
 std::vector<UiText> BuildTexts() {
     TextList t;
-    const ControlRow& title = Row("NaslovPanel");
-    const ControlRow& list = Row("SekvencaCombo");
+    const ControlRow& title = RowOf(Role::TitleBar);
+    const ControlRow& list = RowOf(Role::ChapterList);
     const auto chapter = [&](int c, std::string_view note = kTitleNote) {
         t.Add(ChapterTitles[c], kGlobali, {title.control, kTitleWhere, nullptr, {}, &title}, note);
         t.Add(ChapterTitles[c], kGlobali, {list.control, kListWhere, nullptr, {}, &list});
@@ -200,22 +203,22 @@ std::vector<UiText> BuildTexts() {
 
     // Drawn by the core into the legends and the gauges.
     t.Add(LegendNameA[0], kGlobali,
-          {"LegendaMolImage", "Chapter 2: legend beside the red ball of the water molecule",
+          {NameOf(Role::MoleculeLegend), "Chapter 2: legend beside the red ball of the water molecule",
            MoleculeLegend});
     t.Add(LegendNameA[1], kGlobali,
-          {"LegendaMolImage", "Chapter 2: legend beside the fuchsia ball of the hydrocarbons",
+          {NameOf(Role::MoleculeLegend), "Chapter 2: legend beside the fuchsia ball of the hydrocarbons",
            MoleculeLegend});
     t.Add(LegendNameB[0], kGlobali,
-          {"LegendaMolImage", "Chapter 2: legend beside the small blue ball", MoleculeLegend});
+          {NameOf(Role::MoleculeLegend), "Chapter 2: legend beside the small blue ball", MoleculeLegend});
     t.Add(LegendNameA[2], kGlobali,
-          {"LegendaNaClImage", "Chapter 9: legend beside the large fuchsia ball", NaClLegend});
+          {NameOf(Role::NaClLegend), "Chapter 9: legend beside the large fuchsia ball", NaClLegend});
     t.Add(LegendNameB[2], kGlobali,
-          {"LegendaNaClImage", "Chapter 9: legend beside the small red ball", NaClLegend});
+          {NameOf(Role::NaClLegend), "Chapter 9: legend beside the small red ball", NaClLegend});
     t.Add("x2", "simulation/Merila.cpp",
           {"TermometerImage", "Chapters 3 to 7: drawn under the thermometer when its scale is doubled"},
           "Read as \"times two\"; keep it as short.");
     t.Add("x2", "simulation/Merila.cpp",
-          {"TlakTlakImage", "Chapter 5: drawn on the manometer when its scale is doubled"});
+          {NameOf(Role::Manometer), "Chapter 5: drawn on the manometer when its scale is doubled"});
 
     // The graphs of chapters 3 to 7, drawn by the core on the graph's picture,
     // which writes a title too wide for it smaller; and the sentences a screen
@@ -338,16 +341,16 @@ std::vector<UiText> BuildTexts() {
     // items, what a screen reader hears first while paused, and why the page
     // starts paused under reduced motion.
     t.Add("Play", kControls,
-          {"PavzaGumb", "Chapters 3 to 7: name and tooltip of the Pause button while the experiment "
+          {NameOf(Role::PauseButton), "Chapters 3 to 7: name and tooltip of the Pause button while the experiment "
                         "is paused"});
     for (int speed = 0; speed < kSpeedCount; ++speed) {
         t.Add(SpeedLabel(static_cast<Speed>(speed)), "base/Speed.cpp",
-              {"HitrostCombo", "Chapters 3 to 7: an item of the speed list, steps a second against "
+              {NameOf(Role::SpeedList), "Chapters 3 to 7: an item of the speed list, steps a second against "
                                "the usual"},
               "Usually kept as it is.");
     }
     t.Add("Paused.", kControls,
-          {"PrikazImage", "Chapters 3 to 7: what a screen reader hears first of the display while "
+          {NameOf(Role::Display), "Chapters 3 to 7: what a screen reader hears first of the display while "
                           "the experiment is paused"});
     t.Add("Paused: the system asks for less motion. Play starts the experiment.", kControls,
           {"PavzaRazlog", "The page, chapters 3 to 7: on the display when the browser asks for "
@@ -366,7 +369,7 @@ std::vector<UiText> BuildTexts() {
     // What a screen reader says the display shows.
     const auto says = [&](std::string_view msgid, std::string_view where, std::string_view note = {},
                           std::string_view plural = {}, std::string_view context = {}) {
-        t.Add(msgid, "access/Describe.cpp", {"PrikazImage", where}, note, context, plural);
+        t.Add(msgid, "access/Describe.cpp", {NameOf(Role::Display), where}, note, context, plural);
     };
     constexpr std::string_view kGauge = "%s is a whole number, %% the percent sign.";
     says("A tree of the classes of substances: %1$s divide into %2$s and %3$s, and %2$s into %4$s and "
@@ -478,7 +481,7 @@ std::vector<UiText> BuildTexts() {
     says("The balls are drawn as flat circles.", "Chapters 2 to 9: after the rest, in the flat look");
     for (std::string_view ball : {"Blue ball: %s.", "Red ball: %s.", "Fuchsia ball: %s."}) {
         t.Add(ball, "access/Describe.cpp",
-              {"LegendaMolImage", "Chapters 2 and 9: a ball of the legend for a screen reader"},
+              {NameOf(Role::MoleculeLegend), "Chapters 2 and 9: a ball of the legend for a screen reader"},
               "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chloride, Sodium.");
     }
 

@@ -168,7 +168,7 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
             window_->ShowChapter();
             add(window_.get());
         }
-        window_->DifuzijaStenaGumbClick();
+        window_->Act(ControlAction::Barrier);
         EXPECT_TRUE(window_->GetWorld().SetChapter(6));
         window_->ShowChapter();
         add(window_.get());
