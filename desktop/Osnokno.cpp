@@ -20,22 +20,22 @@
 #include <tuple>
 #include <utility>
 
-#include "app/Actions.h"
-#include "app/Handlers.h"
 #include "base/Globali.h"
+#include "i18n/Catalogue.h"
+#include "app/Actions.h"
+#include "platform/Random.h"
+#include "text/Description.h"
+#include "app/Handlers.h"
+#include "text/Translation.h"
+#include "simulation/Controls.h"
+#include "graphs/GraphTexts.h"
 #include "desktop/Asker.h"
-#include "desktop/ControlTexts.h"
 #include "desktop/DataCheck.h"
+#include "desktop/ControlTexts.h"
 #include "desktop/Oprog.h"
 #include "desktop/Snovid.h"
-#include "graphs/GraphTexts.h"
-#include "i18n/Catalogue.h"
 #include "layout/Controls.h"
 #include "layout/Fonts.h"
-#include "platform/Random.h"
-#include "simulation/Controls.h"
-#include "text/Description.h"
-#include "text/Translation.h"
 
 namespace partivo {
 

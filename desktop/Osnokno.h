@@ -23,15 +23,15 @@
 #include <utility>
 #include <vector>
 
-#include "access/Describe.h"
-#include "app/CommandLine.h"
-#include "app/World.h"
-#include "desktop/Widgets.h"
 #include "i18n/Language.h"
+#include "app/CommandLine.h"
+#include "access/Describe.h"
 #include "input/Keys.h"
 #include "layout/Controls.h"
 #include "layout/Layout.h"
 #include "navigation/Navigation.h"
+#include "app/World.h"
+#include "desktop/Widgets.h"
 
 namespace partivo {
 

@@ -5,9 +5,9 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "text/Translation.h"
 #include "desktop/Asker.h"
 #include "desktop/Osnokno.h"
-#include "text/Translation.h"
 
 namespace partivo {
 
