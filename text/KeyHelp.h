@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "input/Keys.h"
+
 namespace partivo {
 
 // One line of the "Keys" list in the About box: the keys and what they do,
@@ -25,5 +27,7 @@ struct KeyHelpText {
     std::string_view where;
 };
 std::span<const KeyHelpText> KeyHelpTexts();
+// The line (from 1) that shows `action`'s keys; 0 where none does.
+int KeyHelpLineOf(KeyAction action);
 
 }  // namespace partivo

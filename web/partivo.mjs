@@ -8,7 +8,6 @@ const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
 const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 
 const $ = (id) => document.getElementById(id);
-const TURN_KEYS_LINE = 8;  // the About box's line of the keys that turn the model
 
 // How far the data is unpacked, on the splash's bar (0 to 1).
 function loaded(share) {
@@ -54,9 +53,13 @@ for (const [name, bytes] of files) {
 }
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
-// The handlers of pv_act (one per action of the core's control table) and
-// the pictures of pv_pixels, numbered by the core.
-const { actions: Act, pictures: Picture } = json('pv_numbers');
+// The handlers of pv_act (one per action of the core's control table), the
+// pictures of pv_pixels and the About box's line of the keys that turn a
+// model, numbered by the core.
+const { actions: Act, pictures: Picture, turnKeysLine } = json('pv_numbers');
+// The elements this module addresses, by their control's role in the core's
+// table ("Display", "ChapterList"); an element's id is its control's name.
+const role = {};
 
 // --- the main window's elements, from the core's control table ---------------
 
@@ -80,6 +83,10 @@ function makeElement(row, gravity) {
   } else {
     e.id = row.control;
   }
+  if (row.role) {
+    e.dataset.role = row.role;
+    role[row.role] = e;
+  }
   switch (row.kind) {
     case 'button': case 'toggle': e.type = 'button'; break;
     case 'choice': e.type = 'button'; e.setAttribute('role', 'radio'); break;
@@ -87,7 +94,7 @@ function makeElement(row, gravity) {
       e.tabIndex = 0;
       e.setAttribute('role', 'img');
       // What it shows, then the About box's line on the keys that turn a model.
-      e.setAttribute('aria-describedby', `PrikazOpis LabelKeys${TURN_KEYS_LINE} LabelKeysWhat${TURN_KEYS_LINE}`);
+      e.setAttribute('aria-describedby', `PrikazOpis LabelKeys${turnKeysLine} LabelKeysWhat${turnKeysLine}`);
       break;
     case 'picture': e.setAttribute('role', 'img'); break;
     case 'text': e.readOnly = true; break;
@@ -154,7 +161,7 @@ function buildWindow() {
   const graph = Object.assign(document.createElement('canvas'), { id: 'GrafImage', hidden: true });
   graph.setAttribute('role', 'img');
   win.append(graph);
-  canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph };
+  canvases = { display: role.Display, manometer: role.Manometer, graph };
 }
 
 // The element of the control that does `action`.
@@ -249,10 +256,10 @@ function applyLayout() {
     const element = $(name);
     if (element) place(element, box);
   }
-  $('OpisGumb').hidden = !layout.narrow;
+  role.DescriptionButton.hidden = !layout.narrow;
   foldDescription(descriptionFolded);
   for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
-  const chapters = $('SekvencaCombo');
+  const chapters = role.ChapterList;
   chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title, String(i))));
   // The substance dialog as the desktop's, narrower on a narrow screen.
   const dialog = layout.dialogBoxes;
@@ -365,18 +372,19 @@ function applyState(next) {
   }
   $('NaslovCaption').textContent = state.title;
   document.title = state.title.trim();
-  for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
+  for (const page of role.InstructionPages.querySelectorAll('.page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
   applyControls();
   rovingFocus();
   if (controlOf(Act.gravity).checkVisibility()) placeStepper();
-  $('SekvencaCombo').selectedIndex = state.comboIndex;
-  if ($('OpisMemo').value !== state.description) {
-    $('OpisMemo').value = state.description;
+  role.ChapterList.selectedIndex = state.comboIndex;
+  const text = role.DescriptionText;
+  if (text.value !== state.description) {
+    text.value = state.description;
     // The caret at the start: focused, the text is read from its beginning.
-    $('OpisMemo').setSelectionRange(0, 0);
-    $('OpisMemo').scrollTop = 0;
+    text.setSelectionRange(0, 0);
+    text.scrollTop = 0;
   }
   applyClock();
   applyGraph();
@@ -436,10 +444,10 @@ function foldDescription(folded) {
   descriptionFolded = folded;
   const [width, height] = layout.client;
   const hidden = layout.narrow && folded;
-  $('OpisPanel').hidden = hidden;
-  $('OpisGumb').setAttribute('aria-pressed', String(!folded));
-  $('OpisGumb').setAttribute('aria-expanded', String(!folded));
-  const [, navigatorTop, , navigatorHeight] = layout.boxes.NavigatorPanel;
+  role.DescriptionPanel.hidden = hidden;
+  role.DescriptionButton.setAttribute('aria-pressed', String(!folded));
+  role.DescriptionButton.setAttribute('aria-expanded', String(!folded));
+  const [, navigatorTop, , navigatorHeight] = layout.boxes[role.NavigationBar.id];
   Object.assign($('GlavnoOkno').style, { width: `${width}px`, height: `${hidden ? navigatorTop + navigatorHeight : height}px` });
 }
 
@@ -463,7 +471,7 @@ function describe(pupilActed, now = performance.now()) {
   const reply = core._pv_describe(pupilActed ? 1 : 0, now / 1000);
   if (reply === 0) return;
   const spoken = JSON.parse(core.UTF8ToString(reply));
-  const display = $('PrikazImage');
+  const display = role.Display;
   if (display.getAttribute('aria-label') !== spoken.name) display.setAttribute('aria-label', spoken.name);
   const live = $('PrikazOpis');
   if (live.textContent !== spoken.text) live.textContent = spoken.text;
@@ -474,14 +482,14 @@ function describe(pupilActed, now = performance.now()) {
 function applyGraph() {
   const graph = state.graph;
   const canvas = $('GrafImage');
-  const memo = $('OpisMemo');
+  const memo = role.DescriptionText;
   place(memo, graph.memo);
   memo.hidden = graph.memo[3] === 0;
   canvas.hidden = !graph.shown;
   if (!graph.shown) return;
   if (graph.host === 'description' && layout.narrow && descriptionFolded) foldDescription(false);
   const host = graph.host === 'description'
-    ? $('OpisPanel') : document.querySelector(`#NalogaNotebook .page[data-page="${graph.page}"]`);
+    ? role.DescriptionPanel : role.InstructionPages.querySelector(`.page[data-page="${graph.page}"]`);
   if (canvas.parentElement !== host) host.append(canvas);
   place(canvas, graph.box);
   canvas.setAttribute('aria-label', graph.description);
@@ -560,8 +568,8 @@ function drawGraph() {
 function drawPictures() {
   drawDisplay();
   drawGraph();
-  if (state.pictures.legendMol) draw(Picture.legendMol, $('LegendaMolImage'));
-  if (state.pictures.legendNaCl) draw(Picture.legendNaCl, $('LegendaNaClImage'));
+  if (state.pictures.legendMol) draw(Picture.legendMol, role.MoleculeLegend);
+  if (state.pictures.legendNaCl) draw(Picture.legendNaCl, role.NaClLegend);
 }
 
 // --- the clock: fixed-rate steps on a 30 ms timer, one drawing a tick -------
@@ -796,7 +804,7 @@ function wireControl(element, { action, arg }) {
     case Act.description:
       on('click', () => {
         foldDescription(!descriptionFolded);
-        if (!descriptionFolded) $('OpisPanel').scrollIntoView({ block: 'nearest' });
+        if (!descriptionFolded) role.DescriptionPanel.scrollIntoView({ block: 'nearest' });
       });
       break;
     case Act.saveData: on('click', saveData); break;
@@ -848,11 +856,11 @@ function wire() {
   addStepper(controlOf(Act.gravity));
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
-  const display = $('PrikazImage');
+  const display = role.Display;
   // The core takes the display's points in layout pixels, whatever the pixel ratio.
   const toPixels = (e) => {
     const r = display.getBoundingClientRect();
-    const [, , width, height] = layout.boxes.PrikazImage;
+    const [, , width, height] = layout.boxes[display.id];
     return [Math.floor((e.clientX - r.left) * width / r.width),
             Math.floor((e.clientY - r.top) * height / r.height)];
   };

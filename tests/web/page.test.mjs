@@ -64,17 +64,35 @@ const origins = {
   file: () => pathToFileURL(path.join(site, 'index.html')).href,
 };
 
-// A fresh page at the given size; the console's errors are collected.
-async function open(origin, options = {}) {
+// A fresh page in a context of its own (`options`: the browser context's, such
+// as viewport, reducedMotion or hasTouch); its errors and its console's are
+// collected, and a box it shows is an error. `how` says more:
+//   query    after the page's address ('?lang=de', 'guide/teachers-guide.html')
+//   init     a script, or [script, argument], run before the page's own
+//   clock    Playwright's clock, installed at 0 before the page loads
+//   boxes    the page's boxes are collected in `boxes` (dismissed), not errors
+//   console  false: the console's errors are not the test's
+//   ready    what the page waits for (a function run in it, with `readyArg`);
+//            null: nothing. By default the page's module has run.
+async function open(origin, options = {}, how = {}) {
+  const { query = '', init, clock = false, boxes: keepBoxes = false, console: watchConsole = true,
+    ready = () => globalThis.partivo !== undefined, readyArg } = how;
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
+  if (clock) await context.clock.install({ time: 0 });
+  if (init) await context.addInitScript(...(Array.isArray(init) ? init : [init]));
   const page = await context.newPage();
   const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const boxes = [];
+  if (watchConsole) page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('dialog', (d) => { errors.push(`unexpected box: ${d.message()}`); d.dismiss(); });
-  await page.goto(origins[origin]());
-  await page.waitForFunction(() => globalThis.partivo !== undefined);
-  return { page, context, errors };
+  page.on('dialog', (d) => {
+    if (keepBoxes) boxes.push(d.message());
+    else errors.push(`unexpected box: ${d.message()}`);
+    d.dismiss();
+  });
+  await page.goto(`${origins[origin]()}${query}`);
+  if (ready) await page.waitForFunction(ready, readyArg);
+  return { page, context, errors, boxes };
 }
 
 const state = (page) => page.evaluate(() => globalThis.partivo.state());
@@ -133,14 +151,10 @@ async function controlsOutside(page) {
 // Older Safari has no DecompressionStream: the page unpacks its data with
 // its own reader then, from the folder too.
 test('a browser without DecompressionStream still loads the page', async () => {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-  await context.addInitScript(() => { delete globalThis.DecompressionStream; });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await page.goto(origins.file());
-  await page.waitForFunction(() => performance.getEntriesByName('partivo-first-frame').length > 0);
+  const { page, context, errors } = await open('file', {}, {
+    init: () => { delete globalThis.DecompressionStream; },
+    ready: () => performance.getEntriesByName('partivo-first-frame').length > 0,
+  });
   assert.equal(await page.evaluate(() => 'DecompressionStream' in globalThis), false);
   await chooseChapter(page, 2);
   assert.notEqual(await page.inputValue('#OpisMemo'), '');
@@ -415,6 +429,23 @@ describe('the keyboard and a screen reader', () => {
     const before = await displayPixels(page);
     await page.keyboard.press('Shift+ArrowRight');
     assert.notEqual(await displayPixels(page), before);
+    // The keys the display names (the About box's line it points to) are
+    // those that turn it: each turns the model and does nothing else.
+    const named = await page.evaluate(() => {
+      const [, keys] = document.getElementById('PrikazImage').getAttribute('aria-describedby').split(' ');
+      return document.getElementById(keys).textContent.split(', ');
+    });
+    const ARROWS = { '\u2190': 'ArrowLeft', '\u2192': 'ArrowRight', '\u2191': 'ArrowUp', '\u2193': 'ArrowDown' };
+    assert.equal(named.length, 4);
+    const view = async () => { const s = await state(page); return [s.chapter, s.molecule, s.look3d]; };
+    const shown = await view();
+    for (const key of named) {
+      assert.ok(key in ARROWS, `the display names ${key}`);
+      const was = await displayPixels(page);
+      await page.keyboard.press(ARROWS[key]);
+      assert.notEqual(await displayPixels(page), was, key);
+      assert.deepEqual(await view(), shown, key);
+    }
     await page.keyboard.press('d');
     assert.equal((await state(page)).look3d, false);
     await page.keyboard.press('d');
@@ -506,14 +537,9 @@ describe('the clock', () => {
   // drawings of a stretch of time are then exact however busy the machine
   // is, and nothing waits for real time to pass.
   async function clocked(initScript, arg) {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    await context.clock.install({ time: 0 });
-    if (initScript) await context.addInitScript(initScript, arg);
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(origins.http());
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    const { page, context, errors } = await open('http', {}, {
+      clock: true, init: initScript && [initScript, arg], console: false,
+    });
     await chooseChapter(page, 4);
     // From here on time passes only when the test says.
     await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 100);
@@ -761,16 +787,7 @@ describe('every control inside the page', () => {
 });
 
 // Opens the page at a query such as '?lang=de'.
-async function openAt(query, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${origins.http()}${query}`);
-  await page.waitForFunction(() => globalThis.partivo !== undefined);
-  return { page, context, errors };
-}
+const openAt = (query, options = {}) => open('http', options, { query });
 
 // What a pupil reads and a screen reader says: captions, names, tooltips.
 const shownTexts = (page) => page.evaluate(() => {
@@ -844,12 +861,7 @@ describe('languages', () => {
   // Every entry of the core but the language's waits for pv_start: called
   // before it, each does nothing and the page then starts as always.
   test('the core\'s entries before its start do nothing', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    await page.addInitScript(() => {
+    const { page, context, errors } = await open('http', {}, { init: () => {
       let create;
       Object.defineProperty(globalThis, 'createPartivo', {
         configurable: true,
@@ -882,9 +894,7 @@ describe('languages', () => {
           };
         },
       });
-    });
-    await page.goto(origins.http());
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    } });
     assert.deepEqual(await page.evaluate(() => globalThis.beforeStart), {
       state: { started: false }, act: { started: false }, forward: { started: false },
       tick: 0, press: 0, move: 0, turn: 0, key: { turn: false, control: '' }, pixels: 0, width: 0,
@@ -901,12 +911,8 @@ describe('languages', () => {
 
   // As the desktop's error box does: the page goes on in what could be read.
   test('a catalogue with faults is reported in the page\'s error box', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
     // The page's Slovenian catalogue replaced, as it is written into the core's files.
-    await page.addInitScript(() => {
+    const init = () => {
       let create;
       Object.defineProperty(globalThis, 'createPartivo', {
         configurable: true,
@@ -921,11 +927,9 @@ describe('languages', () => {
           };
         },
       });
-    });
-    const boxes = [];
-    page.on('dialog', (d) => { boxes.push(d.message()); d.dismiss(); });
-    await page.goto(`${origins.http()}?lang=sl`);
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    };
+    const { page, context, errors, boxes } =
+      await open('http', {}, { query: '?lang=sl', init, boxes: true, console: false });
     assert.deepEqual(boxes, ['The translation could not be read in full; what it lacks is shown in '
       + 'English.\n\nline 5: unknown keyword "msgtxt"']);
     assert.equal(await page.textContent('#BitBtn1 .caption'), 'Izhod');
@@ -1325,12 +1329,9 @@ describe('the address', () => {
   });
 
   test('opened from the folder (file://) the address follows too', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(`${origins.file()}?chapter=3`);
-    await page.waitForFunction(() => globalThis.partivo?.state().chapter === 3);
+    const { page, context, errors } = await open('file', {}, {
+      query: '?chapter=3', console: false, ready: () => globalThis.partivo?.state().chapter === 3,
+    });
     await page.click('#NaprejGumb');
     await page.waitForFunction(() => new URL(location.href).searchParams.get('chapter') === '4');
     await page.reload();
@@ -1340,11 +1341,9 @@ describe('the address', () => {
   });
 
   test('a learning platform\'s own parameters stay, and the page works in its frame', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(`${origins.http()}guide/teachers-guide.html`);
+    const { page, context, errors } = await open('http', {}, {
+      query: 'guide/teachers-guide.html', console: false, ready: null,
+    });
     await page.setContent(`<iframe id="lesson" width="1300" height="700"
       src="${origins.http()}?course=17&chapter=4"></iframe>`);
     const frame = page.frameLocator('#lesson');
@@ -1399,12 +1398,9 @@ describe('the address', () => {
   }
 
   test('a malformed list is refused with a plain message, the chapter still opens', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const said = [];
-    page.on('dialog', (d) => { said.push(d.message()); d.dismiss(); });
-    await page.goto(`${origins.http()}?chapter=6&seed=5&do=steps:4,,barrier`);
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    const { page, context, boxes: said } = await open('http', {}, {
+      query: '?chapter=6&seed=5&do=steps:4,,barrier', boxes: true,
+    });
     const s = await state(page);
     assert.equal(s.chapter, 6);
     assert.equal(s.exact, false);
