@@ -170,22 +170,22 @@ TGlavnoOkno::~TGlavnoOkno() {
 }
 
 void TGlavnoOkno::CreateDialogs() {
-    if (!snoviDialog_) snoviDialog_ = new TSnoviDialog(this);
-    if (!oProgramuDialog_) {
-        oProgramuDialog_ = new TOProgramuDialog(this, asker_);
-        connect(oProgramuDialog_, &TOProgramuDialog::LanguageChosen, this,
+    if (!substanceDialog_) substanceDialog_ = new TSnoviDialog(this);
+    if (!aboutDialog_) {
+        aboutDialog_ = new TOProgramuDialog(this, asker_);
+        connect(aboutDialog_, &TOProgramuDialog::LanguageChosen, this,
                 &TGlavnoOkno::SetLanguage);
     }
 }
 
-TSnoviDialog* TGlavnoOkno::SnoviDialog() {
+TSnoviDialog* TGlavnoOkno::SubstanceDialog() {
     CreateDialogs();
-    return snoviDialog_;
+    return substanceDialog_;
 }
 
-TOProgramuDialog* TGlavnoOkno::OProgramuDialog() {
+TOProgramuDialog* TGlavnoOkno::AboutDialog() {
     CreateDialogs();
-    return oProgramuDialog_;
+    return aboutDialog_;
 }
 
 // --- building -----------------------------------------------------------------
@@ -485,8 +485,8 @@ void TGlavnoOkno::SetLanguage(const Language& language) {
     const std::vector<PoError> problems = UseLanguage(language);
     world_->UseLanguagePictures();
     ApplyTexts();
-    if (snoviDialog_) snoviDialog_->ApplyTexts();
-    if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
+    if (substanceDialog_) substanceDialog_->ApplyTexts();
+    if (aboutDialog_) aboutDialog_->ApplyTexts();
     // The title, the description and the legends in the new language.
     if (setUpDone_) ShowChapter();
     // The program goes on in what could be read; the pupil's teacher is told.
@@ -823,7 +823,7 @@ void TGlavnoOkno::Act(ControlAction action, int arg) {
             ShowSubstanceDialog(arg);
             break;
         case ControlAction::About:
-            asker_.RunModal(OProgramuDialog());
+            asker_.RunModal(AboutDialog());
             break;
         case ControlAction::Exit:
             close();
@@ -893,7 +893,7 @@ void TGlavnoOkno::GravityTyped(const QString& text, bool refresh) {
 void TGlavnoOkno::ShowSubstanceDialog(int k) {
     const std::optional<SubstanceDialogText> content = SubstanceDialogFor(k);
     if (!content) return;
-    TSnoviDialog* dialog = SnoviDialog();
+    TSnoviDialog* dialog = SubstanceDialog();
     dialog->SetHeader(ToQString(content->header));
     if (!content->text.ok) {
         asker_.ShowError(this, ToQString(content->text.error));

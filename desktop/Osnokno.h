@@ -51,8 +51,8 @@ class TGlavnoOkno : public QWidget, private ChapterScreen {
     // The two dialogs, created hidden (the program's entry creates them after
     // the main window; they are made on first use otherwise).
     void CreateDialogs();
-    TSnoviDialog* SnoviDialog();
-    TOProgramuDialog* OProgramuDialog();
+    TSnoviDialog* SubstanceDialog();
+    TOProgramuDialog* AboutDialog();
 
     // Where the set-up opens: the chapter, molecule and lattice, and a link's
     // exact state (seed and actions, shown paused). Before the window is shown.
@@ -207,8 +207,8 @@ class TGlavnoOkno : public QWidget, private ChapterScreen {
     bool frameAsked_ = false;  // AskForFrame is posted and has not run yet
     DescriptionTimer descriptionTimer_;
     QElapsedTimer clock_;
-    TSnoviDialog* snoviDialog_ = nullptr;
-    TOProgramuDialog* oProgramuDialog_ = nullptr;
+    TSnoviDialog* substanceDialog_ = nullptr;
+    TOProgramuDialog* aboutDialog_ = nullptr;
     // The widget of every row of the control table (nullptr where none).
     std::vector<QWidget*> controls_;
     std::vector<QButtonGroup*> groups_;

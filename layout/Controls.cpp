@@ -442,12 +442,15 @@ constexpr ControlRow kRows[] = {
     {.control = "SnoviDialog", .kind = Dialog, .at = Same(B(0, 0, 536, 343)),
      .font = fonts::kSubstanceDialog, .name = "Substance Classification",
      .nameWhere = "Window title of the dialog that chapter 1's class buttons open"},
-    {.control = "SnoviPanel", .parent = "SnoviDialog", .kind = Panel,
+    {.control = "SnoviPanel", .part = DialogPart::SubstanceHeader,
+     .parent = "SnoviDialog", .kind = Panel,
      .at = Same(B(0, 0, 536, 37)), .font = fonts::kSubstanceHeader},
-    {.control = "SnoviOKGumb", .parent = "SnoviPanel", .kind = Button,
+    {.control = "SnoviOKGumb", .part = DialogPart::SubstanceClose,
+     .parent = "SnoviPanel", .kind = Button,
      .at = Same(B(402, 5, 95, 27)), .font = fonts::kSubstanceClose, .caption = "Close",
      .captionWhere = "Substance dialog: the button that closes it", .room = Room::Button},
-    {.control = "SnoviMemo", .parent = "SnoviDialog", .kind = Text,
+    {.control = "SnoviMemo", .part = DialogPart::SubstanceText,
+     .parent = "SnoviDialog", .kind = Text,
      .at = Same(B(0, 37, 536, 343 - 37)), .font = fonts::kSubstanceText},
 
     // --- the About box ----------------------------------------------------------
@@ -456,7 +459,8 @@ constexpr ControlRow kRows[] = {
      .nameWhere = "The About box's window title"},
     {.control = "Label1", .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 0, 299, 65)), .font = fonts::kAboutName},
-    {.control = "Label2", .parent = "OProgramuDialog", .kind = Label,
+    {.control = "Label2", .part = DialogPart::AboutVersion,
+     .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 50, 169, 25)), .font = fonts::kAboutVersion},
     {.control = "LabelPurpose", .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 82, 355, 50)), .font = fonts::kAboutText,
@@ -464,7 +468,8 @@ constexpr ControlRow kRows[] = {
                 "states of matter.\nFree software under the GNU GPL, version 3 or later.",
      .captionWhere = "About box: what the program is, and under which licence",
      .room = Room::Wrapped, .note = "The licence's name, GNU GPL, stays as it is."},
-    {.control = "LabelSupport", .parent = "OProgramuDialog", .kind = Label,
+    {.control = "LabelSupport", .part = DialogPart::AboutSupport,
+     .parent = "OProgramuDialog", .kind = Label,
      .font = fonts::kAboutText},
     {.control = "Label12", .parent = "OProgramuDialog", .kind = Label, .font = fonts::kAboutMail},
     {.control = "Label13", .parent = "OProgramuDialog", .kind = Label, .font = fonts::kAboutWeb},
@@ -531,6 +536,15 @@ const ControlRow& RowOf(Role role) {
     const ControlRow* row = rows[static_cast<std::size_t>(role)];
     PARTIVO_ASSERT(row != nullptr);
     return *row;
+}
+
+const ControlRow& RowOf(DialogPart part) {
+    const ControlRow* found = nullptr;
+    for (const ControlRow& row : kRows) {
+        if (row.part == part) found = &row;
+    }
+    PARTIVO_ASSERT(found != nullptr && part != DialogPart::None);
+    return *found;
 }
 
 std::optional<Role> RoleOf(const ControlRow& row) {

@@ -110,11 +110,23 @@ struct Spot {
     friend bool operator==(const Spot&, const Spot&) = default;
 };
 
+// The dialogs' controls the code addresses, by what they are.
+enum class DialogPart {
+    None,
+    SubstanceHeader,  // the substance dialog's title panel
+    SubstanceClose,   // its Close button
+    SubstanceText,    // its description
+    AboutVersion,     // the About box's version line
+    AboutSupport,     // the caption before the support address
+};
+
 struct ControlRow {
     std::string_view control;  // the object name every front end gives it
     // Its box in the layout; nullptr for the dialogs' controls and the parts
     // of others, which the layout does not place.
     Box WindowLayout::*box = nullptr;
+    // What the code knows a dialog's control by (the window's are known by their box's role).
+    DialogPart part = DialogPart::None;
     std::string_view parent = {};  // "" for the client area (or no parent)
     int page = -1;                 // 0..9 on the instruction pages, else -1
     Give give = Give::Keeps;
@@ -181,6 +193,8 @@ std::span<const ControlRow> ControlTable();
 const ControlRow* FindControl(std::string_view name);
 // The row of the control of this role (every role has one).
 const ControlRow& RowOf(Role role);
+// The row of this part of a dialog (every part but None has one).
+const ControlRow& RowOf(DialogPart part);
 // The role of a row's control, where the code addresses it by one.
 std::optional<Role> RoleOf(const ControlRow& row);
 // A role's name ("Display"), for a front end that is not C++.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/Assert.h"
 #include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "layout/AboutPlace.h"
@@ -34,12 +33,6 @@ TextRoom Line(int width, int height, const FontStyle& font) {
 
 // The object name of the control of this role: where a text is shown.
 std::string_view NameOf(Role role) { return RowOf(role).control; }
-
-const ControlRow& Row(std::string_view name) {
-    const ControlRow* row = FindControl(name);
-    PARTIVO_ASSERT(row != nullptr);
-    return *row;
-}
 
 // A control's box in this layout; a dialog's control keeps its place.
 Box BoxIn(const ControlRow& row, const WindowLayout& l) {
@@ -102,12 +95,12 @@ TextRoom NaClLegend(const WindowLayout& l) { return Legend(l.NaClLegend(), l.Nal
 
 TextRoom SubstanceHeader(const WindowLayout&) {
     // From the panel's bevel to the "Close" button.
-    const ControlRow& panel = Row("SnoviPanel");
-    return Line(Row("SnoviOKGumb").at[2].box.left - kPanelInset / 2 - kGap, panel.at[2].box.height,
+    const ControlRow& panel = RowOf(DialogPart::SubstanceHeader);
+    return Line(RowOf(DialogPart::SubstanceClose).at[2].box.left - kPanelInset / 2 - kGap, panel.at[2].box.height,
                 *panel.font);
 }
 TextRoom AboutVersion(const WindowLayout&) {
-    const ControlRow& label = Row("Label2");
+    const ControlRow& label = RowOf(DialogPart::AboutVersion);
     return Line(label.at[2].box.width, label.at[2].box.height, *label.font);
 }
 TextRoom AboutSupport(const WindowLayout&) { return Line(135, 17, fonts::kAboutText); }
@@ -288,18 +281,18 @@ std::vector<UiText> BuildTexts() {
     }
     for (std::string_view caption : SubstanceCaptions) {
         t.Add(caption, kGlobali,
-              {"SnoviPanel", "Substance dialog: header above the class's description",
+              {RowOf(DialogPart::SubstanceHeader).control, "Substance dialog: header above the class's description",
                SubstanceHeader},
               kTitleNote);
     }
     t.Add("version %s", "text/About.cpp",
-          {"Label2", "About box: the version, under the program's name", AboutVersion},
+          {RowOf(DialogPart::AboutVersion).control, "About box: the version, under the program's name", AboutVersion},
           "%s is the version number.");
     t.Add("Questions and support:", "text/About.cpp",
-          {"LabelSupport", "About box: before the support mail address", AboutSupport});
+          {RowOf(DialogPart::AboutSupport).control, "About box: before the support mail address", AboutSupport});
     t.Add("For questions and help, ask whoever looks after Partivo on this computer.",
           "text/About.cpp",
-          {"LabelSupport",
+          {RowOf(DialogPart::AboutSupport).control,
            "About box: in place of the support mail address where the build sets none",
            AboutSupportAlone});
     t.Add("&OK", kControls, {"ShowError", "Error box: its only button"});
@@ -618,7 +611,7 @@ TextRoom RoomIn(const TextPlace& place, const WindowLayout& layout) {
 
 TextRoom SubstanceDescriptionRoom() {
     // The dialog's text area, less its frame, the text's margin of 4 and the cursor.
-    const ControlRow& memo = Row("SnoviMemo");
+    const ControlRow& memo = RowOf(DialogPart::SubstanceText);
     const Box& b = memo.at[2].box;
     return {b.width - 2 - 8 - 1, b.height - 2 - 8, *memo.font, Fit::Wrapped};
 }

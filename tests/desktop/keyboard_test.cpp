@@ -390,8 +390,8 @@ void ShowAndPress(QDialog* dialog, Qt::Key key) {
 
 TEST_F(Keyboard, DialogsCloseWithEscapeAndTakeEnterAsTheirDefaultButton) {
     Open();
-    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                            static_cast<QDialog*>(window_->AboutDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         ShowAndPress(dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
@@ -427,7 +427,7 @@ TEST_F(Keyboard, TheAboutBoxSwitchesTheLanguageAtOnce) {
         window_->GetWorld().LegendMol.GetBitmap().Data(),
         window_->GetWorld().LegendMol.GetBitmap().Data() +
             window_->GetWorld().LegendMol.Width() * window_->GetWorld().LegendMol.Height());
-    TOProgramuDialog* about = window_->OProgramuDialog();
+    TOProgramuDialog* about = window_->AboutDialog();
     const int german = about->LanguageCombo->findText(QStringLiteral("Deutsch"));
     ASSERT_GE(german, 0);
     about->LanguageCombo->setCurrentIndex(german);
@@ -447,7 +447,7 @@ TEST_F(Keyboard, TheAboutBoxSwitchesTheLanguageAtOnce) {
         << window_->Control<TImageView>("PrikazImage")->accessibleDescription().toStdString();
     EXPECT_EQ(about->windowTitle(), QString::fromUtf8("Über das Programm"));
     EXPECT_EQ(about->LabelKeys->text(), "Tasten");
-    EXPECT_EQ(window_->SnoviDialog()->SnoviOKGumb->text(), QString::fromUtf8("Schließen"));
+    EXPECT_EQ(window_->SubstanceDialog()->SnoviOKGumb->text(), QString::fromUtf8("Schließen"));
     const Bitmap& legend = window_->GetWorld().LegendMol.GetBitmap();
     EXPECT_NE(std::vector<Color>(legend.Data(), legend.Data() + legend.Width() * legend.Height()),
               englishLegend)

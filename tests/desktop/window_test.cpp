@@ -263,8 +263,8 @@ TEST_F(Window, OwnFontsComeFromTheSharedTable) {
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
         Open(width, height);
         QList<QWidget*> widgets = window_->findChildren<QWidget*>();
-        for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                                static_cast<QDialog*>(window_->OProgramuDialog())}) {
+        for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                                static_cast<QDialog*>(window_->AboutDialog())}) {
             widgets.append(dialog);
             widgets.append(dialog->findChildren<QWidget*>());
         }
@@ -393,8 +393,8 @@ TEST_F(Window, DisabledNavigationButtonsAreGreyed) {
 // ask for a close box only.
 TEST_F(Window, DialogsCentredOnTheScreenWithACloseBoxOnly) {
     Open(800, 600);
-    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                            static_cast<QDialog*>(window_->AboutDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         for (int time = 0; time < 2; ++time) {
             dialog->show();
@@ -1269,7 +1269,7 @@ TEST_F(Window, MissingSubstanceFileShowsTheErrorAndNoDialog) {
     ASSERT_EQ(asker_.errors.size(), 1);
     EXPECT_EQ(asker_.errors[0].toStdString(), "Cannot open file " + (dir_ / "DES13.QDT").string());
     EXPECT_TRUE(asker_.modals.isEmpty());
-    EXPECT_EQ(window_->SnoviDialog()->Header(), " SOLIDS");
+    EXPECT_EQ(window_->SubstanceDialog()->Header(), " SOLIDS");
 }
 
 // A missing chapter text is reported with its full path; the memo keeps
@@ -1330,7 +1330,7 @@ TEST_F(Window, ALanguagesFaultsAreShownInTheErrorBox) {
     std::filesystem::create_directories(dir_ / "po");
     std::ofstream(dir_ / "po" / "sl.po") << "msgid \"Exit\"\nmsgstr \"Izhod\"\n\n"
                                              "msgid \"Back\"\nmsgtxt \"Nazaj\"\n";
-    TOProgramuDialog* about = window_->OProgramuDialog();
+    TOProgramuDialog* about = window_->AboutDialog();
     const auto choose = [&](std::string_view code) {
         for (std::size_t i = 0; i < kLanguages.size(); ++i) {
             if (kLanguages[i].code != code) continue;

@@ -251,8 +251,8 @@ TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {
 // no hint that says otherwise.)
 TEST_F(UnderWindowManager, DialogsCentredWithOnlyACloseBox) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                            static_cast<QDialog*>(window_->AboutDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
