@@ -733,6 +733,45 @@ describe('device pixels', () => {
   });
 });
 
+describe('device pixels of every canvas', () => {
+  // The shown canvases: their pixels and how wide and high they look.
+  const canvasSizes = (page) => page.evaluate(() => [...document.querySelectorAll('canvas')]
+    .filter((c) => c.checkVisibility())
+    .map((c) => {
+      const r = c.getBoundingClientRect();
+      return { id: c.id, width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+    }));
+  for (const ratio of [1, 1.5, 2]) {
+    test(`at a pixel ratio of ${ratio} each canvas has the screen's pixels`, async () => {
+      const { page, context, errors } = await open('http', { deviceScaleFactor: ratio });
+      const seen = new Set();
+      for (const [chapter, graph] of [[2], [5, 'graph'], [3, 'graph'], [6, 'graph'], [7, 'graph'], [9]]) {
+        await chooseChapter(page, chapter);
+        if (graph) {
+          await page.click('#GrafGumb');
+          await frames(page, 2);
+        }
+        await rendered(page);
+        for (const c of await canvasSizes(page)) {
+          seen.add(c.id);
+          const where = `chapter ${chapter}: ${c.id}`;
+          // Drawn by code at any scale, the graph has the device's own
+          // pixels; the artwork's canvases, of whole scales, the device's at
+          // a whole ratio and the next whole scale's at a fractional one,
+          // never fewer than the device's.
+          const want = c.id === 'GrafImage' ? ratio : Math.ceil(ratio);
+          assert.equal(c.width, Math.round(c.cssWidth * want), where);
+          assert.equal(c.height, Math.round(c.cssHeight * want), where);
+        }
+        if (graph) await page.click('#GrafGumb');
+      }
+      assert.deepEqual([...seen].sort(), ['GrafImage', 'LegendaMolImage', 'LegendaNaClImage', 'PrikazImage', 'TlakTlakImage']);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
 const SCREENS = [
   { name: '1920x1080', viewport: { width: 1920, height: 1080 } },
   { name: '1366x768', viewport: { width: 1366, height: 768 } },
