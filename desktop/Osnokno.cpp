@@ -540,6 +540,7 @@ void TGlavnoOkno::ScaleImageViews() {
     for (const ControlRow& row : ControlTable()) {
         if (auto* view = qobject_cast<TImageView*>(WidgetOf(row))) view->SetScale(scale);
     }
+    GrafImage->SetScale(scale);
 }
 
 void TGlavnoOkno::FormActivate() {
@@ -666,10 +667,8 @@ void TGlavnoOkno::ShowGraph() {
                         : Control<QStackedWidget>(Role::InstructionPages)->widget(v.page);
     if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
     ApplyBox(GrafImage, v.place.image);
-    Image& image = world_->GraphImage;
-    if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
-        image.SetSize(v.place.image.width, v.place.image.height);
-    }
+    // At the display's scale: the view shows whole pixel scales one to one.
+    world_->SizeGraph(v.place.image.width, v.place.image.height, world_->Metrics().pixelScale);
     world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
     GrafImage->show();
     GrafImage->raise();
