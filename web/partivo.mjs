@@ -509,13 +509,22 @@ const views = new Map();
 function viewOf(canvas, pointer, width, height) {
   let view = views.get(canvas);
   const buffer = core.HEAPU8.buffer;
+  // The canvas has the screen's pixels. The artwork's pictures come at whole
+  // scales: at a fractional ratio (1.5) the picture is the next whole
+  // scale's, put on a copy of its own size and drawn onto the canvas scaled
+  // down, never up.
+  const ratio = window.devicePixelRatio || 1;
+  const [cssWidth, cssHeight] = [canvas.style.width, canvas.style.height].map(parseFloat);
+  let [canvasWidth, canvasHeight] = [Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)];
+  if (!(canvasWidth > 0 && canvasHeight > 0 && canvasWidth <= width && canvasHeight <= height)) {
+    [canvasWidth, canvasHeight] = [width, height];
+  }
   if (view && view.buffer === buffer && view.pointer === pointer &&
-      view.image.width === width && view.image.height === height) return view;
-  // The canvas has the picture's pixels (the device's, at a ratio above 1);
-  // its box in the layout sets how big it looks.
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
+      view.image.width === width && view.image.height === height &&
+      canvas.width === canvasWidth && canvas.height === canvasHeight) return view;
+  if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+    canvas.width = canvasWidth;
+    canvas.height = canvasHeight;
   }
   const pixels = new Uint8ClampedArray(buffer, pointer, width * height * 4);
   // Opaque pictures: the compositor need not blend them. Desynchronized:
@@ -523,8 +532,14 @@ function viewOf(canvas, pointer, width, height) {
   // copy each frame otherwise costs (a quarter of the main thread's time
   // at 1920 x 1080); only the changed rectangles are written, and all of
   // them in one task.
-  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false, desynchronized: true }),
-           image: new ImageData(pixels, width, height) };
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+  let copy = null;
+  if (canvasWidth !== width || canvasHeight !== height) {
+    copy = new OffscreenCanvas(width, height).getContext('2d', { alpha: false });
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+  }
+  view = { buffer, pointer, context, copy, image: new ImageData(pixels, width, height) };
   views.set(canvas, view);
   return view;
 }
@@ -543,8 +558,20 @@ function draw(picture, canvas) {
   const t1 = performance.now();
   const heap = core.HEAP32;
   for (let i = rects; i < rects + 4 * count; i += 4) {
-    const left = heap[i], top = heap[i + 1];
-    view.context.putImageData(view.image, 0, 0, left, top, heap[i + 2] - left, heap[i + 3] - top);
+    const left = heap[i], top = heap[i + 1], right = heap[i + 2], bottom = heap[i + 3];
+    if (!view.copy) {
+      view.context.putImageData(view.image, 0, 0, left, top, right - left, bottom - top);
+      continue;
+    }
+    view.copy.putImageData(view.image, 0, 0, left, top, right - left, bottom - top);
+    // The canvas's pixels the rectangle touches, and one more on each side,
+    // which the scaling filter mixes with it.
+    const kx = view.context.canvas.width / width, ky = view.context.canvas.height / height;
+    const x0 = Math.max(0, Math.floor(left * kx) - 1), y0 = Math.max(0, Math.floor(top * ky) - 1);
+    const x1 = Math.min(view.context.canvas.width, Math.ceil(right * kx) + 1);
+    const y1 = Math.min(view.context.canvas.height, Math.ceil(bottom * ky) + 1);
+    view.context.drawImage(view.copy.canvas, x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky,
+      x0, y0, x1 - x0, y1 - y0);
   }
   timing.pixels += t1 - t0;
   timing.put += performance.now() - t1;

@@ -781,13 +781,8 @@ describe('device pixels of every canvas', () => {
         for (const c of await canvasSizes(page)) {
           seen.add(c.id);
           const where = `chapter ${chapter}: ${c.id}`;
-          // Drawn by code at any scale, the graph has the device's own
-          // pixels; the artwork's canvases, of whole scales, the device's at
-          // a whole ratio and the next whole scale's at a fractional one,
-          // never fewer than the device's.
-          const want = c.id === 'GrafImage' ? ratio : Math.ceil(ratio);
-          assert.equal(c.width, Math.round(c.cssWidth * want), where);
-          assert.equal(c.height, Math.round(c.cssHeight * want), where);
+          assert.equal(c.width, Math.round(c.cssWidth * ratio), where);
+          assert.equal(c.height, Math.round(c.cssHeight * ratio), where);
         }
         if (graph) await page.click('#GrafGumb');
       }
@@ -796,6 +791,43 @@ describe('device pixels of every canvas', () => {
       await context.close();
     });
   }
+});
+
+describe('a picture scaled to a fractional ratio', () => {
+  test('at 1.5 the display shows the scale-2 picture scaled down, also after frames drawn in parts', async () => {
+    // The same paused state at ratio 2 (the picture as it is) and 1.5; the
+    // same steps after it, drawn rectangle by rectangle.
+    const query = '?chapter=4&seed=42&do=steps:50';
+    const pages = [await openAt(query, { deviceScaleFactor: 2 }), await openAt(query, { deviceScaleFactor: 1.5 })];
+    for (const { page } of pages) {
+      await page.waitForFunction(() => globalThis.partivo.frames() > 0);
+      for (let i = 0; i < 25; i += 1) await page.click('#KorakGumb');
+      await rendered(page);
+    }
+    const whole = await pages[0].page.evaluate(() => document.getElementById('PrikazImage').toDataURL());
+    const differing = await pages[1].page.evaluate(async (source) => {
+      const picture = new Image();
+      picture.src = source;
+      await picture.decode();
+      const c = document.getElementById('PrikazImage');
+      const scratch = new OffscreenCanvas(c.width, c.height).getContext('2d');
+      scratch.imageSmoothingQuality = 'high';
+      scratch.drawImage(picture, 0, 0, c.width, c.height);
+      const want = scratch.getImageData(0, 0, c.width, c.height).data;
+      const got = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let far = 0;
+      for (let i = 0; i < got.length; i += 4) {
+        if (Math.max(...[0, 1, 2].map((k) => Math.abs(got[i + k] - want[i + k]))) > 32) far += 1;
+      }
+      return { far, pixels: got.length / 4, width: c.width, picture: picture.width };
+    }, whole);
+    assert.equal(differing.width * 4, differing.picture * 3);
+    assert.ok(differing.far < differing.pixels / 1000, JSON.stringify(differing));
+    for (const { errors, context } of pages) {
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
 });
 
 const SCREENS = [
