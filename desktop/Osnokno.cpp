@@ -582,7 +582,8 @@ void TGlavnoOkno::Relayout() {
 
 void TGlavnoOkno::ScaleImageViews() {
     const int scale = world_->Metrics().pixelScale;
-    for (TImageView* view : {PrikazImage, LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
+    for (TImageView* view :
+         {PrikazImage, LegendaMolImage, LegendaNaClImage, TlakTlakImage, GrafImage}) {
         view->SetScale(scale);
     }
 }
@@ -703,10 +704,8 @@ void TGlavnoOkno::ShowGraph() {
                                                            : NalogaNotebook->widget(v.page);
     if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
     ApplyBox(GrafImage, v.place.image);
-    Image& image = world_->GraphImage;
-    if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
-        image.SetSize(v.place.image.width, v.place.image.height);
-    }
+    // At the display's scale: the view shows whole pixel scales one to one.
+    world_->SizeGraph(v.place.image.width, v.place.image.height, world_->Metrics().pixelScale);
     world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
     GrafImage->show();
     GrafImage->raise();

@@ -51,6 +51,7 @@ class WebWindow : private ChapterScreen {
         if (world_) return {};
         UseData();
         layout_ = LayoutForPage(width, height, coarse);
+        ratio_ = devicePixelRatio;
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio),
                               start_.seed.value_or(ClockSeed()));
@@ -96,6 +97,7 @@ class WebWindow : private ChapterScreen {
     void Resize(int width, int height, double devicePixelRatio, bool coarse) {
         if (!world_) return;
         layout_ = LayoutForPage(width, height, coarse);
+        ratio_ = devicePixelRatio;
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         Show();
     }
@@ -112,10 +114,8 @@ class WebWindow : private ChapterScreen {
     void ShowGraph() {
         const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
         if (!v.shown) return;
-        Image& image = world_->GraphImage;
-        if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
-            image.SetSize(v.place.image.width, v.place.image.height);
-        }
+        // At the screen's own ratio, also a fractional one: the canvas has its device pixels.
+        world_->SizeGraph(v.place.image.width, v.place.image.height, GraphScaleFor(ratio_));
         world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
         graphDirty_ = true;
     }
@@ -486,6 +486,7 @@ class WebWindow : private ChapterScreen {
          show3D_ = false, dirty_ = true, graphDirty_ = false,
          displayWhole_ = true;  // the display drawn by other means than its frames
     int page_ = 0, comboIndex_ = 0;
+    double ratio_ = 1.0;  // the screen's device pixel ratio
     DescriptionTimer descriptionTimer_;
     long long steps_ = 0;  // made since the start, for tests of the clock
     StartState start_;
