@@ -759,7 +759,7 @@ std::span<const Placement> Placements() {
         std::vector<Placement> all;
         for (const ControlRow& r : kRows) {
             if (r.box != nullptr)
-                all.push_back({r.control, r.box, r.parent, r.page, r.give, r.chapter});
+                all.push_back({r.control, r.box, r.parent, r.page, r.give, r.chapter, r.kind});
         }
         return all;
     }();

@@ -234,6 +234,7 @@ struct Placement {
     int page = -1;            // 0..9 on the instruction pages, else -1
     Give give = Give::Keeps;
     int chapter = 0;  // shown only in this chapter; 0: whenever its parent is
+    ControlKind kind = ControlKind::Panel;
 };
 
 // Every control the layout places, each after its parent.

@@ -29,6 +29,10 @@ inline constexpr int kNarrowTitleHeight = 64;  // two lines of the title in a na
 inline constexpr int kReadingsStripHeight = 30;
 inline constexpr int kHeaderHeight = 28;       // " Description:", " Instruction:"
 inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest screens
+// Where the pointer is a finger (a touch screen), every control it can hit
+// is at least this square, with this much room to its neighbours.
+inline constexpr int kFingerTarget = 44;
+inline constexpr int kFingerGap = 8;
 
 // The controls the code of the layout, the texts and the front ends
 // addresses, by what they are: each role and the member of its box. A
@@ -104,6 +108,9 @@ struct WindowLayout {
     // One column (a phone, a portrait tablet): the title, the display, the
     // instruction area, the navigation bar in two rows, the description last.
     bool narrow = false;
+    // Laid out for a finger: every target at least kFingerTarget square, the
+    // bars and headers as tall as their buttons need.
+    bool coarse = false;
 
     // Title bar.
     Box NaslovPanel, Izgled3DGumb, OProgramuGumb;
@@ -125,6 +132,9 @@ struct WindowLayout {
     Box VrednostiGumb, SnemajGumb, ShraniGumb;
     // The description's fold on a narrow screen (no box elsewhere).
     Box OpisGumb;
+    // For a finger: the gravity field's buttons, less and more, under the
+    // field on its page (no box for a mouse, which has the field's arrows).
+    Box GravityLess, GravityMore;
     // The clock, left of the graph's buttons: Restart, the speed choice,
     // Step and Pause / Play.
     Box ZnovaGumb, HitrostCombo, KorakGumb, PavzaGumb;
@@ -170,5 +180,19 @@ inline constexpr RoleBox kRoles[] = {
     PARTIVO_ROLES(PARTIVO_ROLE)
 #undef PARTIVO_ROLE
 };
+
+// The heights of the bars and the readings' strip: for a finger, its
+// target's height and room round it.
+constexpr int TitleHeightOf(const WindowLayout& l) {
+    // A narrow column's title beside a finger's buttons may take a third line.
+    if (l.narrow) return l.coarse ? kNarrowTitleHeight * 3 / 2 : kNarrowTitleHeight;
+    return l.coarse ? kFingerTarget + kFingerGap : kTitleHeight;
+}
+constexpr int NavigatorHeightOf(const WindowLayout& l) {
+    return l.coarse ? kFingerTarget + kFingerGap : kNavigatorHeight;
+}
+constexpr int ReadingsStripHeightOf(const WindowLayout& l) {
+    return l.coarse ? kFingerTarget + kFingerGap : kReadingsStripHeight;
+}
 
 }  // namespace partivo

@@ -46,10 +46,11 @@ class WebWindow : private ChapterScreen {
     // the layout moves no piston here: the volume handler hears only the
     // pupil.
     // Returns what was wrong with the address's actions (empty: nothing).
-    std::string Start(int width, int height, double devicePixelRatio) {
+    // `coarse`: the pointer is a finger (a touch screen), whose targets are larger.
+    std::string Start(int width, int height, double devicePixelRatio, bool coarse) {
         if (world_) return {};
         UseData();
-        layout_ = LayoutForPage(width, height);
+        layout_ = LayoutForPage(width, height, coarse);
         ratio_ = devicePixelRatio;
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio),
@@ -93,9 +94,9 @@ class WebWindow : private ChapterScreen {
     // A new page size (a resized window, a turned tablet, a zoom or another
     // screen's pixel ratio): the layout again, the images at their new
     // sizes; experiments and models keep their state.
-    void Resize(int width, int height, double devicePixelRatio) {
+    void Resize(int width, int height, double devicePixelRatio, bool coarse) {
         if (!world_) return;
-        layout_ = LayoutForPage(width, height);
+        layout_ = LayoutForPage(width, height, coarse);
         ratio_ = devicePixelRatio;
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         Show();
@@ -277,6 +278,9 @@ class WebWindow : private ChapterScreen {
             .EndArray()
             .Field("screenClass", l.screenClass)
             .Field("narrow", l.narrow)
+            // For a finger: the least target and the room between targets (0 for a mouse).
+            .Field("target", l.coarse ? kFingerTarget : 0)
+            .Field("targetGap", l.coarse ? kFingerGap : 0)
             .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
             .Key("volume")
             .Array()
@@ -317,12 +321,15 @@ class WebWindow : private ChapterScreen {
         for (int c = 1; c <= 9; ++c) j.String(ChapterListItem(c));
         j.EndArray().Key("boxes").Object();
         for (const Placement& p : Placements()) AddBox(j.Key(p.name), l.*p.box);
-        // The dialogs' controls keep their places on every screen.
-        j.EndObject().Key("dialogBoxes").Object();
-        for (const ControlRow& row : ControlTable()) {
-            if (row.box == nullptr && row.at[2].box.width > 0)
-                AddBox(j.Key(row.control), row.at[2].box);
+        // The gravity field's buttons, for a finger only.
+        j.EndObject().Key("stepper").Array();
+        if (l.GravityLess.width > 0) {
+            AddBox(j, l.GravityLess);
+            AddBox(j, l.GravityMore);
         }
+        // The dialogs' controls keep their places on every screen.
+        j.EndArray().Key("dialogBoxes").Object();
+        for (const NamedBox& b : DialogPlaces(l.coarse)) AddBox(j.Key(b.name), b.box);
         return j.EndObject().EndObject().Take();
     }
 

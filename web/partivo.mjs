@@ -252,11 +252,20 @@ function applyLayout() {
   const win = $('GlavnoOkno');
   win.style.font = fontCss(layout.windowFont);
   win.classList.toggle('narrow', layout.narrow);
+  win.classList.toggle('finger', layout.target > 0);
   for (const [name, box] of Object.entries(layout.boxes)) {
     const element = $(name);
     if (element) place(element, box);
   }
   role.DescriptionButton.hidden = !layout.narrow;
+  // For a finger: the least target and the room between targets (the
+  // temperature arrows', the dialogs' buttons'); none for a mouse.
+  document.documentElement.style.setProperty('--finger-target', `${layout.target}px`);
+  document.documentElement.style.setProperty('--finger-gap', `${layout.targetGap}px`);
+  // The title ends before the title bar's larger buttons.
+  const [lookLeft] = layout.boxes[role.LookButton.id];
+  $('NaslovCaption').style.right = layout.target ? `${layout.client[0] - lookLeft + 4}px` : '';
+  placeStepper();
   foldDescription(descriptionFolded);
   for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
   const chapters = role.ChapterList;
@@ -377,7 +386,6 @@ function applyState(next) {
   }
   applyControls();
   rovingFocus();
-  if (controlOf(Act.gravity).checkVisibility()) placeStepper();
   role.ChapterList.selectedIndex = state.comboIndex;
   const text = role.DescriptionText;
   if (text.value !== state.description) {
@@ -709,38 +717,15 @@ function addStepper(field) {
   }
 }
 
-// On a coarse pointer the stepper lies above the field's frame, at its
-// right; where the page has no room for it there the field's own arrows stay.
+// For a finger the stepper lies where the core's layout puts it, under the
+// field; a mouse has the field's own arrows.
 const coarse = matchMedia('(pointer: coarse)');
-const STEPPER_PX = 44;
-const STEPPER_GAP = 6;
 function placeStepper() {
-  const field = controlOf(Act.gravity);
-  const page = field.parentElement;
-  const buttons = [...page.querySelectorAll('.stepper')];
-  const boxOf = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
-  const inside = ([l, t, w, h], [x, y]) => x >= l && x < l + w && y >= t && y < t + h;
-  const [fl, ft, fw, fh] = boxOf(field);
-  const frame = [...page.children].find((e) => e.classList.contains('bevel') && e.checkVisibility() &&
-    inside(boxOf(e), [fl + fw / 2, ft + fh / 2]));
-  const [left, top, width] = frame ? boxOf(frame) : boxOf(field);
-  const boxes = [1, 0].map((k) => [left + width - (k + 1) * STEPPER_PX - k * STEPPER_GAP,
-    top - STEPPER_GAP - STEPPER_PX, STEPPER_PX, STEPPER_PX]);
-  const overlaps = ([l, t, w, h], [x, y, bw, bh]) => l < x + bw && x < l + w && t < y + bh && y < t + h;
-  // A label's box is as tall as the layout allows; its text is what takes room.
-  const origin = page.getBoundingClientRect();
-  const taken = (e) => {
-    if (!e.classList.contains('label')) return boxOf(e);
-    const range = document.createRange();
-    range.selectNodeContents(e);
-    const r = range.getBoundingClientRect();
-    return [r.left - origin.left, r.top - origin.top, r.width, r.height];
-  };
-  const others = [...page.children].filter((e) => !buttons.includes(e) && e.checkVisibility()).map(taken);
-  const fits = boxes.every((b) => b[0] >= 0 && b[1] >= 0 && others.every((o) => !overlaps(b, o)));
+  const buttons = [...controlOf(Act.gravity).parentElement.querySelectorAll('.stepper')];
   buttons.forEach((button, i) => {
-    button.hidden = !coarse.matches || !fits;
-    place(button, boxes[i]);
+    const box = layout.stepper[i];
+    button.hidden = box === undefined;
+    if (box) place(button, box);
   });
 }
 
@@ -881,6 +866,7 @@ function wire() {
     group.addEventListener('keydown', radioKey);
   }
   addStepper(controlOf(Act.gravity));
+  placeStepper();
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
   const display = role.Display;
@@ -923,12 +909,15 @@ function wire() {
   document.addEventListener('keydown', keyDown);
 
   window.addEventListener('resize', relayout);
+  // A mouse plugged into a tablet, or a laptop's screen folded over: the
+  // targets follow the pointer.
+  coarse.addEventListener('change', relayout);
   watchPixelRatio();
 }
 
 // Laid out again for the page's size and the screen's pixels.
 function relayout() {
-  core._pv_resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+  core._pv_resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1, coarse.matches ? 1 : 0);
   applyLayout();
   applyState(json('pv_state'));
 }
@@ -947,7 +936,8 @@ loaded(0.95);
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
 const addressProblem = json('pv_address', ...['chapter', 'molecule', 'lattice', 'seed', 'do']
   .map((name) => address.get(name) ?? ''));
-const startProblem = json('pv_start', window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+const startProblem = json('pv_start', window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+  coarse.matches ? 1 : 0);
 buildWindow();
 applyLayout();
 wire();

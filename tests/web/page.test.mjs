@@ -1073,21 +1073,28 @@ describe('every text fits its control', () => {
   }
 });
 
-// Phones, portrait tablets and zoomed pages: a zoom of Z on a W x H screen
-// is a page of W/Z x H/Z CSS pixels at a pixel ratio of Z.
+// Phones, tablets and zoomed pages: a zoom of Z on a W x H screen is a page
+// of W/Z x H/Z CSS pixels at a pixel ratio of Z. The touch screens have a
+// coarse pointer: a finger.
 const SMALL_SCREENS = [
-  { name: 'phone-390x844', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 },
-  { name: 'portrait-768x1024', viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
-  { name: 'zoom200-1280x800', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
-  { name: 'zoom400-1280x800', viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
+  { name: 'phone-390x844', narrow: true, viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 },
+  { name: 'portrait-768x1024', narrow: true, viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+  { name: 'touch-1024x768', narrow: false, viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+  { name: 'zoom200-1280x800', narrow: false, viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+  { name: 'zoom400-1280x800', narrow: true, viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
 ];
+
+// The controls a pupil presses, drags or types into: the window's, or an open dialog's.
+const TARGETS = ':is(button, select, input, textarea, canvas[tabindex])';
+const WINDOW_TARGETS = `#GlavnoOkno ${TARGETS}`;
+const DIALOG_TARGETS = `dialog[open] ${TARGETS}`;
 
 // Every visible control scrolled to, its centre hit-testing to itself (or
 // to something inside it); the ones that do not.
-async function unreachable(page) {
-  return page.evaluate(() => {
+async function unreachable(page, selector = WINDOW_TARGETS) {
+  return page.evaluate((selector) => {
     const missed = [];
-    for (const e of document.querySelectorAll('#GlavnoOkno :is(button, select, input, textarea, canvas[tabindex])')) {
+    for (const e of document.querySelectorAll(selector)) {
       if (!e.checkVisibility()) continue;
       e.scrollIntoView({ block: 'center', inline: 'center' });
       const r = e.getBoundingClientRect();
@@ -1102,31 +1109,88 @@ async function unreachable(page) {
     }
     window.scrollTo(0, 0);
     return missed;
-  });
+  }, selector);
 }
 
-describe('phones, portrait tablets and zoom', () => {
+// For a finger: the visible targets smaller than 44 x 44 CSS pixels, and
+// the pairs closer than 4 pixels to each other.
+async function fingerFaults(page, selector = WINDOW_TARGETS) {
+  return page.evaluate((selector) => {
+    const faults = [];
+    const name = (e) => e.id || e.dataset.texts || e.className;
+    const shown = [...document.querySelectorAll(selector)].filter((e) => e.checkVisibility() && e.tagName !== 'CANVAS');
+    const boxes = shown.map((e) => e.getBoundingClientRect());
+    shown.forEach((e, i) => {
+      const r = boxes[i];
+      if (r.width < 44 - 0.01 || r.height < 44 - 0.01) faults.push(`${name(e)} ${r.width.toFixed(1)} x ${r.height.toFixed(1)}`);
+      for (let j = i + 1; j < shown.length; j += 1) {
+        const q = boxes[j];
+        const apart = Math.max(q.left - r.right, r.left - q.right, q.top - r.bottom, r.top - q.bottom);
+        if (apart < 4 - 0.01) faults.push(`${name(e)} and ${name(shown[j])} ${apart.toFixed(1)} apart`);
+      }
+    });
+    return faults;
+  }, selector);
+}
+
+// The whole page; for a finger the screen with the instruction area at its
+// bottom, as a pupil scrolls to it (Chromium drops the touch screen's
+// pointer while it takes a picture of the whole page).
+async function screenshot(page, finger, name) {
+  if (finger) await page.evaluate(() => document.getElementById('NalogaPanel').scrollIntoView({ block: 'end' }));
+  await page.screenshot({ path: path.join(shots, name), fullPage: !finger });
+  await page.evaluate(() => window.scrollTo(0, 0));
+}
+
+// The dialogs a view opens, each checked by `check` while it is open.
+async function eachDialog(page, check) {
+  await chooseChapter(page, 1);
+  await page.click('#TrdnineGumb');
+  await check('substance dialog');
+  await page.click('#SnoviOKGumb');
+  await page.click('#OProgramuGumb');
+  await check('About');
+  await page.click('#OKButton');
+  await page.click('#BitBtn1');
+  await check('exit question');
+  await page.click('#ExitNo');
+  assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')), null);
+}
+
+describe('phones, tablets and zoom', () => {
   for (const screen of SMALL_SCREENS) {
     test(`every control reachable: ${screen.name}`, async () => {
-      const { name, ...options } = screen;
+      const { name, narrow: column, ...options } = screen;
       const { page, context, errors } = await open('http', options);
+      const finger = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+      assert.equal(finger, options.hasTouch === true, 'a touch screen has a coarse pointer');
       const narrow = await page.evaluate(() => document.getElementById('GlavnoOkno').classList.contains('narrow'));
-      assert.equal(narrow, !name.startsWith('zoom200'), 'a narrow or portrait page is one column');
+      assert.equal(narrow, column, 'a narrow or portrait page is one column');
       // A narrow column starts with the description folded away.
       assert.equal(await page.isVisible('#OpisMemo'), !narrow);
-      for (const [chapter, extra] of [[1], [2], [3], [4], [5, 'graph'], [6], [7], [8], [8, 'lattice'], [9]]) {
+      const views = [[1], [2], [3], [3, 'graph'], [4], [4, 'graph'], [5], [5, 'graph'], [6], [6, 'graph'],
+        [7], [7, 'graph'], [8], [8, 'lattice'], [9]];
+      for (const [chapter, extra] of views) {
         await chooseChapter(page, chapter);
         if (extra === 'lattice') await page.click('#EKMGumb');
         if (extra === 'graph') await page.click('#GrafGumb');
         await rendered(page);
-        assert.deepEqual(await unreachable(page), [], `chapter ${chapter}${extra ? ` ${extra}` : ''}`);
-        await page.screenshot({ path: path.join(shots, `${name}-chapter${chapter}${extra ? `-${extra}` : ''}.png`), fullPage: true });
+        const view = `chapter ${chapter}${extra ? ` ${extra}` : ''}`;
+        assert.deepEqual(await unreachable(page), [], view);
+        if (finger) assert.deepEqual(await fingerFaults(page), [], view);
+        await screenshot(page, finger, `${name}-chapter${chapter}${extra ? `-${extra}` : ''}.png`);
         if (extra === 'lattice') await page.click('#NazajGumbKS');
         if (extra === 'graph') await page.click('#GrafGumb');
       }
+      await eachDialog(page, async (dialog) => {
+        await rendered(page);
+        assert.deepEqual(await unreachable(page, DIALOG_TARGETS), [], dialog);
+        if (finger) assert.deepEqual(await fingerFaults(page, DIALOG_TARGETS), [], dialog);
+        await page.screenshot({ path: path.join(shots, `${name}-${dialog.replaceAll(' ', '-')}.png`) });
+      });
       if (narrow) {
-        // Unfolded by its button below the navigation bar (chapter 5's graph
-        // in the description unfolded it: folded again first).
+        // Unfolded by its button below the navigation bar (a graph in the
+        // description unfolded it: folded again first).
         if (await page.isVisible('#OpisMemo')) await page.click('#OpisGumb');
         assert.equal(await page.isVisible('#OpisMemo'), false);
         await page.click('#OpisGumb');
@@ -1135,6 +1199,7 @@ describe('phones, portrait tablets and zoom', () => {
         const [memo, navigator] = await Promise.all(['#OpisMemo', '#NavigatorPanel'].map((s) => page.locator(s).boundingBox()));
         assert.ok(memo.y >= navigator.y + navigator.height, 'the description lies below the navigation');
         assert.deepEqual(await unreachable(page), [], 'unfolded');
+        if (finger) assert.deepEqual(await fingerFaults(page), [], 'unfolded');
       } else {
         assert.equal(await page.isVisible('#OpisGumb'), false);
       }
@@ -1143,8 +1208,26 @@ describe('phones, portrait tablets and zoom', () => {
     });
   }
 
+  // A mouse plugged into a tablet: the targets go back to the desktop's sizes.
+  test('the targets follow the pointer: large for a finger, the desktop\'s for a mouse', async () => {
+    const { page, context, errors } = await open('http', { viewport: { width: 1024, height: 768 }, hasTouch: true });
+    const cdp = await context.newCDPSession(page);
+    const lookHeight = () => page.evaluate(() => document.getElementById('Izgled3DGumb').getBoundingClientRect().height);
+    await chooseChapter(page, 2);
+    assert.ok(await lookHeight() >= 44);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+    await cdp.send('Emulation.setEmitTouchEventsForMouse', { enabled: false });
+    await page.waitForFunction(() => !matchMedia('(pointer: coarse)').matches);
+    await page.waitForFunction(() => document.getElementById('Izgled3DGumb').getBoundingClientRect().height === 25);
+    assert.equal(await page.isVisible('.stepper'), false);
+    assert.equal((await state(page)).chapter, 2);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a pinch of two fingers zooms the page', async () => {
-    const { page, context, errors } = await open('http', SMALL_SCREENS[0]);
+    const { name, narrow, ...phone } = SMALL_SCREENS[0];
+    const { page, context, errors } = await open('http', phone);
     assert.doesNotMatch(await page.getAttribute('meta[name="viewport"]', 'content'), /user-scalable=no|maximum-scale/);
     const cdp = await context.newCDPSession(page);
     const box = await page.locator('#NalogaPanel').boundingBox();
@@ -1326,7 +1409,7 @@ describe('axe-core', () => {
   // description unfolded too) and a 1280 x 800 screen at 200 % and 400 %.
   for (const screen of [{ name: '1366x768' }, ...SMALL_SCREENS]) {
     test(`no serious or critical violation on any chapter, its sub-views or dialogs: ${screen.name}`, async () => {
-      const { name, ...options } = screen;
+      const { name, narrow: column, ...options } = screen;
       const { page, context, errors } = await open('http', options);
       await page.addScriptTag({ path: path.join(here, 'node_modules/axe-core/axe.min.js') });
       const serious = async (where) => {
