@@ -63,8 +63,9 @@ namespace {
 
 // Placed from the right end of a header leftwards, in the table's order:
 // the buttons of `parent` in a header `width` wide, each `height` high.
-// For a finger, a row that reaches the header's caption (at most
-// `captionRoom` from its left end) goes on in a row below. Returns the rows.
+// For a finger or in a narrow column, a row that reaches the header's
+// caption (at most `captionRoom` from its left end) goes on in a row below.
+// Returns the rows.
 int PlaceHeaderButtons(WindowLayout& l, Role header, int width, int height, int captionRoom) {
     // Room for the header's buttons ("Graph", "Clear") in the window's font of the screen class.
     static constexpr int kGraphButtonWidth[] = {96, 84, 68};
@@ -86,14 +87,13 @@ int PlaceHeaderButtons(WindowLayout& l, Role header, int width, int height, int 
         const bool square = row.caption.empty() && row.kind != ControlKind::List;
         // "Description" is the longer word.
         const int w = fold ? buttonWidth * 3 / 2
-                      // A narrow column's header is short of room.
-                      : row.kind == ControlKind::List    ? (l.narrow ? height + 10 : 2 * height + 2)
+                      : row.kind == ControlKind::List    ? 2 * height + 2
                       : square                           ? height
                                                          : buttonWidth;
-        if (l.coarse && right - w < room && right < width - 3) {
+        if ((l.coarse || l.narrow) && right - w < room && right < width - 3) {
             ++rows;
             right = width - 3;
-            top += height + kFingerGap;
+            top += HeaderRowOf(l);
             room = 3;
         }
         l.*row.box = B(right - w, top, w, height);
@@ -115,11 +115,12 @@ void AlignPanels(WindowLayout& l) {
                                                                  : kHeaderHeight;
     int instructionHeaderHeight =
         l.InstructionHeader().height > 0 ? l.InstructionHeader().height : kHeaderHeight;
-    if (l.coarse) {
+    if (l.coarse || l.narrow) {
         instructionHeaderHeight =
-            fingerHeader * PlaceHeaderButtons(l, Role::InstructionHeader,
-                                              l.InstructionPanel().width - 2 * kFrame,
-                                              kFingerTarget, CaptionRoom(l.NavodiloLabelPFont));
+            HeaderRowOf(l) * PlaceHeaderButtons(l, Role::InstructionHeader,
+                                                l.InstructionPanel().width - 2 * kFrame,
+                                                HeaderButtonHeightOf(l),
+                                                CaptionRoom(l.NavodiloLabelPFont));
     }
 
     if (l.narrow) {
@@ -170,11 +171,12 @@ void AlignPanels(WindowLayout& l) {
     // The graph's buttons at the right end of the instruction header, then
     // the clock's square picture buttons and its speed list, closer
     // together; the description's header has full screen and Help so.
+    const bool rows = l.coarse || l.narrow;
     PlaceHeaderButtons(l, Role::InstructionHeader, l.InstructionHeader().width,
-                       l.coarse ? kFingerTarget : l.InstructionHeader().height - 4,
+                       rows ? HeaderButtonHeightOf(l) : l.InstructionHeader().height - 4,
                        CaptionRoom(l.NavodiloLabelPFont));
     PlaceHeaderButtons(l, Role::DescriptionHeader, l.DescriptionHeader().width,
-                       l.coarse ? kFingerTarget : l.DescriptionHeader().height - 4,
+                       rows ? HeaderButtonHeightOf(l) : l.DescriptionHeader().height - 4,
                        CaptionRoom(l.OpisLabelPFont));
 }
 
@@ -578,6 +580,54 @@ class Squeeze {
     std::vector<Gap> gaps_;
 };
 
+bool Within(const Box& outer, const Box& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width && inner.Bottom() <= outer.Bottom();
+}
+
+// A narrow column's page too narrow for its controls side by side: each that
+// reaches past the page's right end (a frame with what lies in it) goes
+// under the rest, at the left end of the leftmost control that stays.
+void WrapPage(WindowLayout& l, const std::vector<const Placement*>& places, int w) {
+    const auto frameOf = [&](const Placement* p) -> const Placement* {
+        for (const Placement* q : places) {
+            if (q != p && q->give == Give::Frame && Within(l.*q->box, l.*p->box)) return q;
+        }
+        return nullptr;
+    };
+    std::vector<const Placement*> staying, going;
+    for (const Placement* p : places) {
+        if (frameOf(p) != nullptr) continue;
+        const Box& b = l.*p->box;
+        (b.left + b.width > w && p->give != Give::PageText ? going : staying).push_back(p);
+    }
+    if (going.empty()) return;
+    int left = w;
+    int bottom = 0;
+    for (const Placement* p : staying) {
+        const Box& b = l.*p->box;
+        if (p->give != Give::PageText) left = std::min(left, b.left);
+        bottom = std::max(bottom, b.Bottom());
+    }
+    if (left == w) left = kMinimumGap;
+    std::sort(going.begin(), going.end(), [&](const Placement* a, const Placement* b) {
+        return (l.*a->box).left < (l.*b->box).left;
+    });
+    for (const Placement* p : going) {
+        std::vector<const Placement*> moving{p};
+        for (const Placement* q : places) {
+            if (frameOf(q) == p) moving.push_back(q);
+        }
+        const Box was = l.*p->box;
+        for (const Placement* q : moving) {
+            Box& b = l.*q->box;
+            b.left += left - was.left;
+            b.top += bottom + 2 * kMinimumGap - was.top;
+        }
+        bottom = (l.*p->box).Bottom();
+    }
+}
+
 bool FitPage(WindowLayout& l, int page) {
     // For a finger nothing ends at the page's edge, against the frame.
     const int w = l.InstructionPages().width - (l.coarse ? kMinimumGap : 0);
@@ -626,13 +676,22 @@ bool FitPage(WindowLayout& l, int page) {
 
     // Then the room between them shrinks: across (the page's text already
     // follows the page's width), then down.
+    const auto spans = [&](std::vector<Span>& across, std::vector<Span>& down) {
+        across.clear();
+        down.clear();
+        for (const Placement* p : places) {
+            const Box& b = l.*p->box;
+            if (p->give != Give::PageText) across.push_back({b.left, b.left + b.width});
+            down.push_back({b.top, b.Bottom()});
+        }
+    };
     std::vector<Span> across, down;
-    for (const Placement* p : places) {
-        const Box& b = l.*p->box;
-        if (p->give != Give::PageText) across.push_back({b.left, b.left + b.width});
-        down.push_back({b.top, b.Bottom()});
-    }
+    spans(across, down);
     Squeeze x, y;
+    if (!x.ToFit(across, w) && l.narrow) {
+        WrapPage(l, places, w);
+        spans(across, down);
+    }
     if (!x.ToFit(across, w) || !y.ToFit(down, h)) return false;
     for (const Placement* p : places) {
         Box& b = l.*p->box;
@@ -676,6 +735,11 @@ void PlaceSubstanceButtons(WindowLayout& l) {
         l.LiquidsButton().top = std::max(l.LiquidsButton().top, l.FluidsButton().Bottom() + kFingerGap);
     }
     l.GasesButton().top = l.LiquidsButton().top;
+    // A narrow column's display: as far from its right edge as "LIQUIDS" from its left.
+    if (l.narrow) {
+        l.GasesButton().left =
+            std::min(l.GasesButton().left, w - l.LiquidsButton().left - l.GasesButton().width);
+    }
 }
 
 void PlaceLatticePanel(WindowLayout& l) {
@@ -725,7 +789,9 @@ WindowLayout NarrowLayout(int clientWidth, int clientHeight, bool coarse) {
         l.InstructionPanel().height = instructionRoom;
         const int left = clientHeight - TitleHeightOf(l) - l.InstructionPanel().height -
                          2 * NavigatorHeightOf(l);
-        l.DisplayPanel().height = std::clamp(left, w / 2, w);
+        // For a finger, room for chapter 1's three rows of class buttons.
+        const int least = coarse ? std::max(w / 2, 3 * (kFingerTarget + kFingerGap) + 32) : w / 2;
+        l.DisplayPanel().height = std::clamp(left, least, w);
         // Tall enough for chapter 5's graph, its two panels above each other.
         constexpr int kGraphRoom = PressureGraph::kStackedHeight + kHeaderHeight +
                                    kReadingsStripHeight + 2 * kFrame;
@@ -735,10 +801,10 @@ WindowLayout NarrowLayout(int clientWidth, int clientHeight, bool coarse) {
         PlaceLatticePanel(l);
         return l;
     };
-    // The largest class a column this wide allows whose pages fit it; for a
-    // finger, the instruction area grows until they do (the column scrolls).
+    // The largest class a column this wide allows whose pages fit it; the
+    // instruction area grows until they do (the column scrolls).
     const int first = ScreenClassFor(w * 100 / 54);
-    for (int room = 0; room <= (coarse ? 200 : 0); room += 20) {
+    for (int room = 0; room <= 320; room += 20) {
         for (int screenClass = first; screenClass <= 2; ++screenClass) {
             WindowLayout l = column(screenClass, kInstructionRoom[screenClass] + room);
             if (l.pagesFit) return l;

@@ -94,7 +94,7 @@ int WindowFontPoints(int screenClass);
 // The page's layout for a narrow or portrait client area (NarrowClient): one
 // column as wide as the client, never narrower than kMinimumNarrowWidth
 // (the smallest class's widest page and its frames), as tall as it needs.
-inline constexpr int kMinimumNarrowWidth = 344;
+inline constexpr int kMinimumNarrowWidth = 320;
 bool NarrowClient(int clientWidth, int clientHeight);
 WindowLayout NarrowLayout(int clientWidth, int clientHeight, bool coarse = false);
 // The page's layout for its client area: the column where it is narrow,

@@ -188,6 +188,15 @@ constexpr int TitleHeightOf(const WindowLayout& l) {
     if (l.narrow) return l.coarse ? kNarrowTitleHeight * 3 / 2 : kNarrowTitleHeight;
     return l.coarse ? kFingerTarget + kFingerGap : kTitleHeight;
 }
+// A header's row where its buttons may take more than one (a finger's, a
+// narrow column's): its caption stands in the first.
+constexpr int HeaderRowOf(const WindowLayout& l) {
+    if (l.coarse) return kFingerTarget + kFingerGap;
+    return l.screenClass == 2 ? kSmallHeaderHeight : kHeaderHeight;
+}
+constexpr int HeaderButtonHeightOf(const WindowLayout& l) {
+    return l.coarse ? kFingerTarget : HeaderRowOf(l) - 4;
+}
 constexpr int NavigatorHeightOf(const WindowLayout& l) {
     return l.coarse ? kFingerTarget + kFingerGap : kNavigatorHeight;
 }

@@ -281,6 +281,8 @@ class WebWindow : private ChapterScreen {
             // For a finger: the least target and the room between targets (0 for a mouse).
             .Field("target", l.coarse ? kFingerTarget : 0)
             .Field("targetGap", l.coarse ? kFingerGap : 0)
+            // A header's first row, where its caption stands when its buttons take two.
+            .Field("headerRow", HeaderRowOf(l))
             .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
             .Key("volume")
             .Array()

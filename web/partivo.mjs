@@ -262,6 +262,7 @@ function applyLayout() {
   // temperature arrows', the dialogs' buttons'); none for a mouse.
   document.documentElement.style.setProperty('--finger-target', `${layout.target}px`);
   document.documentElement.style.setProperty('--finger-gap', `${layout.targetGap}px`);
+  document.documentElement.style.setProperty('--header-row', `${layout.headerRow}px`);
   // The title ends before the title bar's larger buttons.
   const [lookLeft] = layout.boxes[role.LookButton.id];
   $('NaslovCaption').style.right = layout.target ? `${layout.client[0] - lookLeft + 4}px` : '';

@@ -263,6 +263,51 @@ TEST_P(ForAFinger, TargetsLargeAndApartAndTheLayoutSound) {
     EXPECT_LE(l.GravityLess.left + kFingerTarget + kMinimumGap, l.GravityMore.left);
 }
 
+// The page's one column on narrow screens, a 400 % zoom's 320 CSS pixels
+// among them (mouse and finger): exactly as wide as the screen, nothing
+// sticking out of its parent, the headers' buttons in rows that leave the
+// caption's first words clear, the speed list as wide as the window's.
+struct NarrowScreen {
+    const char* name;
+    int width;
+    int height;
+    bool coarse;
+};
+class NarrowColumn : public ::testing::TestWithParam<NarrowScreen> {};
+
+TEST_P(NarrowColumn, AsWideAsTheScreenAndTheHeadersClear) {
+    const NarrowScreen& s = GetParam();
+    const WindowLayout l = LayoutForPage(s.width, s.height, s.coarse);
+    ASSERT_TRUE(l.narrow);
+    EXPECT_EQ(l.clientWidth, s.width);
+    EXPECT_TRUE(l.pagesFit);
+    const std::vector<std::string> faults = Faults(l);
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+    const WindowLayout window = LayoutForScreen(640, 480, l.screenClass, s.coarse);
+    EXPECT_GE(l.HitrostCombo.width, window.HitrostCombo.width);
+    for (const auto& [header, font] : {std::pair{Role::InstructionHeader, l.NavodiloLabelPFont},
+                                       {Role::DescriptionHeader, l.OpisLabelPFont}}) {
+        // "Instruction:" in the header's bold font, with a letter's room.
+        const Box caption{0, 0, font.PixelSize() * 6, font.PixelSize() * 3 / 2};
+        const std::string_view parent = RowOf(header).control;
+        for (const Placement& p : Placements()) {
+            if (p.parent == parent && Overlap(l.*p.box, caption)) {
+                ADD_FAILURE() << p.name << " " << Describe(l.*p.box) << " covers the caption of " << parent;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, NarrowColumn,
+    ::testing::Values(NarrowScreen{"zoom400_320x200", 320, 200, false},
+                      NarrowScreen{"zoom400_320x256", 320, 256, false},
+                      NarrowScreen{"touch320x568", 320, 568, true},
+                      NarrowScreen{"phone360x740", 360, 740, false},
+                      NarrowScreen{"phone390x844", 390, 844, true},
+                      NarrowScreen{"portrait768x1024", 768, 1024, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // For a mouse the page keeps the window's layout: no stepper, the desktop's sizes.
 TEST(ForAFinger, AMouseKeepsTheWindowsLayout) {
     for (const auto& [w, h] : {std::pair{1366, 768}, {1024, 768}, {390, 844}}) {

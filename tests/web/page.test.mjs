@@ -1112,6 +1112,25 @@ async function unreachable(page, selector = WINDOW_TARGETS) {
   }, selector);
 }
 
+// The visible controls and texts that reach past the viewport's width (or
+// its left edge), and the page itself if it scrolls sideways: where the page
+// reflows, nothing needs a sideways scroll.
+async function outsideTheWidth(page) {
+  return page.evaluate(() => {
+    const out = [];
+    const width = document.documentElement.clientWidth;
+    if (document.documentElement.scrollWidth > width) out.push(`the page scrolls sideways: ${document.documentElement.scrollWidth} > ${width}`);
+    const selector = '#GlavnoOkno :is(button, select, input, textarea, canvas, label, p, h1, .header, .panel), dialog[open] :is(button, select, label, p, h2, h3, dt, dd)';
+    for (const e of document.querySelectorAll(selector)) {
+      if (!e.checkVisibility() || e.closest('.spoken')) continue;
+      const r = e.getBoundingClientRect();
+      if (r.width === 0 || r.height === 0) continue;
+      if (r.left < -0.5 || r.right > width + 0.5) out.push(`${e.id || e.className} ${Math.round(r.left)}..${Math.round(r.right)} in ${width}`);
+    }
+    return out;
+  });
+}
+
 // For a finger: the visible targets smaller than 44 x 44 CSS pixels, and
 // the pairs closer than 4 pixels to each other.
 async function fingerFaults(page, selector = WINDOW_TARGETS) {
@@ -1178,6 +1197,8 @@ describe('phones, tablets and zoom', () => {
         const view = `chapter ${chapter}${extra ? ` ${extra}` : ''}`;
         assert.deepEqual(await unreachable(page), [], view);
         if (finger) assert.deepEqual(await fingerFaults(page), [], view);
+        assert.deepEqual(await outsideTheWidth(page), [], view);
+        assert.deepEqual(await overflowing(page), [], view);
         await screenshot(page, finger, `${name}-chapter${chapter}${extra ? `-${extra}` : ''}.png`);
         if (extra === 'lattice') await page.click('#NazajGumbKS');
         if (extra === 'graph') await page.click('#GrafGumb');
@@ -1186,6 +1207,8 @@ describe('phones, tablets and zoom', () => {
         await rendered(page);
         assert.deepEqual(await unreachable(page, DIALOG_TARGETS), [], dialog);
         if (finger) assert.deepEqual(await fingerFaults(page, DIALOG_TARGETS), [], dialog);
+        assert.deepEqual(await outsideTheWidth(page), [], dialog);
+        assert.deepEqual(await overflowing(page), [], dialog);
         await page.screenshot({ path: path.join(shots, `${name}-${dialog.replaceAll(' ', '-')}.png`) });
       });
       if (narrow) {
@@ -1200,6 +1223,8 @@ describe('phones, tablets and zoom', () => {
         assert.ok(memo.y >= navigator.y + navigator.height, 'the description lies below the navigation');
         assert.deepEqual(await unreachable(page), [], 'unfolded');
         if (finger) assert.deepEqual(await fingerFaults(page), [], 'unfolded');
+        assert.deepEqual(await outsideTheWidth(page), [], 'unfolded');
+        assert.deepEqual(await overflowing(page), [], 'unfolded');
       } else {
         assert.equal(await page.isVisible('#OpisGumb'), false);
       }
