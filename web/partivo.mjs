@@ -247,6 +247,17 @@ function askedLanguages() {
   return navigator.languages?.length ? [...navigator.languages] : [navigator.language ?? ''];
 }
 
+// A narrow column's title on its lines: a long one (a long word, a long
+// translation) written smaller rather than cut.
+function fitTitle() {
+  const caption = $('NaslovCaption');
+  caption.style.fontSize = '';
+  if (!layout?.narrow) return;
+  for (let size = parseFloat(getComputedStyle(caption).fontSize); size > 12 && caption.scrollHeight > caption.clientHeight; size -= 1) {
+    caption.style.fontSize = `${size - 1}px`;
+  }
+}
+
 function applyLayout() {
   layout = json('pv_layout');
   const win = $('GlavnoOkno');
@@ -266,6 +277,7 @@ function applyLayout() {
   // The title ends before the title bar's larger buttons.
   const [lookLeft] = layout.boxes[role.LookButton.id];
   $('NaslovCaption').style.right = layout.target ? `${layout.client[0] - lookLeft + 4}px` : '';
+  fitTitle();
   placeStepper();
   foldDescription(descriptionFolded);
   for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
@@ -381,6 +393,7 @@ function applyState(next) {
     alert(state.error);
   }
   $('NaslovCaption').textContent = state.title;
+  fitTitle();
   document.title = state.title.trim();
   for (const page of role.InstructionPages.querySelectorAll('.page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
