@@ -184,8 +184,11 @@ inline constexpr RoleBox kRoles[] = {
 // The heights of the bars and the readings' strip: for a finger, its
 // target's height and room round it.
 constexpr int TitleHeightOf(const WindowLayout& l) {
-    // A narrow column's title beside a finger's buttons may take a third line.
-    if (l.narrow) return l.coarse ? kNarrowTitleHeight * 3 / 2 : kNarrowTitleHeight;
+    // A narrow column's title beside a finger's buttons, or in a column
+    // narrower than 400 pixels (a 400 % zoom), may take a third line.
+    if (l.narrow) {
+        return l.coarse || l.clientWidth < 400 ? kNarrowTitleHeight * 3 / 2 : kNarrowTitleHeight;
+    }
     return l.coarse ? kFingerTarget + kFingerGap : kTitleHeight;
 }
 // A header's row where its buttons may take more than one (a finger's, a
