@@ -23,6 +23,7 @@
 #include "base/Globali.h"
 #include "i18n/Catalogue.h"
 #include "app/Actions.h"
+#include "platform/Assets.h"
 #include "platform/Random.h"
 #include "text/Description.h"
 #include "app/Handlers.h"
@@ -515,9 +516,7 @@ void TGlavnoOkno::ApplyTexts() {
         }
     }
     // The lattices' pictures have words on them.
-    for (const PushChoice& c : kLattices) {
-        SetIconFrom(this->*c.field, ToQString(AssetFor(FindControl(c.name)->picture)));
-    }
+    ShowLatticePictures();
     DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
     ShowReadingsButtons();  // "Record" or "Stop", which the table's caption just undid
 }
@@ -549,9 +548,27 @@ void TGlavnoOkno::FormCreate() {
     ApplyLayout();
 }
 
+void TGlavnoOkno::ShowLatticePictures() {
+    const PictureFit fit = LatticePictureFit(layout_.SimpleCubicButton(), PixelScale());
+    for (const PushChoice& c : kLattices) {
+        QAbstractButton* button = this->*c.field;
+        const QString name = ToQString(AssetFor(ScaledName(FindControl(c.name)->picture, fit.scale)));
+        QPixmap pixmap = AssetPixmap(name);
+        if (pixmap.isNull()) continue;
+        // Shown at the fitted size: the finer artwork's pixels, a little
+        // smaller where the fit lies between two scales.
+        const QSize plain = pixmap.size() / fit.scale;
+        pixmap.setDevicePixelRatio(fit.scale / fit.zoom);
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(QSize(qRound(plain.width() * fit.zoom), qRound(plain.height() * fit.zoom)));
+    }
+}
+
 void TGlavnoOkno::LayOut(ClientSize client) {
-    layout_ = LayoutForScreen(client.width, client.height);
+    layout_ = WantsLarge() ? LargeLayout(client.width, client.height, PixelScale())
+                           : LayoutForScreen(client.width, client.height);
     ApplyLayout();
+    ShowLatticePictures();
     ApplyFont(this, layout_.WindowFont);
     ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
     ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
@@ -562,7 +579,7 @@ void TGlavnoOkno::LayOut(ClientSize client) {
 void TGlavnoOkno::Relayout() {
     const int scale = PixelScale();
     if (width() == layout_.clientWidth && height() == layout_.clientHeight &&
-        scale == world_->Metrics().pixelScale) {
+        scale == world_->Metrics().ViewScale() && layout_.large == WantsLarge()) {
         return;
     }
     // All at once, before the next paint: the controls, the display image
@@ -581,8 +598,12 @@ void TGlavnoOkno::Relayout() {
 }
 
 void TGlavnoOkno::ScaleImageViews() {
+    // The display's image may be magnified: its pixels per pixel of the
+    // screen are the screen's. The legends and the manometer are drawn at
+    // the display's scale and shown at their size.
+    PrikazImage->SetScale(world_->Metrics().ViewScale());
     const int scale = world_->Metrics().pixelScale;
-    for (TImageView* view : {PrikazImage, LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
+    for (TImageView* view : {LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
         view->SetScale(scale);
     }
 }

@@ -116,6 +116,7 @@ public:
     void HitrostComboChange(int index);
     void ZnovaGumbClick();
     void CelZaslonGumbClick();
+    void VelikPrikazGumbClick();
     void PomocGumbClick();
     void VrednostiGumbClick();
     void SnemajGumbClick();
@@ -164,7 +165,8 @@ public:
     QToolButton* KorakGumb;    // Step
     QComboBox* HitrostCombo;   // the speed
     QToolButton* ZnovaGumb;    // Restart
-    QToolButton* CelZaslonGumb;  // full screen, in the title bar
+    QToolButton* CelZaslonGumb;  // full screen, in the description's header
+    QToolButton* VelikPrikazGumb;  // the large display, beside it
     QToolButton* PomocGumb;      // Help: the teacher's guide
     QPushButton* VrednostiGumb;  // "Values", in the title bar in chapters 3 to 7
     QPushButton* SnemajGumb;     // "Record", "Stop" while it records
@@ -239,6 +241,11 @@ protected:
     int PixelScale() const;
     // The image views show their images at the world's pixel scale.
     void ScaleImageViews();
+    // The large display: chosen in the window, and always in full screen.
+    bool WantsLarge() const { return large_ || isFullScreen(); }
+    bool large_ = false;
+    // Chapter 8's lattice pictures at the size of their buttons.
+    void ShowLatticePictures();
     // The screen's usable area changed, or the window went to another screen.
     void AreaChanged(const QRect& area);
     // Follows the usable area of the screen the window is on.

@@ -40,6 +40,9 @@ void TGlavnoOkno::BuildTimeControls() {
     CelZaslonGumb = tool(OpisLabelP, QStyle::SP_TitleBarMaxButton, "CelZaslonGumb",
                          &WindowLayout::CelZaslonGumb, &TGlavnoOkno::CelZaslonGumbClick);
     CelZaslonGumb->setCheckable(true);
+    VelikPrikazGumb = tool(OpisLabelP, QStyle::SP_DesktopIcon, "VelikPrikazGumb",
+                           &WindowLayout::VelikPrikazGumb, &TGlavnoOkno::VelikPrikazGumbClick);
+    VelikPrikazGumb->setCheckable(true);
     PomocGumb = tool(OpisLabelP, QStyle::SP_MessageBoxQuestion, "PomocGumb", &WindowLayout::PomocGumb,
                      &TGlavnoOkno::PomocGumbClick);
 }
@@ -60,6 +63,10 @@ void TGlavnoOkno::ShowTimeControls() {
     PavzaGumb->setToolTip(ToQString(WithKeys(paused ? "Play" : "Pause", KeysOf(KeyAction::Pause))));
     HitrostCombo->setCurrentIndex(static_cast<int>(world_->CurrentSpeed()));
     CelZaslonGumb->setChecked(isFullScreen());
+    // Full screen always has the large display: the button says so, and
+    // the choice is the window's.
+    VelikPrikazGumb->setChecked(WantsLarge());
+    VelikPrikazGumb->setEnabled(!isFullScreen());
 }
 
 void TGlavnoOkno::PavzaGumbClick() {
@@ -101,6 +108,15 @@ void TGlavnoOkno::CelZaslonGumbClick() {
     } else {
         showFullScreen();
     }
+    // The new size brings the layout; where the size stays, the display's.
+    if (setUpDone_) Relayout();
+    ShowTimeControls();
+}
+
+void TGlavnoOkno::VelikPrikazGumbClick() {
+    // In full screen the display stays large; the choice holds for the window.
+    large_ = !large_;
+    if (setUpDone_) Relayout();
     ShowTimeControls();
 }
 

@@ -375,6 +375,11 @@ constexpr ControlRow kRows[] = {
      .nameWhere = "Description header: name and tooltip of the button that fills the screen, and "
                   "goes back",
      .sign = "\u2922", .tabStop = true, .action = ControlAction::FullScreen},
+    {PARTIVO_ROW(VelikPrikazGumb), .parent = "OpisLabelP", .kind = Toggle,
+     .name = "Large display", .tip = "Large display", .keys = KeyAction::LargeDisplay,
+     .nameWhere = "Description header: name and tooltip of the button that makes the display "
+                  "and the models fill the room the controls leave, in the window too",
+     .sign = "\u26f6", .tabStop = true, .action = ControlAction::LargeDisplay},
     {PARTIVO_ROW(OpisMemo), .parent = "OpisPanel", .kind = Text, .name = "Description",
      .nameWhere = "The description text, as a screen reader names it", .tabStop = true},
     // The readings' buttons in a strip under the description's text: the
@@ -608,6 +613,8 @@ std::string_view ActionName(ControlAction action) {
             return "fullScreen";
         case ControlAction::Help:
             return "help";
+        case ControlAction::LargeDisplay:
+            return "largeDisplay";
     }
     return {};
 }
@@ -618,7 +625,8 @@ std::span<const ControlAction> Actions() {
         None,          Forward,         Back,   ChapterItem,  Molecule, Lattice, Look,
         TemperatureUp, TemperatureDown, Volume, Gravity,      Barrier,  Graph,   ClearGraph,
         Substance,     About,           Exit,   ExitConfirmed, Description, Values, Record,
-        SaveData,      Pause,           Step,   Speed,         Restart,     FullScreen, Help};
+        SaveData,      Pause,           Step,   Speed,         Restart,     FullScreen, Help,
+        LargeDisplay};
     return kAll;
 }
 

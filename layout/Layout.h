@@ -70,6 +70,20 @@ void PlaceSubstanceButtons(WindowLayout& layout);
 // Chapter 8's lattice panel centred on the display image.
 void PlaceLatticePanel(WindowLayout& layout);
 
+// Chapter 8's lattice pictures grow with their buttons: each is shown
+// `zoom` times its plain size (the same for the three, so that the largest,
+// 96 x 124, fits its button with a margin; from 1 up to the artwork's
+// largest scale), from the artwork of `scale`, the least whose pixels are
+// as fine as the screen's at that size, so it is drawn sharp, not enlarged.
+struct PictureFit {
+    double zoom = 1;
+    int scale = 1;
+    friend bool operator==(const PictureFit&, const PictureFit&) = default;
+};
+inline constexpr int kLatticePictureWidth = 96;
+inline constexpr int kLatticePictureHeight = 124;
+PictureFit LatticePictureFit(const Box& button, int deviceScale);
+
 // Window font size in points for a screen class.
 int WindowFontPoints(int screenClass);
 
@@ -82,6 +96,22 @@ WindowLayout NarrowLayout(int clientWidth, int clientHeight);
 // The page's layout for its client area: the column where it is narrow,
 // else the window's, never smaller than the window's minimum (the page scrolls).
 WindowLayout LayoutForPage(int clientWidth, int clientHeight);
+
+// The large display (full screen, or the pupil's choice in a window): the
+// display takes the room left of a column of the instruction area and the
+// description, magnified so that the experiments keep a display of at least
+// kLargeMinimumWidth x kLargeMinimumHeight layout pixels, drawn at up to
+// kLargeMaxImageScale image pixels each (the artwork's largest scale) on a
+// screen of `deviceScale` (PixelScaleFor).
+inline constexpr int kLargeColumnPercent = 24;
+inline constexpr int kLargeColumnMostPercent = 30;
+inline constexpr int kLargeColumnMinimum = 350;
+inline constexpr int kLargeMinimumWidth = 460;
+inline constexpr int kLargeMinimumHeight = 280;
+inline constexpr int kLargeMaxImageScale = 3;
+inline constexpr int kLargeDescriptionMinimum = 160;
+inline constexpr int kLargePageMargin = 8;
+WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale);
 
 // The complete layout the window ends its set-up with, for its client area,
 // in the screen class chosen for it or in the class given.

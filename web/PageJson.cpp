@@ -96,6 +96,8 @@ Key KeyOfName(std::string_view name) {
         {"R", Key::R},
         {"F1", Key::F1},
         {"F11", Key::F11},
+        {"l", Key::L},
+        {"L", Key::L},
         {"v", Key::V},
         {"V", Key::V},
     };
