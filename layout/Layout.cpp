@@ -502,8 +502,10 @@ WindowLayout LargeAt(int clientWidth, int clientHeight, int column, int screenCl
                      int imageScale, int deviceScale) {
     WindowLayout l = DesignLayout();
     l.large = true;
-    l.zoomTimes = imageScale;
-    l.zoomPer = deviceScale;
+    if (imageScale != deviceScale) {
+        l.zoomTimes = imageScale;
+        l.zoomPer = deviceScale;
+    }
     l.DescriptionPanel().width = column;
     // First as high as the column allows, to see how high the pages reach.
     l.InstructionPanel().height = clientHeight - kTitleHeight - kNavigatorHeight;
@@ -552,7 +554,11 @@ WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale) {
                               room.height * p / imageScale < kLargeMinimumHeight)) {
         --imageScale;
     }
-    return LargeAt(w, h, column, screenClass, imageScale, p);
+    WindowLayout large = LargeAt(w, h, column, screenClass, imageScale, p);
+    // On a small screen the column leaves the display less than the
+    // window's own arrangement gives it: that one is the largest there.
+    WindowLayout normal = LayoutForScreen(w, h);
+    return large.Display().width >= normal.Display().width ? large : normal;
 }
 
 }  // namespace partivo

@@ -102,7 +102,8 @@ WindowLayout LayoutForPage(int clientWidth, int clientHeight);
 // description, magnified so that the experiments keep a display of at least
 // kLargeMinimumWidth x kLargeMinimumHeight layout pixels, drawn at up to
 // kLargeMaxImageScale image pixels each (the artwork's largest scale) on a
-// screen of `deviceScale` (PixelScaleFor).
+// screen of `deviceScale` (PixelScaleFor). On a screen too small for the
+// column to leave the display more room, the window's own layout.
 inline constexpr int kLargeColumnPercent = 24;
 inline constexpr int kLargeColumnMostPercent = 30;
 inline constexpr int kLargeColumnMinimum = 350;
