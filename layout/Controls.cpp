@@ -455,7 +455,7 @@ constexpr ControlRow kRows[] = {
      .at = Same(B(0, 37, 536, 343 - 37)), .font = fonts::kSubstanceText},
 
     // --- the About box ----------------------------------------------------------
-    {.control = "OProgramuDialog", .kind = Dialog, .at = Same(B(0, 0, 462, 444)),
+    {.control = "OProgramuDialog", .kind = Dialog, .at = Same(B(0, 0, kAboutWidth, kAboutHeight)),
      .font = fonts::kAboutDialog, .name = "About",
      .nameWhere = "The About box's window title"},
     {.control = "Label1", .parent = "OProgramuDialog", .kind = Label,
@@ -489,7 +489,7 @@ constexpr ControlRow kRows[] = {
      .font = fonts::kLanguageList, .name = "Language",
      .nameWhere = "About box: the list of languages, as a screen reader names it"},
     {.control = "OKButton", .parent = "OProgramuDialog", .kind = Button,
-     .at = Same(B(189, 410, 88, 27)), .font = fonts::kAboutOk, .caption = "&OK",
+     .at = Same(B((kAboutWidth - 88) / 2, 410, 88, 27)), .font = fonts::kAboutOk, .caption = "&OK",
      .captionWhere = "About box: the button that closes it; & marks the access key",
      .room = Room::Button, .note = "Put the & before the letter to press with Alt."},
 

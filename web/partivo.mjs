@@ -269,13 +269,16 @@ function applyLayout() {
   // The About box's keys, as the core words them.
   const keys = $('KeysList');
   keys.replaceChildren();
-  layout.keys.forEach(([which, what], i) => {
+  layout.keys.forEach(([which, what, column, row], i) => {
     const dt = document.createElement('dt');
     dt.id = `LabelKeys${i + 1}`;
     dt.textContent = which;
     const dd = document.createElement('dd');
     dd.id = `LabelKeysWhat${i + 1}`;
     dd.textContent = what;
+    // Two columns, each of keys and what they do.
+    dt.style.gridArea = `${row + 1} / ${2 * column + 1}`;
+    dd.style.gridArea = `${row + 1} / ${2 * column + 2}`;
     keys.append(dt, dd);
   });
   for (const [control, font] of Object.entries(layout.controlFonts)) {

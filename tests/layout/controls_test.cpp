@@ -121,7 +121,9 @@ TEST(KeyTexts, AboutBoxLinesNameTheKeysThatDoWhatTheySay) {
         {A::Back},    {A::Forward}, {A::TemperatureUp, A::TemperatureDown},
         {A::Barrier}, {A::Look},    {A::Graph},
         {A::Choose},  {A::Turn},    {},
-        {},
+        {},           {A::Pause},   {A::Step},
+        {A::Slower, A::Faster},     {A::Restart}, {A::FullScreen},
+        {A::LargeDisplay},          {A::Help},
     };
     const std::vector<KeyHelpLine> lines = KeyHelp();
     ASSERT_EQ(lines.size(), does.size());
