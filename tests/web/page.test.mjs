@@ -443,7 +443,7 @@ describe('the keyboard and a screen reader', () => {
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
     }
     assert.deepEqual(order, ['GrafGumb', 'ZnovaGumb', 'HitrostCombo', 'KorakGumb', 'PavzaGumb', 'up', 'down',
-      'TlakVolumenSB', 'PomocGumb', 'CelZaslonGumb', 'OpisMemo']);
+      'TlakVolumenSB', 'PomocGumb', 'CelZaslonGumb', 'VelikPrikazGumb', 'OpisMemo']);
     assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
     assert.deepEqual(errors, []);
     await context.close();
