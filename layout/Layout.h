@@ -104,9 +104,11 @@ WindowLayout LayoutForPage(int clientWidth, int clientHeight);
 // kLargeMaxImageScale image pixels each (the artwork's largest scale) on a
 // screen of `deviceScale` (PixelScaleFor). On a screen too small for the
 // column to leave the display more room, the window's own layout.
+// The column takes a share of the width, no less than room for the
+// instruction header's caption beside the clock's and the graph's buttons.
 inline constexpr int kLargeColumnPercent = 24;
 inline constexpr int kLargeColumnMostPercent = 30;
-inline constexpr int kLargeColumnMinimum = 350;
+inline constexpr int kLargeColumnMinimum = 400;
 inline constexpr int kLargeMinimumWidth = 460;
 inline constexpr int kLargeMinimumHeight = 280;
 inline constexpr int kLargeMaxImageScale = 3;
