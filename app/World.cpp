@@ -1,5 +1,7 @@
 #include "app/World.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "text/Translation.h"
@@ -42,6 +44,11 @@ int PixelScaleFor(double devicePixelRatio) {
     int scale = 1;
     while (scale < kMaxPixelScale && devicePixelRatio > scale + 0.01) ++scale;
     return scale;
+}
+
+double GraphScaleFor(double devicePixelRatio) {
+    return std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 1.0, 1.0 * kMaxPixelScale)
+                                           : 1.0;
 }
 
 World::World() { LoadArtwork(1); }
@@ -432,16 +439,27 @@ ExperimentGraph& World::Graph(ExperimentId experiment) const {
     return *graphs_[static_cast<std::size_t>(Index(experiment))];
 }
 
+void World::SizeGraph(int width, int height, double scale) {
+    PARTIVO_ASSERT(width >= 0 && height >= 0 && scale >= 1.0 && scale <= kMaxPixelScale);
+    graphScale_ = scale;
+    const auto pixels = [scale](int n) { return static_cast<int>(std::lround(n * scale)); };
+    if (GraphImage.Width() != pixels(width) || GraphImage.Height() != pixels(height)) {
+        GraphImage.SetSize(pixels(width), pixels(height));
+    }
+}
+
 std::vector<Rect> World::DrawGraph(ExperimentId experiment) {
     if (!Created() || experiment == ExperimentId::None || GraphImage.Width() <= 0) return {};
-    // Another graph, or an image of another size, is drawn whole.
+    // Another graph, or an image of another size or scale, is drawn whole.
     const bool whole = experiment != drawnGraph_ || GraphImage.Width() != drawnWidth_ ||
-                       GraphImage.Height() != drawnHeight_;
-    std::vector<Rect> drawn = Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole);
+                       GraphImage.Height() != drawnHeight_ || graphScale_ != drawnScale_;
+    std::vector<Rect> drawn =
+        Graph(experiment).Draw(GraphImage, metrics_.screenClass, whole, graphScale_);
     drawnGraph_ = experiment;
     drawnRevision_ = Graph(experiment).Revision();
     drawnWidth_ = GraphImage.Width();
     drawnHeight_ = GraphImage.Height();
+    drawnScale_ = graphScale_;
     return drawn;
 }
 

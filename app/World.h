@@ -36,6 +36,9 @@ int PixelScaleFor(double devicePixelRatio);
 // Pixels of the display image per layout pixel for a layout on a screen of
 // that scale: the layout's zoom times the screen's.
 int ImageScaleFor(const WindowLayout& layout, int deviceScale);
+// The graph is drawn by code alone, at any scale: the screen's own ratio,
+// from 1 up to the largest artwork's.
+double GraphScaleFor(double devicePixelRatio);
 
 class World {
   public:
@@ -208,9 +211,13 @@ class World {
     // Returns whether the graph is shown now.
     bool ToggleGraph();
     ExperimentGraph& Graph(ExperimentId experiment) const;
-    // Draws the experiment's graph on GraphImage, at the size it has; of the
-    // graph drawn there before only what changed. Returns the parts of the
-    // image drawn, which do not overlap (none: nothing).
+    // Sizes GraphImage for a place of `width` x `height` layout pixels,
+    // `scale` image pixels to each (GraphScaleFor).
+    void SizeGraph(int width, int height, double scale = 1.0);
+    double GraphScale() const { return graphScale_; }
+    // Draws the experiment's graph on GraphImage, at the size and scale it
+    // has; of the graph drawn there before only what changed. Returns the
+    // parts of the image drawn, which do not overlap (none: nothing).
     std::vector<Rect> DrawGraph(ExperimentId experiment);
     // Whether the experiment's graph has changed since it was last drawn (a
     // window draws it while it is shown, only then: a few times a second).
@@ -312,6 +319,7 @@ class World {
     ExperimentId drawnGraph_ = ExperimentId::None;
     std::int64_t drawnRevision_ = -1;
     int drawnWidth_ = 0, drawnHeight_ = 0;
+    double graphScale_ = 1.0, drawnScale_ = 1.0;
 };
 
 // The four lines of chapter 1's tree, each from the middle of one button's

@@ -606,6 +606,8 @@ void TGlavnoOkno::ScaleImageViews() {
     for (TImageView* view : {LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
         view->SetScale(scale);
     }
+    // The graph is not magnified with the display: at the screen's pixels.
+    GrafImage->SetScale(world_->Metrics().ViewScale());
 }
 
 void TGlavnoOkno::FormActivate() {
@@ -724,10 +726,8 @@ void TGlavnoOkno::ShowGraph() {
                                                            : NalogaNotebook->widget(v.page);
     if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
     ApplyBox(GrafImage, v.place.image);
-    Image& image = world_->GraphImage;
-    if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
-        image.SetSize(v.place.image.width, v.place.image.height);
-    }
+    // At the display's scale: the view shows whole pixel scales one to one.
+    world_->SizeGraph(v.place.image.width, v.place.image.height, world_->Metrics().ViewScale());
     world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
     GrafImage->show();
     GrafImage->raise();

@@ -30,24 +30,35 @@ Font WithColor(Font font, Color color) {
 
 }  // namespace
 
-ChartFonts ChartFontsFor(int screenClass) {
+ChartFonts ChartFontsFor(int screenClass, double scale) {
     // A little smaller than the window's font of the screen class (19, 16, 13 pixels).
     static constexpr int kTitle[] = {18, 16, 13};
     static constexpr int kText[] = {16, 14, 12};
     const int c = std::clamp(screenClass, 0, 2);
     ChartFonts f;
-    f.title.pixelHeight = kTitle[c];
+    f.title.pixelHeight = static_cast<int>(std::lround(kTitle[c] * scale));
     f.title.bold = true;
     f.title.color = kChartTitle;
-    f.text.pixelHeight = kText[c];
+    f.text.pixelHeight = static_cast<int>(std::lround(kText[c] * scale));
     return f;
 }
 
-Chart::Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts)
-    : canvas_(canvas), area_(area), fonts_(fonts), plot_(area), limits_{area} {}
+Chart::Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts, double scale)
+    : canvas_(canvas),
+      area_(area),
+      fonts_(fonts),
+      scale_(scale),
+      line_(std::max(1, Px(1))),
+      plot_(area),
+      limits_{area} {}
 
 int Chart::TextWidth(std::string_view text) const { return MeasureText(fonts_.text, text).width; }
 int Chart::TextHeight() const { return MeasureText(fonts_.text, "0").height; }
+int Chart::Px(int n) const { return static_cast<int>(std::lround(n * scale_)); }
+
+int Chart::LineAt(double position) const {
+    return static_cast<int>(std::lround(position - (line_ - 1) / 2.0));
+}
 
 void Chart::Text(int x, int y, std::string_view text, const Font& font, Color color) {
     DrawText(canvas_.Target(), area_, x, y, WithColor(font, color), text);
@@ -66,6 +77,7 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     inputs.extend = {x.extend, y.extend, r.extend, right != nullptr};
     inputs.colors = {x.color, y.color, r.color};
     inputs.reserveTop = reserveTop;
+    inputs.scale = scale_;
     if (last && last->drawn && last->inputs == inputs) {
         // The frame drawn last: only the plot is cleared.
         plot_ = last->plot;
@@ -78,10 +90,11 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         return;
     }
     const int th = TextHeight();
-    const int pad = std::max(4, th / 3);
+    const int pad = std::max(Px(4), th / 3);
+    const int tick = Px(kTickLength);
     // A title too wide for a narrow chart is written smaller.
-    constexpr int kSmallestTitle = 9;
-    while (fonts_.title.pixelHeight > kSmallestTitle &&
+    const int smallestTitle = Px(9);
+    while (fonts_.title.pixelHeight > smallestTitle &&
            MeasureText(fonts_.title, title).width > area_.Width() - 2 * pad) {
         --fonts_.title.pixelHeight;
     }
@@ -91,7 +104,7 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     // horizontal axis' numbers and name.
     const int namesTop = area_.top + pad + titleHeight;
     const int plotTop = namesTop + th + th / 2;
-    const int plotBottom = area_.bottom - pad - th - pad / 2 - th - kTickLength;
+    const int plotBottom = area_.bottom - pad - th - pad / 2 - th - tick;
 
     const int rows = std::max(1, (plotBottom - plotTop) / (th * 2));
     double yHi = y.hi;
@@ -109,11 +122,11 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
         }
         return w;
     };
-    const int plotLeft = area_.left + pad + widest(y_) + kTickLength + 2;
+    const int plotLeft = area_.left + pad + widest(y_) + tick + Px(2);
     // The last number under the horizontal axis is centred on its tick.
     const int xNumberWidth = std::max(TextWidth(TickText(x.hi, 0)), TextWidth(TickText(x.lo, 0)));
-    const int plotRight = right ? area_.right - pad - widest(right_) - kTickLength - 2
-                                : area_.right - pad - xNumberWidth / 2 - 1;
+    const int plotRight = right ? area_.right - pad - widest(right_) - tick - Px(2)
+                                : area_.right - pad - xNumberWidth / 2 - Px(1);
     plot_ = {plotLeft, plotTop, std::max(plotLeft + 1, plotRight),
              std::max(plotTop + 1, plotBottom)};
 
@@ -151,38 +164,41 @@ void Chart::Frame(std::string_view title, const Axis& x, const Axis& y, const Ax
     canvas_.FillRect({area_.left, plot_.bottom, area_.right, area_.bottom});
     canvas_.FillRect({area_.left, plot_.top, plot_.left, plot_.bottom});
     canvas_.FillRect({plot_.right, plot_.top, area_.right, plot_.bottom});
-    canvas_.pen = Pen{kChartBorder, PenStyle::Solid, 1};
+    const int a = line_;
+    canvas_.pen = Pen{kChartBorder, PenStyle::Solid, a};
     canvas_.brush.style = BrushStyle::Clear;
     canvas_.Rectangle(area_.left, area_.top, area_.right, area_.bottom);
     canvas_.brush.style = BrushStyle::Solid;
 
     canvas_.brush.color = kChartAxis;
-    canvas_.FillRect({plot_.left - 1, plot_.top, plot_.left, plot_.bottom + 1});
-    canvas_.FillRect({plot_.left - 1, plot_.bottom, plot_.right, plot_.bottom + 1});
-    if (right) canvas_.FillRect({plot_.right, plot_.top, plot_.right + 1, plot_.bottom + 1});
+    canvas_.FillRect({plot_.left - a, plot_.top, plot_.left, plot_.bottom + a});
+    canvas_.FillRect({plot_.left - a, plot_.bottom, plot_.right, plot_.bottom + a});
+    if (right) canvas_.FillRect({plot_.right, plot_.top, plot_.right + a, plot_.bottom + a});
 
+    // Numbers a gap beyond the ticks, centred on them.
+    const int gap = a + Px(2);
     EachTick(y_, [&](double v) {
-        const int py = static_cast<int>(std::lround(PixelY(v)));
+        const int py = LineAt(PixelY(v));
         canvas_.brush.color = kChartAxis;
-        canvas_.FillRect({plot_.left - 1 - kTickLength, py, plot_.left - 1, py + 1});
+        canvas_.FillRect({plot_.left - a - tick, py, plot_.left - a, py + a});
         const std::string s = TickText(v, y_.decimals);
-        Text(plot_.left - 3 - kTickLength - TextWidth(s), py - th / 2, s, fonts_.text, y.color);
+        Text(plot_.left - gap - tick - TextWidth(s), py + a / 2 - th / 2, s, fonts_.text, y.color);
     });
     if (right) {
         EachTick(right_, [&](double v) {
-            const int py = static_cast<int>(std::lround(PixelYRight(v)));
+            const int py = LineAt(PixelYRight(v));
             canvas_.brush.color = kChartAxis;
-            canvas_.FillRect({plot_.right + 1, py, plot_.right + 1 + kTickLength, py + 1});
+            canvas_.FillRect({plot_.right + a, py, plot_.right + a + tick, py + a});
             const std::string s = TickText(v, right_.decimals);
-            Text(plot_.right + 3 + kTickLength, py - th / 2, s, fonts_.text, right->color);
+            Text(plot_.right + gap + tick, py + a / 2 - th / 2, s, fonts_.text, right->color);
         });
     }
     EachTick(x_, [&](double v) {
-        const int px = static_cast<int>(std::lround(PixelX(v)));
+        const int px = LineAt(PixelX(v));
         canvas_.brush.color = kChartAxis;
-        canvas_.FillRect({px, plot_.bottom + 1, px + 1, plot_.bottom + 1 + kTickLength});
+        canvas_.FillRect({px, plot_.bottom + a, px + a, plot_.bottom + a + tick});
         const std::string s = TickText(v, x_.decimals);
-        Text(px - TextWidth(s) / 2, plot_.bottom + 1 + kTickLength, s, fonts_.text, x.color);
+        Text(px + a / 2 - TextWidth(s) / 2, plot_.bottom + a + tick, s, fonts_.text, x.color);
     });
 
     const int titleWidth = MeasureText(fonts_.title, title).width;
@@ -212,39 +228,42 @@ void Chart::ClearPlot() {
     if (!any) return;
     // The grid's rows and columns.
     std::vector<int> rows, columns;
-    EachTick(y_, [&](double v) { rows.push_back(static_cast<int>(std::lround(PixelY(v)))); });
-    EachTick(x_, [&](double v) { columns.push_back(static_cast<int>(std::lround(PixelX(v)))); });
+    EachTick(y_, [&](double v) { rows.push_back(LineAt(PixelY(v))); });
+    EachTick(x_, [&](double v) { columns.push_back(LineAt(PixelX(v))); });
+    const int a = line_;
     EachClip([&](const Rect& clip) {
         canvas_.FillWhite(clip);
         canvas_.brush = Brush{kChartGrid, BrushStyle::Solid};
         for (const int py : rows) {
-            if (py >= clip.top && py < clip.bottom) {
-                canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + 1}, clip));
+            if (py + a > clip.top && py < clip.bottom) {
+                canvas_.FillRect(Intersection({plot_.left, py, plot_.right, py + a}, clip));
             }
         }
         for (const int px : columns) {
-            if (px >= clip.left && px < clip.right) {
-                canvas_.FillRect(Intersection({px, plot_.top, px + 1, plot_.bottom}, clip));
+            if (px + a > clip.left && px < clip.right) {
+                canvas_.FillRect(Intersection({px, plot_.top, px + a, plot_.bottom}, clip));
             }
         }
     });
 }
 
-// The low ends lie on the axis lines (the column left of the plot, the row
-// under it); the high ends on the plot's last column and first row.
+// The low ends lie on the middle of the axis lines (the columns left of the
+// plot, the rows under it); the high ends as far on.
 double Chart::PixelX(double x) const {
-    return plot_.left - 1 + (x - x_.lo) / (x_.hi - x_.lo) * plot_.Width();
+    return plot_.left - (line_ + 1) / 2.0 + (x - x_.lo) / (x_.hi - x_.lo) * plot_.Width();
 }
 
 double Chart::PixelY(double y) const {
-    return plot_.bottom - (y - y_.lo) / (y_.hi - y_.lo) * plot_.Height();
+    return plot_.bottom + (line_ - 1) / 2.0 - (y - y_.lo) / (y_.hi - y_.lo) * plot_.Height();
 }
 
 double Chart::PixelYRight(double y) const {
-    return plot_.bottom - (y - right_.lo) / (right_.hi - right_.lo) * plot_.Height();
+    return plot_.bottom + (line_ - 1) / 2.0 -
+           (y - right_.lo) / (right_.hi - right_.lo) * plot_.Height();
 }
 
-Rect Chart::DotBox(double x, double y, int size) const {
+Rect Chart::DotBox(double x, double y, int layoutSize) const {
+    const int size = Px(layoutSize);
     const int px = static_cast<int>(std::lround(PixelX(x))) - size / 2;
     const int py = static_cast<int>(std::lround(PixelY(y))) - size / 2;
     return {px, py, px + size, py + size};
@@ -259,14 +278,15 @@ void Chart::Dot(double x, double y, int size, Color color) {
 Rect Chart::RingBox(double x, double y, int size) const {
     // The chords' corners, and as far as BlendSegment reaches from them.
     const Rect dot = DotBox(x, y, size);
-    return {dot.left - 2, dot.top - 2, dot.right + 2, dot.bottom + 2};
+    const int reach = Px(2);
+    return {dot.left - reach, dot.top - reach, dot.right + reach, dot.bottom + reach};
 }
 
 void Chart::Ring(double x, double y, int size, Color color) {
     // Centred as a dot of its size, on whole pixels: it stands while the
     // point moves by less than a pixel, and rings a dot drawn there.
     const Rect dot = DotBox(x, y, size);
-    const double r = size / 2.0;
+    const double r = dot.Width() / 2.0;
     const double px = dot.left + r, py = dot.top + r;
     // Sixteen chords make a round ring at these sizes.
     constexpr int kSides = 16;
@@ -281,7 +301,7 @@ void Chart::Ring(double x, double y, int size, Color color) {
         if (!Overlap(box, clip)) return;
         for (int i = 0; i < kSides; ++i) {
             BlendSegment(canvas_.Target(), clip, corners[2 * i], corners[2 * i + 1],
-                         corners[2 * i + 2], corners[2 * i + 3], color, 2.0);
+                         corners[2 * i + 2], corners[2 * i + 3], color, 2.0 * scale_);
         }
     });
 }
@@ -297,9 +317,10 @@ void Chart::Bar(double x0, double x1, double y, Color fill, Color edge) {
         canvas_.brush = Brush{fill, BrushStyle::Solid};
         canvas_.FillRect(bar);
         canvas_.brush.color = edge;
-        canvas_.FillRect(Intersection({left, top, right, top + 1}, clip));
-        canvas_.FillRect(Intersection({left, top, left + 1, plot_.bottom}, clip));
-        canvas_.FillRect(Intersection({right - 1, top, right, plot_.bottom}, clip));
+        const int a = line_;
+        canvas_.FillRect(Intersection({left, top, right, top + a}, clip));
+        canvas_.FillRect(Intersection({left, top, left + a, plot_.bottom}, clip));
+        canvas_.FillRect(Intersection({right - a, top, right, plot_.bottom}, clip));
     });
 }
 
@@ -308,17 +329,18 @@ Rect Chart::LabelBox(double x, double y, std::string_view text, bool alignRight)
     const int py = static_cast<int>(std::lround(PixelY(y)));
     const int w = TextWidth(text), th = TextHeight();
     // Kept inside the plot, so that it is never cut off.
-    const int left =
-        std::clamp(alignRight ? px - w - 3 : px + 3, plot_.left + 2, plot_.right - w - 2);
-    const int top = std::clamp(py - th / 2, plot_.top + 1, plot_.bottom - th - 1);
-    return {left - kOverhang, top - kOverhang, left + w + kOverhang, top + th + kOverhang};
+    const int left = std::clamp(alignRight ? px - w - Px(3) : px + Px(3), plot_.left + Px(2),
+                                plot_.right - w - Px(2));
+    const int top = std::clamp(py - th / 2, plot_.top + Px(1), plot_.bottom - th - Px(1));
+    const int o = Px(kOverhang);
+    return {left - o, top - o, left + w + o, top + th + o};
 }
 
 void Chart::Label(double x, double y, std::string_view text, Color color, bool alignRight) {
     const Rect box = LabelBox(x, y, text, alignRight);
     EachClip([&](const Rect& clip) {
         if (!Overlap(box, clip)) return;
-        DrawText(canvas_.Target(), clip, box.left + kOverhang, box.top + kOverhang,
+        DrawText(canvas_.Target(), clip, box.left + Px(kOverhang), box.top + Px(kOverhang),
                  WithColor(fonts_.text, color), text);
     });
 }
@@ -328,18 +350,18 @@ void Chart::DrawMark(Mark mark, Color color, int x, int y, int w, int h) {
     const Rect all{0, 0, canvas_.Width(), canvas_.Height()};
     switch (mark) {
         case Mark::Line:
-            BlendSegment(canvas_.Target(), all, x, cy, x + w, cy, color, 2.0);
+            BlendSegment(canvas_.Target(), all, x, cy, x + w, cy, color, 2.0 * scale_);
             break;
         case Mark::Dashes:
-            BlendSegment(canvas_.Target(), all, x, cy, x + w * 0.4, cy, color, 1.0);
-            BlendSegment(canvas_.Target(), all, x + w * 0.6, cy, x + w, cy, color, 1.0);
+            BlendSegment(canvas_.Target(), all, x, cy, x + w * 0.4, cy, color, scale_);
+            BlendSegment(canvas_.Target(), all, x + w * 0.6, cy, x + w, cy, color, scale_);
             break;
         case Mark::Bar:
             canvas_.brush = Brush{color, BrushStyle::Solid};
             canvas_.FillRect({x + w / 4, y + h / 4, x + w - w / 4, y + h});
             break;
         case Mark::Dot: {
-            const int s = std::max(3, h / 3);
+            const int s = std::max(Px(3), h / 3);
             canvas_.brush = Brush{color, BrushStyle::Solid};
             canvas_.FillRect({x + w / 2 - s / 2, y + h / 2 - s / 2, x + w / 2 - s / 2 + s,
                               y + h / 2 - s / 2 + s});
@@ -350,7 +372,7 @@ void Chart::DrawMark(Mark mark, Color color, int x, int y, int w, int h) {
 
 int Chart::LegendHeight(std::size_t entries) const {
     const int th = TextHeight();
-    const int pad = std::max(3, th / 4);
+    const int pad = std::max(Px(3), th / 4);
     return static_cast<int>(entries) * th + 3 * pad;
 }
 
@@ -358,12 +380,12 @@ void Chart::Legend(std::span<const LegendEntry> entries, bool left, LegendMemo* 
     if (entries.empty()) return;
     const int th = TextHeight();
     const int swatch = th + th / 2;
-    const int pad = std::max(3, th / 4);
+    const int pad = std::max(Px(3), th / 4);
     int width = 0;
     for (const LegendEntry& e : entries) width = std::max(width, TextWidth(e.text));
     width += swatch + 3 * pad;
     const int height = static_cast<int>(entries.size()) * th + 2 * pad;
-    const int x = left ? plot_.left + pad + 2 : plot_.right - width - pad - 2;
+    const int x = left ? plot_.left + pad + Px(2) : plot_.right - width - pad - Px(2);
     const int y = plot_.top + pad;
     Bitmap& bitmap = canvas_.Target();
     const Rect box =
@@ -395,7 +417,7 @@ void Chart::Legend(std::span<const LegendEntry> entries, bool left, LegendMemo* 
         return;
     }
     canvas_.brush = Brush{kWhite, BrushStyle::Solid};
-    canvas_.pen = Pen{kChartGrid, PenStyle::Solid, 1};
+    canvas_.pen = Pen{kChartGrid, PenStyle::Solid, line_};
     canvas_.Rectangle(x, y, x + width, y + height);
     int row = y + pad;
     for (const LegendEntry& e : entries) {

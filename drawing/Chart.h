@@ -22,12 +22,13 @@
 
 namespace partivo {
 
-// The fonts of a chart for a screen class (0 large .. 2 small).
+// The fonts of a chart for a screen class (0 large .. 2 small), `scale`
+// image pixels to the layout's.
 struct ChartFonts {
     Font title;
     Font text;  // axis names, numbers, legend
 };
-ChartFonts ChartFontsFor(int screenClass);
+ChartFonts ChartFontsFor(int screenClass, double scale = 1.0);
 
 // The colours every chart uses, taken from the rest of the program.
 inline constexpr Color kChartGrid = Rgb(222, 222, 222);
@@ -37,8 +38,11 @@ inline constexpr Color kChartAxis = kNavy;   // as the vessel walls
 
 class Chart {
   public:
-    // A chart covering `area` of the canvas.
-    Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts);
+    // A chart covering `area` of the canvas, whose pixels are `scale` to
+    // each of the layout's (on a high-DPI screen its own): every pen, tick,
+    // gap and mark that many times as large, the fonts given at that scale.
+    // The sizes and widths the marks are given are in layout pixels.
+    Chart(Canvas& canvas, const Rect& area, const ChartFonts& fonts, double scale = 1.0);
 
     // White ground and border, the title, the axes with their ticks, numbers
     // and names, and light grid lines; `right`, if given, is a second
@@ -112,12 +116,17 @@ class Chart {
     // Text in the chart's text font.
     int TextWidth(std::string_view text) const;
     int TextHeight() const;
+    // Image pixels for `n` of the layout's.
+    int Px(int n) const;
 
   private:
+    // The top row (left column) of a line a pixel of the layout thick
+    // centred on a pixel position.
+    int LineAt(double position) const;
     void Text(int x, int y, std::string_view text, const Font& font, Color color);
-    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
+    void Segments(std::span<const double> xs, std::span<const double> ys, Color color, double width,
                   bool right, std::vector<Segment>& out) const;
-    void ClippedLine(double x1, double y1, double x2, double y2, Color color, int width);
+    void ClippedLine(double x1, double y1, double x2, double y2, Color color, double width);
     void DrawMark(Mark mark, Color color, int x, int y, int w, int h);
     // Calls `each` with the plot within each part of the limit that has any
     // of it, and within the canvas.
@@ -127,6 +136,8 @@ class Chart {
     Canvas& canvas_;
     Rect area_;
     ChartFonts fonts_;
+    double scale_;
+    int line_;  // the axes', ticks' and grid's thickness
     Rect plot_;
     TickScale x_, y_, right_;
     std::vector<Rect> limits_;

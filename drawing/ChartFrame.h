@@ -20,6 +20,7 @@ struct FrameInputs {
     std::array<bool, 4> extend{};  // x, y, right, and whether there is a right axis
     std::array<Color, 3> colors{};
     int reserveTop = 0;
+    double scale = 1.0;
     friend bool operator==(const FrameInputs&, const FrameInputs&) = default;
 };
 
@@ -34,7 +35,8 @@ struct ChartFrame {
     FrameInputs inputs;  // the same again give this frame without working it out
     bool SameAs(const ChartFrame& o) const {
         return area == o.area && plot == o.plot && x == o.x && y == o.y && right == o.right &&
-               texts == o.texts && titleSize == o.titleSize && drawn == o.drawn;
+               texts == o.texts && titleSize == o.titleSize && drawn == o.drawn &&
+               inputs.scale == o.inputs.scale;
     }
 };
 

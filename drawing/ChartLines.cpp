@@ -36,7 +36,7 @@ bool Crossing(double x1, double y1, double x2, double y2, const std::array<doubl
 
 }  // namespace
 
-void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, int width) {
+void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color, double width) {
     // Pixel positions are pixel centres; the blending works on corners.
     const Rect box = StrokeBox(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5, width);
     EachClip([&](const Rect& clip) {
@@ -46,8 +46,9 @@ void Chart::ClippedLine(double x1, double y1, double x2, double y2, Color color,
     });
 }
 
-void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right, StrokeMemo* memo) {
+void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Color color,
+                     int layoutWidth, bool right, StrokeMemo* memo) {
+    const double width = layoutWidth * scale_;
     const std::size_t n = std::min(xs.size(), ys.size());
     const Rect clip = Intersection(plot_, {0, 0, canvas_.Width(), canvas_.Height()});
     Bitmap& bitmap = canvas_.Target();
@@ -56,7 +57,7 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
     std::vector<double> key;
     if (memo) {
         key = {static_cast<double>(color),
-               static_cast<double>(width),
+               width,
                static_cast<double>(clip.left),
                static_cast<double>(clip.top),
                static_cast<double>(clip.right),
@@ -116,8 +117,8 @@ void Chart::Polyline(std::span<const double> xs, std::span<const double> ys, Col
     if (keep) memo->Keep(std::move(key), std::move(covers));
 }
 
-void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right, std::vector<Segment>& out) const {
+void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Color color,
+                     double width, bool right, std::vector<Segment>& out) const {
     const std::size_t n = std::min(xs.size(), ys.size());
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
     out.reserve(out.size() + n);
@@ -131,7 +132,9 @@ void Chart::Segments(std::span<const double> xs, std::span<const double> ys, Col
 }
 
 std::optional<Segment> Chart::SegmentAt(std::span<const double> xs, std::span<const double> ys,
-                                        std::size_t i, Color color, int width, bool right) const {
+                                        std::size_t i, Color color, int layoutWidth,
+                                        bool right) const {
+    const double width = layoutWidth * scale_;
     // As Segments works it out.
     if (!std::isfinite(ys[i - 1]) || !std::isfinite(ys[i])) return std::nullopt;
     const auto py = [&](double v) { return right ? PixelYRight(v) : PixelY(v); };
@@ -143,10 +146,10 @@ std::optional<Segment> Chart::SegmentAt(std::span<const double> xs, std::span<co
                    width};
 }
 
-void Chart::TimeLine(std::span<const double> xs, std::span<const double> ys, Color color, int width,
-                     bool right) {
+void Chart::TimeLine(std::span<const double> xs, std::span<const double> ys, Color color,
+                     int layoutWidth, bool right) {
     const std::size_t n = std::min(xs.size(), ys.size());
-    const double reach = width / 2.0 + 1.0;  // as BlendSegment's
+    const double reach = layoutWidth * scale_ / 2.0 + 1.0;  // as BlendSegment's
     Bitmap& bitmap = canvas_.Target();
     EachClip([&](const Rect& part) {
         // The first segment whose end reaches the part, by halving; from
@@ -161,12 +164,12 @@ void Chart::TimeLine(std::span<const double> xs, std::span<const double> ys, Col
             }
         }
         for (; i < n && PixelX(xs[i - 1]) + 0.5 - reach <= part.right; ++i) {
-            const std::optional<Segment> s = SegmentAt(xs, ys, i, color, width, right);
+            const std::optional<Segment> s = SegmentAt(xs, ys, i, color, layoutWidth, right);
             if (!s || std::max(s->y1, s->y2) + reach < part.top ||
                 std::min(s->y1, s->y2) - reach > part.bottom) {
                 continue;
             }
-            BlendSegment(bitmap, part, s->x1, s->y1, s->x2, s->y2, color, width);
+            BlendSegment(bitmap, part, s->x1, s->y1, s->x2, s->y2, color, s->width);
         }
     });
 }
@@ -178,8 +181,9 @@ void Chart::DashedLine(double x1, double y1, double x2, double y2, Color color, 
 }
 
 void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> ys, Color color,
-                           int width) {
-    constexpr double kDash = 6.0, kPeriod = 10.0;
+                           int layoutWidth) {
+    const double width = layoutWidth * scale_;
+    const double dash = 6.0 * scale_, period = 10.0 * scale_;
     // A dash whose box meets a clip lies within this of it.
     const double reach = width / 2.0 + 2.0;
     // The stretches of a segment, as lengths along it, near a clip.
@@ -206,18 +210,18 @@ void Chart::DashedPolyline(std::span<const double> xs, std::span<const double> y
         std::sort(near.begin(), near.end());
         auto next = near.begin();
         // The dashes' starts are summed as they always were, to the last bit.
-        for (double s = -phase; s < length; s += kPeriod) {
+        for (double s = -phase; s < length; s += period) {
             while (next != near.end() && next->second < s) ++next;
             if (next == near.end()) break;
-            if (s + kDash < next->first) continue;
+            if (s + dash < next->first) continue;
             const double a = std::max(s, 0.0) / length;
-            const double b = std::min(length, s + kDash) / length;
+            const double b = std::min(length, s + dash) / length;
             if (b > a) {
                 ClippedLine(px1 + (px2 - px1) * a, py1 + (py2 - py1) * a, px1 + (px2 - px1) * b,
                             py1 + (py2 - py1) * b, color, width);
             }
         }
-        phase = std::fmod(phase + length, kPeriod);
+        phase = std::fmod(phase + length, period);
     }
 }
 

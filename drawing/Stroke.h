@@ -44,7 +44,7 @@ class StrokeMemo {
 struct Segment {
     double x1, y1, x2, y2;
     Color color;
-    int width;
+    double width;  // in the image's pixels
     friend auto operator<=>(const Segment&, const Segment&) = default;
 };
 

@@ -79,7 +79,8 @@ void AggregationGraph::Record() {
     Recorded();
 }
 
-std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool whole) const {
+std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool whole,
+                                  double scale) const {
     const std::vector<double> temperatures = temperature_.Points();
     std::vector<double> bound = boundShare_.Points();
     for (double& b : bound) b *= 100.0;
@@ -87,7 +88,7 @@ std::vector<Rect> AggregationGraph::Draw(Image& image, int screenClass, bool who
     double hottest = 100.0;
     for (const double t : temperatures) hottest = std::max(hottest, t);
 
-    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass, scale), scale);
     const Axis right{0.0, 100.0, false, Translate(kBoundAxis), kBlue};
     // The plot is cleared below, whole or in the parts that changed.
     chart.Limit(Rect{});

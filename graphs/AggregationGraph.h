@@ -42,7 +42,8 @@ class AggregationGraph : public ExperimentGraph {
     explicit AggregationGraph(const TTekocinaSistem& experiment);
 
     void Record() override;
-    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true,
+                           double scale = 1.0) const override;
     std::string Describe() const override;
 
     // The share bound now, 0..1.

@@ -29,11 +29,13 @@ class ExperimentGraph {
     static constexpr int kStepsPerDrawing = kStepsPerSecond / 5;
     std::int64_t Revision() const { return revision_; }
     // Draws the graph over the whole image, with the fonts of the screen
-    // class. Unless `whole`, the image is taken to hold the graph's last
-    // drawing, whose frames (titles, axes, numbers) are kept where they have
-    // not changed. Returns the parts of the image drawn anew, which do not
+    // class, `scale` image pixels to each of the layout's. Unless `whole`,
+    // the image is taken to hold the graph's last drawing at that scale,
+    // whose frames (titles, axes, numbers) are kept where they have not
+    // changed. Returns the parts of the image drawn anew, which do not
     // overlap.
-    virtual std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const = 0;
+    virtual std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true,
+                                   double scale = 1.0) const = 0;
     // One sentence saying what the graph shows now, for a screen reader.
     virtual std::string Describe() const = 0;
 

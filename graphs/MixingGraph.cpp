@@ -59,10 +59,11 @@ void MixingGraph::Record() {
     Recorded();
 }
 
-std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole) const {
+std::vector<Rect> MixingGraph::Draw(Image& image, int screenClass, bool whole,
+                                  double scale) const {
     const std::vector<double> points = share_.Points();
     TimeWindow window = WindowOf(share_, kSeconds, points.size());
-    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass, scale), scale);
     // The plot is cleared below, whole or in the parts that changed.
     chart.Limit(Rect{});
     chart.Frame(Translate(kMixingTitle), Axis{window.lo, window.hi, false, Translate(kTimeAxis)},

@@ -23,7 +23,8 @@ class MixingGraph : public ExperimentGraph {
     explicit MixingGraph(const TDifuzijaSistem& experiment);
 
     void Record() override;
-    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true,
+                           double scale = 1.0) const override;
     std::string Describe() const override;
 
     // The share now, 0..1.

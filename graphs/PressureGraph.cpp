@@ -122,20 +122,27 @@ void PressureGraph::Clear() {
     Changed();
 }
 
-std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole) const {
-    const ChartFonts fonts = ChartFontsFor(screenClass);
-    const int w = image.Width(), h = image.Height();
+std::array<Rect, 2> PressureGraph::Panels(int width, int height, double scale) {
     // Two panels side by side, above each other, or the first alone.
-    Rect volumePanel = Whole(image);
-    Rect heatPanel{};
-    constexpr int kGap = 4;
-    if (w >= kSideBySideWidth) {
-        volumePanel.right = w * 11 / 20;
-        heatPanel = {volumePanel.right + kGap, 0, w, h};
-    } else if (h >= kStackedHeight) {
-        volumePanel.bottom = h / 2;
-        heatPanel = {0, volumePanel.bottom + kGap, w, h};
+    const auto px = [scale](int n) { return static_cast<int>(std::lround(n * scale)); };
+    const int gap = px(4);
+    if (width >= px(kSideBySideWidth)) {
+        const int middle = width * 11 / 20;
+        return {Rect{0, 0, middle, height}, Rect{middle + gap, 0, width, height}};
     }
+    if (height >= px(kStackedHeight)) {
+        const int middle = height / 2;
+        return {Rect{0, 0, width, middle}, Rect{0, middle + gap, width, height}};
+    }
+    return {Rect{0, 0, width, height}, Rect{}};
+}
+
+std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole,
+                                  double scale) const {
+    const ChartFonts fonts = ChartFontsFor(screenClass, scale);
+    const std::array<Rect, 2> panels = Panels(image.Width(), image.Height(), scale);
+    const Rect& volumePanel = panels[0];
+    const Rect& heatPanel = panels[1];
     if (whole) image.GetCanvas().FillWhite(Whole(image));
 
     // Room for every point and for the isotherm down to the smallest vessel.
@@ -146,8 +153,8 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     double highest = std::max(current_.pressure, isotherm_ / smallest);
     for (const State& s : trail_) highest = std::max(highest, s.pressure);
     const Axis pressureAxis{0.0, std::max(10.0, highest * 1.1), true, Translate(kPressureAxis)};
-    // A chart's text height, as Chart::TextHeight measures it.
-    const int trailDot = std::max(5, MeasureText(fonts.text, "0").height / 3);
+    // A third of a chart's text height in the layout, as Chart::TextHeight measures it.
+    const int trailDot = std::max(5, MeasureText(ChartFontsFor(screenClass).text, "0").height / 3);
     const auto trail = [&](PanelMarks& marks, const State& s, double x) {
         if (s.settled) {
             marks.Dot(x, s.pressure, trailDot, kNavy);
@@ -177,7 +184,7 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
         parts.insert(parts.end(), changed.begin(), changed.end());
     };
 
-    Chart pv(image.GetCanvas(), volumePanel, fonts);
+    Chart pv(image.GetCanvas(), volumePanel, fonts, scale);
     pv.Limit(Rect{});
     pv.Frame(Translate(kVolumeTitle), Axis{0.0, 100.0, false, Translate(kVolumeAxis)}, pressureAxis,
              nullptr, 0, LastFrame(0, whole));
@@ -216,7 +223,7 @@ std::vector<Rect> PressureGraph::Draw(Image& image, int screenClass, bool whole)
     for (const State& s : trail_) {
         if (std::fabs(s.volume - current_.volume) < 1.0) hottest = std::max(hottest, s.temperature);
     }
-    Chart pt(image.GetCanvas(), heatPanel, fonts);
+    Chart pt(image.GetCanvas(), heatPanel, fonts, scale);
     pt.Limit(Rect{});
     // The temperature wanders in its last digits; the axis ends on a whole
     // tick all the same, and with its end whole the frame is not laid out anew.

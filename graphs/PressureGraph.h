@@ -29,12 +29,17 @@ class PressureGraph : public ExperimentGraph {
     // Narrower graphs show the two panels above each other, or when too low
     // only pressure against volume.
     static constexpr int kSideBySideWidth = 440;
-    static constexpr int kStackedHeight = 330;
+    static constexpr int kStackedHeight = 300;
+    // Where the two panels lie in an image of `width` x `height` pixels,
+    // `scale` to each of the layout's: pressure against volume, then
+    // against temperature (empty where the image is too small for both).
+    static std::array<Rect, 2> Panels(int width, int height, double scale = 1.0);
 
     explicit PressureGraph(const TTlakSistem& experiment);
 
     void Record() override;
-    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true,
+                           double scale = 1.0) const override;
     std::string Describe() const override;
     // Forgets the earlier states (the "Clear" button); the current one stays.
     void Clear();

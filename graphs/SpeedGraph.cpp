@@ -94,7 +94,8 @@ double SpeedGraph::CurveSpeed(double speed, int height) {
     return std::exp(std::round(std::log(speed) / step) * step);
 }
 
-std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) const {
+std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole,
+                                  double scale) const {
     if (whole) {
         curve_ = {};
         legend_ = {};
@@ -111,7 +112,7 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
 
     const LegendEntry legend[] = {{Mark::Bar, kFuchsia, Translate(kSpeedMeasured)},
                                   {Mark::Line, kNavy, Translate(kSpeedExpected)}};
-    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass));
+    Chart chart(image.GetCanvas(), Whole(image), ChartFontsFor(screenClass, scale), scale);
     // The plot is cleared below, whole or in part.
     chart.Limit(Rect{});
     chart.Frame(Translate(kSpeedTitle), Axis{0.0, top * u, false, Translate(kSpeedAxis)},
@@ -120,7 +121,8 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     const Rect plot = chart.Plot();
 
     // Every bar's top row as Bar draws it, the plot's bottom for none.
-    Drawn now{true, screenClass, s, {}, std::string(legend[0].text), std::string(legend[1].text)};
+    Drawn now{true,  screenClass, scale, s, {}, std::string(legend[0].text),
+              std::string(legend[1].text)};
     for (int b = 0; b < kBins; ++b) {
         const double share = bins[static_cast<std::size_t>(b)] / total * 100.0;
         const int row = static_cast<int>(std::lround(chart.PixelY(share)));
@@ -132,7 +134,7 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
     // A part lies in its bar's columns, where no other bar reaches.
     std::vector<Rect> parts;
     std::array<bool, kBins> redrawn{};
-    if (chart.Changed() == plot && drawn_.valid && drawn_.screenClass == screenClass &&
+    if (chart.Changed() == plot && drawn_.valid && drawn_.screenClass == screenClass && drawn_.scale == scale &&
         drawn_.speed == s && drawn_.measured == now.measured && drawn_.expected == now.expected) {
         for (int b = 0; b < kBins; ++b) {
             const int was = drawn_.tops[static_cast<std::size_t>(b)];
@@ -140,8 +142,9 @@ std::vector<Rect> SpeedGraph::Draw(Image& image, int screenClass, bool whole) co
             if (was == is) continue;
             const int left = static_cast<int>(std::lround(chart.PixelX(b * kBinWidth * u)));
             const int right = static_cast<int>(std::lround(chart.PixelX((b + 1) * kBinWidth * u)));
-            const Rect part =
-                Intersection({left, std::min(was, is), right, std::max(was, is) + 1}, plot);
+            // Down to the old or new top's edge line.
+            const Rect part = Intersection(
+                {left, std::min(was, is), right, std::max(was, is) + chart.Px(1)}, plot);
             if (part.Empty()) continue;
             parts.push_back(part);
             redrawn[static_cast<std::size_t>(b)] = true;

@@ -31,7 +31,8 @@ class SpeedGraph : public ExperimentGraph {
     explicit SpeedGraph(const TSistem& experiment, int windowSteps = kWindowSteps);
 
     void Record() override;
-    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true) const override;
+    std::vector<Rect> Draw(Image& image, int screenClass, bool whole = true,
+                           double scale = 1.0) const override;
     std::string Describe() const override;
 
     // Molecules per bin over the window; the last bin also takes every faster one.
@@ -69,6 +70,7 @@ class SpeedGraph : public ExperimentGraph {
     struct Drawn {
         bool valid = false;
         int screenClass = 0;
+        double scale = 1.0;
         double speed = 0.0;
         std::array<int, kBins> tops{};
         std::string measured, expected;  // the legend's texts

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/Pomozno.h"
+#include "graphs/PressureGraph.h"
 #include "simulation/Controls.h"
 
 namespace partivo {
@@ -469,7 +470,10 @@ WindowLayout NarrowLayout(int clientWidth, int clientHeight) {
         l.InstructionPanel().height = kInstructionRoom[screenClass];
         const int left = clientHeight - kNarrowTitleHeight - l.InstructionPanel().height - 2 * kNavigatorHeight;
         l.DisplayPanel().height = std::clamp(left, w / 2, w);
-        l.DescriptionPanel().height = std::max(clientHeight * 2 / 3, 300);
+        // Tall enough for chapter 5's graph, its two panels above each other.
+        constexpr int kGraphRoom = PressureGraph::kStackedHeight + kHeaderHeight +
+                                   kReadingsStripHeight + 2 * kFrame;
+        l.DescriptionPanel().height = std::max(clientHeight * 2 / 3, kGraphRoom);
         SetUpLayout(l, w, l.clientHeight, screenClass);
         PlaceSubstanceButtons(l);
         PlaceLatticePanel(l);

@@ -123,10 +123,8 @@ class WebWindow : private ChapterScreen {
     void ShowGraph() {
         const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
         if (!v.shown) return;
-        Image& image = world_->GraphImage;
-        if (image.Width() != v.place.image.width || image.Height() != v.place.image.height) {
-            image.SetSize(v.place.image.width, v.place.image.height);
-        }
+        // At the screen's own ratio, also a fractional one: the canvas has its device pixels.
+        world_->SizeGraph(v.place.image.width, v.place.image.height, GraphScaleFor(ratio_));
         world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
         graphDirty_ = true;
     }
@@ -510,14 +508,14 @@ class WebWindow : private ChapterScreen {
          show3D_ = false, dirty_ = true, graphDirty_ = false,
          displayWhole_ = true;  // the display drawn by other means than its frames
     int page_ = 0, comboIndex_ = 0;
+    double ratio_ = 1.0;  // the screen's device pixel ratio
     DescriptionTimer descriptionTimer_;
     long long steps_ = 0;  // made since the start, for tests of the clock
     StartState start_;
     bool exact_ = false;
     bool large_ = false;
-    // The page's size and pixel ratio, as last told.
+    // The page's size, as last told (its pixel ratio is ratio_).
     int width_ = 0, height_ = 0;
-    double ratio_ = 1;
 };
 
 // The one window of the page.

@@ -3,6 +3,7 @@
 // experiments' motion exactly as it is.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/World.h"
 #include "simulation/Controls.h"
 #include "graphs/GraphTexts.h"
+#include "graphs/PressureGraph.h"
 #include "support/StateHash.h"
 
 namespace partivo {
@@ -114,6 +116,36 @@ TEST(GraphPlace, PressureGraphTakesTheDescriptionOnTheSmallestScreen) {
     EXPECT_GT(PlaceGraph(l, 3).memo.height, l.OpisMemo.height / 3);
 }
 
+// Chapter 5's graph shows both its panels wherever it is placed: on every
+// desktop screen, in the page's column on a phone or a portrait tablet, and
+// on a page zoomed to 200 % or 400 % (a page of W/Z x H/Z pixels). Each
+// panel is large enough to read.
+TEST(GraphPlace, PressureGraphShowsBothPanelsInEveryLayout) {
+    struct Screen {
+        int width, height;
+        bool page;
+    };
+    for (const Screen s : {Screen{640, 480, false}, {800, 600, false}, {1024, 600, false},
+                           {1366, 768, false}, {1920, 1080, false}, {390, 844, true},
+                           {768, 1024, true}, {1024, 768, true}, {640, 400, true},
+                           {320, 200, true}, {360, 640, true}}) {
+        SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height << (s.page ? " page" : ""));
+        const WindowLayout l =
+            s.page ? LayoutForPage(s.width, s.height) : LayoutForScreen(s.width, s.height);
+        const Box& g = PlaceGraph(l, 4).image;
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            const int w = static_cast<int>(std::lround(g.width * scale));
+            const int h = static_cast<int>(std::lround(g.height * scale));
+            for (const Rect& panel : PressureGraph::Panels(w, h, scale)) {
+                EXPECT_GE(panel.Width(), 140 * scale) << scale;
+                EXPECT_GE(panel.Height(), 140 * scale) << scale;
+                EXPECT_LE(panel.right, w);
+                EXPECT_LE(panel.bottom, h);
+            }
+        }
+    }
+}
+
 // The buttons sit at the right end of the instruction header, inside it.
 TEST(GraphPlace, ButtonsInTheInstructionHeader) {
     for (const auto& [w, h] : {std::pair{640, 480}, {800, 600}, {1920, 1080}}) {
@@ -202,7 +234,7 @@ TEST(GraphInTheWorld, ShowingTheGraphLeavesTheMotionAsItIs) {
             const ExperimentId id = ExperimentOfChapter(c);
             if (shown) {
                 const Box box = PlaceGraph(layout, c - 1).image;
-                world.GraphImage.SetSize(box.width, box.height);
+                world.SizeGraph(box.width, box.height);
             }
             for (int i = 0; i < 400; ++i) {
                 if (i == 100) {

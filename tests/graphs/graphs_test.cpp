@@ -336,11 +336,61 @@ std::vector<Rect> Clusters(const Bitmap& b, Color colour) {
     return boxes;
 }
 
+// Chapter 5's marks as read off its picture: the axes' lines, the dots of
+// the two standing states inside the plot (largest volume first) and the
+// ring of the current state, at `scale` image pixels to the layout's.
+struct PressureMarks {
+    double axisX = 0, axisY = 0;  // the middles of the axes' lines
+    std::vector<std::pair<double, double>> dots;
+    std::vector<std::pair<double, double>> rings;
+};
+PressureMarks ReadPressureMarks(const Bitmap& b, double scale) {
+    // The axes: the longest unbroken navy lines down and across the picture.
+    const auto dark = [](Color c) { return c == kNavy; };
+    const auto longestRun = [&](int lines, int length, auto at) {
+        int best = -1, longest = 0, thick = 0;
+        for (int i = 0; i < lines; ++i) {
+            int most = 0;
+            for (int j = 0, run = 0; j < length; ++j) {
+                run = dark(at(i, j)) ? run + 1 : 0;
+                most = std::max(most, run);
+            }
+            if (most > longest) longest = most, best = i, thick = 1;
+            else if (most == longest && i == best + thick) ++thick;
+        }
+        return best + (thick - 1) / 2.0;
+    };
+    PressureMarks m;
+    m.axisX = longestRun(b.Width(), b.Height(), [&](int x, int y) { return b.At(x, y); });
+    m.axisY = longestRun(b.Height(), b.Width(), [&](int y, int x) { return b.At(x, y); });
+    const auto centre = [](const Rect& r) {
+        return std::pair<double, double>{(r.left + r.right - 1) / 2.0, (r.top + r.bottom - 1) / 2.0};
+    };
+    // The first dot, at the full vessel, lies on the plot's edge, half cut off.
+    std::vector<Rect> dots = Clusters(b, kNavy);
+    std::erase_if(dots, [&](const Rect& r) {
+        return r.Width() < 4 * scale || r.Height() < 4 * scale || r.Width() > 12 * scale;
+    });
+    std::sort(dots.begin(), dots.end(), [](const Rect& a, const Rect& c) { return a.left > c.left; });
+    for (const Rect& r : dots) m.dots.push_back(centre(r));
+    // The ring: the red cluster about 12 layout pixels square.
+    std::vector<Rect> rings = Clusters(b, kRed);
+    std::erase_if(rings, [&](const Rect& r) {
+        return r.Width() < 10 * scale || r.Height() < 10 * scale || r.Width() > 16 * scale;
+    });
+    for (const Rect& r : rings) m.rings.push_back(centre(r));
+    return m;
+}
+
+class PressureGraphAtScale : public ::testing::TestWithParam<double> {};
+
 // Where chapter 5's marks land, read off the picture: the axes' lines are
 // volume 0 and pressure 0, the first standing state's dot gives each axis
 // its pixels per unit, and then the other standing state's dot and the ring
 // of the current one lie where their measured volume and pressure put them.
-TEST(PressureGraph, DrawnStatesLandAtTheirMeasuredVolumeAndPressure) {
+// At a high-DPI scale the picture is the same one, `scale` times as large.
+TEST_P(PressureGraphAtScale, DrawnStatesLandAtTheirMeasuredVolumeAndPressure) {
+    const double scale = GetParam();
     test::Stage stage = TinyStage();
     auto gas = stage.Make<TTlakSistem>(11);
     PressureGraph graph(*gas);
@@ -350,50 +400,47 @@ TEST(PressureGraph, DrawnStatesLandAtTheirMeasuredVolumeAndPressure) {
     }
     const auto states = Settled(graph);
     ASSERT_EQ(states.size(), 4u);
-    Image image(430, 320);  // pressure against volume alone
-    graph.Draw(image, 3);
-    const Bitmap& b = image.GetBitmap();
-    // The axes: the longest unbroken navy lines down and across the picture.
-    const auto dark = [](Color c) { return c == kNavy; };
-    const auto longestRun = [&](int lines, int length, auto at) {
-        int best = -1, longest = 0;
-        for (int i = 0; i < lines; ++i) {
-            for (int j = 0, run = 0; j < length; ++j) {
-                run = dark(at(i, j)) ? run + 1 : 0;
-                if (run > longest) longest = run, best = i;
-            }
-        }
-        return best;
-    };
-    const int axisX = longestRun(b.Width(), b.Height(), [&](int x, int y) { return b.At(x, y); });
-    const int axisY = longestRun(b.Height(), b.Width(), [&](int y, int x) { return b.At(x, y); });
-    const auto centre = [](const Rect& r) {
-        return std::pair<double, double>{(r.left + r.right - 1) / 2.0, (r.top + r.bottom - 1) / 2.0};
-    };
-    // The standing states' dots, in the order of their volumes (largest first).
-    std::vector<Rect> dots = Clusters(b, kNavy);
-    // The first, at the full vessel, lies on the plot's edge, half cut off.
-    std::erase_if(dots, [](const Rect& r) { return r.Width() < 4 || r.Height() < 4 || r.Width() > 12; });
-    ASSERT_EQ(dots.size(), 2u) << "dots of the two standing states inside the plot";
-    std::sort(dots.begin(), dots.end(), [](const Rect& a, const Rect& c) { return a.left > c.left; });
-    // The ring of the current state: the red cluster about 12 pixels square.
-    std::vector<Rect> rings = Clusters(b, kRed);
-    std::erase_if(rings, [](const Rect& r) { return r.Width() < 10 || r.Height() < 10 || r.Width() > 16; });
-    ASSERT_EQ(rings.size(), 1u) << "one ring, for the current state";
+    const auto pixels = [&](int n) { return static_cast<int>(std::lround(n * scale)); };
+    Image image(pixels(430), pixels(290));  // pressure against volume alone
+    graph.Draw(image, 3, true, scale);
+    const PressureMarks m = ReadPressureMarks(image.GetBitmap(), scale);
+    ASSERT_EQ(m.dots.size(), 2u) << "dots of the two standing states inside the plot";
+    ASSERT_EQ(m.rings.size(), 1u) << "one ring, for the current state";
 
-    const auto [x0, y0] = centre(dots[0]);
+    const auto [x0, y0] = m.dots[0];
     const PressureGraph::State& reference = states[1];
-    const double perVolume = (x0 - axisX) / reference.volume;
-    const double perPressure = (axisY - y0) / reference.pressure;
-    const auto expectAt = [&](const Rect& mark, const PressureGraph::State& s, const char* what) {
-        const auto [x, y] = centre(mark);
-        EXPECT_NEAR(x, axisX + s.volume * perVolume, 1.5) << what << " at volume " << s.volume;
-        EXPECT_NEAR(y, axisY - s.pressure * perPressure, 1.5) << what << " at pressure " << s.pressure;
+    const double perVolume = (x0 - m.axisX) / reference.volume;
+    const double perPressure = (m.axisY - y0) / reference.pressure;
+    const auto expectAt = [&](std::pair<double, double> mark, const PressureGraph::State& s,
+                              const char* what) {
+        const auto [x, y] = mark;
+        EXPECT_NEAR(x, m.axisX + s.volume * perVolume, 1.5 * scale) << what << " at volume " << s.volume;
+        EXPECT_NEAR(y, m.axisY - s.pressure * perPressure, 1.5 * scale) << what << " at pressure " << s.pressure;
     };
-    expectAt(dots[1], states[2], "the third standing state's dot");
-    expectAt(rings[0], states[3], "the current state's ring");
+    expectAt(m.dots[1], states[2], "the third standing state's dot");
+    expectAt(m.rings[0], states[3], "the current state's ring");
     EXPECT_EQ(states[3].volume, graph.Current().volume);
+
+    // Every mark where the layout's picture has it, times the scale.
+    Image layout(430, 290);
+    graph.Draw(layout, 3, true, 1.0);
+    const PressureMarks one = ReadPressureMarks(layout.GetBitmap(), 1.0);
+    ASSERT_EQ(one.dots.size(), m.dots.size());
+    const double slack = 2.0 * scale;  // a pixel of the layout's, rounded both ways
+    EXPECT_NEAR(m.axisX, (one.axisX + 0.5) * scale - 0.5, slack);
+    EXPECT_NEAR(m.axisY, (one.axisY + 0.5) * scale - 0.5, slack);
+    for (std::size_t i = 0; i < m.dots.size(); ++i) {
+        EXPECT_NEAR(m.dots[i].first, (one.dots[i].first + 0.5) * scale - 0.5, slack) << i;
+        EXPECT_NEAR(m.dots[i].second, (one.dots[i].second + 0.5) * scale - 0.5, slack) << i;
+    }
+    EXPECT_NEAR(m.rings[0].first, (one.rings[0].first + 0.5) * scale - 0.5, slack);
+    EXPECT_NEAR(m.rings[0].second, (one.rings[0].second + 0.5) * scale - 0.5, slack);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, PressureGraphAtScale, ::testing::Values(1.0, 1.5, 2.0, 3.0),
+                         [](const auto& info) {
+                             return "x" + std::to_string(static_cast<int>(info.param * 10));
+                         });
 
 // At a fixed volume the pressure grows in proportion to the temperature:
 // the points of the second panel lie on a line through zero.
@@ -598,28 +645,29 @@ TEST(AggregationGraph, CoolingBindsAndHeatingFrees) {
 // shows exactly what a whole new drawing shows: nothing of the old picture
 // is left behind, and nothing outside what Draw reports has changed. `act`
 // is called before each round with its number. Returns how many drawings
-// renewed less than half of the image.
+// renewed less than half of the image. The image has `scale` pixels to each
+// of the layout's.
 template <class Experiment, class Graph>
 int RedrawMatchesWholeDrawing(std::uint32_t seed, int width, int height, int screenClass,
                               void (*act)(Experiment&, Graph&, int round), int rounds = 6,
-                              int stepsPerRound = 150) {
+                              int stepsPerRound = 150, double scale = 1.0) {
     test::Stage stage = TinyStage();
     auto e = stage.Make<Experiment>(seed);
     Graph graph(*e);
     StepAndRecord(*e, graph, 400);
     Image kept(width, height), whole(width, height);
-    graph.Draw(kept, screenClass, true);
+    graph.Draw(kept, screenClass, true, scale);
     int plotsOnly = 0, small = 0;
     for (int round = 0; round < rounds; ++round) {
         act(*e, graph, round);
         StepAndRecord(*e, graph, stepsPerRound);
         const Bitmap before = kept.GetBitmap();
-        const std::vector<Rect> changed = graph.Draw(kept, screenClass, false);
+        const std::vector<Rect> changed = graph.Draw(kept, screenClass, false, scale);
         plotsOnly += changed != std::vector<Rect>{{0, 0, width, height}};
         long area = 0;
         for (const Rect& r : changed) area += static_cast<long>(r.Width()) * r.Height();
         small += 2 * area < static_cast<long>(width) * height;
-        graph.Draw(whole, screenClass, true);
+        graph.Draw(whole, screenClass, true, scale);
         EXPECT_EQ(kept.GetBitmap(), whole.GetBitmap()) << "round " << round;
         if (kept.GetBitmap() != whole.GetBitmap()) return small;
         for (std::size_t i = 0; i < changed.size(); ++i) {
@@ -660,6 +708,37 @@ TEST(GraphDrawing, RedrawOfThePlotMatchesAWholeDrawing) {
         4, 573, 380, 0, [](TTekocinaSistem& e, AggregationGraph&, int) {
             for (int i = 0; i < 5; ++i) AggregationColder(e);
         });
+}
+
+// On a high-DPI screen, at a whole scale and a fractional one, every graph
+// drawn in parts still shows what a whole drawing shows.
+TEST(GraphDrawing, RedrawAtAHighDpiScaleMatchesAWholeDrawing) {
+    for (const double scale : {1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto px = [scale](int n) { return static_cast<int>(std::lround(n * scale)); };
+        RedrawMatchesWholeDrawing<TOGibanjuMolekul, SpeedGraph>(
+            1, px(620), px(398), 0,
+            [](TOGibanjuMolekul& e, SpeedGraph&, int) {
+                for (int i = 0; i < 30; ++i) e.RaiseTemperature();
+            },
+            6, 150, scale);
+        RedrawMatchesWholeDrawing<TTlakSistem, PressureGraph>(
+            2, px(362), px(495), 1,
+            [](TTlakSistem& e, PressureGraph&, int) { ChangeVolume(e, e.Walls[2].X1 - 60); }, 6,
+            150, scale);
+        RedrawMatchesWholeDrawing<TDifuzijaSistem, MixingGraph>(
+            3, px(288), px(192), 2,
+            [](TDifuzijaSistem& e, MixingGraph&, int) {
+                if (e.WallCount == 5) ToggleBarrier(e);
+            },
+            6, 150, scale);
+        RedrawMatchesWholeDrawing<TTekocinaSistem, AggregationGraph>(
+            4, px(573), px(380), 0,
+            [](TTekocinaSistem& e, AggregationGraph&, int) {
+                for (int i = 0; i < 5; ++i) AggregationColder(e);
+            },
+            6, 150, scale);
+    }
 }
 
 // The lines against time, drawn five times a second through a long session:
@@ -713,6 +792,7 @@ TEST(GraphDrawing, BrownianSpeedsDrawnInPartsMatchAWholeDrawing) {
 // matches a whole one, and while a state stands most renew only its marks.
 struct PressureSession {
     int width, height, screenClass;
+    double scale = 1.0;  // image pixels to the layout's
 };
 class PressureRedraw : public testing::TestWithParam<PressureSession> {};
 
@@ -726,7 +806,7 @@ TEST_P(PressureRedraw, MarksDrawnInPartsMatchAWholeDrawing) {
             if (round >= 40 * 5 && round < 41 * 5) ChangeVolume(e, e.Walls[2].X1 + 12);
             if (round == 50 * 5) graph.Clear();
         },
-        kRounds, ExperimentGraph::kStepsPerDrawing);
+        kRounds, ExperimentGraph::kStepsPerDrawing, GetParam().scale);
     EXPECT_GT(small, kRounds / 2);
 }
 
@@ -739,19 +819,21 @@ TEST_P(PressureRedraw, AStandingStateIsRarelyDrawnAgain) {
     PressureGraph graph(*gas);
     StepAndRecord(*gas, graph, 600);
     Image image(GetParam().width, GetParam().height);
-    graph.Draw(image, GetParam().screenClass, true);
+    graph.Draw(image, GetParam().screenClass, true, GetParam().scale);
     constexpr int kDrawings = 30 * 5;
     int still = 0;
     for (int i = 0; i < kDrawings; ++i) {
         StepAndRecord(*gas, graph, ExperimentGraph::kStepsPerDrawing);
-        still += graph.Draw(image, GetParam().screenClass, false).empty();
+        still += graph.Draw(image, GetParam().screenClass, false, GetParam().scale).empty();
     }
     EXPECT_GT(still, kDrawings * 3 / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PressureRedraw,
                          testing::Values(PressureSession{620, 398, 0}, PressureSession{362, 495, 1},
-                                         PressureSession{288, 192, 2}));
+                                         PressureSession{288, 192, 2},
+                                         PressureSession{543, 743, 1, 1.5},
+                                         PressureSession{1240, 796, 0, 2.0}));
 
 // The speeds' curve and legend, kept from drawing to drawing, give the
 // pixels of a fresh drawing through a pupil's session: the curve standing

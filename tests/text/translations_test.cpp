@@ -165,8 +165,9 @@ TEST_P(Translation, SubstanceTextsFitTheirDialog) {
 }
 
 // A translation says all the English says: as many paragraphs, and where the
-// English tells the pupil to press a button, the button's caption in this
-// language (the graph's paragraph of chapters 3 to 7 was once left out).
+// English tells the pupil to press a button or names a part of a graph, the
+// button's caption or the part's title as this language draws it (the
+// graph's paragraph of chapters 3 to 7 was once left out).
 TEST_P(Translation, DescriptionTextsKeepTheParagraphsAndButtonsOfTheEnglish) {
     const auto paragraphs = [](const std::vector<std::string>& lines) {
         std::size_t n = 0;
@@ -179,7 +180,8 @@ TEST_P(Translation, DescriptionTextsKeepTheParagraphsAndButtonsOfTheEnglish) {
         return n;
     };
     const std::string_view buttons[] = {graph_text::kGraphButton, graph_text::kClearButton,
-                                        "Remove the barrier", "Increase/decrease temperature"};
+                                        "Remove the barrier", "Increase/decrease temperature",
+                                        graph_text::kVolumeTitle, graph_text::kHeatTitle};
     for (const std::string& name : DescriptionNames()) {
         const DescriptionText english = ReadDescriptionFile(kData / name);
         const DescriptionText text = ReadDescriptionFile(kData / GetParam().code / name);

@@ -2,7 +2,8 @@
 """The page's fonts (tools/assets/subset_font.py) against the whole fonts:
 every table the text drawing reads is the same, the kerning of every two
 kept glyphs is the same, every glyph of a kept character is the same bytes,
-the other glyphs are empty.
+the other glyphs are empty; the copy is presented under its own name, with
+the original's notices.
 
     font_subset_test.py FULL.ttf SUBSET.ttf
 """
@@ -122,6 +123,18 @@ def main():
                 failures.append("glyph %d is not the original's bytes" % g)
         elif b:
             failures.append("glyph %d should be empty" % g)
+    # A Modified Version may not be presented under the Reserved Font Name.
+    count, strings = struct.unpack_from(">HH", subset["name"], 2)
+    for i in range(count):
+        platform, _, _, name_id, length, offset = struct.unpack_from(">6H", subset["name"], 6 + 12 * i)
+        text = subset_font.decoded(platform, subset["name"][strings + offset:strings + offset + length])
+        if name_id in subset_font.PRESENTED and "Liberation" in text:
+            failures.append("name %d is %r" % (name_id, text))
+    if subset_font.name_of(subset["name"], 1) != "Partivo Sans":
+        failures.append("the family is %r" % subset_font.name_of(subset["name"], 1))
+    for name_id in (0, 2, 5, 7, 13, 14):  # notices, style, version
+        if subset_font.name_of(subset["name"], name_id) != subset_font.name_of(full["name"], name_id):
+            failures.append("name %d differs from the original's" % name_id)
     if len(kept) < 300:
         failures.append("only %d glyphs kept" % len(kept))
     if len(open(subset_path, "rb").read()) >= len(open(full_path, "rb").read()) / 2:

@@ -778,6 +778,45 @@ describe('device pixels', () => {
   });
 });
 
+describe('device pixels of every canvas', () => {
+  // The shown canvases: their pixels and how wide and high they look.
+  const canvasSizes = (page) => page.evaluate(() => [...document.querySelectorAll('canvas')]
+    .filter((c) => c.checkVisibility())
+    .map((c) => {
+      const r = c.getBoundingClientRect();
+      return { id: c.id, width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+    }));
+  for (const ratio of [1, 1.5, 2]) {
+    test(`at a pixel ratio of ${ratio} each canvas has the screen's pixels`, async () => {
+      const { page, context, errors } = await open('http', { deviceScaleFactor: ratio });
+      const seen = new Set();
+      for (const [chapter, graph] of [[2], [5, 'graph'], [3, 'graph'], [6, 'graph'], [7, 'graph'], [9]]) {
+        await chooseChapter(page, chapter);
+        if (graph) {
+          await page.click('#GrafGumb');
+          await frames(page, 2);
+        }
+        await rendered(page);
+        for (const c of await canvasSizes(page)) {
+          seen.add(c.id);
+          const where = `chapter ${chapter}: ${c.id}`;
+          // Drawn by code at any scale, the graph has the device's own
+          // pixels; the artwork's canvases, of whole scales, the device's at
+          // a whole ratio and the next whole scale's at a fractional one,
+          // never fewer than the device's.
+          const want = c.id === 'GrafImage' ? ratio : Math.ceil(ratio);
+          assert.equal(c.width, Math.round(c.cssWidth * want), where);
+          assert.equal(c.height, Math.round(c.cssHeight * want), where);
+        }
+        if (graph) await page.click('#GrafGumb');
+      }
+      assert.deepEqual([...seen].sort(), ['GrafImage', 'LegendaMolImage', 'LegendaNaClImage', 'PrikazImage', 'TlakTlakImage']);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
 const SCREENS = [
   { name: '1920x1080', viewport: { width: 1920, height: 1080 } },
   { name: '1366x768', viewport: { width: 1366, height: 768 } },
@@ -1292,36 +1331,50 @@ describe('loading', () => {
 });
 
 describe('axe-core', () => {
-  test('no serious or critical violation on any chapter, its sub-views or dialogs', async () => {
-    const { page, context, errors } = await open('http');
-    await page.addScriptTag({ path: path.join(here, 'node_modules/axe-core/axe.min.js') });
-    const serious = async (where) => {
-      const found = await page.evaluate(async () => (await globalThis.axe.run(document))
-        .violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-      return found.map((v) => `${where}: ${v}`);
-    };
-    const found = [];
-    for (const chapter of [1, 2, 3, 4, 5, 6, 7, 8, 9]) {
-      await chooseChapter(page, chapter);
-      found.push(...await serious(`chapter ${chapter}`));
-    }
-    await chooseChapter(page, 8);
-    await page.click('#EKMGumb');
-    found.push(...await serious('the lattice'));
-    await chooseChapter(page, 5);
-    await page.click('#GrafGumb');
-    found.push(...await serious('the graph'));
-    await page.click('#OProgramuGumb');
-    found.push(...await serious('About'));
-    await page.click('#OKButton');
-    await chooseChapter(page, 1);
-    await page.click('#TrdnineGumb');
-    found.push(...await serious('a substance'));
-    assert.deepEqual(found, []);
-    assert.deepEqual(errors, []);
-    await context.close();
-  });
+  // The desktop width, the phone and the portrait tablet (one column, the
+  // description unfolded too) and a 1280 x 800 screen at 200 % and 400 %.
+  for (const screen of [{ name: '1366x768' }, ...SMALL_SCREENS]) {
+    test(`no serious or critical violation on any chapter, its sub-views or dialogs: ${screen.name}`, async () => {
+      const { name, ...options } = screen;
+      const { page, context, errors } = await open('http', options);
+      await page.addScriptTag({ path: path.join(here, 'node_modules/axe-core/axe.min.js') });
+      const serious = async (where) => {
+        const found = await page.evaluate(async () => (await globalThis.axe.run(document))
+          .violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+        return found.map((v) => `${where}: ${v}`);
+      };
+      const narrow = await page.evaluate(() => document.getElementById('GlavnoOkno').classList.contains('narrow'));
+      const found = [];
+      for (const chapter of [1, 2, 3, 4, 5, 6, 7, 8, 9]) {
+        await chooseChapter(page, chapter);
+        found.push(...await serious(`chapter ${chapter}`));
+        if (narrow) {
+          await page.click('#OpisGumb');
+          found.push(...await serious(`chapter ${chapter} with its description`));
+          await page.click('#OpisGumb');
+        }
+      }
+      await chooseChapter(page, 8);
+      await page.click('#EKMGumb');
+      found.push(...await serious('the lattice'));
+      for (const chapter of [3, 4, 5, 6, 7]) {
+        await chooseChapter(page, chapter);
+        await page.click('#GrafGumb');
+        found.push(...await serious(`chapter ${chapter}'s graph`));
+        await page.click('#GrafGumb');
+      }
+      await page.click('#OProgramuGumb');
+      found.push(...await serious('About'));
+      await page.click('#OKButton');
+      await chooseChapter(page, 1);
+      await page.click('#TrdnineGumb');
+      found.push(...await serious('a substance'));
+      assert.deepEqual(found, []);
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
 });
 
 // The display's pixels against a PNG of the renderer beside the page: the

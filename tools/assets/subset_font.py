@@ -8,6 +8,11 @@ page embeds these copies to stay small. The positioning lookups other than
 kerning only place combining marks, which no text uses (the texts are
 composed), so they are left empty.
 
+A copy with fewer glyphs is a Modified Version under the fonts' licence,
+which may not carry the Reserved Font Name: the copy is named Partivo Sans
+(the name the page registers it under anyway), and says where it comes from
+in its description. Copyright, licence and trademark notices stay.
+
     subset_font.py IN.ttf OUT.ttf
 """
 import struct
@@ -142,6 +147,57 @@ def kerning_only(gpos):
     return gpos[:lookups] + struct.pack(">H%dH" % count, count, *new_offsets) + bytes(body)
 
 
+FAMILY = "Partivo Sans"
+# Names under which a font is presented: family, unique ID, full name,
+# PostScript name, typographic family, WWS family.
+PRESENTED = {1, 3, 4, 6, 16, 21}
+DESCRIPTION = 10
+
+
+def decoded(platform, data):
+    return data.decode("utf-16-be") if platform in (0, 3) else data.decode("mac_roman")
+
+
+def encoded(platform, text):
+    return text.encode("utf-16-be") if platform in (0, 3) else text.encode("mac_roman")
+
+
+def renamed(name_table, original):
+    """The name table with the presented names changed from `original` to
+    FAMILY and the origin told in the description."""
+    form, count, strings = struct.unpack_from(">HHH", name_table, 0)
+    if form != 0:
+        sys.exit("name: only format 0 is known here")
+    full_name = name_of(name_table, 4).replace(original, FAMILY)
+    records, data = [], bytearray()
+    for i in range(count):
+        platform, encoding, language, name_id, length, offset = struct.unpack_from(
+            ">6H", name_table, 6 + 12 * i)
+        text = decoded(platform, name_table[strings + offset:strings + offset + length])
+        if name_id == 3:
+            text = "Partivo: " + full_name
+        elif name_id in PRESENTED:
+            text = text.replace(original, FAMILY).replace(original.replace(" ", ""),
+                                                          FAMILY.replace(" ", ""))
+        elif name_id == DESCRIPTION:
+            text = "Partivo's page subset of %s, with the characters the program shows. %s" % (
+                original, text)
+        raw = encoded(platform, text)
+        records.append(struct.pack(">6H", platform, encoding, language, name_id, len(raw), len(data)))
+        data += raw
+    return struct.pack(">HHH", 0, count, 6 + 12 * count) + b"".join(records) + bytes(data)
+
+
+def name_of(name_table, wanted):
+    """The Windows English text of name `wanted`, or None."""
+    count, strings = struct.unpack_from(">HH", name_table, 2)
+    for i in range(count):
+        platform, _, language, name_id, length, offset = struct.unpack_from(">6H", name_table, 6 + 12 * i)
+        if (platform, language, name_id) == (3, 0x409, wanted):
+            return decoded(platform, name_table[strings + offset:strings + offset + length])
+    return None
+
+
 def main():
     source, target = sys.argv[1], sys.argv[2]
     font = open(source, "rb").read()
@@ -185,6 +241,7 @@ def main():
     tables["post"] = struct.pack(">I", 0x00030000) + tables["post"][4:32]
     if "GPOS" in tables:
         tables["GPOS"] = kerning_only(tables["GPOS"])
+    tables["name"] = renamed(tables["name"], name_of(tables["name"], 1))
 
     tags = sorted(tables)
     entry_selector = max(i for i in range(16) if 2 ** i <= len(tags))

@@ -33,7 +33,7 @@ class ExperimentScene : public Scene {
 
     const Image* Graph() override {
         const Box box = PlaceGraph(layout_, DeriveChapterView(chapter_, 1, 0).page).image;
-        world_.GraphImage.SetSize(box.width, box.height);
+        world_.SizeGraph(box.width, box.height, world_.Metrics().pixelScale);
         world_.DrawGraph(experiment_);
         return &world_.GraphImage;
     }
