@@ -379,7 +379,7 @@ constexpr ControlRow kRows[] = {
      .name = "Large display", .tip = "Large display", .keys = KeyAction::LargeDisplay,
      .nameWhere = "Description header: name and tooltip of the button that makes the display "
                   "and the models fill the room the controls leave, in the window too",
-     .sign = "\u26f6", .tabStop = true, .action = ControlAction::LargeDisplay},
+     .sign = "\u25a3", .tabStop = true, .action = ControlAction::LargeDisplay},
     {PARTIVO_ROW(OpisMemo), .parent = "OpisPanel", .kind = Text, .name = "Description",
      .nameWhere = "The description text, as a screen reader names it", .tabStop = true},
     // The readings' buttons in a strip under the description's text: the
