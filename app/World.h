@@ -247,14 +247,14 @@ class World {
 
     // The images (the window's hidden image controls and the visible ones
     // the core draws on).
-    Image Display;        // PrikazImage
+    Image Display;        // the display (Role::Display)
     Image Sheet;          // KrogleImage, the ball sprites
     Image Formulas;       // FormuleImage
     Image Thermometer;    // TermometerImage
     Image ManometerFace;  // TlakomerImage
-    Image Manometer;      // TlakTlakImage, the pressure page's gauge
-    Image LegendMol;      // LegendaMolImage
-    Image LegendNaCl;     // LegendaNaClImage
+    Image Manometer;      // the pressure page's gauge (Role::Manometer)
+    Image LegendMol;      // chapter 2's legend (Role::MoleculeLegend)
+    Image LegendNaCl;     // chapter 9's legend (Role::NaClLegend)
     Image GraphImage;     // GrafImage; its owner sizes it to the graph's place
 
     std::unique_ptr<TOGibanjuMolekul> MotionExperiment;

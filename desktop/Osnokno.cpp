@@ -42,123 +42,75 @@ namespace partivo {
 
 namespace {
 
-
 // List items of one fixed height, drawn as plain text.
 class TFixedHeightDelegate : public QStyledItemDelegate {
-public:
-    TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+  public:
+    TFixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
     }
 
-private:
+  private:
     int height_;
 };
 
-// The instruction pages in the order of the page control.
+// The instruction pages in the order of the page control, and the display's one page.
 constexpr const char* kPageNames[] = {"Snovi", "OMolekulah", "OGibanjuBrown", "Temper",
                                       "Tlak",  "Difuzija",   "Tekocina",      "KristalnaZgradba",
                                       "NaCl",  "KubicneKZ"};
+constexpr const char* kDisplayPageName = "PRIKAZ";
 
-// A placed control is named three times alike: its object name, the window's
-// member that holds it and its box in the layout.
-#define PARTIVO_PLACED(name) #name, &TGlavnoOkno::name, &WindowLayout::name
-
-template <class Widget>
-struct PageControl {
-    int page;
-    const char* name;
-    Widget* TGlavnoOkno::*field;
-    Box WindowLayout::*box;
+// The buttons drawn as the toolkit's tool buttons: a square of a picture or
+// a sign in a bar, or one short word; a choice among several is one too,
+// and the rest are push buttons.
+constexpr Role kToolButtons[] = {Role::LookButton,       Role::AboutButton,
+                                 Role::PauseButton,      Role::StepButton,
+                                 Role::RestartButton,    Role::FullScreenButton,
+                                 Role::LargeDisplayButton, Role::HelpButton};
+// The toolkit's own pictures where the page shows the row's sign.
+constexpr std::pair<Role, QStyle::StandardPixmap> kStandardIcons[] = {
+    {Role::ExitButton, QStyle::SP_DialogCloseButton},
+    {Role::PauseButton, QStyle::SP_MediaPause},
+    {Role::StepButton, QStyle::SP_MediaSkipForward},
+    {Role::RestartButton, QStyle::SP_BrowserReload},
+    {Role::FullScreenButton, QStyle::SP_TitleBarMaxButton},
+    {Role::LargeDisplayButton, QStyle::SP_DesktopIcon},
+    {Role::HelpButton, QStyle::SP_MessageBoxQuestion},
 };
+// Shown once the chapter asks for them (ShowGraph, ShowReadingsButtons).
+constexpr Role kHiddenAtFirst[] = {Role::GraphButton, Role::ClearButton, Role::ValuesButton,
+                                   Role::RecordButton, Role::SaveButton};
 
-struct PageLabel {
-    int page;
-    const char* name;
-    QLabel* TGlavnoOkno::*field;
-    Box WindowLayout::*box;
-    bool ownFont;  // MS Sans Serif 13 instead of the window's font
-};
+bool OneOf(const ControlRow& row, std::span<const Role> roles) {
+    const std::optional<Role> role = RoleOf(row);
+    return role && std::find(roles.begin(), roles.end(), *role) != roles.end();
+}
 
-struct TemperatureSpin {
-    int page;
-    const char* name;
-    TSpinButton* TGlavnoOkno::*field;
-    Box WindowLayout::*box;
-    void (TGlavnoOkno::*up)();
-    void (TGlavnoOkno::*down)();
-};
+// Whether the page's element of a row names this look ("div.panel.sunken").
+bool LooksLike(const ControlRow& row, std::string_view look) {
+    std::string_view rest = row.element;
+    while (!rest.empty()) {
+        const std::size_t dot = rest.find('.');
+        if (rest.substr(0, dot) == look) return true;
+        rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+    }
+    return false;
+}
 
-// A button that chooses something, and its handler.
-template <class Button>
-struct ChoiceOf {
-    const char* name;
-    Button* TGlavnoOkno::*field;
-    Box WindowLayout::*box;
-    void (TGlavnoOkno::*handler)();
-};
-using Choice = ChoiceOf<QToolButton>;
-using PushChoice = ChoiceOf<QPushButton>;
+std::size_t IndexOf(const ControlRow& row) {
+    return static_cast<std::size_t>(&row - ControlTable().data());
+}
 
-constexpr PageControl<TBevel> kBevels[] = {
-    {2, PARTIVO_PLACED(BevelS3B1)}, {3, PARTIVO_PLACED(BevelS4B1)}, {4, PARTIVO_PLACED(BevelS5B1)},
-    {5, PARTIVO_PLACED(BevelS6B1)}, {6, PARTIVO_PLACED(BevelS7B1)}, {6, PARTIVO_PLACED(BevelS7B2)},
-};
+// The window makes the rows of the main window but the page's own fold of
+// the description on a narrow screen; a spin makes its arrows itself.
+bool MadeByWindow(const ControlRow& row) {
+    return !InDialog(row) && row.kind != ControlKind::Message && row.kind != ControlKind::Arrow &&
+           row.action != ControlAction::Description;
+}
 
-constexpr PageLabel kLabels[] = {
-    {0, PARTIVO_PLACED(LabelS1L1), false},  {1, PARTIVO_PLACED(LabelS2L1), false},
-    {2, PARTIVO_PLACED(LabelS3L1), false},  {2, PARTIVO_PLACED(LabelS3L2), false},
-    {3, PARTIVO_PLACED(LabelS4L1), false},  {3, PARTIVO_PLACED(LabelS4L2), false},
-    {4, PARTIVO_PLACED(LabelS5L1), false},  {4, PARTIVO_PLACED(LabelS5L2), false},
-    {4, PARTIVO_PLACED(LabelS5L3), false},  {5, PARTIVO_PLACED(LabelS6L1), false},
-    {5, PARTIVO_PLACED(LabelS6L2), true},   {6, PARTIVO_PLACED(LabelS7L1), false},
-    {6, PARTIVO_PLACED(LabelS7L2), true},   {6, PARTIVO_PLACED(LabelS7L3), true},
-    {7, PARTIVO_PLACED(LabelS8L1), false},  {8, PARTIVO_PLACED(LabelS9L1), false},
-    {9, PARTIVO_PLACED(LabelS10L1), false},
-};
-
-constexpr TemperatureSpin kTemperatureSpins[] = {
-    {2, PARTIVO_PLACED(BrownTemSpin), &TGlavnoOkno::BrownTemSpinUpClick,
-     &TGlavnoOkno::BrownTemSpinDownClick},
-    {3, PARTIVO_PLACED(OGMTemSpin), &TGlavnoOkno::OGMTemSpinUpClick,
-     &TGlavnoOkno::OGMTemSpinDownClick},
-    {4, PARTIVO_PLACED(TlakTemSpin), &TGlavnoOkno::TlakTemSpinUpClick,
-     &TGlavnoOkno::TlakTemSpinDownClick},
-    {5, PARTIVO_PLACED(DifuzijaTemSpin), &TGlavnoOkno::DifuzijaTemSpinUpClick,
-     &TGlavnoOkno::DifuzijaTemSpinDownClick},
-    {6, PARTIVO_PLACED(TekocinaTemSpin), &TGlavnoOkno::TekocinaTemSpinUpClick,
-     &TGlavnoOkno::TekocinaTemSpinDownClick},
-};
-
-constexpr Choice kMolecules[] = {
-    {PARTIVO_PLACED(VodaGumb), &TGlavnoOkno::VodaGumbClick},
-    {PARTIVO_PLACED(MetanGumb), &TGlavnoOkno::MetanGumbClick},
-    {PARTIVO_PLACED(EtanGumb), &TGlavnoOkno::EtanGumbClick},
-    {PARTIVO_PLACED(BenzenGumb), &TGlavnoOkno::BenzenGumbClick},
-};
-
-// Chapter 1's class buttons, and chapter 8's lattice buttons with their pictures.
-constexpr PushChoice kClasses[] = {
-    {PARTIVO_PLACED(SnoviGumb), &TGlavnoOkno::SnoviGumbClick},
-    {PARTIVO_PLACED(TekocineGumb), &TGlavnoOkno::TekocineGumbClick},
-    {PARTIVO_PLACED(TrdnineGumb), &TGlavnoOkno::TrdnineGumbClick},
-    {PARTIVO_PLACED(KapljevineGumb), &TGlavnoOkno::KapljevineGumbClick},
-    {PARTIVO_PLACED(PliniGumb), &TGlavnoOkno::PliniGumbClick},
-};
-constexpr PushChoice kLattices[] = {
-    {PARTIVO_PLACED(EKMGumb), &TGlavnoOkno::EKMGumbClick},
-    {PARTIVO_PLACED(PrCKMGumb), &TGlavnoOkno::PrCKMGumbClick},
-    {PARTIVO_PLACED(PlCKMGumb), &TGlavnoOkno::PlCKMGumbClick},
-};
-
-#undef PARTIVO_PLACED
-
-// A control held by the window's member of its own name, placed at the
-// layout's box of that name.
-#define PARTIVO_PLACE(control) Place(control, #control, &WindowLayout::control)
-
-// The picture the control table gives a control.
-QString PictureOf(std::string_view control) { return ToQString(FindControl(control)->picture); }
+// The chapter whose instruction page a control lies on (page 9 is chapter 8's lattice).
+int ChapterOfPage(int page) { return page == 9 ? 8 : page + 1; }
 
 QIcon TwoStateIcon(const QPixmap& glyph) {
     QIcon icon;
@@ -179,7 +131,10 @@ void SetIconFrom(QAbstractButton* button, const QString& asset) {
 }  // namespace
 
 TGlavnoOkno::TGlavnoOkno(QRect area, TAsker& asker)
-    : QWidget(nullptr), area_(area), asker_(asker), layout_(DesignLayout()),
+    : QWidget(nullptr),
+      area_(area),
+      asker_(asker),
+      layout_(DesignLayout()),
       world_(std::make_unique<World>()) {
     setObjectName(QStringLiteral("GlavnoOkno"));
     setWindowTitle(QStringLiteral("Partivo"));
@@ -218,311 +173,310 @@ TGlavnoOkno::~TGlavnoOkno() {
 }
 
 void TGlavnoOkno::CreateDialogs() {
-    if (!snoviDialog_) snoviDialog_ = new TSnoviDialog(this);
-    if (!oProgramuDialog_) {
-        oProgramuDialog_ = new TOProgramuDialog(this, asker_);
-        connect(oProgramuDialog_, &TOProgramuDialog::LanguageChosen, this, &TGlavnoOkno::SetLanguage);
+    if (!substanceDialog_) substanceDialog_ = new TSnoviDialog(this);
+    if (!aboutDialog_) {
+        aboutDialog_ = new TOProgramuDialog(this, asker_);
+        connect(aboutDialog_, &TOProgramuDialog::LanguageChosen, this,
+                &TGlavnoOkno::SetLanguage);
     }
 }
 
-TSnoviDialog* TGlavnoOkno::SnoviDialog() {
+TSnoviDialog* TGlavnoOkno::SubstanceDialog() {
     CreateDialogs();
-    return snoviDialog_;
+    return substanceDialog_;
 }
 
-TOProgramuDialog* TGlavnoOkno::OProgramuDialog() {
+TOProgramuDialog* TGlavnoOkno::AboutDialog() {
     CreateDialogs();
-    return oProgramuDialog_;
+    return aboutDialog_;
 }
 
 // --- building -----------------------------------------------------------------
 
-void TGlavnoOkno::Place(QWidget* widget, const char* name, Box WindowLayout::*box) {
-    widget->setObjectName(QString::fromLatin1(name));
-    placed_.emplace_back(widget, box);
+QWidget* TGlavnoOkno::WidgetOf(const ControlRow& row) const {
+    const std::size_t i = IndexOf(row);
+    return i < controls_.size() ? controls_[i] : nullptr;
+}
+
+QWidget* TGlavnoOkno::ParentFor(const ControlRow& row) const {
+    if (row.parent.empty()) return const_cast<TGlavnoOkno*>(this);
+    const ControlRow* parent = FindControl(row.parent);
+    QWidget* widget = parent == nullptr ? nullptr : WidgetOf(*parent);
+    if (auto* pages = qobject_cast<QStackedWidget*>(widget)) {
+        return pages->widget(row.page >= 0 ? row.page : 0);
+    }
+    return widget;
+}
+
+const Image& TGlavnoOkno::ImageFor(const ControlRow& row) const {
+    switch (RoleOf(row).value_or(Role::Display)) {
+        case Role::Manometer:
+            return world_->Manometer;
+        case Role::MoleculeLegend:
+            return world_->LegendMol;
+        case Role::NaClLegend:
+            return world_->LegendNaCl;
+        default:
+            return world_->Display;
+    }
+}
+
+QWidget* TGlavnoOkno::MakeControl(const ControlRow& row, QWidget* parent) {
+    using enum ControlKind;
+    switch (row.kind) {
+        case Panel: {
+            TPanel* panel = LooksLike(row, "framed")
+                                ? new TPanel(parent, BevelKind::Raised, BevelKind::Lowered, 1)
+                            : LooksLike(row, "sunken")
+                                ? new TPanel(parent, BevelKind::Lowered, BevelKind::None, 2, 2)
+                                : new TPanel(parent);
+            // A title or a header: its caption at the left.
+            if (LooksLike(row, "header")) panel->SetAlignment(Qt::AlignLeft);
+            return panel;
+        }
+        case Pages: {
+            auto* pages = new QStackedWidget(parent);
+            if (row.box == RowOf(Role::InstructionPages).box) {
+                for (const char* name : kPageNames) {
+                    auto* page = new QWidget(pages);
+                    page->setObjectName(QString::fromLatin1(name));
+                    pages->addWidget(page);
+                }
+            } else {
+                auto* page = new QWidget(pages);
+                page->setObjectName(QString::fromLatin1(kDisplayPageName));
+                pages->addWidget(page);
+            }
+            return pages;
+        }
+        case Display: {
+            auto* view = new TImageView(parent, ImageFor(row));
+            view->setFocusPolicy(Qt::StrongFocus);
+            return view;
+        }
+        case Picture:
+            return new TImageView(parent, ImageFor(row));
+        case Button:
+        case Toggle:
+        case Choice: {
+            const bool tool = row.kind == Choice || OneOf(row, kToolButtons);
+            QAbstractButton* button = tool ? static_cast<QAbstractButton*>(new QToolButton(parent))
+                                           : new QPushButton(parent);
+            if (tool) button->setFocusPolicy(Qt::StrongFocus);
+            button->setCheckable(row.kind != Button);
+            return button;
+        }
+        case Label: {
+            auto* label = new QLabel(parent);
+            if (row.room == Room::AfterSibling) {
+                label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            } else {
+                label->setWordWrap(true);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            }
+            return label;
+        }
+        case List:
+            return new QComboBox(parent);
+        case Text: {
+            auto* text = new QPlainTextEdit(parent);
+            text->setReadOnly(true);
+            text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            return text;
+        }
+        case Bevel:
+            return new TBevel(parent);
+        case Spin:
+            return new TSpinButton(parent);
+        case ScrollBar: {
+            auto* bar = new QScrollBar(Qt::Horizontal, parent);
+            bar->setFocusPolicy(Qt::StrongFocus);  // a scroll bar takes none of its own
+            // Left moves the piston left, as a slider does (a scroll bar's keys are
+            // the other way round).
+            bar->setInvertedControls(false);
+            return bar;
+        }
+        case NumberField:
+            return new QSpinBox(parent);
+        default:
+            return nullptr;
+    }
+}
+
+void TGlavnoOkno::WireControl(const ControlRow& row, QWidget* widget) {
+    const ControlAction action = row.action;
+    if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
+        // The arrows raise and lower the temperature of their page's experiment.
+        const int chapter = ChapterOfPage(row.page);
+        connect(spin, &TSpinButton::UpClick, this,
+                [this, chapter] { Act(ControlAction::TemperatureUp, chapter); });
+        connect(spin, &TSpinButton::DownClick, this,
+                [this, chapter] { Act(ControlAction::TemperatureDown, chapter); });
+        return;
+    }
+    if (action == ControlAction::None) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        // A toggle tells its new state, the others their row's argument.
+        const int arg = row.arg;
+        const bool toggle = row.kind == ControlKind::Toggle;
+        connect(button, &QAbstractButton::clicked, this, [this, action, arg, toggle](bool checked) {
+            Act(action, toggle ? int(checked) : arg);
+        });
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        connect(list, &QComboBox::activated, this,
+                [this, action](int index) { Act(action, index); });
+    } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, action](int position) { Act(action, position); });
+    } else if (auto* field = qobject_cast<QSpinBox*>(widget)) {
+        // The spin box reports acceptable values, typed or stepped; only its field
+        // reports the text while it is empty or holds only a sign. A typed value
+        // comes from both: the handler takes each text once.
+        connect(field, &QSpinBox::textChanged, this,
+                [this](const QString& text) { GravityTyped(text, true); });
+        connect(field->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+                [this](const QString& text) { GravityTyped(text, false); });
+    }
 }
 
 void TGlavnoOkno::BuildControls() {
-    // Title bar.
-    NaslovPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    NaslovPanel->SetAlignment(Qt::AlignLeft);
-    ApplyFont(NaslovPanel, fonts::kTitle);
-    PARTIVO_PLACE(NaslovPanel);
-
-    Izgled3DGumb = new QToolButton(NaslovPanel);
-    Izgled3DGumb->setCheckable(true);
-    Izgled3DGumb->setChecked(true);
-    Izgled3DGumb->setFocusPolicy(Qt::StrongFocus);
-    ApplyFont(Izgled3DGumb, fonts::kLook);
-    PARTIVO_PLACE(Izgled3DGumb);
-    connect(Izgled3DGumb, &QToolButton::clicked, this, &TGlavnoOkno::Izgled3DGumbClick);
-
-    OProgramuGumb = new QToolButton(NaslovPanel);
-    OProgramuGumb->setAutoRaise(true);
-    OProgramuGumb->setFocusPolicy(Qt::StrongFocus);
-    const QIcon about = TwoStateIcon(AssetPixmap(PictureOf("OProgramuGumb")));
-    if (about.isNull()) {
-        OProgramuGumb->setText(QStringLiteral("?"));
-    } else {
-        OProgramuGumb->setIcon(about);
-        OProgramuGumb->setIconSize(QSize(20, 20));
+    const std::span<const ControlRow> rows = ControlTable();
+    controls_.assign(rows.size(), nullptr);
+    groups_.assign(rows.size(), nullptr);
+    for (const ControlRow& row : rows) {
+        if (!MadeByWindow(row)) continue;
+        if (row.kind == ControlKind::Group) {
+            // Its choices: the buttons on its page, one of them pressed.
+            auto* group = new QButtonGroup(this);
+            group->setObjectName(ToQString(row.control));
+            group->setExclusive(true);
+            groups_[IndexOf(row)] = group;
+            continue;
+        }
+        QWidget* widget = MakeControl(row, ParentFor(row));
+        if (widget == nullptr) continue;
+        widget->setObjectName(ToQString(row.control));
+        controls_[IndexOf(row)] = widget;
+        if (row.font) ApplyFont(widget, *row.font);
+        // What belongs to one chapter waits for it.
+        if (row.chapter != 0 || OneOf(row, kHiddenAtFirst)) widget->hide();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            for (const auto& [role, picture] : kStandardIcons) {
+                if (RoleOf(row) == role) button->setIcon(style()->standardIcon(picture));
+            }
+            if (!row.picture.empty() && !row.pictureWords) {
+                if (auto* tool = qobject_cast<QToolButton*>(button)) {
+                    // A picture button in a bar: its normal and disabled looks side by side.
+                    tool->setAutoRaise(true);
+                    const QIcon icon = TwoStateIcon(AssetPixmap(ToQString(row.picture)));
+                    if (icon.isNull()) {
+                        tool->setText(QStringLiteral("?"));
+                    } else {
+                        tool->setIcon(icon);
+                        tool->setIconSize(QSize(20, 20));
+                    }
+                } else {
+                    SetIconFrom(button, ToQString(row.picture));
+                }
+            }
+            if (row.pictureRight) button->setLayoutDirection(Qt::RightToLeft);
+            if (row.kind == ControlKind::Choice) {
+                for (const ControlRow& g : rows) {
+                    if (g.kind == ControlKind::Group && g.parent == row.parent &&
+                        g.page == row.page)
+                        groups_[IndexOf(g)]->addButton(button);
+                }
+                if (row.action == ControlAction::Molecule)
+                    button->setChecked(row.arg == world_->Molecule());
+            }
+        }
     }
-    PARTIVO_PLACE(OProgramuGumb);
-    connect(OProgramuGumb, &QToolButton::clicked, this, &TGlavnoOkno::OProgramuGumbClick);
+    // Frames lie under the controls they frame.
+    for (const ControlRow& row : rows) {
+        if (row.kind == ControlKind::Bevel && WidgetOf(row) != nullptr) WidgetOf(row)->lower();
+    }
 
-    // Navigation bar.
-    NavigatorPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    ApplyFont(NavigatorPanel, fonts::kNavigator);
-    PARTIVO_PLACE(NavigatorPanel);
+    Control<QToolButton>(Role::LookButton)->setChecked(true);
 
-    BitBtn1 = new QPushButton(NavigatorPanel);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    PARTIVO_PLACE(BitBtn1);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-
-    Label3 = new QLabel(NavigatorPanel);
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    PARTIVO_PLACE(Label3);
-
-    SekvencaCombo = new QComboBox(NavigatorPanel);
-    SekvencaCombo->setMaxVisibleItems(9);
-    SekvencaCombo->setItemDelegate(new TFixedHeightDelegate(13, SekvencaCombo));
-    ApplyFont(SekvencaCombo, fonts::kChapterList);
-    PARTIVO_PLACE(SekvencaCombo);
-    connect(SekvencaCombo, &QComboBox::activated, this, &TGlavnoOkno::SekvencaComboChange);
+    auto* chapters = Control<QComboBox>(Role::ChapterList);
+    chapters->setMaxVisibleItems(9);
+    chapters->setItemDelegate(new TFixedHeightDelegate(13, chapters));
     // On Linux a screen reader names a list by its label and says its item.
-    Label3->setBuddy(SekvencaCombo);
+    Control<QLabel>(Role::ChapterLabel)->setBuddy(chapters);
 
-    NazajGumb = new QPushButton(NavigatorPanel);
-    SetIconFrom(NazajGumb, PictureOf("NazajGumb"));
-    PARTIVO_PLACE(NazajGumb);
-    connect(NazajGumb, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbClick);
+    auto* text = Control<QPlainTextEdit>(Role::DescriptionText);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::Base, QColor(255, 255, 0));
+    text->setPalette(palette);
 
-    NaprejGumb = new QPushButton(NavigatorPanel);
-    SetIconFrom(NaprejGumb, PictureOf("NaprejGumb"));
-    NaprejGumb->setLayoutDirection(Qt::RightToLeft);  // the arrow right of the text
-    PARTIVO_PLACE(NaprejGumb);
-    connect(NaprejGumb, &QPushButton::clicked, this, &TGlavnoOkno::NaprejGumbClick);
-
-    // Description area.
-    OpisPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    PARTIVO_PLACE(OpisPanel);
-    OpisLabelP = new TPanel(OpisPanel);
-    OpisLabelP->SetAlignment(Qt::AlignLeft);
-    PARTIVO_PLACE(OpisLabelP);
-    OpisMemo = new QPlainTextEdit(OpisPanel);
-    OpisMemo->setReadOnly(true);
-    OpisMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    {
-        QPalette palette = OpisMemo->palette();
-        palette.setColor(QPalette::Base, QColor(255, 255, 0));
-        OpisMemo->setPalette(palette);
-    }
-    PARTIVO_PLACE(OpisMemo);
-    // The readings' buttons under the description's text.
-    for (auto [field, toggle, name, box, handler] :
-         {std::tuple{&TGlavnoOkno::VrednostiGumb, true, "VrednostiGumb", &WindowLayout::VrednostiGumb,
-                     &TGlavnoOkno::VrednostiGumbClick},
-          std::tuple{&TGlavnoOkno::SnemajGumb, true, "SnemajGumb", &WindowLayout::SnemajGumb,
-                     &TGlavnoOkno::SnemajGumbClick},
-          std::tuple{&TGlavnoOkno::ShraniGumb, false, "ShraniGumb", &WindowLayout::ShraniGumb,
-                     &TGlavnoOkno::ShraniGumbClick}}) {
-        auto* button = new QPushButton(OpisPanel);
-        button->setCheckable(toggle);
-        button->hide();
-        ApplyFont(button, *FindControl(name)->font);
-        this->*field = button;
-        Place(button, name, box);
-        connect(button, &QPushButton::clicked, this, handler);
-    }
-
-
-    // Display area.
-    PrikazPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    PARTIVO_PLACE(PrikazPanel);
-    PrikazNotebook = new QStackedWidget(PrikazPanel);
-    PARTIVO_PLACE(PrikazNotebook);
-    auto* prikazPage = new QWidget(PrikazNotebook);
-    prikazPage->setObjectName(QStringLiteral("PRIKAZ"));
-    PrikazNotebook->addWidget(prikazPage);
-    PrikazImage = new TImageView(prikazPage, world_->Display);
-    PrikazImage->setFocusPolicy(Qt::StrongFocus);
-    PARTIVO_PLACE(PrikazImage);
-    PrikazImage->onMouseDown = [this](int x, int y) { PrikazImageMouseDown(x, y); };
-    PrikazImage->onMouseUp = [this] { PrikazImageMouseUp(); };
-    PrikazImage->onMouseMove = [this](int x, int y) { PrikazImageMouseMove(x, y); };
+    auto* display = Control<TImageView>(Role::Display);
+    display->onMouseDown = [this](int x, int y) { world_->MouseDown(x, y); };
+    display->onMouseUp = [this] {
+        world_->MouseUp();
+        RefreshDescription(true);
+    };
+    display->onMouseMove = [this, display](int x, int y) {
+        if (world_->MouseMove(x, y)) {
+            display->update();
+            RefreshDescription(false);
+        }
+    };
     // The experiment's picture is drawn once per frame shown, as it is painted.
-    PrikazImage->onBeforePaint = [this] { return world_->DrawFrame(); };
+    display->onBeforePaint = [this] { return world_->DrawFrame(); };
 
-    for (const PushChoice& c : kClasses) {
-        auto* button = new QPushButton(PrikazImage);
-        ApplyFont(button, fonts::kClassButton);
-        button->hide();
-        this->*c.field = button;
-        Place(button, c.name, c.box);
-        connect(button, &QPushButton::clicked, this, c.handler);
-    }
-
-    KMPanel = new TPanel(PrikazImage);
-    KMPanel->hide();
-    PARTIVO_PLACE(KMPanel);
-    KMNaslovPanel = new TPanel(KMPanel);
-    ApplyFont(KMNaslovPanel, fonts::kLatticeTitle);
-    PARTIVO_PLACE(KMNaslovPanel);
-    for (const PushChoice& c : kLattices) {
-        auto* button = new QPushButton(KMPanel);
-        this->*c.field = button;
-        Place(button, c.name, c.box);
-        connect(button, &QPushButton::clicked, this, c.handler);
-    }
-
-    // Instruction area.
-    NalogaPanel = new TPanel(this, BevelKind::Raised, BevelKind::Lowered, 1);
-    PARTIVO_PLACE(NalogaPanel);
-    NavodiloLabelP = new TPanel(NalogaPanel);
-    NavodiloLabelP->SetAlignment(Qt::AlignLeft);
-    PARTIVO_PLACE(NavodiloLabelP);
-    GrafGumb = new QPushButton(NavodiloLabelP);
-    GrafGumb->setCheckable(true);
-    GrafGumb->hide();
-    PARTIVO_PLACE(GrafGumb);
-    connect(GrafGumb, &QPushButton::clicked, this, &TGlavnoOkno::GrafGumbClick);
-    PocistiGumb = new QPushButton(NavodiloLabelP);
-    PocistiGumb->hide();
-    PARTIVO_PLACE(PocistiGumb);
-    connect(PocistiGumb, &QPushButton::clicked, this, &TGlavnoOkno::PocistiGumbClick);
-    NalogaNotebook = new QStackedWidget(NalogaPanel);
-    PARTIVO_PLACE(NalogaNotebook);
-    BuildPages();
-
-    // Drawn only while it is shown, so a hidden graph costs nothing but its records.
-    GrafImage = new TImageView(NalogaPanel, world_->GraphImage);
-    GrafImage->setObjectName(QStringLiteral("GrafImage"));
-    GrafImage->hide();
-    BuildTimeControls();
-}
-
-void TGlavnoOkno::BuildPages() {
-    std::vector<QWidget*> pages;
-    for (const char* name : kPageNames) {
-        auto* page = new QWidget(NalogaNotebook);
-        page->setObjectName(QString::fromLatin1(name));
-        NalogaNotebook->addWidget(page);
-        pages.push_back(page);
-    }
-    // Frames first, so that they lie under the controls they frame.
-    for (const PageControl<TBevel>& b : kBevels) {
-        this->*b.field = new TBevel(pages[static_cast<std::size_t>(b.page)]);
-        Place(this->*b.field, b.name, b.box);
-    }
-    for (const PageLabel& l : kLabels) {
-        auto* label = new QLabel(pages[static_cast<std::size_t>(l.page)]);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (l.ownFont) ApplyFont(label, fonts::kOwnLabel);
-        this->*l.field = label;
-        Place(label, l.name, l.box);
-    }
-    for (const TemperatureSpin& t : kTemperatureSpins) {
-        auto* spin = new TSpinButton(pages[static_cast<std::size_t>(t.page)]);
-        this->*t.field = spin;
-        Place(spin, t.name, t.box);
-        connect(spin, &TSpinButton::UpClick, this, t.up);
-        connect(spin, &TSpinButton::DownClick, this, t.down);
-        // The handlers are the experiment's; the screen reader hears the result.
-        connect(spin, &TSpinButton::UpClick, this, [this] { RefreshDescription(true); });
-        connect(spin, &TSpinButton::DownClick, this, [this] { RefreshDescription(true); });
-    }
-
-    // Chapter 2: the molecule choice and its legend.
-    MoleculeGroup = new QButtonGroup(this);
-    MoleculeGroup->setExclusive(true);
-    for (const Choice& m : kMolecules) {
-        auto* button = new QToolButton(pages[1]);
-        button->setCheckable(true);
-        button->setFocusPolicy(Qt::StrongFocus);
-        MoleculeGroup->addButton(button);
-        this->*m.field = button;
-        Place(button, m.name, m.box);
-        connect(button, &QToolButton::clicked, this, m.handler);
-    }
-    VodaGumb->setChecked(true);
-    LegendaMolPanel = AddLegend(pages[1], LegendaMolImage, world_->LegendMol);
-    PARTIVO_PLACE(LegendaMolPanel);
-    PARTIVO_PLACE(LegendaMolImage);
-
-    // Chapter 5: the piston and the manometer.
-    TlakVolumenSB = new QScrollBar(Qt::Horizontal, pages[4]);
-    TlakVolumenSB->setRange(kVolumeMinimum, layout_.VolumeMaximum);
-    TlakVolumenSB->setValue(500);
-    TlakVolumenSB->setSingleStep(10);
-    TlakVolumenSB->setPageStep(20);
-    TlakVolumenSB->setFocusPolicy(Qt::StrongFocus);  // a scroll bar takes none of its own
-    // Left moves the piston left, as a slider does (a scroll bar's keys are
-    // the other way round).
-    TlakVolumenSB->setInvertedControls(false);
-    PARTIVO_PLACE(TlakVolumenSB);
-    connect(TlakVolumenSB, &QScrollBar::valueChanged, this, &TGlavnoOkno::TlakVolumenSBChange);
-    connect(TlakVolumenSB, &QScrollBar::valueChanged, this, [this] { RefreshDescription(true); });
-    TlakTlakImage = new TImageView(pages[4], world_->Manometer);
-    PARTIVO_PLACE(TlakTlakImage);
-
-    // Chapter 6: the barrier.
-    DifuzijaStenaGumb = new QPushButton(pages[5]);
-    ApplyFont(DifuzijaStenaGumb, fonts::kBarrier);
-    PARTIVO_PLACE(DifuzijaStenaGumb);
-    connect(DifuzijaStenaGumb, &QPushButton::clicked, this, &TGlavnoOkno::DifuzijaStenaGumbClick);
-    connect(DifuzijaStenaGumb, &QPushButton::clicked, this, [this] { RefreshDescription(true); });
+    // Chapter 5: the piston.
+    auto* volume = Control<QScrollBar>(Role::VolumeBar);
+    volume->setRange(kVolumeMinimum, layout_.VolumeMaximum);
+    volume->setValue(500);
+    volume->setSingleStep(10);
+    volume->setPageStep(20);
 
     // Chapter 7: gravity.
-    GravitacijaSpin = new QSpinBox(pages[6]);
-    GravitacijaSpin->setRange(0, kGravityMaximum);
-    GravitacijaSpin->setValue(TTekocinaSistem::kStartGravity);
-    gravityText_ = GravitacijaSpin->text();
-    PARTIVO_PLACE(GravitacijaSpin);
-    // The spin box reports acceptable values, typed or stepped; only its field
-    // reports the text while it is empty or holds only a sign. A typed value
-    // comes from both: the handler takes each text once.
-    connect(GravitacijaSpin, &QSpinBox::textChanged, this, &TGlavnoOkno::GravitacijaSpinChange);
-    connect(GravitacijaSpin, &QSpinBox::textChanged, this, [this] { RefreshDescription(true); });
-    connect(GravitacijaSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
-            &TGlavnoOkno::GravitacijaSpinChange);
+    auto* gravity = Control<QSpinBox>(Role::GravityField);
+    gravity->setRange(0, kGravityMaximum);
+    gravity->setValue(TTekocinaSistem::kStartGravity);
+    gravityText_ = gravity->text();
 
-    // Chapter 9's legend; chapter 8's way back from a lattice.
-    LegendaNaClPanel = AddLegend(pages[8], LegendaNaClImage, world_->LegendNaCl);
-    PARTIVO_PLACE(LegendaNaClPanel);
-    PARTIVO_PLACE(LegendaNaClImage);
-    NazajGumbKS = new QPushButton(pages[9]);
-    PARTIVO_PLACE(NazajGumbKS);
-    connect(NazajGumbKS, &QPushButton::clicked, this, &TGlavnoOkno::NazajGumbKSClick);
+    // The clock's speeds.
+    auto* speeds = Control<QComboBox>(Role::SpeedList);
+    for (int s = 0; s < kSpeedCount; ++s)
+        speeds->addItem(ToQString(SpeedLabel(static_cast<Speed>(s))));
+    speeds->setCurrentIndex(static_cast<int>(world_->CurrentSpeed()));
+
+    // Drawn only while it is shown, so a hidden graph costs nothing but its records.
+    GrafImage = new TImageView(Control(Role::InstructionPanel), world_->GraphImage);
+    GrafImage->setObjectName(QStringLiteral("GrafImage"));
+    GrafImage->hide();
+
+    // Wired once set up, so that setting them up does nothing.
+    for (const ControlRow& row : rows) {
+        if (QWidget* widget = WidgetOf(row)) WireControl(row, widget);
+    }
 }
-
-TPanel* TGlavnoOkno::AddLegend(QWidget* page, TImageView*& view, const Image& image) {
-    auto* panel = new TPanel(page, BevelKind::Lowered, BevelKind::None, 2, 2);
-    view = new TImageView(panel, image);
-    return panel;
-}
-
-#undef PARTIVO_PLACE
 
 void TGlavnoOkno::ApplyTexts() {
     ApplyControlTexts(this);
+    auto* chapters = Control<QComboBox>(Role::ChapterList);
     for (int c = 1; c <= 9; ++c) {
         const QString title = Translated(ChapterTitles[c]);
-        if (SekvencaCombo->count() < c) {
-            SekvencaCombo->addItem(title);
+        if (chapters->count() < c) {
+            chapters->addItem(title);
         } else {
-            SekvencaCombo->setItemText(c - 1, title);
+            chapters->setItemText(c - 1, title);
         }
     }
-    // The lattices' pictures have words on them.
+    // The pictures with words on them, in the language's own; chapter 8's
+    // at their buttons' size.
     ShowLatticePictures();
-    DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
+    Control<QPushButton>(Role::BarrierButton)->setText(Translated(world_->BarrierCaption()));
     ShowReadingsButtons();  // "Record" or "Stop", which the table's caption just undid
 }
 
 void TGlavnoOkno::ApplyLayout() {
-    for (auto& [widget, box] : placed_) ApplyBox(widget, layout_.*box);
+    for (const ControlRow& row : ControlTable()) {
+        QWidget* widget = WidgetOf(row);
+        if (widget != nullptr && row.box != nullptr) ApplyBox(widget, layout_.*row.box);
+    }
 }
 
 // --- creation and set-up ------------------------------------------------------
@@ -531,8 +485,8 @@ void TGlavnoOkno::SetLanguage(const Language& language) {
     const std::vector<PoError> problems = UseLanguage(language);
     world_->UseLanguagePictures();
     ApplyTexts();
-    if (snoviDialog_) snoviDialog_->ApplyTexts();
-    if (oProgramuDialog_) oProgramuDialog_->ApplyTexts();
+    if (substanceDialog_) substanceDialog_->ApplyTexts();
+    if (aboutDialog_) aboutDialog_->ApplyTexts();
     // The title, the description and the legends in the new language.
     if (setUpDone_) ShowChapter();
     // The program goes on in what could be read; the pupil's teacher is told.
@@ -549,11 +503,13 @@ void TGlavnoOkno::FormCreate() {
 }
 
 void TGlavnoOkno::ShowLatticePictures() {
+    // The same fit for the three: their buttons are of one size.
     const PictureFit fit = LatticePictureFit(layout_.SimpleCubicButton(), PixelScale());
-    for (const PushChoice& c : kLattices) {
-        QAbstractButton* button = this->*c.field;
-        const QString name = ToQString(AssetFor(ScaledName(FindControl(c.name)->picture, fit.scale)));
-        QPixmap pixmap = AssetPixmap(name);
+    for (const ControlRow& row : ControlTable()) {
+        if (!row.pictureWords) continue;
+        auto* button = qobject_cast<QAbstractButton*>(WidgetOf(row));
+        if (button == nullptr) continue;
+        QPixmap pixmap = AssetPixmap(ToQString(AssetFor(ScaledName(row.picture, fit.scale))));
         if (pixmap.isNull()) continue;
         // Shown at the fitted size: the finer artwork's pixels, a little
         // smaller where the fit lies between two scales.
@@ -565,32 +521,35 @@ void TGlavnoOkno::ShowLatticePictures() {
 }
 
 void TGlavnoOkno::LayOut(ClientSize client) {
-    layout_ = WantsLarge() ? LargeLayout(client.width, client.height, PixelScale())
-                           : LayoutForScreen(client.width, client.height);
+    laidOutLarge_ = WantsLarge();
+    layout_ = laidOutLarge_ ? LargeLayout(client.width, client.height, PixelScale())
+                            : LayoutForScreen(client.width, client.height);
     ApplyLayout();
     ShowLatticePictures();
     ApplyFont(this, layout_.WindowFont);
-    ApplyFont(NalogaNotebook, layout_.NalogaNotebookFont);
-    ApplyFont(OpisLabelP, layout_.OpisLabelPFont);
-    ApplyFont(NavodiloLabelP, layout_.NavodiloLabelPFont);
-    TlakVolumenSB->setMaximum(layout_.VolumeMaximum);
+    for (const ControlRow& row : ControlTable()) {
+        if (row.layoutFont != nullptr && WidgetOf(row) != nullptr)
+            ApplyFont(WidgetOf(row), layout_.*row.layoutFont);
+    }
+    Control<QScrollBar>(Role::VolumeBar)->setMaximum(layout_.VolumeMaximum);
 }
 
 void TGlavnoOkno::Relayout() {
     const int scale = PixelScale();
     if (width() == layout_.clientWidth && height() == layout_.clientHeight &&
-        scale == world_->Metrics().ViewScale() && layout_.large == WantsLarge()) {
+        scale == world_->Metrics().ViewScale() && laidOutLarge_ == WantsLarge()) {
         return;
     }
     // All at once, before the next paint: the controls, the display image
     // and what it shows. The volume bar follows the piston here, not the
     // other way round: its range and value change without its handler.
     {
-        const QSignalBlocker quiet(TlakVolumenSB);
+        auto* volume = Control<QScrollBar>(Role::VolumeBar);
+        const QSignalBlocker quiet(volume);
         LayOut({width(), height()});
         world_->Resize(layout_, scale);
         ScaleImageViews();
-        TlakVolumenSB->setValue(world_->PressureExperiment->PistonX());
+        volume->setValue(world_->PressureExperiment->PistonX());
     }
     DisplayChanged();
     // The artwork of another pixel scale may be missing: said after the resize.
@@ -601,10 +560,11 @@ void TGlavnoOkno::ScaleImageViews() {
     // The display's image may be magnified: its pixels per pixel of the
     // screen are the screen's. The legends and the manometer are drawn at
     // the display's scale and shown at their size.
-    PrikazImage->SetScale(world_->Metrics().ViewScale());
+    Control<TImageView>(Role::Display)->SetScale(world_->Metrics().ViewScale());
     const int scale = world_->Metrics().pixelScale;
-    for (TImageView* view : {LegendaMolImage, LegendaNaClImage, TlakTlakImage}) {
-        view->SetScale(scale);
+    for (const ControlRow& row : ControlTable()) {
+        auto* view = qobject_cast<TImageView*>(WidgetOf(row));
+        if (view != nullptr && RoleOf(row) != Role::Display) view->SetScale(scale);
     }
     // The graph is not magnified with the display: at the screen's pixels.
     GrafImage->SetScale(world_->Metrics().ViewScale());
@@ -618,12 +578,13 @@ void TGlavnoOkno::FormActivate() {
     setWindowTitle(QStringLiteral("Partivo"));
     // The set-up moves the volume bar (its range, then its maximum), which
     // must not move the piston.
-    const QSignalBlocker quiet(TlakVolumenSB);
+    auto* volume = Control<QScrollBar>(Role::VolumeBar);
+    const QSignalBlocker quiet(volume);
 
     // The layout, and everything sized by the screen class, is made for the
     // client area the window really has, and again whenever that changes.
     LayOut(FitToArea());
-    TlakVolumenSB->setValue(TlakVolumenSB->maximum());
+    volume->setValue(volume->maximum());
     if (QWindow* window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
             WatchScreen(screen);
@@ -642,9 +603,9 @@ void TGlavnoOkno::FormActivate() {
     ApplyStart();
     ShowChapter();
 
-    SekvencaCombo->setCurrentIndex(world_->Chapter() - 1);
+    Control<QComboBox>(Role::ChapterList)->setCurrentIndex(world_->Chapter() - 1);
     // The keyboard starts on Forward: Space then Enter must not quit.
-    NaprejGumb->setFocus();
+    Control(Role::ForwardButton)->setFocus();
 }
 
 void TGlavnoOkno::ApplyStart() {
@@ -656,21 +617,24 @@ void TGlavnoOkno::ApplyStart() {
 }
 
 void TGlavnoOkno::SyncControls() {
-    const int molecule = world_->Molecule();
-    for (QToolButton* button : {VodaGumb, MetanGumb, EtanGumb, BenzenGumb}) {
-        button->setChecked(MoleculeGroup->buttons().indexOf(button) + 1 == molecule);
+    for (const ControlRow& row : ControlTable()) {
+        if (row.kind != ControlKind::Choice || row.action != ControlAction::Molecule) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(row)))
+            button->setChecked(row.arg == world_->Molecule());
     }
     {
-        const QSignalBlocker quiet(TlakVolumenSB);
-        TlakVolumenSB->setValue(std::clamp(world_->PressureExperiment->Walls[2].X1,
-                                           TlakVolumenSB->minimum(), TlakVolumenSB->maximum()));
+        auto* volume = Control<QScrollBar>(Role::VolumeBar);
+        const QSignalBlocker quiet(volume);
+        volume->setValue(std::clamp(world_->PressureExperiment->Walls[2].X1, volume->minimum(),
+                                    volume->maximum()));
     }
     {
-        const QSignalBlocker quiet(GravitacijaSpin);
-        GravitacijaSpin->setValue(static_cast<int>(world_->AggregationExperiment->Gravity));
-        gravityText_ = GravitacijaSpin->text();
+        auto* gravity = Control<QSpinBox>(Role::GravityField);
+        const QSignalBlocker quiet(gravity);
+        gravity->setValue(static_cast<int>(world_->AggregationExperiment->Gravity));
+        gravityText_ = gravity->text();
     }
-    DifuzijaStenaGumb->setText(Translated(world_->BarrierCaption()));
+    Control<QPushButton>(Role::BarrierButton)->setText(Translated(world_->BarrierCaption()));
 }
 
 // --- the chapter switch -------------------------------------------------------
@@ -701,9 +665,10 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
     const int c = world_->Chapter(), m = world_->Molecule(), L = world_->Lattice();
     // Paused, a screen reader hears so first.
     const bool paused = world_->Paused() && world_->View().experiment != ExperimentId::None;
-    set(PrikazImage, DisplayName(c, m, L),
-        (paused ? std::string(Translate("Paused.")) + " " : std::string()) + DescribeDisplay(*world_, c, m, L));
-    if (c == 5) set(TlakTlakImage, {}, DescribeManometer(*world_));
+    set(Control(Role::Display), DisplayName(c, m, L),
+        (paused ? std::string(Translate("Paused.")) + " " : std::string()) +
+            DescribeDisplay(*world_, c, m, L));
+    if (c == 5) set(Control(Role::Manometer), {}, DescribeManometer(*world_));
     if (GrafImage->isVisible()) {
         set(GrafImage, Translated(graph_text::kGraphButton).toStdString(),
             world_->GraphDescription(ExperimentOfChapter(c)));
@@ -712,18 +677,21 @@ void TGlavnoOkno::RefreshDescription(bool pupilActed) {
 
 void TGlavnoOkno::ShowGraph() {
     const GraphView v = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown());
-    GrafGumb->setVisible(v.button);
-    GrafGumb->setChecked(v.pressed);
-    PocistiGumb->setVisible(v.clear);
+    auto* graph = Control<QPushButton>(Role::GraphButton);
+    graph->setVisible(v.button);
+    graph->setChecked(v.pressed);
+    Control(Role::ClearButton)->setVisible(v.clear);
     ShowReadingsButtons();
-    ApplyBox(OpisMemo, v.place.memo);
-    OpisMemo->setVisible(v.place.memo.height > 0);
+    QWidget* text = Control(Role::DescriptionText);
+    ApplyBox(text, v.place.memo);
+    text->setVisible(v.place.memo.height > 0);
     if (!v.shown) {
         GrafImage->hide();
         return;
     }
-    QWidget* host = v.place.host == GraphHost::Description ? static_cast<QWidget*>(OpisPanel)
-                                                           : NalogaNotebook->widget(v.page);
+    QWidget* host = v.place.host == GraphHost::Description
+                        ? Control(Role::DescriptionPanel)
+                        : Control<QStackedWidget>(Role::InstructionPages)->widget(v.page);
     if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
     ApplyBox(GrafImage, v.place.image);
     // At the display's scale: the view shows whole pixel scales one to one.
@@ -742,13 +710,14 @@ void TGlavnoOkno::UpdateGraph() {
 
 void TGlavnoOkno::DisplayChanged() {
     RefreshDescription(true);
-    PrikazImage->update();
-    LegendaMolImage->update();
-    LegendaNaClImage->update();
-    TlakTlakImage->update();
+    for (const ControlRow& row : ControlTable()) {
+        if (auto* view = qobject_cast<TImageView*>(WidgetOf(row))) view->update();
+    }
 }
 
-void TGlavnoOkno::ShowChapterTitle(const std::string& title) { NaslovPanel->SetCaption(ToQString(title)); }
+void TGlavnoOkno::ShowChapterTitle(const std::string& title) {
+    Control<TPanel>(Role::TitleBar)->SetCaption(ToQString(title));
+}
 
 void TGlavnoOkno::StartTimers() {
     // Paused, nothing ticks: a paused chapter costs what a still one does.
@@ -764,32 +733,41 @@ bool TGlavnoOkno::TimersRunning() const {
     return timers_[0]->isActive() && timers_[1]->isActive() && timers_[2]->isActive();
 }
 
+void TGlavnoOkno::ShowSubstanceButtons(bool shown) {
+    for (const ControlRow& row : ControlTable()) {
+        if (row.action == ControlAction::Substance && WidgetOf(row) != nullptr)
+            WidgetOf(row)->setVisible(shown);
+    }
+}
+
 void TGlavnoOkno::ShowSubstanceTree() {
-    for (QPushButton* b : {SnoviGumb, TekocineGumb, TrdnineGumb, KapljevineGumb, PliniGumb}) b->show();
+    ShowSubstanceButtons(true);
     world_->DrawSubstanceTree(layout_);
 }
 
-void TGlavnoOkno::HideSubstanceTree() {
-    for (QPushButton* b : {SnoviGumb, TekocineGumb, TrdnineGumb, KapljevineGumb, PliniGumb}) b->hide();
-}
+void TGlavnoOkno::HideSubstanceTree() { ShowSubstanceButtons(false); }
 
 void TGlavnoOkno::ShowLatticePanel() {
     world_->DrawLatticeOverview();
-    KMPanel->show();
+    Control(Role::LatticePanel)->show();
 }
 
-void TGlavnoOkno::HideLatticePanel() { KMPanel->hide(); }
+void TGlavnoOkno::HideLatticePanel() { Control(Role::LatticePanel)->hide(); }
 
 void TGlavnoOkno::DrawModel(ModelId model) { world_->DrawModel(model); }
 
-void TGlavnoOkno::SetInstructionPage(int page) { NalogaNotebook->setCurrentIndex(page); }
-
-void TGlavnoOkno::SetNavigation(bool backEnabled, bool forwardEnabled) {
-    NazajGumb->setEnabled(backEnabled);
-    NaprejGumb->setEnabled(forwardEnabled);
+void TGlavnoOkno::SetInstructionPage(int page) {
+    Control<QStackedWidget>(Role::InstructionPages)->setCurrentIndex(page);
 }
 
-void TGlavnoOkno::SelectChapterItem(int index) { SekvencaCombo->setCurrentIndex(index); }
+void TGlavnoOkno::SetNavigation(bool backEnabled, bool forwardEnabled) {
+    Control(Role::BackButton)->setEnabled(backEnabled);
+    Control(Role::ForwardButton)->setEnabled(forwardEnabled);
+}
+
+void TGlavnoOkno::SelectChapterItem(int index) {
+    Control<QComboBox>(Role::ChapterList)->setCurrentIndex(index);
+}
 
 bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
     const DescriptionText text = ReadDescription(fileName);
@@ -797,31 +775,21 @@ bool TGlavnoOkno::LoadDescription(const std::string& fileName) {
         descriptionError_ = ToQString(text.error);
         return false;
     }
-    OpisMemo->setPlainText(ToQString(JoinLines(text.lines)));
+    Control<QPlainTextEdit>(Role::DescriptionText)->setPlainText(ToQString(JoinLines(text.lines)));
     return true;
 }
 
 void TGlavnoOkno::DrawLegend(LegendImage image, int legend) {
-    (image == LegendImage::NaCl ? LegendaNaClImage : LegendaMolImage)
+    Control(image == LegendImage::NaCl ? Role::NaClLegend : Role::MoleculeLegend)
         ->setAccessibleDescription(ToQString(DescribeLegend(legend)));
     world_->DrawLegend(image, legend, ToCanvasFont(layout_.NalogaNotebookFont));
 }
 
-void TGlavnoOkno::Set3DButtonVisible(bool visible) { Izgled3DGumb->setVisible(visible); }
-
-// --- navigation handlers ------------------------------------------------------
-
-void TGlavnoOkno::NaprejGumbClick() {
-    if (world_->StepChapter(+1)) ShowChapter();
+void TGlavnoOkno::Set3DButtonVisible(bool visible) {
+    Control(Role::LookButton)->setVisible(visible);
 }
 
-void TGlavnoOkno::NazajGumbClick() {
-    if (world_->StepChapter(-1)) ShowChapter();
-}
-
-void TGlavnoOkno::SekvencaComboChange(int index) {
-    if (world_->PickChapter(index)) ShowChapter();
-}
+// --- what the controls ask for ------------------------------------------------
 
 void TGlavnoOkno::ChangeMolecule(int molecule) {
     if (world_->PickMolecule(molecule)) ShowChapter();
@@ -831,26 +799,130 @@ void TGlavnoOkno::ChangeLattice(int lattice) {
     if (world_->PickLattice(lattice)) ShowChapter();
 }
 
-void TGlavnoOkno::VodaGumbClick() { ChangeMolecule(1); }
-void TGlavnoOkno::MetanGumbClick() { ChangeMolecule(2); }
-void TGlavnoOkno::EtanGumbClick() { ChangeMolecule(3); }
-void TGlavnoOkno::BenzenGumbClick() { ChangeMolecule(4); }
-void TGlavnoOkno::EKMGumbClick() { ChangeLattice(1); }
-void TGlavnoOkno::PrCKMGumbClick() { ChangeLattice(2); }
-void TGlavnoOkno::PlCKMGumbClick() { ChangeLattice(3); }
-void TGlavnoOkno::NazajGumbKSClick() { ChangeLattice(0); }
-
-void TGlavnoOkno::Izgled3DGumbClick() {
-    world_->SetLook3D(Izgled3DGumb->isChecked());
-    ShowChapter();
+void TGlavnoOkno::Act(ControlAction action, int arg) {
+    switch (action) {
+        case ControlAction::Forward:
+            if (world_->StepChapter(+1)) ShowChapter();
+            break;
+        case ControlAction::Back:
+            if (world_->StepChapter(-1)) ShowChapter();
+            break;
+        case ControlAction::ChapterItem:
+            if (world_->PickChapter(arg)) ShowChapter();
+            break;
+        case ControlAction::Molecule:
+            ChangeMolecule(arg);
+            break;
+        case ControlAction::Lattice:
+            ChangeLattice(arg);
+            break;
+        case ControlAction::Look:
+            world_->SetLook3D(arg != 0);
+            ShowChapter();
+            break;
+        case ControlAction::TemperatureUp:
+        case ControlAction::TemperatureDown:
+            TemperatureChanged(action, arg);
+            break;
+        case ControlAction::Volume:
+            world_->VolumeChange(arg);
+            Control(Role::Manometer)->update();
+            RefreshDescription(true);
+            break;
+        case ControlAction::Gravity:
+            break;  // the field's text, GravityTyped
+        case ControlAction::Barrier:
+            Control<QPushButton>(Role::BarrierButton)->setText(Translated(world_->ToggleBarrier()));
+            RefreshDescription(true);
+            break;
+        case ControlAction::Graph:
+            world_->ToggleGraph();
+            ShowGraph();
+            RefreshDescription(true);
+            break;
+        case ControlAction::ClearGraph:
+            world_->ClearGraph();
+            UpdateGraph();
+            RefreshDescription(true);
+            break;
+        case ControlAction::Substance:
+            ShowSubstanceDialog(arg);
+            break;
+        case ControlAction::About:
+            asker_.RunModal(AboutDialog());
+            break;
+        case ControlAction::Exit:
+            close();
+            break;
+        case ControlAction::Values:
+            world_->ShowValues(!world_->ValuesShown());
+            ShowReadingsButtons();
+            Control(Role::Display)->update();
+            Control(Role::Manometer)->update();
+            RefreshDescription(true);
+            break;
+        case ControlAction::Record:
+            world_->ToggleRecording();
+            ShowReadingsButtons();
+            break;
+        case ControlAction::SaveData:
+            SaveData();
+            break;
+        case ControlAction::Pause:
+            TogglePause();
+            break;
+        case ControlAction::Step:
+            StepOnce();
+            break;
+        case ControlAction::Speed:
+            world_->SetSpeed(arg);
+            ShowTimeControls();
+            break;
+        case ControlAction::Restart:
+            if (!world_->Restart(ClockSeed())) return;
+            SyncControls();
+            ShowChapter();
+            break;
+        case ControlAction::FullScreen:
+            ToggleFullScreen();
+            break;
+        case ControlAction::LargeDisplay:
+            ToggleLargeDisplay();
+            break;
+        case ControlAction::Help:
+            OpenGuide();
+            break;
+        case ControlAction::None:
+        case ControlAction::ExitConfirmed:  // the question's own button (TAsker)
+        case ControlAction::Description:    // a narrow page's
+            break;
+    }
 }
 
-void TGlavnoOkno::OProgramuGumbClick() { asker_.RunModal(OProgramuDialog()); }
+void TGlavnoOkno::TemperatureChanged(ControlAction action, int chapter) {
+    const ExperimentId experiment = ExperimentOfChapter(chapter);
+    if (action == ControlAction::TemperatureUp) {
+        world_->TemperatureUp(experiment);
+    } else {
+        world_->TemperatureDown(experiment);
+    }
+    if (experiment == ExperimentId::Pressure) Control(Role::Manometer)->update();
+    // The handlers are the experiment's; the screen reader hears the result.
+    RefreshDescription(true);
+}
+
+void TGlavnoOkno::GravityTyped(const QString& text, bool refresh) {
+    if (text != gravityText_) {
+        gravityText_ = text;
+        world_->GravityText(text.toStdString());
+    }
+    if (refresh) RefreshDescription(true);
+}
 
 void TGlavnoOkno::ShowSubstanceDialog(int k) {
     const std::optional<SubstanceDialogText> content = SubstanceDialogFor(k);
     if (!content) return;
-    TSnoviDialog* dialog = SnoviDialog();
+    TSnoviDialog* dialog = SubstanceDialog();
     dialog->SetHeader(ToQString(content->header));
     if (!content->text.ok) {
         asker_.ShowError(this, ToQString(content->text.error));
@@ -860,13 +932,7 @@ void TGlavnoOkno::ShowSubstanceDialog(int k) {
     asker_.RunModal(dialog);
 }
 
-void TGlavnoOkno::SnoviGumbClick() { ShowSubstanceDialog(0); }
-void TGlavnoOkno::TrdnineGumbClick() { ShowSubstanceDialog(1); }
-void TGlavnoOkno::TekocineGumbClick() { ShowSubstanceDialog(2); }
-void TGlavnoOkno::KapljevineGumbClick() { ShowSubstanceDialog(3); }
-void TGlavnoOkno::PliniGumbClick() { ShowSubstanceDialog(4); }
-
-// --- timers and experiment controls -------------------------------------------
+// --- timers -------------------------------------------------------------------
 
 void TGlavnoOkno::Timer1Timer() {
     // The three timers tick in one pass of the event loop: the physics steps
@@ -879,122 +945,49 @@ void TGlavnoOkno::Timer1Timer() {
         frameAsked_ = true;
         QMetaObject::invokeMethod(this, &TGlavnoOkno::AskForFrame, Qt::QueuedConnection);
     }
-    if (changes.manometer) TlakTlakImage->update();
+    if (changes.manometer) Control(Role::Manometer)->update();
     RefreshDescription(false);
     UpdateGraph();
 }
 
 void TGlavnoOkno::AskForFrame() {
     frameAsked_ = false;
-    PrikazImage->UpdateImageRects(world_->FrameChanges());
+    Control<TImageView>(Role::Display)->UpdateImageRects(world_->FrameChanges());
 }
 
-void TGlavnoOkno::GrafGumbClick() {
-    world_->ToggleGraph();
-    ShowGraph();
-    RefreshDescription(true);
-}
-
-void TGlavnoOkno::PocistiGumbClick() {
-    world_->ClearGraph();
-    UpdateGraph();
-    RefreshDescription(true);
-}
+void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }
+void TGlavnoOkno::Timer3Timer() { Timer1Timer(); }
 
 void TGlavnoOkno::ShowReadingsButtons() {
-    const bool experiment =
-        GraphViewFor(layout_, world_->Chapter(), world_->GraphShown()).readings;
-    VrednostiGumb->setVisible(experiment);
-    VrednostiGumb->setChecked(world_->ValuesShown());
-    SnemajGumb->setVisible(experiment);
+    const bool experiment = GraphViewFor(layout_, world_->Chapter(), world_->GraphShown()).readings;
+    auto* values = Control<QPushButton>(Role::ValuesButton);
+    values->setVisible(experiment);
+    values->setChecked(world_->ValuesShown());
+    auto* record = Control<QPushButton>(Role::RecordButton);
+    record->setVisible(experiment);
     // Recording goes on in another chapter's experiment only until a chapter shows.
-    SnemajGumb->setChecked(world_->Recording.Recording());
-    const ControlRow& record = *FindControl("SnemajGumb");
-    SnemajGumb->setText(
-        Translated(world_->Recording.Recording() ? record.otherCaption : record.caption));
-    ShraniGumb->setVisible(experiment);
+    record->setChecked(world_->Recording.Recording());
+    const ControlRow& row = RowOf(Role::RecordButton);
+    record->setText(Translated(world_->Recording.Recording() ? row.otherCaption : row.caption));
+    auto* save = Control<QPushButton>(Role::SaveButton);
+    save->setVisible(experiment);
     // A finished recording: not while it goes on, nor with nothing recorded.
-    ShraniGumb->setEnabled(!world_->Recording.Recording() && world_->Recording.Rows() > 0);
+    save->setEnabled(!world_->Recording.Recording() && world_->Recording.Rows() > 0);
 }
 
-void TGlavnoOkno::VrednostiGumbClick() {
-    world_->ShowValues(!world_->ValuesShown());
-    ShowReadingsButtons();
-    PrikazImage->update();
-    TlakTlakImage->update();
-    RefreshDescription(true);
-}
-
-void TGlavnoOkno::SnemajGumbClick() {
-    world_->ToggleRecording();
-    ShowReadingsButtons();
-}
-
-void TGlavnoOkno::ShraniGumbClick() {
+void TGlavnoOkno::SaveData() {
     if (world_->Recording.Rows() == 0) return;
-    const QString title = Translated(FindControl("ShraniGumb")->caption).remove(QChar(0x2026));
-    const QString suggested =
-        QStringLiteral("partivo-chapter%1.csv").arg(world_->Chapter());
-    const QString file =
-        asker_.AskSaveFile(this, title, suggested, QStringLiteral("CSV (*.csv)"));
+    const QString title = Translated(RowOf(Role::SaveButton).caption).remove(QChar(0x2026));
+    const QString suggested = QStringLiteral("partivo-chapter%1.csv").arg(world_->Chapter());
+    const QString file = asker_.AskSaveFile(this, title, suggested, QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty()) return;
     const std::string csv = world_->Recording.Csv(true);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
         !out.commit()) {
-        asker_.ShowError(this, Translated("Cannot save file %s").replace(QStringLiteral("%s"), file));
-    }
-}
-
-void TGlavnoOkno::Timer2Timer() { Timer1Timer(); }
-void TGlavnoOkno::Timer3Timer() { Timer1Timer(); }
-
-void TGlavnoOkno::BrownTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Brownian); }
-void TGlavnoOkno::BrownTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Brownian); }
-void TGlavnoOkno::OGMTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Motion); }
-void TGlavnoOkno::OGMTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Motion); }
-
-void TGlavnoOkno::TlakTemSpinUpClick() {
-    world_->TemperatureUp(ExperimentId::Pressure);
-    TlakTlakImage->update();
-}
-
-void TGlavnoOkno::TlakTemSpinDownClick() {
-    world_->TemperatureDown(ExperimentId::Pressure);
-    TlakTlakImage->update();
-}
-
-void TGlavnoOkno::TlakVolumenSBChange(int position) {
-    world_->VolumeChange(position);
-    TlakTlakImage->update();
-}
-
-void TGlavnoOkno::DifuzijaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Diffusion); }
-void TGlavnoOkno::DifuzijaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Diffusion); }
-
-void TGlavnoOkno::DifuzijaStenaGumbClick() { DifuzijaStenaGumb->setText(Translated(world_->ToggleBarrier())); }
-
-void TGlavnoOkno::TekocinaTemSpinUpClick() { world_->TemperatureUp(ExperimentId::Aggregation); }
-void TGlavnoOkno::TekocinaTemSpinDownClick() { world_->TemperatureDown(ExperimentId::Aggregation); }
-
-void TGlavnoOkno::GravitacijaSpinChange(const QString& text) {
-    if (text == gravityText_) return;
-    gravityText_ = text;
-    world_->GravityText(text.toStdString());
-}
-
-void TGlavnoOkno::PrikazImageMouseDown(int x, int y) { world_->MouseDown(x, y); }
-
-void TGlavnoOkno::PrikazImageMouseUp() {
-    world_->MouseUp();
-    RefreshDescription(true);
-}
-
-void TGlavnoOkno::PrikazImageMouseMove(int x, int y) {
-    if (world_->MouseMove(x, y)) {
-        PrikazImage->update();
-        RefreshDescription(false);
+        asker_.ShowError(this,
+                         Translated("Cannot save file %s").replace(QStringLiteral("%s"), file));
     }
 }
 

@@ -27,6 +27,7 @@
 #include "app/CommandLine.h"
 #include "access/Describe.h"
 #include "input/Keys.h"
+#include "layout/Controls.h"
 #include "layout/Layout.h"
 #include "navigation/Navigation.h"
 #include "app/World.h"
@@ -40,7 +41,7 @@ class TOProgramuDialog;
 
 class TGlavnoOkno : public QWidget, private ChapterScreen {
     Q_OBJECT
-public:
+  public:
     // `area`: the part of the screen the window may cover with its frame (the
     // screen less its panels), in logical pixels; `asker` answers the
     // questions and boxes.
@@ -50,8 +51,8 @@ public:
     // The two dialogs, created hidden (the program's entry creates them after
     // the main window; they are made on first use otherwise).
     void CreateDialogs();
-    TSnoviDialog* SnoviDialog();
-    TOProgramuDialog* OProgramuDialog();
+    TSnoviDialog* SubstanceDialog();
+    TOProgramuDialog* AboutDialog();
 
     // Where the set-up opens: the chapter, molecule and lattice, and a link's
     // exact state (seed and actions, shown paused). Before the window is shown.
@@ -71,56 +72,12 @@ public:
     QTimer* Timer(int i) const { return timers_[i]; }
     bool TimersRunning() const;
 
-    // Handlers, named after their control and event.
-    void NaprejGumbClick();
-    void NazajGumbClick();
-    void SekvencaComboChange(int index);
-    void VodaGumbClick();
-    void MetanGumbClick();
-    void EtanGumbClick();
-    void BenzenGumbClick();
-    void EKMGumbClick();
-    void PrCKMGumbClick();
-    void PlCKMGumbClick();
-    void NazajGumbKSClick();
-    void Izgled3DGumbClick();
-    void OProgramuGumbClick();
-    void SnoviGumbClick();
-    void TrdnineGumbClick();
-    void TekocineGumbClick();
-    void KapljevineGumbClick();
-    void PliniGumbClick();
+    // What a control asks for, as its row's action says (`arg`: the row's,
+    // or the list's item, the bar's position, a button's pressed state).
+    void Act(ControlAction action, int arg = 0);
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
-    void BrownTemSpinUpClick();
-    void BrownTemSpinDownClick();
-    void OGMTemSpinUpClick();
-    void OGMTemSpinDownClick();
-    void TlakTemSpinUpClick();
-    void TlakTemSpinDownClick();
-    void TlakVolumenSBChange(int position);
-    void DifuzijaTemSpinUpClick();
-    void DifuzijaTemSpinDownClick();
-    void DifuzijaStenaGumbClick();
-    void TekocinaTemSpinUpClick();
-    void TekocinaTemSpinDownClick();
-    void GravitacijaSpinChange(const QString& text);
-    void PrikazImageMouseDown(int x, int y);
-    void PrikazImageMouseUp();
-    void PrikazImageMouseMove(int x, int y);
-    void GrafGumbClick();
-    void PocistiGumbClick();
-    void PavzaGumbClick();
-    void KorakGumbClick();
-    void HitrostComboChange(int index);
-    void ZnovaGumbClick();
-    void CelZaslonGumbClick();
-    void VelikPrikazGumbClick();
-    void PomocGumbClick();
-    void VrednostiGumbClick();
-    void SnemajGumbClick();
-    void ShraniGumbClick();
     // Asks the exit question; true when the window may close.
     bool FormCloseQuery();
 
@@ -131,67 +88,22 @@ public:
     // A key that reached `target` first; true when the key table took it.
     bool HandleKey(QWidget* target, const QKeyEvent& event);
 
-    // Controls.
-    TPanel* NaslovPanel;
-    QToolButton* Izgled3DGumb;
-    QToolButton* OProgramuGumb;
-    TPanel* NavigatorPanel;
-    QPushButton* BitBtn1;
-    QLabel* Label3;
-    QComboBox* SekvencaCombo;
-    QPushButton* NazajGumb;
-    QPushButton* NaprejGumb;
-    TPanel* OpisPanel;
-    TPanel* OpisLabelP;
-    QPlainTextEdit* OpisMemo;
-    TPanel* PrikazPanel;
-    QStackedWidget* PrikazNotebook;
-    TImageView* PrikazImage;
-    QPushButton* SnoviGumb;
-    QPushButton* TekocineGumb;
-    QPushButton* TrdnineGumb;
-    QPushButton* KapljevineGumb;
-    QPushButton* PliniGumb;
-    TPanel* KMPanel;
-    TPanel* KMNaslovPanel;
-    QPushButton* EKMGumb;
-    QPushButton* PrCKMGumb;
-    QPushButton* PlCKMGumb;
-    TPanel* NalogaPanel;
-    TPanel* NavodiloLabelP;
-    QPushButton* GrafGumb;     // "Graph", in the instruction header
-    QPushButton* PocistiGumb;  // "Clear", beside it in chapter 5
-    QToolButton* PavzaGumb;    // Pause / Play, pressed while paused
-    QToolButton* KorakGumb;    // Step
-    QComboBox* HitrostCombo;   // the speed
-    QToolButton* ZnovaGumb;    // Restart
-    QToolButton* CelZaslonGumb;  // full screen, in the description's header
-    QToolButton* VelikPrikazGumb;  // the large display, beside it
-    QToolButton* PomocGumb;      // Help: the teacher's guide
-    QPushButton* VrednostiGumb;  // "Values", in the title bar in chapters 3 to 7
-    QPushButton* SnemajGumb;     // "Record", "Stop" while it records
-    QPushButton* ShraniGumb;     // "Save data..."
-    QStackedWidget* NalogaNotebook;
-    TImageView* GrafImage;  // on the instruction page or in the description panel
+    // The controls, made from the table's rows: found by their role, or (as
+    // the tests find them) by their object name; nullptr for one the window
+    // does not make or of another class.
+    template <class T = QWidget>
+    T* Control(Role role) const {
+        return dynamic_cast<T*>(WidgetOf(RowOf(role)));
+    }
+    template <class T = QWidget>
+    T* Control(std::string_view name) const {
+        const ControlRow* row = FindControl(name);
+        return row == nullptr ? nullptr : dynamic_cast<T*>(WidgetOf(*row));
+    }
+    // The graph's picture, on the instruction page or in the description panel.
+    TImageView* GrafImage = nullptr;
 
-    QLabel *LabelS1L1, *LabelS2L1, *LabelS3L1, *LabelS3L2, *LabelS4L1, *LabelS4L2, *LabelS5L1,
-        *LabelS5L2, *LabelS5L3, *LabelS6L1, *LabelS6L2, *LabelS7L1, *LabelS7L2, *LabelS7L3,
-        *LabelS8L1, *LabelS9L1, *LabelS10L1;
-    QToolButton *VodaGumb, *MetanGumb, *EtanGumb, *BenzenGumb;
-    QButtonGroup* MoleculeGroup;
-    TPanel* LegendaMolPanel;
-    TImageView* LegendaMolImage;
-    TBevel *BevelS3B1, *BevelS4B1, *BevelS5B1, *BevelS6B1, *BevelS7B1, *BevelS7B2;
-    TSpinButton *BrownTemSpin, *OGMTemSpin, *TlakTemSpin, *DifuzijaTemSpin, *TekocinaTemSpin;
-    QScrollBar* TlakVolumenSB;
-    TImageView* TlakTlakImage;
-    QPushButton* DifuzijaStenaGumb;
-    QSpinBox* GravitacijaSpin;
-    TPanel* LegendaNaClPanel;
-    TImageView* LegendaNaClImage;
-    QPushButton* NazajGumbKS;
-
-protected:
+  protected:
     bool event(QEvent* event) override;
     // The window being exposed, and the keys of every control of this window
     // before the control sees them.
@@ -219,14 +131,25 @@ protected:
     void DrawLegend(LegendImage image, int legend) override;
     void Set3DButtonVisible(bool visible) override;
 
-    // The clock's controls and the title bar's full screen and Help.
-    void BuildTimeControls();
-    // They show the view and the clock: which are shown, Pause or Play.
+    // The clock's controls show the view and the clock: which are shown, Pause or Play.
     void ShowTimeControls();
-    // Names a control and puts it at its box of the layout.
-    void Place(QWidget* widget, const char* name, Box WindowLayout::*box);
+    // The clock's buttons, and the description header's full screen and Help.
+    void TogglePause();
+    void StepOnce();
+    void ToggleFullScreen();
+    void ToggleLargeDisplay();
+    void OpenGuide();
+    // The recorded readings into a file the pupil names.
+    void SaveData();
+    void ShowSubstanceButtons(bool shown);
+    // Every control of the window's rows, each in its parent, of the class
+    // its kind asks for; then what some of them need besides.
     void BuildControls();
-    void BuildPages();
+    QWidget* MakeControl(const ControlRow& row, QWidget* parent);
+    void WireControl(const ControlRow& row, QWidget* widget);
+    QWidget* WidgetOf(const ControlRow& row) const;
+    // The widget a row's children lie in: a page control's page, the display's one.
+    QWidget* ParentFor(const ControlRow& row) const;
     void SetTabOrder();
     // Every caption, accessible name and tooltip in the current language.
     void ApplyTexts();
@@ -244,14 +167,18 @@ protected:
     // The large display: chosen in the window, and always in full screen.
     bool WantsLarge() const { return large_ || isFullScreen(); }
     bool large_ = false;
+    bool laidOutLarge_ = false;  // what the layout was made for
     // Chapter 8's lattice pictures at the size of their buttons.
     void ShowLatticePictures();
     // The screen's usable area changed, or the window went to another screen.
     void AreaChanged(const QRect& area);
     // Follows the usable area of the screen the window is on.
     void WatchScreen(QScreen* screen);
-    // A legend's bevelled panel on `page` with `view` showing `image` in it.
-    TPanel* AddLegend(QWidget* page, TImageView*& view, const Image& image);
+    // The image a display or picture control shows.
+    const Image& ImageFor(const ControlRow& row) const;
+    // The gravity field's text, each once; `refresh`: the screen reader hears it.
+    void GravityTyped(const QString& text, bool refresh);
+    void TemperatureChanged(ControlAction action, int chapter);
     // The display's name and description for a screen reader, made again at
     // once after the pupil did something and at most once a second otherwise.
     void RefreshDescription(bool pupilActed);
@@ -282,15 +209,16 @@ protected:
     bool setUpDone_ = false;
     StartState start_;
     QString descriptionError_;  // said once the chapter is shown
-    QString gravityText_;  // the gravity field's text last handled
+    QString gravityText_;       // the gravity field's text last handled
     QTimer* timers_[3] = {};
     bool frameAsked_ = false;  // AskForFrame is posted and has not run yet
     DescriptionTimer descriptionTimer_;
     QElapsedTimer clock_;
-    TSnoviDialog* snoviDialog_ = nullptr;
-    TOProgramuDialog* oProgramuDialog_ = nullptr;
-    // Every placed control with its box in the layout.
-    std::vector<std::pair<QWidget*, Box WindowLayout::*>> placed_;
+    TSnoviDialog* substanceDialog_ = nullptr;
+    TOProgramuDialog* aboutDialog_ = nullptr;
+    // The widget of every row of the control table (nullptr where none).
+    std::vector<QWidget*> controls_;
+    std::vector<QButtonGroup*> groups_;
 };
 
 }  // namespace partivo

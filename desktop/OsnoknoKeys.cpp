@@ -110,7 +110,7 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
 void TGlavnoOkno::SetTabOrder() {
     std::vector<QWidget*> chain;
     for (std::string_view name : ReadingOrder()) {
-        auto* widget = findChild<QWidget*>(ToQString(name));
+        QWidget* widget = Control(name);
         if (widget == nullptr) continue;
         if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
             chain.push_back(spin->UpButton());
@@ -151,7 +151,7 @@ bool TGlavnoOkno::HandleKey(QWidget* target, const QKeyEvent& event) {
 void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
     if (command.action == KeyAction::Turn) {
         if (world_->Turn(command.dragX, command.dragY)) {
-            PrikazImage->update();
+            Control(Role::Display)->update();
             RefreshDescription(true);
         }
         return;
@@ -159,15 +159,14 @@ void TGlavnoOkno::ApplyKeyCommand(const KeyCommand& command) {
     if (command.action == KeyAction::Slower || command.action == KeyAction::Faster) {
         const int speed = static_cast<int>(world_->CurrentSpeed()) +
                           (command.action == KeyAction::Faster ? 1 : -1);
-        if (speed >= 0 && speed < kSpeedCount) HitrostComboChange(speed);
+        if (speed >= 0 && speed < kSpeedCount) Act(ControlAction::Speed, speed);
         return;
     }
     // Through the controls, so that they show what the key did (a pressed
     // molecule button, the "3D" button's state, the barrier's caption).
     const CommandTarget target =
         TargetOf(command, world_->View());
-    QWidget* widget =
-        target.control.empty() ? nullptr : findChild<QWidget*>(ToQString(target.control));
+    QWidget* widget = target.control.empty() ? nullptr : Control(target.control);
     if (auto* spin = qobject_cast<TSpinButton*>(widget)) {
         widget = target.arrow == "Up" ? spin->UpButton() : spin->DownButton();
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Assert.h"
 #include "layout/AboutPlace.h"
 #include "layout/Fonts.h"
 #include "simulation/Controls.h"
@@ -446,12 +447,15 @@ constexpr ControlRow kRows[] = {
     {.control = "SnoviDialog", .kind = Dialog, .at = Same(B(0, 0, 536, 343)),
      .font = fonts::kSubstanceDialog, .name = "Substance Classification",
      .nameWhere = "Window title of the dialog that chapter 1's class buttons open"},
-    {.control = "SnoviPanel", .parent = "SnoviDialog", .kind = Panel,
+    {.control = "SnoviPanel", .part = DialogPart::SubstanceHeader,
+     .parent = "SnoviDialog", .kind = Panel,
      .at = Same(B(0, 0, 536, 37)), .font = fonts::kSubstanceHeader},
-    {.control = "SnoviOKGumb", .parent = "SnoviPanel", .kind = Button,
+    {.control = "SnoviOKGumb", .part = DialogPart::SubstanceClose,
+     .parent = "SnoviPanel", .kind = Button,
      .at = Same(B(402, 5, 95, 27)), .font = fonts::kSubstanceClose, .caption = "Close",
      .captionWhere = "Substance dialog: the button that closes it", .room = Room::Button},
-    {.control = "SnoviMemo", .parent = "SnoviDialog", .kind = Text,
+    {.control = "SnoviMemo", .part = DialogPart::SubstanceText,
+     .parent = "SnoviDialog", .kind = Text,
      .at = Same(B(0, 37, 536, 343 - 37)), .font = fonts::kSubstanceText},
 
     // --- the About box ----------------------------------------------------------
@@ -460,7 +464,8 @@ constexpr ControlRow kRows[] = {
      .nameWhere = "The About box's window title"},
     {.control = "Label1", .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 0, 299, 65)), .font = fonts::kAboutName},
-    {.control = "Label2", .parent = "OProgramuDialog", .kind = Label,
+    {.control = "Label2", .part = DialogPart::AboutVersion,
+     .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 50, 169, 25)), .font = fonts::kAboutVersion},
     {.control = "LabelPurpose", .parent = "OProgramuDialog", .kind = Label,
      .at = Same(B(80, 82, 355, 50)), .font = fonts::kAboutText,
@@ -468,7 +473,8 @@ constexpr ControlRow kRows[] = {
                 "states of matter.\nFree software under the GNU GPL, version 3 or later.",
      .captionWhere = "About box: what the program is, and under which licence",
      .room = Room::Wrapped, .note = "The licence's name, GNU GPL, stays as it is."},
-    {.control = "LabelSupport", .parent = "OProgramuDialog", .kind = Label,
+    {.control = "LabelSupport", .part = DialogPart::AboutSupport,
+     .parent = "OProgramuDialog", .kind = Label,
      .font = fonts::kAboutText},
     {.control = "Label12", .parent = "OProgramuDialog", .kind = Label, .font = fonts::kAboutMail},
     {.control = "Label13", .parent = "OProgramuDialog", .kind = Label, .font = fonts::kAboutWeb},
@@ -521,6 +527,40 @@ const ControlRow* FindControl(std::string_view name) {
     }
     return nullptr;
 }
+
+const ControlRow& RowOf(Role role) {
+    static const auto rows = [] {
+        std::array<const ControlRow*, std::size(kRoles)> byRole{};
+        for (const RoleBox& r : kRoles) {
+            for (const ControlRow& row : kRows) {
+                if (row.box == r.box) byRole[static_cast<std::size_t>(r.role)] = &row;
+            }
+        }
+        return byRole;
+    }();
+    const ControlRow* row = rows[static_cast<std::size_t>(role)];
+    PARTIVO_ASSERT(row != nullptr);
+    return *row;
+}
+
+const ControlRow& RowOf(DialogPart part) {
+    const ControlRow* found = nullptr;
+    for (const ControlRow& row : kRows) {
+        if (row.part == part) found = &row;
+    }
+    PARTIVO_ASSERT(found != nullptr && part != DialogPart::None);
+    return *found;
+}
+
+std::optional<Role> RoleOf(const ControlRow& row) {
+    if (row.box == nullptr) return std::nullopt;
+    for (const RoleBox& r : kRoles) {
+        if (r.box == row.box) return r.role;
+    }
+    return std::nullopt;
+}
+
+std::string_view RoleName(Role role) { return kRoles[static_cast<std::size_t>(role)].name; }
 
 FontStyle FontOf(const ControlRow& row, const WindowLayout& layout) {
     for (const ControlRow* r = &row; r != nullptr; r = FindControl(r->parent)) {
@@ -727,7 +767,7 @@ std::span<const Placement> Placements() {
         std::vector<Placement> all;
         for (const ControlRow& r : kRows) {
             if (r.box != nullptr)
-                all.push_back({r.control, r.box, r.parent, r.page, r.give, r.chapter});
+                all.push_back({r.control, r.box, r.parent, r.page, r.give, r.chapter, r.kind});
         }
         return all;
     }();

@@ -111,11 +111,23 @@ struct Spot {
     friend bool operator==(const Spot&, const Spot&) = default;
 };
 
+// The dialogs' controls the code addresses, by what they are.
+enum class DialogPart {
+    None,
+    SubstanceHeader,  // the substance dialog's title panel
+    SubstanceClose,   // its Close button
+    SubstanceText,    // its description
+    AboutVersion,     // the About box's version line
+    AboutSupport,     // the caption before the support address
+};
+
 struct ControlRow {
     std::string_view control;  // the object name every front end gives it
     // Its box in the layout; nullptr for the dialogs' controls and the parts
     // of others, which the layout does not place.
     Box WindowLayout::*box = nullptr;
+    // What the code knows a dialog's control by (the window's are known by their box's role).
+    DialogPart part = DialogPart::None;
     std::string_view parent = {};  // "" for the client area (or no parent)
     int page = -1;                 // 0..9 on the instruction pages, else -1
     Give give = Give::Keeps;
@@ -180,6 +192,14 @@ struct ControlRow {
 std::span<const ControlRow> ControlTable();
 // The row of the control with this object name, or nullptr.
 const ControlRow* FindControl(std::string_view name);
+// The row of the control of this role (every role has one).
+const ControlRow& RowOf(Role role);
+// The row of this part of a dialog (every part but None has one).
+const ControlRow& RowOf(DialogPart part);
+// The role of a row's control, where the code addresses it by one.
+std::optional<Role> RoleOf(const ControlRow& row);
+// A role's name ("Display"), for a front end that is not C++.
+std::string_view RoleName(Role role);
 
 // The kind's name for a front end that is not C++ ("button", "scrollBar" ...).
 std::string_view KindName(ControlKind kind);
@@ -211,10 +231,11 @@ CommandTarget TargetOf(const KeyCommand& command, const ChapterView& view);
 struct Placement {
     std::string_view name;  // the control's object name
     Box WindowLayout::*box;
-    std::string_view parent;  // "" for the client area; "NalogaNotebook" for a page's controls
+    std::string_view parent;  // "" for the client area; the instruction pages' for a page's controls
     int page = -1;            // 0..9 on the instruction pages, else -1
     Give give = Give::Keeps;
     int chapter = 0;  // shown only in this chapter; 0: whenever its parent is
+    ControlKind kind = ControlKind::Panel;
 };
 
 // Every control the layout places, each after its parent.

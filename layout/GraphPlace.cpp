@@ -83,7 +83,7 @@ GraphView GraphViewFor(const WindowLayout& l, int c, bool graphShown) {
     // The experiments are chapters 3 to 7, on pages 2 to 6; elsewhere the
     // text takes the readings' buttons' strip too.
     if (c < 3 || c > 7) {
-        v.place.memo.height += kReadingsStripHeight;
+        v.place.memo.height += ReadingsStripHeightOf(l);
         return v;
     }
     v.readings = true;

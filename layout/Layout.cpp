@@ -38,13 +38,13 @@ namespace {
 // navigation bar's list on a row of its own above its buttons.
 void AlignColumn(WindowLayout& l) {
     const int w = l.clientWidth;
-    l.TitleBar() = B(0, 0, w, kNarrowTitleHeight);
+    const int row = NavigatorHeightOf(l);
+    l.TitleBar() = B(0, 0, w, TitleHeightOf(l));
     l.DisplayPanel() = B(0, l.TitleBar().Bottom(), w, l.DisplayPanel().height);
     l.InstructionPanel() = B(0, l.DisplayPanel().Bottom(), w, l.InstructionPanel().height);
-    l.NavigationBar() = B(0, l.InstructionPanel().Bottom(), w, 2 * kNavigatorHeight);
+    l.NavigationBar() = B(0, l.InstructionPanel().Bottom(), w, 2 * row);
     l.DescriptionPanel() = B(0, l.NavigationBar().Bottom(), w, l.DescriptionPanel().height);
     l.clientHeight = l.DescriptionPanel().Bottom();
-    const int row = kNavigatorHeight;
     Box& label = l.ChapterLabel();
     Box& list = l.ChapterList();
     label.top = (row - label.height) / 2;
@@ -63,15 +63,17 @@ void AlignColumn(WindowLayout& l) {
 // leave; on the right a column with the instruction area (as high as its
 // pages need) above the description.
 void AlignLarge(WindowLayout& l) {
-    l.TitleBar() = B(0, 0, l.clientWidth, kTitleHeight);
-    l.NavigationBar() = B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
+    const int title = TitleHeightOf(l);
+    const int navigator = NavigatorHeightOf(l);
+    l.TitleBar() = B(0, 0, l.clientWidth, title);
+    l.NavigationBar() = B(0, l.clientHeight - navigator, l.clientWidth, navigator);
     const int column = l.DescriptionPanel().width;
     const int left = l.clientWidth - column;
     const int bottom = l.NavigationBar().top;
-    l.InstructionPanel() = B(left, kTitleHeight, column, l.InstructionPanel().height);
+    l.InstructionPanel() = B(left, title, column, l.InstructionPanel().height);
     l.DescriptionPanel() =
         B(left, l.InstructionPanel().Bottom(), column, bottom - l.InstructionPanel().Bottom());
-    l.DisplayPanel() = B(0, kTitleHeight, left, bottom - kTitleHeight);
+    l.DisplayPanel() = B(0, title, left, bottom - title);
 }
 
 // The largest length up to `pixels` that the display's zoom shows whole.
@@ -84,24 +86,83 @@ int ZoomedFloor(const WindowLayout& l, int pixels) {
 
 }  // namespace
 
+namespace {
+
+// Placed from the right end of a header leftwards, in the table's order:
+// the buttons of `parent` in a header `width` wide, each `height` high.
+// For a finger, a row that reaches the header's caption (at most
+// `captionRoom` from its left end) goes on in a row below. Returns the rows.
+int PlaceHeaderButtons(WindowLayout& l, Role header, int width, int height, int captionRoom) {
+    // Room for the header's buttons ("Graph", "Clear") in the window's font of the screen class.
+    static constexpr int kGraphButtonWidth[] = {96, 84, 68};
+    const int buttonWidth = kGraphButtonWidth[l.screenClass >= 0 && l.screenClass <= 2 ? l.screenClass : 2];
+    const int gap = l.coarse ? kFingerGap : 4;
+    const int closer = l.coarse ? kFingerGap : 2;
+    int right = width - 3;
+    int top = l.coarse ? kFingerGap / 2 : 2;
+    int rows = 1;
+    int room = captionRoom;
+    const std::string_view parent = RowOf(header).control;
+    for (const ControlRow& row : ControlTable()) {
+        if (row.parent != parent || row.box == nullptr) continue;
+        const bool fold = RoleOf(row) == Role::DescriptionButton;
+        if (fold && !l.narrow) {
+            l.DescriptionButton() = {};
+            continue;
+        }
+        const bool square = row.caption.empty() && row.kind != ControlKind::List;
+        // "Description" is the longer word.
+        const int w = fold ? buttonWidth * 3 / 2
+                      // A narrow column's header is short of room.
+                      : row.kind == ControlKind::List    ? (l.narrow ? height + 10 : 2 * height + 2)
+                      : square                           ? height
+                                                         : buttonWidth;
+        if (l.coarse && right - w < room && right < width - 3) {
+            ++rows;
+            right = width - 3;
+            top += height + kFingerGap;
+            room = 3;
+        }
+        l.*row.box = B(right - w, top, w, height);
+        right -= w + (square || row.kind == ControlKind::List ? closer : gap);
+    }
+    return rows;
+}
+
+// What a header's caption takes at its left end: some twelve letters in its font.
+int CaptionRoom(const FontStyle& font) { return font.PixelSize() * 7; }
+
+}  // namespace
+
 void AlignPanels(WindowLayout& l) {
-    const int headerHeight =
-        l.DescriptionHeader().height > 0 ? l.DescriptionHeader().height : kHeaderHeight;
-    const int instructionHeaderHeight =
+    // For a finger, the headers as tall as their buttons need.
+    const int fingerHeader = kFingerTarget + kFingerGap;
+    const int headerHeight = l.coarse ? fingerHeader
+                             : l.DescriptionHeader().height > 0 ? l.DescriptionHeader().height
+                                                                 : kHeaderHeight;
+    int instructionHeaderHeight =
         l.InstructionHeader().height > 0 ? l.InstructionHeader().height : kHeaderHeight;
+    if (l.coarse) {
+        instructionHeaderHeight =
+            fingerHeader * PlaceHeaderButtons(l, Role::InstructionHeader,
+                                              l.InstructionPanel().width - 2 * kFrame,
+                                              kFingerTarget, CaptionRoom(l.NavodiloLabelPFont));
+    }
 
     if (l.narrow) {
         AlignColumn(l);
     } else if (l.large) {
         AlignLarge(l);
     } else {
-        l.TitleBar() = B(0, 0, l.clientWidth, kTitleHeight);
-        l.NavigationBar() =
-            B(0, l.clientHeight - kNavigatorHeight, l.clientWidth, kNavigatorHeight);
+        const int title = TitleHeightOf(l);
+        const int navigator = NavigatorHeightOf(l);
+        l.TitleBar() = B(0, 0, l.clientWidth, title);
+        l.DisplayPanel().top = title;
+        l.NavigationBar() = B(0, l.clientHeight - navigator, l.clientWidth, navigator);
         // The description panel hangs on the right edge between the two bars.
         l.DescriptionPanel().left = l.clientWidth - l.DescriptionPanel().width;
-        l.DescriptionPanel().top = kTitleHeight;
-        l.DescriptionPanel().height = l.NavigationBar().top - kTitleHeight;
+        l.DescriptionPanel().top = title;
+        l.DescriptionPanel().height = l.NavigationBar().top - title;
     }
 
     l.DescriptionHeader() =
@@ -110,9 +171,19 @@ void AlignPanels(WindowLayout& l) {
     // they are hidden (outside the experiments) the text takes it back (GraphViewFor).
     l.DescriptionText() =
         B(kFrame, l.DescriptionHeader().Bottom(), l.DescriptionPanel().width - 2 * kFrame,
-          l.DescriptionPanel().height - 2 * kFrame - headerHeight - kReadingsStripHeight);
-    for (Box* b : {&l.VrednostiGumb, &l.SnemajGumb, &l.ShraniGumb}) {
+          l.DescriptionPanel().height - 2 * kFrame - headerHeight - ReadingsStripHeightOf(l));
+    for (Box* b : {&l.ValuesButton(), &l.RecordButton(), &l.SaveButton()}) {
         b->top = l.DescriptionText().Bottom() + 2;
+    }
+    if (l.coarse) {
+        // Each as tall as a finger needs, with room between them.
+        int left = l.ValuesButton().left;
+        for (Box* b : {&l.ValuesButton(), &l.RecordButton(), &l.SaveButton()}) {
+            b->height = kFingerTarget;
+            b->top = l.DescriptionText().Bottom() + kFingerGap / 2;
+            b->left = left;
+            left += b->width + kFingerGap;
+        }
     }
 
     l.DisplayPages() = B(kFrame, kFrame, l.DisplayPanel().width - 2 * kFrame,
@@ -126,35 +197,15 @@ void AlignPanels(WindowLayout& l) {
         B(kFrame, l.InstructionHeader().Bottom(), l.InstructionPanel().width - 2 * kFrame,
           l.InstructionPanel().height - 2 * kFrame - instructionHeaderHeight);
 
-    // Room for the header's buttons ("Graph", "Clear") in the window's font of the screen class.
-    static constexpr int kGraphButtonWidth[] = {96, 84, 68};
-    const int buttonWidth = kGraphButtonWidth[l.screenClass >= 0 && l.screenClass <= 2 ? l.screenClass : 2];
-    const int buttonHeight = l.InstructionHeader().height - 4;
-    // At the right end of the instruction header, one after the other
-    // leftwards in the table's order: the graph's buttons, then the clock's
-    // square picture buttons and its speed list, closer together. The
-    // description's header has full screen and Help so at its right end.
-    const auto rightToLeft = [&](std::string_view parent, int width, int height) {
-        int right = width - 3;
-        for (const ControlRow& row : ControlTable()) {
-            if (row.parent != parent || row.box == nullptr) continue;
-            if (row.box == &WindowLayout::OpisGumb && !l.narrow) {
-                l.DescriptionButton() = {};
-                continue;
-            }
-            const bool square = row.caption.empty() && row.kind != ControlKind::List;
-            // "Description" is the longer word.
-            const int w = row.box == &WindowLayout::OpisGumb ? buttonWidth * 3 / 2
-                          // A narrow column's header is short of room.
-                          : row.kind == ControlKind::List    ? (l.narrow ? height + 10 : 2 * height + 2)
-                          : square                           ? height
-                                                             : buttonWidth;
-            l.*row.box = B(right - w, 2, w, height);
-            right -= w + (square || row.kind == ControlKind::List ? 2 : 4);
-        }
-    };
-    rightToLeft(kInstructionHeaderName, l.InstructionHeader().width, buttonHeight);
-    rightToLeft("OpisLabelP", l.OpisLabelP.width, l.OpisLabelP.height - 4);
+    // The graph's buttons at the right end of the instruction header, then
+    // the clock's square picture buttons and its speed list, closer
+    // together; the description's header has full screen and Help so.
+    PlaceHeaderButtons(l, Role::InstructionHeader, l.InstructionHeader().width,
+                       l.coarse ? kFingerTarget : l.InstructionHeader().height - 4,
+                       CaptionRoom(l.NavodiloLabelPFont));
+    PlaceHeaderButtons(l, Role::DescriptionHeader, l.DescriptionHeader().width,
+                       l.coarse ? kFingerTarget : l.DescriptionHeader().height - 4,
+                       CaptionRoom(l.OpisLabelPFont));
 }
 
 void FormCreateLayout(WindowLayout& l, int clientWidth, int clientHeight) {
@@ -182,10 +233,241 @@ DisplayMetrics DisplayMetricsOf(const WindowLayout& l) {
     return m;
 }
 
+// What a finger presses, drags or types into.
+bool IsTarget(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Spin:
+        case ControlKind::NumberField:
+        case ControlKind::Button:
+        case ControlKind::Toggle:
+        case ControlKind::Choice:
+        case ControlKind::List:
+        case ControlKind::ScrollBar:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The least box a finger hits of a control: a target at least kFingerTarget
+// square, a spin's two arrows each that tall with room between them, the
+// gravity field with its two buttons in a row under it; others keep theirs.
+Box FingerBox(ControlKind kind, Box b) {
+    constexpr int t = kFingerTarget;
+    switch (kind) {
+        case ControlKind::Spin:
+            return B(b.left, b.top, std::max(b.width, t), std::max(b.height, 2 * t + kFingerGap));
+        case ControlKind::NumberField:
+            return B(b.left, b.top, std::max(b.width, t), 2 * t + kFingerGap);
+        default:
+            return IsTarget(kind) ? B(b.left, b.top, std::max(b.width, t), std::max(b.height, t)) : b;
+    }
+}
+
+std::vector<NamedBox> DialogPlaces(bool coarse) {
+    std::vector<NamedBox> places;
+    for (const ControlRow& row : ControlTable()) {
+        if (row.box == nullptr && row.at[2].box.width > 0) places.push_back({row.control, row.at[2].box});
+    }
+    if (!coarse) return places;
+    const auto find = [&](std::string_view name) -> NamedBox* {
+        for (NamedBox& p : places) {
+            if (p.name == name) return &p;
+        }
+        return nullptr;
+    };
+    for (const ControlRow& row : ControlTable()) {
+        NamedBox* target = find(row.control);
+        NamedBox* panel = find(row.parent);
+        if (target == nullptr || !IsTarget(row.kind)) continue;
+        target->box = FingerBox(row.kind, target->box);
+        const ControlRow* parent = FindControl(row.parent);
+        if (panel == nullptr || parent == nullptr || parent->kind != ControlKind::Panel) continue;
+        // The panel grows round its target; what lay under the panel moves down with it.
+        const Box before = panel->box;
+        panel->box.height = std::max(before.height, target->box.height + kFingerGap);
+        target->box.top = (panel->box.height - target->box.height) / 2;
+        for (NamedBox& p : places) {
+            const ControlRow* r = FindControl(p.name);
+            if (r != nullptr && r->parent == parent->parent && p.box.top >= before.Bottom()) {
+                p.box.top += panel->box.height - before.height;
+            }
+        }
+    }
+    return places;
+}
+
+namespace {
+
+bool Overlap(int aBegin, int aEnd, int bBegin, int bEnd) { return aBegin < bEnd && bBegin < aEnd; }
+
+// A control of a page while it makes room for fingers.
+struct Piece {
+    Box box;     // where it is
+    Box finger;  // its size for a finger (a target's FingerBox)
+    bool target = false;
+    bool frame = false;  // a bevel: it stretches round what grew inside it
+    bool fixed = false;  // on this axis it keeps its place (the page's text, a centred control)
+};
+
+// Along one axis (`pos`, `len` of a Box; `crossPos`, `crossLen` the other):
+// every target takes its finger's length, and whatever starts at or after a
+// target's end, and shares the other axis with it, moves on by what that
+// target grew and kFingerGap, after what moved the target itself; the
+// longest such chain decides. A frame's end moves as a control that started
+// there would, and what lies beyond the frame moves as far.
+void Spread(std::vector<Piece>& pieces, int Box::*pos, int Box::*len, int Box::*crossPos,
+            int Box::*crossLen, bool fixable) {
+    const auto end = [&](const Box& b) { return b.*pos + b.*len; };
+    const auto crosses = [&](const Box& a, const Box& b) {
+        return Overlap(a.*crossPos, a.*crossPos + a.*crossLen, b.*crossPos, b.*crossPos + b.*crossLen);
+    };
+    // The targets and the frames, by their ends; a frame after what ends with it.
+    std::vector<std::size_t> movers;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].target || pieces[i].frame) movers.push_back(i);
+    }
+    std::sort(movers.begin(), movers.end(), [&](std::size_t a, std::size_t b) {
+        const int ea = end(pieces[a].box);
+        const int eb = end(pieces[b].box);
+        return ea != eb ? ea < eb : pieces[a].target > pieces[b].target;
+    });
+    // What each mover hands on past its end; -1 until worked out.
+    std::vector<int> onward(pieces.size(), -1);
+    const auto shiftAt = [&](std::size_t c, int at) {
+        int shift = 0;
+        for (std::size_t m : movers) {
+            if (m != c && onward[m] >= 0 && end(pieces[m].box) <= at &&
+                crosses(pieces[m].box, pieces[c].box)) {
+                shift = std::max(shift, onward[m]);
+            }
+        }
+        return shift;
+    };
+    // How far a frame's end goes: as far as the ends of what lies in it, or
+    // as what lies before it pushes it.
+    std::vector<int> moved(pieces.size(), 0);
+    const auto frameEnd = [&](std::size_t f) {
+        const Box& b = pieces[f].box;
+        int shift = shiftAt(f, b.*pos);
+        for (std::size_t m : movers) {
+            const Box& in = pieces[m].box;
+            if (m != f && onward[m] >= 0 && in.*pos >= b.*pos && end(in) <= end(b) && crosses(in, b)) {
+                shift = std::max(shift, moved[m]);
+            }
+        }
+        return shift;
+    };
+    for (std::size_t m : movers) {
+        const Piece& p = pieces[m];
+        moved[m] = p.target ? shiftAt(m, p.box.*pos) + (p.finger.*len - p.box.*len) : frameEnd(m);
+        onward[m] = moved[m] + (p.target ? kFingerGap : 0);
+    }
+    std::vector<Box> boxes;
+    for (std::size_t c = 0; c < pieces.size(); ++c) {
+        const Piece& p = pieces[c];
+        Box b = p.box;
+        const int start = fixable && p.fixed ? 0 : shiftAt(c, b.*pos);
+        b.*pos += start;
+        if (p.target) b.*len = p.finger.*len;
+        if (p.frame) b.*len += moved[c] - start;
+        boxes.push_back(b);
+    }
+    for (std::size_t c = 0; c < pieces.size(); ++c) pieces[c].box = boxes[c];
+}
+
+// A page's targets grown for a finger, the rest moved out of their way
+// (down first, then across); FitInstructionPages then fits the page.
+void MakeRoomForFingers(WindowLayout& l, int page) {
+    const int w = l.InstructionPages().width;
+    const auto c = static_cast<std::size_t>(std::clamp(l.screenClass, 0, 2));
+    std::vector<const ControlRow*> rows;
+    std::vector<Piece> pieces;
+    for (const ControlRow& row : ControlTable()) {
+        if (row.box == nullptr || row.page != page) continue;
+        const Box b = l.*row.box;
+        rows.push_back(&row);
+        pieces.push_back({b, FingerBox(row.kind, b), IsTarget(row.kind), row.give == Give::Frame,
+                          row.give == Give::PageText || row.at[c].centred});
+    }
+    Spread(pieces, &Box::top, &Box::height, &Box::left, &Box::width, false);
+    // A target with a label on its left (the temperature arrows, the gravity
+    // field) grows into it: the label's words wrap in what is left.
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& t = pieces[i];
+        const int grow = t.finger.width - t.box.width;
+        if (!t.target || grow <= 0) continue;
+        for (std::size_t j = 0; j < pieces.size(); ++j) {
+            Piece& label = pieces[j];
+            // A label's box may reach under the target: its words end before.
+            const int right = label.box.left + label.box.width;
+            const int width = std::min(label.box.width, t.box.left - grow - label.box.left);
+            if (rows[j]->give != Give::Label || label.box.left >= t.box.left ||
+                right > t.box.left + t.box.width || right < t.box.left - kFingerGap ||
+                width < kFingerTarget ||
+                !Overlap(label.box.top, label.box.Bottom(), t.box.top, t.box.Bottom())) {
+                continue;
+            }
+            label.box.width = width;
+            t.box.left -= grow;
+            t.box.width += grow;
+            t.finger.left = t.box.left;
+            break;
+        }
+    }
+    Spread(pieces, &Box::left, &Box::width, &Box::top, &Box::height, true);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Box& b = l.*rows[i]->box;
+        b = pieces[i].box;
+        if (rows[i]->at[c].centred) b.left = w / 2 - b.width / 2;
+    }
+}
+
+// The gravity field's finger box holds the field and, under it at its
+// right end, its two buttons: split once the page is fitted.
+void PlaceGravityStepper(WindowLayout& l) {
+    for (const ControlRow& row : ControlTable()) {
+        if (row.kind != ControlKind::NumberField || row.box == nullptr) continue;
+        Box& field = l.*row.box;
+        const int right = field.left + field.width;
+        const int top = field.top + kFingerTarget + kFingerGap;
+        field.height = kFingerTarget;
+        l.GravityMore = B(right - kFingerTarget, top, kFingerTarget, kFingerTarget);
+        l.GravityLess = B(std::max(0, right - 2 * kFingerTarget - kFingerGap), top, kFingerTarget,
+                          kFingerTarget);
+        // A label beside the field ends above its buttons.
+        for (const ControlRow& label : ControlTable()) {
+            if (label.page != row.page || label.give != Give::Label || label.box == nullptr) continue;
+            Box& b = l.*label.box;
+            if (b.Bottom() > top && b.top < top && b.left < right && b.left + b.width > l.GravityLess.left) {
+                b.height = top - b.top;
+            }
+        }
+    }
+}
+
+// For a finger: the bars' buttons and the chapter list as tall as a target,
+// in the middle of their rows, the title bar's buttons square.
+void FingerBars(WindowLayout& l) {
+    const int title = TitleHeightOf(l);
+    const int row = NavigatorHeightOf(l);
+    for (Box* b : {&l.LookButton(), &l.AboutButton()}) {
+        *b = B(b->left, (title - kFingerTarget) / 2, kFingerTarget, kFingerTarget);
+    }
+    for (Box* b : {&l.ExitButton(), &l.BackButton(), &l.ForwardButton(), &l.ChapterList()}) {
+        b->height = kFingerTarget;
+        b->top = (row - kFingerTarget) / 2;
+    }
+    l.ChapterLabel().top = (row - l.ChapterLabel().height) / 2;
+}
+
+}  // namespace
+
 void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenClass) {
     l.screenClass = screenClass;
     // The larger grains and atoms go with the largest class's room.
     l.smallScreen = screenClass != 0;
+    if (l.coarse) FingerBars(l);
 
     if (l.narrow) {
         // The column keeps the heights NarrowLayout gives; the fonts and
@@ -214,7 +496,11 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
     l.ForwardButton().left = l.NavigationBar().width - l.ForwardButton().width - 8;
     l.BackButton().left = l.ForwardButton().left - l.BackButton().width - 8;
     l.AboutButton().left = l.clientWidth - l.AboutButton().width - 10;
-    l.LookButton().left = l.AboutButton().left - l.LookButton().width - 3;
+    l.LookButton().left = l.AboutButton().left - l.LookButton().width - (l.coarse ? kFingerGap : 3);
+    if (l.coarse && !l.narrow) {
+        Box& list = l.ChapterList();
+        list.width = std::min(list.width, l.BackButton().left - kFingerGap - list.left);
+    }
 
     // 8, 9: the display's size makes the design-unit scaling valid, and
     // with it the piston's range.
@@ -235,16 +521,23 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
         AlignPanels(l);
     }
 
+    // The headers' rows for a finger follow their fonts.
+    if (l.coarse) AlignPanels(l);
+
     // 12.
     ArrangeInstructionPages(l, screenClass);
+    if (l.coarse) {
+        for (int page = 0; page < 10; ++page) MakeRoomForFingers(l, page);
+    }
     l.pagesFit = FitInstructionPages(l);
+    if (l.coarse) PlaceGravityStepper(l);
 }
 
-int ScreenClassForClient(int clientWidth, int clientHeight) {
+int ScreenClassForClient(int clientWidth, int clientHeight, bool coarse) {
     // A class's larger fonts need its larger pages: where they do not fit
     // (a wide but low window), the next smaller class is taken.
     for (int screenClass = ScreenClassFor(clientWidth); screenClass < 2; ++screenClass) {
-        if (LayoutForScreen(clientWidth, clientHeight, screenClass).pagesFit) return screenClass;
+        if (LayoutForScreen(clientWidth, clientHeight, screenClass, coarse).pagesFit) return screenClass;
     }
     return 2;
 }
@@ -320,10 +613,9 @@ class Squeeze {
     std::vector<Gap> gaps_;
 };
 
-bool Overlap(int aBegin, int aEnd, int bBegin, int bEnd) { return aBegin < bEnd && bBegin < aEnd; }
-
 bool FitPage(WindowLayout& l, int page) {
-    const int w = l.InstructionPages().width;
+    // For a finger nothing ends at the page's edge, against the frame.
+    const int w = l.InstructionPages().width - (l.coarse ? kMinimumGap : 0);
     const int h = l.InstructionPages().height;
     std::vector<const Placement*> places;
     for (const Placement& p : Placements()) {
@@ -400,12 +692,24 @@ bool FitInstructionPages(WindowLayout& l) {
 void PlaceSubstanceButtons(WindowLayout& l) {
     const int w = l.Display().width;
     const int h = l.Display().height;
+    if (l.coarse) {
+        for (Box* b : {&l.SubstancesButton(), &l.FluidsButton(), &l.SolidsButton(),
+                       &l.LiquidsButton(), &l.GasesButton()}) {
+            b->height = std::max(b->height, kFingerTarget);
+        }
+    }
     l.SubstancesButton().left = w / 2 - l.SubstancesButton().width / 2;
     l.FluidsButton().left = w / 4 - l.FluidsButton().width / 2;
     l.SolidsButton().left = (3 * w) / 4 - l.SolidsButton().width / 2;
     l.FluidsButton().top = h / 2 - l.FluidsButton().height / 2;
     l.SolidsButton().top = l.FluidsButton().top;
     l.LiquidsButton().top = h - l.LiquidsButton().height - 20;
+    if (l.coarse) {
+        // A low display keeps a finger's room between the rows.
+        l.FluidsButton().top = std::max(l.FluidsButton().top, l.SubstancesButton().Bottom() + kFingerGap);
+        l.SolidsButton().top = l.FluidsButton().top;
+        l.LiquidsButton().top = std::max(l.LiquidsButton().top, l.FluidsButton().Bottom() + kFingerGap);
+    }
     l.GasesButton().top = l.LiquidsButton().top;
 }
 
@@ -444,8 +748,9 @@ PictureFit LatticePictureFit(const Box& button, int deviceScale) {
     return fit;
 }
 
-WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass) {
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass, bool coarse) {
     WindowLayout l = DesignLayout();
+    l.coarse = coarse;
     FormCreateLayout(l, clientWidth, clientHeight);
     SetUpLayout(l, clientWidth, clientHeight, screenClass);
     PlaceSubstanceButtons(l);
@@ -457,18 +762,20 @@ bool NarrowClient(int clientWidth, int clientHeight) {
     return clientWidth < kMinimumClientWidth || clientHeight > clientWidth;
 }
 
-WindowLayout NarrowLayout(int clientWidth, int clientHeight) {
+WindowLayout NarrowLayout(int clientWidth, int clientHeight, bool coarse) {
     const int w = std::max(clientWidth, kMinimumNarrowWidth);
     // The display as wide as the column and at most as tall as wide; what
     // the title, the instruction area and the navigation bar leave of the
     // screen, but not less than half its width.
     constexpr int kInstructionRoom[] = {230, 200, 170};
-    const auto column = [&](int screenClass) {
+    const auto column = [&](int screenClass, int instructionRoom) {
         WindowLayout l = DesignLayout();
         l.narrow = true;
+        l.coarse = coarse;
         l.clientWidth = w;
-        l.InstructionPanel().height = kInstructionRoom[screenClass];
-        const int left = clientHeight - kNarrowTitleHeight - l.InstructionPanel().height - 2 * kNavigatorHeight;
+        l.InstructionPanel().height = instructionRoom;
+        const int left = clientHeight - TitleHeightOf(l) - l.InstructionPanel().height -
+                         2 * NavigatorHeightOf(l);
         l.DisplayPanel().height = std::clamp(left, w / 2, w);
         // Tall enough for chapter 5's graph, its two panels above each other.
         constexpr int kGraphRoom = PressureGraph::kStackedHeight + kHeaderHeight +
@@ -479,18 +786,26 @@ WindowLayout NarrowLayout(int clientWidth, int clientHeight) {
         PlaceLatticePanel(l);
         return l;
     };
-    // The largest class a column this wide allows whose pages fit it.
-    for (int screenClass = ScreenClassFor(w * 100 / 54); screenClass < 2; ++screenClass) {
-        WindowLayout l = column(screenClass);
-        if (l.pagesFit) return l;
+    // The largest class a column this wide allows whose pages fit it; for a
+    // finger, the instruction area grows until they do (the column scrolls).
+    const int first = ScreenClassFor(w * 100 / 54);
+    for (int room = 0; room <= (coarse ? 200 : 0); room += 20) {
+        for (int screenClass = first; screenClass <= 2; ++screenClass) {
+            WindowLayout l = column(screenClass, kInstructionRoom[screenClass] + room);
+            if (l.pagesFit) return l;
+        }
     }
-    return column(2);
+    return column(2, kInstructionRoom[2]);
 }
 
-WindowLayout LayoutForPage(int clientWidth, int clientHeight) {
-    if (NarrowClient(clientWidth, clientHeight)) return NarrowLayout(clientWidth, clientHeight);
-    return LayoutForScreen(std::max(clientWidth, kMinimumClientWidth),
-                           std::max(clientHeight, kMinimumClientHeight));
+WindowLayout LayoutForPage(int clientWidth, int clientHeight, bool coarse) {
+    if (NarrowClient(clientWidth, clientHeight)) return NarrowLayout(clientWidth, clientHeight, coarse);
+    const int w = std::max(clientWidth, kMinimumClientWidth);
+    const int h = std::max(clientHeight, kMinimumClientHeight);
+    WindowLayout l = LayoutForScreen(w, h, ScreenClassForClient(w, h, coarse), coarse);
+    // Where a finger's pages cannot fit the window's, the column holds them.
+    if (coarse && !l.pagesFit) return NarrowLayout(clientWidth, clientHeight, coarse);
+    return l;
 }
 
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
@@ -503,16 +818,18 @@ namespace {
 // The large display's layout with a column `column` pixels wide, at the
 // class, magnified `imageScale` / `deviceScale` times.
 WindowLayout LargeAt(int clientWidth, int clientHeight, int column, int screenClass,
-                     int imageScale, int deviceScale) {
+                     int imageScale, int deviceScale, bool coarse) {
     WindowLayout l = DesignLayout();
     l.large = true;
+    l.coarse = coarse;
     if (imageScale != deviceScale) {
         l.zoomTimes = imageScale;
         l.zoomPer = deviceScale;
     }
     l.DescriptionPanel().width = column;
     // First as high as the column allows, to see how high the pages reach.
-    l.InstructionPanel().height = clientHeight - kTitleHeight - kNavigatorHeight;
+    const int bars = TitleHeightOf(l) + NavigatorHeightOf(l);
+    l.InstructionPanel().height = clientHeight - bars;
     FormCreateLayout(l, clientWidth, clientHeight);
     SetUpLayout(l, clientWidth, clientHeight, screenClass);
     int reach = 0;
@@ -521,7 +838,7 @@ WindowLayout LargeAt(int clientWidth, int clientHeight, int column, int screenCl
     }
     const int frame = l.InstructionPanel().height - l.InstructionPages().height;
     // The description keeps room for a few lines, the graph and its buttons.
-    const int most = clientHeight - kTitleHeight - kNavigatorHeight - kLargeDescriptionMinimum;
+    const int most = clientHeight - bars - kLargeDescriptionMinimum;
     l.InstructionPanel().height = std::min(reach + kLargePageMargin + frame, most);
     FormCreateLayout(l, clientWidth, clientHeight);
     SetUpLayout(l, clientWidth, clientHeight, screenClass);
@@ -532,7 +849,7 @@ WindowLayout LargeAt(int clientWidth, int clientHeight, int column, int screenCl
 
 }  // namespace
 
-WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale) {
+WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, bool coarse) {
     const int w = std::max(clientWidth, kMinimumClientWidth);
     const int h = std::max(clientHeight, kMinimumClientHeight);
     const int p = std::clamp(deviceScale, 1, kLargeMaxImageScale);
@@ -545,23 +862,23 @@ WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale) {
     int column = least;
     for (;; ++screenClass) {
         column = least;
-        while (column < most && !LargeAt(w, h, column, screenClass, p, p).pagesFit) {
+        while (column < most && !LargeAt(w, h, column, screenClass, p, p, coarse).pagesFit) {
             column = std::min(most, column + 10);
         }
-        if (screenClass == 2 || LargeAt(w, h, column, screenClass, p, p).pagesFit) break;
+        if (screenClass == 2 || LargeAt(w, h, column, screenClass, p, p, coarse).pagesFit) break;
     }
     // The largest magnification that leaves the experiments a display no
     // smaller than the least a window of the largest class gives them.
-    const Box room = LargeAt(w, h, column, screenClass, p, p).DisplayPages();
+    const Box room = LargeAt(w, h, column, screenClass, p, p, coarse).DisplayPages();
     int imageScale = kLargeMaxImageScale;
     while (imageScale > p && (room.width * p / imageScale < kLargeMinimumWidth ||
                               room.height * p / imageScale < kLargeMinimumHeight)) {
         --imageScale;
     }
-    WindowLayout large = LargeAt(w, h, column, screenClass, imageScale, p);
+    WindowLayout large = LargeAt(w, h, column, screenClass, imageScale, p, coarse);
     // On a small screen the column leaves the display less than the
     // window's own arrangement gives it: that one is the largest there.
-    WindowLayout normal = LayoutForScreen(w, h);
+    WindowLayout normal = coarse ? LayoutForPage(w, h, true) : LayoutForScreen(w, h);
     return large.Display().width >= normal.Display().width ? large : normal;
 }
 

@@ -4,6 +4,9 @@
 // pages for the three screen classes.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "base/Metrics.h"
 #include "layout/Controls.h"
 #include "layout/GraphPlace.h"
@@ -50,7 +53,8 @@ void SetUpLayout(WindowLayout& layout, int clientWidth, int clientHeight, int sc
 
 // The screen class for a client area: the largest whose instruction pages
 // fit it, but never above the class its width alone gives (ScreenClassFor).
-int ScreenClassForClient(int clientWidth, int clientHeight);
+// For a finger (`coarse`), the pages as they are laid out for one.
+int ScreenClassForClient(int clientWidth, int clientHeight, bool coarse = false);
 
 // The display image's metrics in this layout: its size and the screen class.
 DisplayMetrics DisplayMetricsOf(const WindowLayout& layout);
@@ -84,6 +88,20 @@ inline constexpr int kLatticePictureWidth = 96;
 inline constexpr int kLatticePictureHeight = 124;
 PictureFit LatticePictureFit(const Box& button, int deviceScale);
 
+// What a finger presses, drags or types into, and the least box it hits of
+// a control of that kind (the box itself for anything else).
+bool IsTarget(ControlKind kind);
+Box FingerBox(ControlKind kind, Box box);
+
+// The places of the dialogs' controls, which keep them on every screen; for
+// a finger (`coarse`), their targets grown and the panel round one as tall
+// as it needs, what lies below it moved down.
+struct NamedBox {
+    std::string_view name;
+    Box box;
+};
+std::vector<NamedBox> DialogPlaces(bool coarse);
+
 // Window font size in points for a screen class.
 int WindowFontPoints(int screenClass);
 
@@ -92,10 +110,13 @@ int WindowFontPoints(int screenClass);
 // (the smallest class's widest page and its frames), as tall as it needs.
 inline constexpr int kMinimumNarrowWidth = 344;
 bool NarrowClient(int clientWidth, int clientHeight);
-WindowLayout NarrowLayout(int clientWidth, int clientHeight);
+WindowLayout NarrowLayout(int clientWidth, int clientHeight, bool coarse = false);
 // The page's layout for its client area: the column where it is narrow,
-// else the window's, never smaller than the window's minimum (the page scrolls).
-WindowLayout LayoutForPage(int clientWidth, int clientHeight);
+// else the window's, never smaller than the window's minimum (the page
+// scrolls). Where the pointer is coarse (a finger), every target is at
+// least kFingerTarget square and the rest makes room for it; pages that
+// cannot hold such targets in the window's layout go to the column.
+WindowLayout LayoutForPage(int clientWidth, int clientHeight, bool coarse = false);
 
 // The large display (full screen, or the pupil's choice in a window): the
 // display takes the room left of a column of the instruction area and the
@@ -114,11 +135,12 @@ inline constexpr int kLargeMinimumHeight = 280;
 inline constexpr int kLargeMaxImageScale = 3;
 inline constexpr int kLargeDescriptionMinimum = 160;
 inline constexpr int kLargePageMargin = 8;
-WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale);
+WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, bool coarse = false);
 
 // The complete layout the window ends its set-up with, for its client area,
 // in the screen class chosen for it or in the class given.
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight);
-WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass);
+WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass,
+                             bool coarse = false);
 
 }  // namespace partivo

@@ -12,10 +12,6 @@
 
 namespace partivo {
 
-// The instruction header by its object name: the parent the graph's buttons
-// name in the control table, lined up from its right end.
-inline constexpr std::string_view kInstructionHeaderName = "NavodiloLabelP";
-
 struct Box {
     int left = 0;
     int top = 0;
@@ -33,11 +29,76 @@ inline constexpr int kNarrowTitleHeight = 64;  // two lines of the title in a na
 inline constexpr int kReadingsStripHeight = 30;
 inline constexpr int kHeaderHeight = 28;       // " Description:", " Instruction:"
 inline constexpr int kSmallHeaderHeight = 22;  // the same on the smallest screens
+// Where the pointer is a finger (a touch screen), every control it can hit
+// is at least this square, with this much room to its neighbours.
+inline constexpr int kFingerTarget = 44;
+inline constexpr int kFingerGap = 8;
 
-// A box by what it is: Box& Role() and const Box& Role() const.
-#define PARTIVO_BOX(role, member)                        \
-    constexpr Box& role() { return member; }             \
-    constexpr const Box& role() const { return member; }
+// The controls the code of the layout, the texts and the front ends
+// addresses, by what they are: each role and the member of its box. A
+// control's name stays with its box below and its row in the control table
+// (layout/Controls); the code says its role (`l.BackButton()`, `RowOf(
+// Role::Display)`, a widget or an element found by its role).
+#define PARTIVO_ROLES(X)                     \
+    /* the title bar */                      \
+    X(TitleBar, NaslovPanel)                 \
+    X(LookButton, Izgled3DGumb)              \
+    X(AboutButton, OProgramuGumb)            \
+    /* the navigation bar */                 \
+    X(NavigationBar, NavigatorPanel)         \
+    X(BackButton, NazajGumb)                 \
+    X(ForwardButton, NaprejGumb)             \
+    X(ExitButton, BitBtn1)                   \
+    X(ChapterLabel, Label3)                  \
+    X(ChapterList, SekvencaCombo)            \
+    /* the description area */               \
+    X(DescriptionPanel, OpisPanel)           \
+    X(DescriptionHeader, OpisLabelP)         \
+    X(DescriptionText, OpisMemo)             \
+    X(FullScreenButton, CelZaslonGumb)       \
+    X(LargeDisplayButton, VelikPrikazGumb)   \
+    X(HelpButton, PomocGumb)                 \
+    X(ValuesButton, VrednostiGumb)           \
+    X(RecordButton, SnemajGumb)              \
+    X(SaveButton, ShraniGumb)                \
+    /* the display and what lies on it */    \
+    X(DisplayPanel, PrikazPanel)             \
+    X(DisplayPages, PrikazNotebook)          \
+    X(Display, PrikazImage)                  \
+    X(SubstancesButton, SnoviGumb)           \
+    X(FluidsButton, TekocineGumb)            \
+    X(SolidsButton, TrdnineGumb)             \
+    X(LiquidsButton, KapljevineGumb)         \
+    X(GasesButton, PliniGumb)                \
+    X(LatticePanel, KMPanel)                 \
+    X(LatticeTitle, KMNaslovPanel)           \
+    X(SimpleCubicButton, EKMGumb)            \
+    X(BodyCentredButton, PrCKMGumb)          \
+    X(FaceCentredButton, PlCKMGumb)          \
+    /* the instruction area and its header */ \
+    X(InstructionPanel, NalogaPanel)         \
+    X(InstructionHeader, NavodiloLabelP)     \
+    X(GraphButton, GrafGumb)                 \
+    X(ClearButton, PocistiGumb)              \
+    X(DescriptionButton, OpisGumb)           \
+    X(RestartButton, ZnovaGumb)              \
+    X(SpeedList, HitrostCombo)               \
+    X(StepButton, KorakGumb)                 \
+    X(PauseButton, PavzaGumb)                \
+    X(InstructionPages, NalogaNotebook)      \
+    /* what the pages show and hold */       \
+    X(MoleculeLegend, LegendaMolImage)       \
+    X(Manometer, TlakTlakImage)              \
+    X(VolumeBar, TlakVolumenSB)              \
+    X(BarrierButton, DifuzijaStenaGumb)      \
+    X(GravityField, GravitacijaSpin)         \
+    X(NaClLegend, LegendaNaClImage)
+
+enum class Role {
+#define PARTIVO_ROLE(role, member) role,
+    PARTIVO_ROLES(PARTIVO_ROLE)
+#undef PARTIVO_ROLE
+};
 
 struct WindowLayout {
     int clientWidth = 632;
@@ -54,6 +115,9 @@ struct WindowLayout {
     bool large = false;
     int zoomTimes = 1;
     int zoomPer = 1;
+    // Laid out for a finger: every target at least kFingerTarget square, the
+    // bars and headers as tall as their buttons need.
+    bool coarse = false;
 
     // Title bar.
     Box NaslovPanel, Izgled3DGumb, OProgramuGumb;
@@ -76,6 +140,9 @@ struct WindowLayout {
     Box VrednostiGumb, SnemajGumb, ShraniGumb;
     // The description's fold on a narrow screen (no box elsewhere).
     Box OpisGumb;
+    // For a finger: the gravity field's buttons, less and more, under the
+    // field on its page (no box for a mouse, which has the field's arrows).
+    Box GravityLess, GravityMore;
     // The clock, left of the graph's buttons: Restart, the speed choice,
     // Step and Pause / Play.
     Box ZnovaGumb, HitrostCombo, KorakGumb, PavzaGumb;
@@ -91,44 +158,12 @@ struct WindowLayout {
     Box LabelS9L1, LegendaNaClPanel, LegendaNaClImage;
     Box LabelS10L1, NazajGumbKS;
 
-    // The boxes the layout's code works out from the client area, by what
-    // they are: the code names these, and a control's name stays with its
-    // member above and its row in the control table. The title bar:
-    PARTIVO_BOX(TitleBar, NaslovPanel)
-    PARTIVO_BOX(LookButton, Izgled3DGumb)
-    PARTIVO_BOX(AboutButton, OProgramuGumb)
-    // the navigation bar,
-    PARTIVO_BOX(NavigationBar, NavigatorPanel)
-    PARTIVO_BOX(BackButton, NazajGumb)
-    PARTIVO_BOX(ForwardButton, NaprejGumb)
-    PARTIVO_BOX(ExitButton, BitBtn1)
-    PARTIVO_BOX(ChapterLabel, Label3)
-    PARTIVO_BOX(ChapterList, SekvencaCombo)
-    // the description area,
-    PARTIVO_BOX(DescriptionPanel, OpisPanel)
-    PARTIVO_BOX(DescriptionHeader, OpisLabelP)
-    PARTIVO_BOX(DescriptionText, OpisMemo)
-    // the display, chapter 1's substance buttons and the lattice panel on it,
-    PARTIVO_BOX(DisplayPanel, PrikazPanel)
-    PARTIVO_BOX(DisplayPages, PrikazNotebook)
-    PARTIVO_BOX(Display, PrikazImage)
-    PARTIVO_BOX(SubstancesButton, SnoviGumb)
-    PARTIVO_BOX(FluidsButton, TekocineGumb)
-    PARTIVO_BOX(SolidsButton, TrdnineGumb)
-    PARTIVO_BOX(LiquidsButton, KapljevineGumb)
-    PARTIVO_BOX(GasesButton, PliniGumb)
-    PARTIVO_BOX(LatticePanel, KMPanel)
-    PARTIVO_BOX(LatticeTitle, KMNaslovPanel)
-    PARTIVO_BOX(SimpleCubicButton, EKMGumb)
-    PARTIVO_BOX(BodyCentredButton, PrCKMGumb)
-    PARTIVO_BOX(FaceCentredButton, PlCKMGumb)
-    // the instruction area and the legends on its pages.
-    PARTIVO_BOX(InstructionPanel, NalogaPanel)
-    PARTIVO_BOX(InstructionHeader, NavodiloLabelP)
-    PARTIVO_BOX(DescriptionButton, OpisGumb)
-    PARTIVO_BOX(InstructionPages, NalogaNotebook)
-    PARTIVO_BOX(MoleculeLegend, LegendaMolImage)
-    PARTIVO_BOX(NaClLegend, LegendaNaClImage)
+    // Every box by its control's role: Box& Role() and const Box& Role() const.
+#define PARTIVO_BOX(role, member)                        \
+    constexpr Box& role() { return member; }             \
+    constexpr const Box& role() const { return member; }
+    PARTIVO_ROLES(PARTIVO_BOX)
+#undef PARTIVO_BOX
 
     // Fonts the set-up changes.
     FontStyle WindowFont{"MS Sans Serif", 16};
@@ -142,6 +177,30 @@ struct WindowLayout {
     bool pagesFit = true;
 };
 
-#undef PARTIVO_BOX
+// A role's name ("Display", "BackButton") and its box.
+struct RoleBox {
+    Role role;
+    std::string_view name;
+    Box WindowLayout::*box;
+};
+inline constexpr RoleBox kRoles[] = {
+#define PARTIVO_ROLE(role, member) {Role::role, #role, &WindowLayout::member},
+    PARTIVO_ROLES(PARTIVO_ROLE)
+#undef PARTIVO_ROLE
+};
+
+// The heights of the bars and the readings' strip: for a finger, its
+// target's height and room round it.
+constexpr int TitleHeightOf(const WindowLayout& l) {
+    // A narrow column's title beside a finger's buttons may take a third line.
+    if (l.narrow) return l.coarse ? kNarrowTitleHeight * 3 / 2 : kNarrowTitleHeight;
+    return l.coarse ? kFingerTarget + kFingerGap : kTitleHeight;
+}
+constexpr int NavigatorHeightOf(const WindowLayout& l) {
+    return l.coarse ? kFingerTarget + kFingerGap : kNavigatorHeight;
+}
+constexpr int ReadingsStripHeightOf(const WindowLayout& l) {
+    return l.coarse ? kFingerTarget + kFingerGap : kReadingsStripHeight;
+}
 
 }  // namespace partivo

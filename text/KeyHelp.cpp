@@ -81,6 +81,13 @@ std::string KeysTextOf(const HelpLine& line, std::size_t index) {
 
 }  // namespace
 
+int KeyHelpLineOf(KeyAction action) {
+    for (std::size_t i = 0; i < std::size(kHelpLines); ++i) {
+        if (kHelpLines[i].action == action && action != KeyAction::None) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 std::span<const KeyHelpText> KeyHelpTexts() {
     static const std::vector<KeyHelpText> texts = [] {
         std::vector<KeyHelpText> all;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "input/Keys.h"
+
 namespace partivo {
 
 // One line of the "Keys" list in the About box: the keys and what they do,
@@ -26,5 +28,7 @@ struct KeyHelpText {
     int line = 0;  // from 0, for its place (layout/AboutPlace)
 };
 std::span<const KeyHelpText> KeyHelpTexts();
+// The line (from 1) that shows `action`'s keys; 0 where none does.
+int KeyHelpLineOf(KeyAction action);
 
 }  // namespace partivo

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/Assert.h"
 #include "base/Globali.h"
 #include "drawing/Pomozno.h"
 #include "layout/AboutPlace.h"
@@ -32,11 +31,8 @@ TextRoom Line(int width, int height, const FontStyle& font) {
     return {width, height, font, Fit::Line};
 }
 
-const ControlRow& Row(std::string_view name) {
-    const ControlRow* row = FindControl(name);
-    PARTIVO_ASSERT(row != nullptr);
-    return *row;
-}
+// The object name of the control of this role: where a text is shown.
+std::string_view NameOf(Role role) { return RowOf(role).control; }
 
 // A control's box in this layout; a dialog's control keeps its place.
 Box BoxIn(const ControlRow& row, const WindowLayout& l) {
@@ -99,12 +95,12 @@ TextRoom NaClLegend(const WindowLayout& l) { return Legend(l.NaClLegend(), l.Nal
 
 TextRoom SubstanceHeader(const WindowLayout&) {
     // From the panel's bevel to the "Close" button.
-    const ControlRow& panel = Row("SnoviPanel");
-    return Line(Row("SnoviOKGumb").at[2].box.left - kPanelInset / 2 - kGap, panel.at[2].box.height,
+    const ControlRow& panel = RowOf(DialogPart::SubstanceHeader);
+    return Line(RowOf(DialogPart::SubstanceClose).at[2].box.left - kPanelInset / 2 - kGap, panel.at[2].box.height,
                 *panel.font);
 }
 TextRoom AboutVersion(const WindowLayout&) {
-    const ControlRow& label = Row("Label2");
+    const ControlRow& label = RowOf(DialogPart::AboutVersion);
     return Line(label.at[2].box.width, label.at[2].box.height, *label.font);
 }
 TextRoom AboutSupport(const WindowLayout&) { return Line(135, 17, fonts::kAboutText); }
@@ -172,8 +168,8 @@ class TextList {
 
 std::vector<UiText> BuildTexts() {
     TextList t;
-    const ControlRow& title = Row("NaslovPanel");
-    const ControlRow& list = Row("SekvencaCombo");
+    const ControlRow& title = RowOf(Role::TitleBar);
+    const ControlRow& list = RowOf(Role::ChapterList);
     const auto chapter = [&](int c, std::string_view note = kTitleNote) {
         t.Add(ChapterTitles[c], kGlobali, {title.control, kTitleWhere, nullptr, {}, &title}, note);
         t.Add(ChapterTitles[c], kGlobali, {list.control, kListWhere, nullptr, {}, &list});
@@ -205,22 +201,22 @@ std::vector<UiText> BuildTexts() {
 
     // Drawn by the core into the legends and the gauges.
     t.Add(LegendNameA[0], kGlobali,
-          {"LegendaMolImage", "Chapter 2: legend beside the red ball of the water molecule",
+          {NameOf(Role::MoleculeLegend), "Chapter 2: legend beside the red ball of the water molecule",
            MoleculeLegend});
     t.Add(LegendNameA[1], kGlobali,
-          {"LegendaMolImage", "Chapter 2: legend beside the fuchsia ball of the hydrocarbons",
+          {NameOf(Role::MoleculeLegend), "Chapter 2: legend beside the fuchsia ball of the hydrocarbons",
            MoleculeLegend});
     t.Add(LegendNameB[0], kGlobali,
-          {"LegendaMolImage", "Chapter 2: legend beside the small blue ball", MoleculeLegend});
+          {NameOf(Role::MoleculeLegend), "Chapter 2: legend beside the small blue ball", MoleculeLegend});
     t.Add(LegendNameA[2], kGlobali,
-          {"LegendaNaClImage", "Chapter 9: legend beside the large fuchsia ball", NaClLegend});
+          {NameOf(Role::NaClLegend), "Chapter 9: legend beside the large fuchsia ball", NaClLegend});
     t.Add(LegendNameB[2], kGlobali,
-          {"LegendaNaClImage", "Chapter 9: legend beside the small red ball", NaClLegend});
+          {NameOf(Role::NaClLegend), "Chapter 9: legend beside the small red ball", NaClLegend});
     t.Add("x2", "simulation/Merila.cpp",
           {"TermometerImage", "Chapters 3 to 7: drawn under the thermometer when its scale is doubled"},
           "Read as \"times two\"; keep it as short.");
     t.Add("x2", "simulation/Merila.cpp",
-          {"TlakTlakImage", "Chapter 5: drawn on the manometer when its scale is doubled"});
+          {NameOf(Role::Manometer), "Chapter 5: drawn on the manometer when its scale is doubled"});
 
     // The graphs of chapters 3 to 7, drawn by the core on the graph's picture,
     // which writes a title too wide for it smaller; and the sentences a screen
@@ -290,18 +286,18 @@ std::vector<UiText> BuildTexts() {
     }
     for (std::string_view caption : SubstanceCaptions) {
         t.Add(caption, kGlobali,
-              {"SnoviPanel", "Substance dialog: header above the class's description",
+              {RowOf(DialogPart::SubstanceHeader).control, "Substance dialog: header above the class's description",
                SubstanceHeader},
               kTitleNote);
     }
     t.Add("version %s", "text/About.cpp",
-          {"Label2", "About box: the version, under the program's name", AboutVersion},
+          {RowOf(DialogPart::AboutVersion).control, "About box: the version, under the program's name", AboutVersion},
           "%s is the version number.");
     t.Add("Questions and support:", "text/About.cpp",
-          {"LabelSupport", "About box: before the support mail address", AboutSupport});
+          {RowOf(DialogPart::AboutSupport).control, "About box: before the support mail address", AboutSupport});
     t.Add("For questions and help, ask whoever looks after Partivo on this computer.",
           "text/About.cpp",
-          {"LabelSupport",
+          {RowOf(DialogPart::AboutSupport).control,
            "About box: in place of the support mail address where the build sets none",
            AboutSupportAlone});
     t.Add("&OK", kControls, {"ShowError", "Error box: its only button"});
@@ -344,16 +340,16 @@ std::vector<UiText> BuildTexts() {
     // items, what a screen reader hears first while paused, and why the page
     // starts paused under reduced motion.
     t.Add("Play", kControls,
-          {"PavzaGumb", "Chapters 3 to 7: name and tooltip of the Pause button while the experiment "
+          {NameOf(Role::PauseButton), "Chapters 3 to 7: name and tooltip of the Pause button while the experiment "
                         "is paused"});
     for (int speed = 0; speed < kSpeedCount; ++speed) {
         t.Add(SpeedLabel(static_cast<Speed>(speed)), "base/Speed.cpp",
-              {"HitrostCombo", "Chapters 3 to 7: an item of the speed list, steps a second against "
+              {NameOf(Role::SpeedList), "Chapters 3 to 7: an item of the speed list, steps a second against "
                                "the usual"},
               "Usually kept as it is.");
     }
     t.Add("Paused.", kControls,
-          {"PrikazImage", "Chapters 3 to 7: what a screen reader hears first of the display while "
+          {NameOf(Role::Display), "Chapters 3 to 7: what a screen reader hears first of the display while "
                           "the experiment is paused"});
     t.Add("Paused: the system asks for less motion. Play starts the experiment.", kControls,
           {"PavzaRazlog", "The page, chapters 3 to 7: on the display when the browser asks for "
@@ -372,7 +368,7 @@ std::vector<UiText> BuildTexts() {
     // What a screen reader says the display shows.
     const auto says = [&](std::string_view msgid, std::string_view where, std::string_view note = {},
                           std::string_view plural = {}, std::string_view context = {}) {
-        t.Add(msgid, "access/Describe.cpp", {"PrikazImage", where}, note, context, plural);
+        t.Add(msgid, "access/Describe.cpp", {NameOf(Role::Display), where}, note, context, plural);
     };
     constexpr std::string_view kGauge = "%s is a whole number, %% the percent sign.";
     says("A tree of the classes of substances: %1$s divide into %2$s and %3$s, and %2$s into %4$s and "
@@ -484,7 +480,7 @@ std::vector<UiText> BuildTexts() {
     says("The balls are drawn as flat circles.", "Chapters 2 to 9: after the rest, in the flat look");
     for (std::string_view ball : {"Blue ball: %s.", "Red ball: %s.", "Fuchsia ball: %s."}) {
         t.Add(ball, "access/Describe.cpp",
-              {"LegendaMolImage", "Chapters 2 and 9: a ball of the legend for a screen reader"},
+              {NameOf(Role::MoleculeLegend), "Chapters 2 and 9: a ball of the legend for a screen reader"},
               "%s is the legend's name for it: Oxygen, Hydrogen, Carbon, Chloride, Sodium.");
     }
 
@@ -621,7 +617,7 @@ TextRoom RoomIn(const TextPlace& place, const WindowLayout& layout) {
 
 TextRoom SubstanceDescriptionRoom() {
     // The dialog's text area, less its frame, the text's margin of 4 and the cursor.
-    const ControlRow& memo = Row("SnoviMemo");
+    const ControlRow& memo = RowOf(DialogPart::SubstanceText);
     const Box& b = memo.at[2].box;
     return {b.width - 2 - 8 - 1, b.height - 2 - 8, *memo.font, Fit::Wrapped};
 }

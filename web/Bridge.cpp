@@ -64,11 +64,12 @@ using namespace partivo;
 
 extern "C" {
 
-// The page's size in CSS pixels and the screen's device pixel ratio.
-// Returns what was wrong with the address's actions, as JSON ("" nothing).
-EMSCRIPTEN_KEEPALIVE const char* pv_start(int width, int height, double ratio) {
+// The page's size in CSS pixels, the screen's device pixel ratio, and
+// whether the pointer is coarse (1: a finger). Returns what was wrong with
+// the address's actions, as JSON ("" nothing).
+EMSCRIPTEN_KEEPALIVE const char* pv_start(int width, int height, double ratio, int coarse) {
     Json j;
-    return Answer(j.String(Window().Start(width, height, ratio)).Take());
+    return Answer(j.String(Window().Start(width, height, ratio, coarse != 0)).Take());
 }
 
 // The page's address, before pv_start: the values of chapter, molecule,
@@ -98,8 +99,8 @@ EMSCRIPTEN_KEEPALIVE const char* pv_texts() { return Answer(TextsJson()); }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_font(int face);
 EMSCRIPTEN_KEEPALIVE int pv_font_size();
 
-EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height, double ratio) {
-    Window().Resize(width, height, ratio);
+EMSCRIPTEN_KEEPALIVE void pv_resize(int width, int height, double ratio, int coarse) {
+    Window().Resize(width, height, ratio, coarse != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pv_layout() { return Answer(Window().LayoutJson()); }

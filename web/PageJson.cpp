@@ -197,7 +197,9 @@ std::string NumbersJson() {
     for (const ControlAction a : Actions()) j.Field(ActionName(a), static_cast<int>(a));
     j.EndObject().Key("pictures").Object();
     for (const auto& [name, picture] : kPictureNames) j.Field(name, static_cast<int>(picture));
-    return j.EndObject().EndObject().Take();
+    // The About box's line of the keys that turn a model, which the display names.
+    j.EndObject().Field("turnKeysLine", KeyHelpLineOf(KeyAction::Turn));
+    return j.EndObject().Take();
 }
 
 std::string ElementsJson() {
@@ -213,6 +215,8 @@ std::string ElementsJson() {
             parent = parent || child.parent == row.control;
         j.Object()
             .Field("control", row.control)
+            // What the page's code knows it by, where it addresses it.
+            .Field("role", RoleOf(row) ? RoleName(*RoleOf(row)) : std::string_view())
             .Field("parent", row.parent)
             .Field("page", row.page)
             .Field("kind", KindName(row.kind))

@@ -46,10 +46,11 @@ class WebWindow : private ChapterScreen {
     // the layout moves no piston here: the volume handler hears only the
     // pupil.
     // Returns what was wrong with the address's actions (empty: nothing).
-    std::string Start(int width, int height, double devicePixelRatio) {
+    // `coarse`: the pointer is a finger (a touch screen), whose targets are larger.
+    std::string Start(int width, int height, double devicePixelRatio, bool coarse) {
         if (world_) return {};
         UseData();
-        Remember(width, height, devicePixelRatio);
+        Remember(width, height, devicePixelRatio, coarse);
         layout_ = PageLayout();
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio),
@@ -93,9 +94,9 @@ class WebWindow : private ChapterScreen {
     // A new page size (a resized window, a turned tablet, a zoom or another
     // screen's pixel ratio): the layout again, the images at their new
     // sizes; experiments and models keep their state.
-    void Resize(int width, int height, double devicePixelRatio) {
+    void Resize(int width, int height, double devicePixelRatio, bool coarse) {
         if (!world_) return;
-        Remember(width, height, devicePixelRatio);
+        Remember(width, height, devicePixelRatio, coarse);
         layout_ = PageLayout();
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         Show();
@@ -107,7 +108,7 @@ class WebWindow : private ChapterScreen {
     void SetLarge(bool large) {
         if (large == large_) return;
         large_ = large;
-        Resize(width_, height_, ratio_);
+        Resize(width_, height_, ratio_, coarse_);
     }
     bool Large() const { return large_; }
 
@@ -164,14 +165,15 @@ class WebWindow : private ChapterScreen {
 
     // The page's state after the last action, as JSON.
     // Before the start: {"started":false}.
-    void Remember(int width, int height, double devicePixelRatio) {
+    void Remember(int width, int height, double devicePixelRatio, bool coarse) {
         width_ = width;
         height_ = height;
         ratio_ = devicePixelRatio;
+        coarse_ = coarse;
     }
     WindowLayout PageLayout() const {
-        if (!large_ || NarrowClient(width_, height_)) return LayoutForPage(width_, height_);
-        return LargeLayout(width_, height_, PixelScaleFor(ratio_));
+        if (!large_ || NarrowClient(width_, height_)) return LayoutForPage(width_, height_, coarse_);
+        return LargeLayout(width_, height_, PixelScaleFor(ratio_), coarse_);
     }
 
     std::string StateJson() const {
@@ -301,6 +303,9 @@ class WebWindow : private ChapterScreen {
             .EndArray()
             .Field("screenClass", l.screenClass)
             .Field("narrow", l.narrow)
+            // For a finger: the least target and the room between targets (0 for a mouse).
+            .Field("target", l.coarse ? kFingerTarget : 0)
+            .Field("targetGap", l.coarse ? kFingerGap : 0)
             .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
             .Field("large", l.large)
             .Key("volume")
@@ -346,12 +351,15 @@ class WebWindow : private ChapterScreen {
         for (int c = 1; c <= 9; ++c) j.String(ChapterListItem(c));
         j.EndArray().Key("boxes").Object();
         for (const Placement& p : Placements()) AddBox(j.Key(p.name), l.*p.box);
-        // The dialogs' controls keep their places on every screen.
-        j.EndObject().Key("dialogBoxes").Object();
-        for (const ControlRow& row : ControlTable()) {
-            if (row.box == nullptr && row.at[2].box.width > 0)
-                AddBox(j.Key(row.control), row.at[2].box);
+        // The gravity field's buttons, for a finger only.
+        j.EndObject().Key("stepper").Array();
+        if (l.GravityLess.width > 0) {
+            AddBox(j, l.GravityLess);
+            AddBox(j, l.GravityMore);
         }
+        // The dialogs' controls keep their places on every screen.
+        j.EndArray().Key("dialogBoxes").Object();
+        for (const NamedBox& b : DialogPlaces(l.coarse)) AddBox(j.Key(b.name), b.box);
         return j.EndObject().EndObject().Take();
     }
 
@@ -514,8 +522,9 @@ class WebWindow : private ChapterScreen {
     StartState start_;
     bool exact_ = false;
     bool large_ = false;
-    // The page's size, as last told (its pixel ratio is ratio_).
+    // The page's size and pointer, as last told (its pixel ratio is ratio_).
     int width_ = 0, height_ = 0;
+    bool coarse_ = false;
 };
 
 // The one window of the page.

@@ -8,7 +8,6 @@ const STEP_MS = 10;     // three 30 ms timers: about 100 steps a second
 const MAX_STEPS = 6;    // a tick later than that delays the clock: no burst
 
 const $ = (id) => document.getElementById(id);
-const TURN_KEYS_LINE = 8;  // the About box's line of the keys that turn the model
 
 // How far the data is unpacked, on the splash's bar (0 to 1).
 function loaded(share) {
@@ -54,9 +53,13 @@ for (const [name, bytes] of files) {
 }
 const json = (name, ...args) =>
   JSON.parse(core.ccall(name, 'string', args.map((a) => typeof a === 'string' ? 'string' : 'number'), args));
-// The handlers of pv_act (one per action of the core's control table) and
-// the pictures of pv_pixels, numbered by the core.
-const { actions: Act, pictures: Picture } = json('pv_numbers');
+// The handlers of pv_act (one per action of the core's control table), the
+// pictures of pv_pixels and the About box's line of the keys that turn a
+// model, numbered by the core.
+const { actions: Act, pictures: Picture, turnKeysLine } = json('pv_numbers');
+// The elements this module addresses, by their control's role in the core's
+// table ("Display", "ChapterList"); an element's id is its control's name.
+const role = {};
 
 // --- the main window's elements, from the core's control table ---------------
 
@@ -80,6 +83,10 @@ function makeElement(row, gravity) {
   } else {
     e.id = row.control;
   }
+  if (row.role) {
+    e.dataset.role = row.role;
+    role[row.role] = e;
+  }
   switch (row.kind) {
     case 'button': case 'toggle': e.type = 'button'; break;
     case 'choice': e.type = 'button'; e.setAttribute('role', 'radio'); break;
@@ -87,7 +94,7 @@ function makeElement(row, gravity) {
       e.tabIndex = 0;
       e.setAttribute('role', 'img');
       // What it shows, then the About box's line on the keys that turn a model.
-      e.setAttribute('aria-describedby', `PrikazOpis LabelKeys${TURN_KEYS_LINE} LabelKeysWhat${TURN_KEYS_LINE}`);
+      e.setAttribute('aria-describedby', `PrikazOpis LabelKeys${turnKeysLine} LabelKeysWhat${turnKeysLine}`);
       break;
     case 'picture': e.setAttribute('role', 'img'); break;
     case 'text': e.readOnly = true; break;
@@ -154,7 +161,7 @@ function buildWindow() {
   const graph = Object.assign(document.createElement('canvas'), { id: 'GrafImage', hidden: true });
   graph.setAttribute('role', 'img');
   win.append(graph);
-  canvases = { display: $('PrikazImage'), manometer: $('TlakTlakImage'), graph };
+  canvases = { display: role.Display, manometer: role.Manometer, graph };
 }
 
 // The element of the control that does `action`.
@@ -265,14 +272,23 @@ function applyLayout() {
   const win = $('GlavnoOkno');
   win.style.font = fontCss(layout.windowFont);
   win.classList.toggle('narrow', layout.narrow);
+  win.classList.toggle('finger', layout.target > 0);
   for (const [name, box] of Object.entries(layout.boxes)) {
     const element = $(name);
     if (element) place(element, box);
   }
-  $('OpisGumb').hidden = !layout.narrow;
+  role.DescriptionButton.hidden = !layout.narrow;
+  // For a finger: the least target and the room between targets (the
+  // temperature arrows', the dialogs' buttons'); none for a mouse.
+  document.documentElement.style.setProperty('--finger-target', `${layout.target}px`);
+  document.documentElement.style.setProperty('--finger-gap', `${layout.targetGap}px`);
+  // The title ends before the title bar's larger buttons.
+  const [lookLeft] = layout.boxes[role.LookButton.id];
+  $('NaslovCaption').style.right = layout.target ? `${layout.client[0] - lookLeft + 4}px` : '';
+  placeStepper();
   foldDescription(descriptionFolded);
   for (const [control, font] of Object.entries(layout.layoutFonts)) $(control).style.font = fontCss(font);
-  const chapters = $('SekvencaCombo');
+  const chapters = role.ChapterList;
   chapters.replaceChildren(...layout.chapters.map((title, i) => new Option(title, String(i))));
   // The substance dialog as the desktop's, narrower on a narrow screen.
   const dialog = layout.dialogBoxes;
@@ -391,18 +407,18 @@ function applyState(next) {
   }
   $('NaslovCaption').textContent = state.title;
   document.title = state.title.trim();
-  for (const page of document.querySelectorAll('#NalogaNotebook .page')) {
+  for (const page of role.InstructionPages.querySelectorAll('.page')) {
     page.hidden = Number(page.dataset.page) !== state.page;
   }
   applyControls();
   rovingFocus();
-  if (controlOf(Act.gravity).checkVisibility()) placeStepper();
-  $('SekvencaCombo').selectedIndex = state.comboIndex;
-  if ($('OpisMemo').value !== state.description) {
-    $('OpisMemo').value = state.description;
+  role.ChapterList.selectedIndex = state.comboIndex;
+  const text = role.DescriptionText;
+  if (text.value !== state.description) {
+    text.value = state.description;
     // The caret at the start: focused, the text is read from its beginning.
-    $('OpisMemo').setSelectionRange(0, 0);
-    $('OpisMemo').scrollTop = 0;
+    text.setSelectionRange(0, 0);
+    text.scrollTop = 0;
   }
   applyClock();
   applyGraph();
@@ -462,10 +478,10 @@ function foldDescription(folded) {
   descriptionFolded = folded;
   const [width, height] = layout.client;
   const hidden = layout.narrow && folded;
-  $('OpisPanel').hidden = hidden;
-  $('OpisGumb').setAttribute('aria-pressed', String(!folded));
-  $('OpisGumb').setAttribute('aria-expanded', String(!folded));
-  const [, navigatorTop, , navigatorHeight] = layout.boxes.NavigatorPanel;
+  role.DescriptionPanel.hidden = hidden;
+  role.DescriptionButton.setAttribute('aria-pressed', String(!folded));
+  role.DescriptionButton.setAttribute('aria-expanded', String(!folded));
+  const [, navigatorTop, , navigatorHeight] = layout.boxes[role.NavigationBar.id];
   Object.assign($('GlavnoOkno').style, { width: `${width}px`, height: `${hidden ? navigatorTop + navigatorHeight : height}px` });
 }
 
@@ -489,7 +505,7 @@ function describe(pupilActed, now = performance.now()) {
   const reply = core._pv_describe(pupilActed ? 1 : 0, now / 1000);
   if (reply === 0) return;
   const spoken = JSON.parse(core.UTF8ToString(reply));
-  const display = $('PrikazImage');
+  const display = role.Display;
   if (display.getAttribute('aria-label') !== spoken.name) display.setAttribute('aria-label', spoken.name);
   const live = $('PrikazOpis');
   if (live.textContent !== spoken.text) live.textContent = spoken.text;
@@ -500,14 +516,14 @@ function describe(pupilActed, now = performance.now()) {
 function applyGraph() {
   const graph = state.graph;
   const canvas = $('GrafImage');
-  const memo = $('OpisMemo');
+  const memo = role.DescriptionText;
   place(memo, graph.memo);
   memo.hidden = graph.memo[3] === 0;
   canvas.hidden = !graph.shown;
   if (!graph.shown) return;
   if (graph.host === 'description' && layout.narrow && descriptionFolded) foldDescription(false);
   const host = graph.host === 'description'
-    ? $('OpisPanel') : document.querySelector(`#NalogaNotebook .page[data-page="${graph.page}"]`);
+    ? role.DescriptionPanel : role.InstructionPages.querySelector(`.page[data-page="${graph.page}"]`);
   if (canvas.parentElement !== host) host.append(canvas);
   place(canvas, graph.box);
   canvas.setAttribute('aria-label', graph.description);
@@ -536,13 +552,22 @@ const views = new Map();
 function viewOf(canvas, pointer, width, height) {
   let view = views.get(canvas);
   const buffer = core.HEAPU8.buffer;
+  // The canvas has the screen's pixels. The artwork's pictures come at whole
+  // scales: at a fractional ratio (1.5) the picture is the next whole
+  // scale's, put on a copy of its own size and drawn onto the canvas scaled
+  // down, never up.
+  const ratio = window.devicePixelRatio || 1;
+  const [cssWidth, cssHeight] = [canvas.style.width, canvas.style.height].map(parseFloat);
+  let [canvasWidth, canvasHeight] = [Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)];
+  if (!(canvasWidth > 0 && canvasHeight > 0 && canvasWidth <= width && canvasHeight <= height)) {
+    [canvasWidth, canvasHeight] = [width, height];
+  }
   if (view && view.buffer === buffer && view.pointer === pointer &&
-      view.image.width === width && view.image.height === height) return view;
-  // The canvas has the picture's pixels (the device's, at a ratio above 1);
-  // its box in the layout sets how big it looks.
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
+      view.image.width === width && view.image.height === height &&
+      canvas.width === canvasWidth && canvas.height === canvasHeight) return view;
+  if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+    canvas.width = canvasWidth;
+    canvas.height = canvasHeight;
   }
   const pixels = new Uint8ClampedArray(buffer, pointer, width * height * 4);
   // Opaque pictures: the compositor need not blend them. Desynchronized:
@@ -550,8 +575,14 @@ function viewOf(canvas, pointer, width, height) {
   // copy each frame otherwise costs (a quarter of the main thread's time
   // at 1920 x 1080); only the changed rectangles are written, and all of
   // them in one task.
-  view = { buffer, pointer, context: canvas.getContext('2d', { alpha: false, desynchronized: true }),
-           image: new ImageData(pixels, width, height) };
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+  let copy = null;
+  if (canvasWidth !== width || canvasHeight !== height) {
+    copy = new OffscreenCanvas(width, height).getContext('2d', { alpha: false });
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+  }
+  view = { buffer, pointer, context, copy, image: new ImageData(pixels, width, height) };
   views.set(canvas, view);
   return view;
 }
@@ -570,8 +601,20 @@ function draw(picture, canvas) {
   const t1 = performance.now();
   const heap = core.HEAP32;
   for (let i = rects; i < rects + 4 * count; i += 4) {
-    const left = heap[i], top = heap[i + 1];
-    view.context.putImageData(view.image, 0, 0, left, top, heap[i + 2] - left, heap[i + 3] - top);
+    const left = heap[i], top = heap[i + 1], right = heap[i + 2], bottom = heap[i + 3];
+    if (!view.copy) {
+      view.context.putImageData(view.image, 0, 0, left, top, right - left, bottom - top);
+      continue;
+    }
+    view.copy.putImageData(view.image, 0, 0, left, top, right - left, bottom - top);
+    // The canvas's pixels the rectangle touches, and one more on each side,
+    // which the scaling filter mixes with it.
+    const kx = view.context.canvas.width / width, ky = view.context.canvas.height / height;
+    const x0 = Math.max(0, Math.floor(left * kx) - 1), y0 = Math.max(0, Math.floor(top * ky) - 1);
+    const x1 = Math.min(view.context.canvas.width, Math.ceil(right * kx) + 1);
+    const y1 = Math.min(view.context.canvas.height, Math.ceil(bottom * ky) + 1);
+    view.context.drawImage(view.copy.canvas, x0 / kx, y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky,
+      x0, y0, x1 - x0, y1 - y0);
   }
   timing.pixels += t1 - t0;
   timing.put += performance.now() - t1;
@@ -595,8 +638,8 @@ function drawGraph() {
 function drawPictures() {
   drawDisplay();
   drawGraph();
-  if (state.pictures.legendMol) draw(Picture.legendMol, $('LegendaMolImage'));
-  if (state.pictures.legendNaCl) draw(Picture.legendNaCl, $('LegendaNaClImage'));
+  if (state.pictures.legendMol) draw(Picture.legendMol, role.MoleculeLegend);
+  if (state.pictures.legendNaCl) draw(Picture.legendNaCl, role.NaClLegend);
 }
 
 // --- the clock: fixed-rate steps on a 30 ms timer, one drawing a tick -------
@@ -709,38 +752,15 @@ function addStepper(field) {
   }
 }
 
-// On a coarse pointer the stepper lies above the field's frame, at its
-// right; where the page has no room for it there the field's own arrows stay.
+// For a finger the stepper lies where the core's layout puts it, under the
+// field; a mouse has the field's own arrows.
 const coarse = matchMedia('(pointer: coarse)');
-const STEPPER_PX = 44;
-const STEPPER_GAP = 6;
 function placeStepper() {
-  const field = controlOf(Act.gravity);
-  const page = field.parentElement;
-  const buttons = [...page.querySelectorAll('.stepper')];
-  const boxOf = (e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
-  const inside = ([l, t, w, h], [x, y]) => x >= l && x < l + w && y >= t && y < t + h;
-  const [fl, ft, fw, fh] = boxOf(field);
-  const frame = [...page.children].find((e) => e.classList.contains('bevel') && e.checkVisibility() &&
-    inside(boxOf(e), [fl + fw / 2, ft + fh / 2]));
-  const [left, top, width] = frame ? boxOf(frame) : boxOf(field);
-  const boxes = [1, 0].map((k) => [left + width - (k + 1) * STEPPER_PX - k * STEPPER_GAP,
-    top - STEPPER_GAP - STEPPER_PX, STEPPER_PX, STEPPER_PX]);
-  const overlaps = ([l, t, w, h], [x, y, bw, bh]) => l < x + bw && x < l + w && t < y + bh && y < t + h;
-  // A label's box is as tall as the layout allows; its text is what takes room.
-  const origin = page.getBoundingClientRect();
-  const taken = (e) => {
-    if (!e.classList.contains('label')) return boxOf(e);
-    const range = document.createRange();
-    range.selectNodeContents(e);
-    const r = range.getBoundingClientRect();
-    return [r.left - origin.left, r.top - origin.top, r.width, r.height];
-  };
-  const others = [...page.children].filter((e) => !buttons.includes(e) && e.checkVisibility()).map(taken);
-  const fits = boxes.every((b) => b[0] >= 0 && b[1] >= 0 && others.every((o) => !overlaps(b, o)));
+  const buttons = [...controlOf(Act.gravity).parentElement.querySelectorAll('.stepper')];
   buttons.forEach((button, i) => {
-    button.hidden = !coarse.matches || !fits;
-    place(button, boxes[i]);
+    const box = layout.stepper[i];
+    button.hidden = box === undefined;
+    if (box) place(button, box);
   });
 }
 
@@ -831,7 +851,7 @@ function wireControl(element, { action, arg }) {
     case Act.description:
       on('click', () => {
         foldDescription(!descriptionFolded);
-        if (!descriptionFolded) $('OpisPanel').scrollIntoView({ block: 'nearest' });
+        if (!descriptionFolded) role.DescriptionPanel.scrollIntoView({ block: 'nearest' });
       });
       break;
     case Act.saveData: on('click', saveData); break;
@@ -888,13 +908,14 @@ function wire() {
     group.addEventListener('keydown', radioKey);
   }
   addStepper(controlOf(Act.gravity));
+  placeStepper();
 
   // A finger or the mouse turns a model; the page does not scroll or zoom under it.
-  const display = $('PrikazImage');
+  const display = role.Display;
   // The core takes the display's points in layout pixels, whatever the pixel ratio.
   const toPixels = (e) => {
     const r = display.getBoundingClientRect();
-    const [, , width, height] = layout.boxes.PrikazImage;
+    const [, , width, height] = layout.boxes[display.id];
     return [Math.floor((e.clientX - r.left) * width / r.width),
             Math.floor((e.clientY - r.top) * height / r.height)];
   };
@@ -930,12 +951,15 @@ function wire() {
   document.addEventListener('keydown', keyDown);
 
   window.addEventListener('resize', relayout);
+  // A mouse plugged into a tablet, or a laptop's screen folded over: the
+  // targets follow the pointer.
+  coarse.addEventListener('change', relayout);
   watchPixelRatio();
 }
 
 // Laid out again for the page's size and the screen's pixels.
 function relayout() {
-  core._pv_resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+  core._pv_resize(window.innerWidth, window.innerHeight, window.devicePixelRatio || 1, coarse.matches ? 1 : 0);
   applyLayout();
   applyState(json('pv_state'));
 }
@@ -954,7 +978,8 @@ loaded(0.95);
 const firstTexts = json('pv_language', askedLanguages().join('\n'));
 const addressProblem = json('pv_address', ...['chapter', 'molecule', 'lattice', 'seed', 'do']
   .map((name) => address.get(name) ?? ''));
-const startProblem = json('pv_start', window.innerWidth, window.innerHeight, window.devicePixelRatio || 1);
+const startProblem = json('pv_start', window.innerWidth, window.innerHeight, window.devicePixelRatio || 1,
+  coarse.matches ? 1 : 0);
 buildWindow();
 applyLayout();
 wire();

@@ -141,9 +141,9 @@ async function chapter4() {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => globalThis.partivo !== undefined);
-  await page.selectOption('#SekvencaCombo', '3');
+  await page.selectOption('[data-role="ChapterList"]', '3');
   await page.waitForTimeout(1000);
-  const size = await page.evaluate(() => { const c = document.getElementById('PrikazImage'); return `${c.width}x${c.height}`; });
+  const size = await page.evaluate(() => { const c = document.querySelector('[data-role="Display"]'); return `${c.width}x${c.height}`; });
   const figures = { ...await measure(page), size };
   await context.close();
   return figures;

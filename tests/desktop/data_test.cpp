@@ -88,7 +88,7 @@ TEST_P(DamagedData, FontIsRefusedAndNamedInOneBox) {
     EXPECT_EQ(at, box.rfind(named)) << box;
     // The window goes on with the first chapter.
     EXPECT_EQ(window_->GetWorld().Chapter(), 1);
-    EXPECT_TRUE(window_->SnoviGumb->isVisible());
+    EXPECT_TRUE(window_->Control<QPushButton>("SnoviGumb")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedData, ::testing::ValuesIn(test::kDamagedFonts),

@@ -189,9 +189,9 @@ TEST_F(Keyboard, EveryFocusableControlIsInTheReadingOrder) {
 TEST_F(Keyboard, TheDisplayShowsThatItHasTheFocus) {
     Open();
     View(4);
-    QWidget* display = window_->PrikazImage;
+    QWidget* display = window_->Control<TImageView>("PrikazImage");
     const auto corner = [&] { return display->grab().toImage().pixelColor(1, 1); };
-    window_->BitBtn1->setFocus();
+    window_->Control<QPushButton>("BitBtn1")->setFocus();
     const QColor without = corner();
     display->setFocus();
     const QColor with = corner();
@@ -201,9 +201,9 @@ TEST_F(Keyboard, TheDisplayShowsThatItHasTheFocus) {
 
 TEST_F(Keyboard, AFocusedButtonIsMarked) {
     Open();
-    QWidget* exit = window_->BitBtn1;
+    QWidget* exit = window_->Control<QPushButton>("BitBtn1");
     const auto edge = [&] { return exit->grab().toImage().pixelColor(1, exit->height() / 2); };
-    window_->PrikazImage->setFocus();
+    window_->Control<TImageView>("PrikazImage")->setFocus();
     const QColor without = edge();
     exit->setFocus();
     const QColor with = edge();
@@ -213,21 +213,21 @@ TEST_F(Keyboard, AFocusedButtonIsMarked) {
 
 TEST_F(Keyboard, TooltipsShowTheKeys) {
     Open();
-    EXPECT_EQ(window_->NazajGumb->toolTip(), QString::fromUtf8("Back (Alt+\u2190, Page Up)"));
-    EXPECT_EQ(window_->NaprejGumb->toolTip(), QString::fromUtf8("Forward (Alt+\u2192, Page Down)"));
-    EXPECT_EQ(window_->OGMTemSpin->UpButton()->toolTip(),
+    EXPECT_EQ(window_->Control<QPushButton>("NazajGumb")->toolTip(), QString::fromUtf8("Back (Alt+\u2190, Page Up)"));
+    EXPECT_EQ(window_->Control<QPushButton>("NaprejGumb")->toolTip(), QString::fromUtf8("Forward (Alt+\u2192, Page Down)"));
+    EXPECT_EQ(window_->Control<TSpinButton>("OGMTemSpin")->UpButton()->toolTip(),
               QString::fromUtf8("Raise temperature (+, \u2191)"));
-    EXPECT_EQ(window_->OGMTemSpin->DownButton()->toolTip(),
+    EXPECT_EQ(window_->Control<TSpinButton>("OGMTemSpin")->DownButton()->toolTip(),
               QString::fromUtf8("Lower temperature (\u2212, \u2193)"));
-    EXPECT_EQ(window_->MetanGumb->toolTip(), "Methane (2)");
-    EXPECT_EQ(window_->PlCKMGumb->toolTip(), "Face-centred cubic (3)");
-    EXPECT_EQ(window_->DifuzijaStenaGumb->toolTip(), "Remove or restore the barrier (B)");
-    EXPECT_EQ(window_->Izgled3DGumb->toolTip(), "Shaded balls or flat circles (D)");
+    EXPECT_EQ(window_->Control<QToolButton>("MetanGumb")->toolTip(), "Methane (2)");
+    EXPECT_EQ(window_->Control<QPushButton>("PlCKMGumb")->toolTip(), "Face-centred cubic (3)");
+    EXPECT_EQ(window_->Control<QPushButton>("DifuzijaStenaGumb")->toolTip(), "Remove or restore the barrier (B)");
+    EXPECT_EQ(window_->Control<QToolButton>("Izgled3DGumb")->toolTip(), "Shaded balls or flat circles (D)");
 }
 
 TEST_F(Keyboard, PageKeysAndAltArrowsTurnThePages) {
     Open();
-    window_->NaprejGumb->setFocus();
+    window_->Control<QPushButton>("NaprejGumb")->setFocus();
     Key(Qt::Key_PageDown);
     EXPECT_EQ(window_->GetWorld().Chapter(), 2);
     Key(Qt::Key_Right, Qt::AltModifier);
@@ -242,7 +242,7 @@ TEST_F(Keyboard, PageKeysAndAltArrowsTurnThePages) {
 TEST_F(Keyboard, TheFocusedVolumeBarKeepsItsKeysButNotAltArrows) {
     Open();
     View(5);
-    QScrollBar* bar = window_->TlakVolumenSB;
+    QScrollBar* bar = window_->Control<QScrollBar>("TlakVolumenSB");
     bar->setFocus();
     const int full = bar->value();  // the set-up leaves the piston at the full volume
     ASSERT_EQ(full, bar->maximum());
@@ -263,18 +263,18 @@ TEST_F(Keyboard, PlusMinusAndTheSpinsArrowsChangeTheTemperature) {
     Open();
     View(4);
     const TSistem& e = window_->GetWorld().Experiment(ExperimentId::Motion);
-    window_->PrikazImage->setFocus();
+    window_->Control<TImageView>("PrikazImage")->setFocus();
     const Real t0 = e.Temperature;
     Key(Qt::Key_Plus);
     const Real t1 = e.Temperature;
     EXPECT_GT(t1, t0);
     Key(Qt::Key_Minus);
     EXPECT_LT(e.Temperature, t1);
-    window_->OGMTemSpin->UpButton()->setFocus();
+    window_->Control<TSpinButton>("OGMTemSpin")->UpButton()->setFocus();
     const Real t2 = e.Temperature;
     Key(Qt::Key_Up);
     EXPECT_GT(e.Temperature, t2);
-    window_->OGMTemSpin->DownButton()->setFocus();
+    window_->Control<TSpinButton>("OGMTemSpin")->DownButton()->setFocus();
     const Real t3 = e.Temperature;
     Key(Qt::Key_Down);
     EXPECT_LT(e.Temperature, t3);
@@ -283,15 +283,15 @@ TEST_F(Keyboard, PlusMinusAndTheSpinsArrowsChangeTheTemperature) {
 TEST_F(Keyboard, DigitsChooseTheMoleculeAndTheLattice) {
     Open();
     View(2);
-    window_->PrikazImage->setFocus();
+    window_->Control<TImageView>("PrikazImage")->setFocus();
     Key(Qt::Key_4);
     EXPECT_EQ(window_->GetWorld().Molecule(), 4);
-    EXPECT_TRUE(window_->BenzenGumb->isChecked());
-    EXPECT_TRUE(window_->NaslovPanel->Caption().endsWith("Benzene Molecule"));
+    EXPECT_TRUE(window_->Control<QToolButton>("BenzenGumb")->isChecked());
+    EXPECT_TRUE(window_->Control<TPanel>("NaslovPanel")->Caption().endsWith("Benzene Molecule"));
     View(8);
     Key(Qt::Key_3);
     EXPECT_EQ(window_->GetWorld().Lattice(), 3);
-    EXPECT_EQ(window_->NalogaNotebook->currentIndex(), 9);
+    EXPECT_EQ(window_->Control<QStackedWidget>("NalogaNotebook")->currentIndex(), 9);
     Key(Qt::Key_1);
     EXPECT_EQ(window_->GetWorld().Lattice(), 1);
 }
@@ -299,15 +299,15 @@ TEST_F(Keyboard, DigitsChooseTheMoleculeAndTheLattice) {
 TEST_F(Keyboard, LetterKeysToggleTheLookAndTheBarrier) {
     Open();
     View(6);
-    window_->PrikazImage->setFocus();
+    window_->Control<TImageView>("PrikazImage")->setFocus();
     Key(Qt::Key_D);
-    EXPECT_FALSE(window_->Izgled3DGumb->isChecked());
+    EXPECT_FALSE(window_->Control<QToolButton>("Izgled3DGumb")->isChecked());
     EXPECT_FALSE(window_->GetWorld().Metrics().look3D);
     Key(Qt::Key_B);
-    EXPECT_EQ(window_->DifuzijaStenaGumb->text(), "Repeat the experiment");
+    EXPECT_EQ(window_->Control<QPushButton>("DifuzijaStenaGumb")->text(), "Repeat the experiment");
     EXPECT_EQ(window_->GetWorld().DiffusionExperiment->WallCount, 4);
     Key(Qt::Key_B);
-    EXPECT_EQ(window_->DifuzijaStenaGumb->text(), "Remove the barrier");
+    EXPECT_EQ(window_->Control<QPushButton>("DifuzijaStenaGumb")->text(), "Remove the barrier");
     Key(Qt::Key_D);
     EXPECT_TRUE(window_->GetWorld().Metrics().look3D);
 }
@@ -315,35 +315,35 @@ TEST_F(Keyboard, LetterKeysToggleTheLookAndTheBarrier) {
 TEST_F(Keyboard, GShowsAndHidesTheGraph) {
     Open();
     View(4);
-    window_->PrikazImage->setFocus();
-    const bool before = window_->GrafGumb->isChecked();
+    window_->Control<TImageView>("PrikazImage")->setFocus();
+    const bool before = window_->Control<QPushButton>("GrafGumb")->isChecked();
     Key(Qt::Key_G);
-    EXPECT_NE(window_->GrafGumb->isChecked(), before);
+    EXPECT_NE(window_->Control<QPushButton>("GrafGumb")->isChecked(), before);
     EXPECT_EQ(window_->GetWorld().GraphShown(), !before);
     Key(Qt::Key_G);
-    EXPECT_EQ(window_->GrafGumb->isChecked(), before);
-    EXPECT_EQ(window_->GrafGumb->toolTip(), "Show or hide the graph (G)");
+    EXPECT_EQ(window_->Control<QPushButton>("GrafGumb")->isChecked(), before);
+    EXPECT_EQ(window_->Control<QPushButton>("GrafGumb")->toolTip(), "Show or hide the graph (G)");
 }
 
 TEST_F(Keyboard, ArrowsTurnTheModelOnTheFocusedDisplayAndItsDescriptionFollows) {
     Open();
     View(9);
     const TMolekula& nacl = window_->GetWorld().Model(ModelId::NaCl);
-    window_->PrikazImage->setFocus();
+    window_->Control<TImageView>("PrikazImage")->setFocus();
     const Real x0 = nacl.Atom(0).X;
-    const QString before = window_->PrikazImage->accessibleDescription();
+    const QString before = window_->Control<TImageView>("PrikazImage")->accessibleDescription();
     Key(Qt::Key_Right, Qt::ShiftModifier);
     const Real x1 = nacl.Atom(0).X;
     EXPECT_NE(x1, x0);
     for (int i = 0; i < 6; ++i) Key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_NE(window_->PrikazImage->accessibleDescription(), before);
+    EXPECT_NE(window_->Control<TImageView>("PrikazImage")->accessibleDescription(), before);
     EXPECT_EQ(window_->GetWorld().Chapter(), 9);
 }
 
 TEST_F(Keyboard, TheGravityFieldTakesWhatIsTyped) {
     Open();
     View(7);
-    QSpinBox* field = window_->GravitacijaSpin;
+    QSpinBox* field = window_->Control<QSpinBox>("GravitacijaSpin");
     field->setFocus();
     field->selectAll();
     const Real speedCap = window_->GetWorld().AggregationExperiment->SpeedLimit;
@@ -367,7 +367,7 @@ TEST_F(Keyboard, NothingQuitsByAccident) {
         {Qt::Key_W, Qt::ControlModifier},    {Qt::Key_F10, Qt::NoModifier},
         {Qt::Key_Q, Qt::NoModifier},         {Qt::Key_X, Qt::AltModifier}};
     for (QWidget* focus :
-         {static_cast<QWidget*>(window_->PrikazImage), static_cast<QWidget*>(window_->OpisMemo)}) {
+         {static_cast<QWidget*>(window_->Control<TImageView>("PrikazImage")), static_cast<QWidget*>(window_->Control<QPlainTextEdit>("OpisMemo"))}) {
         focus->setFocus();
         for (const auto& [key, modifiers] : keys) Key(key, modifiers);
     }
@@ -390,8 +390,8 @@ void ShowAndPress(QDialog* dialog, Qt::Key key) {
 
 TEST_F(Keyboard, DialogsCloseWithEscapeAndTakeEnterAsTheirDefaultButton) {
     Open();
-    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                            static_cast<QDialog*>(window_->AboutDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         ShowAndPress(dialog, Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
@@ -427,27 +427,27 @@ TEST_F(Keyboard, TheAboutBoxSwitchesTheLanguageAtOnce) {
         window_->GetWorld().LegendMol.GetBitmap().Data(),
         window_->GetWorld().LegendMol.GetBitmap().Data() +
             window_->GetWorld().LegendMol.Width() * window_->GetWorld().LegendMol.Height());
-    TOProgramuDialog* about = window_->OProgramuDialog();
+    TOProgramuDialog* about = window_->AboutDialog();
     const int german = about->LanguageCombo->findText(QStringLiteral("Deutsch"));
     ASSERT_GE(german, 0);
     about->LanguageCombo->setCurrentIndex(german);
     emit about->LanguageCombo->activated(german);
 
     EXPECT_EQ(Tr().Language(), "de");
-    EXPECT_EQ(window_->BitBtn1->text(), "Ende");
-    EXPECT_EQ(window_->NaslovPanel->Caption(),
+    EXPECT_EQ(window_->Control<QPushButton>("BitBtn1")->text(), "Ende");
+    EXPECT_EQ(window_->Control<TPanel>("NaslovPanel")->Caption(),
               QString::fromUtf8(" Moleküle und Atome - Wassermolekül"));
-    EXPECT_EQ(window_->SekvencaCombo->itemText(0), QString::fromUtf8(" Einteilung der Stoffe"));
-    EXPECT_EQ(window_->SekvencaCombo->currentIndex(), 1) << "the chapter stays";
-    EXPECT_EQ(window_->NazajGumb->toolTip(), QString::fromUtf8("Zurück (Alt+\u2190, Bild auf)"));
-    EXPECT_EQ(window_->OGMTemSpin->UpButton()->accessibleName(),
+    EXPECT_EQ(window_->Control<QComboBox>("SekvencaCombo")->itemText(0), QString::fromUtf8(" Einteilung der Stoffe"));
+    EXPECT_EQ(window_->Control<QComboBox>("SekvencaCombo")->currentIndex(), 1) << "the chapter stays";
+    EXPECT_EQ(window_->Control<QPushButton>("NazajGumb")->toolTip(), QString::fromUtf8("Zurück (Alt+\u2190, Bild auf)"));
+    EXPECT_EQ(window_->Control<TSpinButton>("OGMTemSpin")->UpButton()->accessibleName(),
               QString::fromUtf8("Temperatur erhöhen"));
-    EXPECT_TRUE(window_->PrikazImage->accessibleDescription().startsWith(
+    EXPECT_TRUE(window_->Control<TImageView>("PrikazImage")->accessibleDescription().startsWith(
         QString::fromUtf8("Modell des Wassermoleküls")))
-        << window_->PrikazImage->accessibleDescription().toStdString();
+        << window_->Control<TImageView>("PrikazImage")->accessibleDescription().toStdString();
     EXPECT_EQ(about->windowTitle(), QString::fromUtf8("Über das Programm"));
     EXPECT_EQ(about->LabelKeys->text(), "Tasten");
-    EXPECT_EQ(window_->SnoviDialog()->SnoviOKGumb->text(), QString::fromUtf8("Schließen"));
+    EXPECT_EQ(window_->SubstanceDialog()->SnoviOKGumb->text(), QString::fromUtf8("Schließen"));
     const Bitmap& legend = window_->GetWorld().LegendMol.GetBitmap();
     EXPECT_NE(std::vector<Color>(legend.Data(), legend.Data() + legend.Width() * legend.Height()),
               englishLegend)
@@ -456,8 +456,8 @@ TEST_F(Keyboard, TheAboutBoxSwitchesTheLanguageAtOnce) {
     const int english = about->LanguageCombo->findText(QStringLiteral("English"));
     about->LanguageCombo->setCurrentIndex(english);
     emit about->LanguageCombo->activated(english);
-    EXPECT_EQ(window_->BitBtn1->text(), "Exit");
-    EXPECT_EQ(window_->NaslovPanel->Caption(), " About Molecules and Atoms - Water Molecule");
+    EXPECT_EQ(window_->Control<QPushButton>("BitBtn1")->text(), "Exit");
+    EXPECT_EQ(window_->Control<TPanel>("NaslovPanel")->Caption(), " About Molecules and Atoms - Water Molecule");
 }
 
 }  // namespace
@@ -478,8 +478,8 @@ TEST_F(Keyboard, TheClocksKeys) {
     Key(Qt::Key_P);
     EXPECT_TRUE(world.Paused());
     EXPECT_FALSE(window_->TimersRunning());
-    EXPECT_TRUE(window_->PavzaGumb->isChecked());
-    EXPECT_EQ(window_->PavzaGumb->accessibleName().toStdString(), "Play");
+    EXPECT_TRUE(window_->Control<QToolButton>("PavzaGumb")->isChecked());
+    EXPECT_EQ(window_->Control<QToolButton>("PavzaGumb")->accessibleName().toStdString(), "Play");
     Key(Qt::Key_Space);
     EXPECT_FALSE(world.Paused());
     EXPECT_TRUE(window_->TimersRunning());
@@ -489,13 +489,13 @@ TEST_F(Keyboard, TheClocksKeys) {
     EXPECT_EQ(world.StepsMade(), steps + 1);
     Key(Qt::Key_BracketRight);
     EXPECT_EQ(world.CurrentSpeed(), Speed::Double);
-    EXPECT_EQ(window_->HitrostCombo->currentIndex(), static_cast<int>(Speed::Double));
+    EXPECT_EQ(window_->Control<QComboBox>("HitrostCombo")->currentIndex(), static_cast<int>(Speed::Double));
     Key(Qt::Key_BracketRight);  // the fastest already
     EXPECT_EQ(world.CurrentSpeed(), Speed::Double);
     for (int i = 0; i < 4; ++i) Key(Qt::Key_BracketLeft);
     EXPECT_EQ(world.CurrentSpeed(), Speed::Quarter);
     // Space on a focused button presses the button, as it always does.
-    window_->NaprejGumb->setFocus();
+    window_->Control<QPushButton>("NaprejGumb")->setFocus();
     Key(Qt::Key_Space);
     EXPECT_EQ(world.Chapter(), 5);
     EXPECT_TRUE(world.Paused()) << "Space on Forward also played";
@@ -508,11 +508,11 @@ TEST_F(Keyboard, TheClocksKeys) {
 TEST_F(Keyboard, ArrowsMoveThroughTheMoleculeButtons) {
     Open();
     View(2);
-    window_->VodaGumb->setFocus();
+    window_->Control<QToolButton>("VodaGumb")->setFocus();
     Key(Qt::Key_Down);
     EXPECT_EQ(NameOf(Focus()), "MetanGumb");
     EXPECT_EQ(window_->GetWorld().Molecule(), 2);
-    EXPECT_TRUE(window_->MetanGumb->isChecked());
+    EXPECT_TRUE(window_->Control<QToolButton>("MetanGumb")->isChecked());
     Key(Qt::Key_Right);
     EXPECT_EQ(NameOf(Focus()), "BenzenGumb");
     EXPECT_EQ(window_->GetWorld().Molecule(), 4);

@@ -168,13 +168,13 @@ class Languages : public ::testing::TestWithParam<LanguageCase> {
             window_->ShowChapter();
             add(window_.get());
         }
-        window_->DifuzijaStenaGumbClick();
+        window_->Act(ControlAction::Barrier);
         EXPECT_TRUE(window_->GetWorld().SetChapter(6));
         window_->ShowChapter();
         add(window_.get());
-        for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                                static_cast<QDialog*>(window_->OProgramuDialog())}) {
-            if (dialog == window_->SnoviDialog()) window_->ShowSubstanceDialog(1);
+        for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                                static_cast<QDialog*>(window_->AboutDialog())}) {
+            if (dialog == window_->SubstanceDialog()) window_->ShowSubstanceDialog(1);
             dialog->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));
             add(dialog);

@@ -167,7 +167,7 @@ TEST_F(ShownTexts, EveryTextOfEveryViewHasATemplateEntry) {
         window_->ShowSubstanceDialog(k);
         Collect(texts);
     }
-    window_->DifuzijaStenaGumbClick();  // the barrier's other caption
+    window_->Act(ControlAction::Barrier);  // the barrier's other caption
     Collect(texts);
     ASSERT_FALSE(asker_.errors.isEmpty());  // chapter 5's text is missing
 

@@ -113,19 +113,19 @@ protected:
     }
 
     void GoToChapter(int c) {
-        QComboBox* combo = window_->SekvencaCombo;
+        QComboBox* combo = window_->Control<QComboBox>("SekvencaCombo");
         // The user picks an item: activated, not just a changed index.
         combo->setCurrentIndex(c - 1);
         emit combo->activated(c - 1);
         ASSERT_EQ(window_->GetWorld().Chapter(), c);
     }
 
-    QString Title() { return window_->NaslovPanel->Caption(); }
-    int Page() { return window_->NalogaNotebook->currentIndex(); }
-    QString Memo() { return window_->OpisMemo->toPlainText(); }
+    QString Title() { return window_->Control<TPanel>("NaslovPanel")->Caption(); }
+    int Page() { return window_->Control<QStackedWidget>("NalogaNotebook")->currentIndex(); }
+    QString Memo() { return window_->Control<QPlainTextEdit>("OpisMemo")->toPlainText(); }
 
     void Drag(int x1, int y1, int x2, int y2) {
-        QWidget* image = window_->PrikazImage;
+        QWidget* image = window_->Control<TImageView>("PrikazImage");
         QTest::mouseMove(image, QPoint(x1, y1));
         QTest::mousePress(image, Qt::LeftButton, Qt::NoModifier, QPoint(x1, y1));
         for (int i = 1; i <= 4; ++i) {
@@ -143,9 +143,9 @@ protected:
     // What the window shows of the display: its backing store, where each
     // paint leaves its pixels.
     QImage ShownDisplay() {
-        const QPoint at = window_->PrikazImage->mapTo(window_.get(), QPoint(0, 0));
+        const QPoint at = window_->Control<TImageView>("PrikazImage")->mapTo(window_.get(), QPoint(0, 0));
         const QImage all = window_->screen()->grabWindow(window_->winId()).toImage();
-        return all.copy(QRect(at, window_->PrikazImage->size()))
+        return all.copy(QRect(at, window_->Control<TImageView>("PrikazImage")->size()))
             .convertToFormat(QImage::Format_RGB32);
     }
     static std::vector<Color> Pixels(const QImage& image) {
@@ -232,8 +232,8 @@ TEST_P(SetUp, GeometryAndFontsForTheScreen) {
     EXPECT_EQ(Find<QWidget>("TlakVolumenSB")->geometry(), c.volumeBar);
     EXPECT_EQ(Find<QWidget>("TlakTlakImage")->geometry(), c.pressureGauge);
     EXPECT_EQ(Find<QToolButton>("OProgramuGumb")->toolTip(), "About");
-    EXPECT_EQ(window_->NalogaNotebook->count(), 10);
-    EXPECT_EQ(window_->SekvencaCombo->count(), 9);
+    EXPECT_EQ(window_->Control<QStackedWidget>("NalogaNotebook")->count(), 10);
+    EXPECT_EQ(window_->Control<QComboBox>("SekvencaCombo")->count(), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,8 +263,8 @@ TEST_F(Window, OwnFontsComeFromTheSharedTable) {
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
         Open(width, height);
         QList<QWidget*> widgets = window_->findChildren<QWidget*>();
-        for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                                static_cast<QDialog*>(window_->OProgramuDialog())}) {
+        for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                                static_cast<QDialog*>(window_->AboutDialog())}) {
             widgets.append(dialog);
             widgets.append(dialog->findChildren<QWidget*>());
         }
@@ -321,10 +321,10 @@ TEST_P(WindowInArea, FrameCoversTheAreaAndTheLayoutTheClient) {
     EXPECT_EQ(metrics.screenClass, c.screenClass);
     EXPECT_EQ(metrics.smallScreen, c.screenClass != 0);
     const QRect inside(QPoint(0, 0), c.client);
-    EXPECT_EQ(window_->NavigatorPanel->geometry().bottom(), inside.bottom());
-    EXPECT_EQ(window_->NaprejGumb->mapTo(window_.get(), QPoint(window_->NaprejGumb->width(), 0)).x(),
+    EXPECT_EQ(window_->Control<TPanel>("NavigatorPanel")->geometry().bottom(), inside.bottom());
+    EXPECT_EQ(window_->Control<QPushButton>("NaprejGumb")->mapTo(window_.get(), QPoint(window_->Control<QPushButton>("NaprejGumb")->width(), 0)).x(),
               c.client.width() - 8);
-    EXPECT_EQ(window_->OpisPanel->geometry().right(), inside.right());
+    EXPECT_EQ(window_->Control<TPanel>("OpisPanel")->geometry().right(), inside.right());
     EXPECT_EQ(metrics.width, RoundHalfEven(c.client.width() * 0.54L) - 6);
     EXPECT_EQ(metrics.height, RoundHalfEven(c.client.height() * 0.45L) - 6);
 }
@@ -347,7 +347,7 @@ TEST_F(Window, SetUpRunsOnlyOnce) {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window_.get(), &activate);
     window_->FormActivate();
-    EXPECT_EQ(window_->SekvencaCombo->count(), 9);
+    EXPECT_EQ(window_->Control<QComboBox>("SekvencaCombo")->count(), 9);
     EXPECT_EQ(Find<QWidget>("TlakVolumenSB")->geometry(), before);
 }
 
@@ -355,7 +355,7 @@ TEST_F(Window, SetUpRunsOnlyOnce) {
 // Enter quit the program.
 TEST_F(Window, KeyboardStartsOnForward) {
     Open(800, 600);
-    ASSERT_EQ(window_->focusWidget(), window_->NaprejGumb)
+    ASSERT_EQ(window_->focusWidget(), window_->Control<QPushButton>("NaprejGumb"))
         << (window_->focusWidget() ? window_->focusWidget()->objectName().toStdString() : "nothing");
     QTest::keyClick(window_->focusWidget(), Qt::Key_Space);
     EXPECT_EQ(window_->GetWorld().Chapter(), 2);
@@ -380,12 +380,12 @@ int Darkest(QWidget* w) {
 TEST_F(Window, DisabledNavigationButtonsAreGreyed) {
     Open(800, 600);
     constexpr int kBlackish = 3 * 60;
-    EXPECT_FALSE(window_->NazajGumb->isEnabled());
-    EXPECT_GT(Darkest(window_->NazajGumb), kBlackish) << "Back in chapter 1";
-    EXPECT_LT(Darkest(window_->NaprejGumb), kBlackish) << "Forward in chapter 1";
+    EXPECT_FALSE(window_->Control<QPushButton>("NazajGumb")->isEnabled());
+    EXPECT_GT(Darkest(window_->Control<QPushButton>("NazajGumb")), kBlackish) << "Back in chapter 1";
+    EXPECT_LT(Darkest(window_->Control<QPushButton>("NaprejGumb")), kBlackish) << "Forward in chapter 1";
     GoToChapter(9);
-    EXPECT_GT(Darkest(window_->NaprejGumb), kBlackish) << "Forward in chapter 9";
-    EXPECT_LT(Darkest(window_->NazajGumb), kBlackish) << "Back in chapter 9";
+    EXPECT_GT(Darkest(window_->Control<QPushButton>("NaprejGumb")), kBlackish) << "Forward in chapter 9";
+    EXPECT_LT(Darkest(window_->Control<QPushButton>("NazajGumb")), kBlackish) << "Back in chapter 9";
 }
 
 // Both dialogs open in the middle of the screen, frame included (Qt's own
@@ -393,8 +393,8 @@ TEST_F(Window, DisabledNavigationButtonsAreGreyed) {
 // ask for a close box only.
 TEST_F(Window, DialogsCentredOnTheScreenWithACloseBoxOnly) {
     Open(800, 600);
-    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                            static_cast<QDialog*>(window_->AboutDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         for (int time = 0; time < 2; ++time) {
             dialog->show();
@@ -432,7 +432,7 @@ TEST_F(Window, ForwardAndBackThroughEveryChapter) {
                             {6, true, true, true, true, "DES7"},    {7, false, true, true, false, "DES8"},
                             {8, false, true, false, true, "DES9"}};
     for (int c = 1; c <= 9; ++c) {
-        if (c > 1) Click(window_->NaprejGumb);
+        if (c > 1) Click(window_->Control<QPushButton>("NaprejGumb"));
         const Expect& e = views[c - 1];
         SCOPED_TRACE(c);
         EXPECT_EQ(window_->GetWorld().Chapter(), c);
@@ -440,16 +440,16 @@ TEST_F(Window, ForwardAndBackThroughEveryChapter) {
                                                 : std::string(ChapterTitles[c]));
         EXPECT_EQ(Page(), e.page);
         EXPECT_EQ(window_->TimersRunning(), e.timers);
-        EXPECT_EQ(window_->NazajGumb->isEnabled(), e.back);
-        EXPECT_EQ(window_->NaprejGumb->isEnabled(), e.forward);
-        EXPECT_EQ(window_->Izgled3DGumb->isVisibleTo(window_.get()), e.show3D);
-        EXPECT_EQ(window_->SekvencaCombo->currentIndex(), c - 1);
+        EXPECT_EQ(window_->Control<QPushButton>("NazajGumb")->isEnabled(), e.back);
+        EXPECT_EQ(window_->Control<QPushButton>("NaprejGumb")->isEnabled(), e.forward);
+        EXPECT_EQ(window_->Control<QToolButton>("Izgled3DGumb")->isVisibleTo(window_.get()), e.show3D);
+        EXPECT_EQ(window_->Control<QComboBox>("SekvencaCombo")->currentIndex(), c - 1);
         EXPECT_TRUE(Memo().startsWith(QString("Text of ") + e.file + "\n")) << Memo().toStdString();
-        EXPECT_EQ(window_->SnoviGumb->isVisibleTo(window_.get()), c == 1);
-        EXPECT_EQ(window_->KMPanel->isVisibleTo(window_.get()), c == 8);
+        EXPECT_EQ(window_->Control<QPushButton>("SnoviGumb")->isVisibleTo(window_.get()), c == 1);
+        EXPECT_EQ(window_->Control<TPanel>("KMPanel")->isVisibleTo(window_.get()), c == 8);
     }
     for (int c = 8; c >= 1; --c) {
-        Click(window_->NazajGumb);
+        Click(window_->Control<QPushButton>("NazajGumb"));
         EXPECT_EQ(window_->GetWorld().Chapter(), c);
         EXPECT_EQ(Page(), views[c - 1].page);
     }
@@ -458,12 +458,12 @@ TEST_F(Window, ForwardAndBackThroughEveryChapter) {
 
 TEST_F(Window, ChapterListJumpsByKeyboard) {
     Open(800, 600);
-    window_->SekvencaCombo->setFocus();
-    QTest::keyClick(window_->SekvencaCombo, Qt::Key_Down);
+    window_->Control<QComboBox>("SekvencaCombo")->setFocus();
+    QTest::keyClick(window_->Control<QComboBox>("SekvencaCombo"), Qt::Key_Down);
     EXPECT_EQ(window_->GetWorld().Chapter(), 2);
-    QTest::keyClick(window_->SekvencaCombo, Qt::Key_End);
+    QTest::keyClick(window_->Control<QComboBox>("SekvencaCombo"), Qt::Key_End);
     EXPECT_EQ(window_->GetWorld().Chapter(), 9);
-    EXPECT_FALSE(window_->NaprejGumb->isEnabled());
+    EXPECT_FALSE(window_->Control<QPushButton>("NaprejGumb")->isEnabled());
     GoToChapter(5);
     EXPECT_EQ(Page(), 4);
 }
@@ -472,18 +472,18 @@ TEST_F(Window, ChapterListJumpsByKeyboard) {
 TEST_F(Window, MoleculeChoiceSurvivesLeavingTheChapter) {
     Open(1920, 1080);
     GoToChapter(2);
-    Click(window_->MetanGumb);
+    Click(window_->Control<QToolButton>("MetanGumb"));
     EXPECT_EQ(window_->GetWorld().Molecule(), 2);
     EXPECT_TRUE(Title().endsWith("- Methane Molecule"));
     const auto hydrocarbonLegend = Pixels(window_->GetWorld().LegendMol.GetBitmap());
-    Click(window_->VodaGumb);
+    Click(window_->Control<QToolButton>("VodaGumb"));
     EXPECT_NE(Pixels(window_->GetWorld().LegendMol.GetBitmap()), hydrocarbonLegend);
-    Click(window_->BenzenGumb);
-    Click(window_->NaprejGumb);
-    Click(window_->NazajGumb);
+    Click(window_->Control<QToolButton>("BenzenGumb"));
+    Click(window_->Control<QPushButton>("NaprejGumb"));
+    Click(window_->Control<QPushButton>("NazajGumb"));
     EXPECT_EQ(Title().toStdString(), " About Molecules and Atoms - Benzene Molecule");
-    EXPECT_TRUE(window_->BenzenGumb->isChecked());
-    EXPECT_FALSE(window_->VodaGumb->isChecked());
+    EXPECT_TRUE(window_->Control<QToolButton>("BenzenGumb")->isChecked());
+    EXPECT_FALSE(window_->Control<QToolButton>("VodaGumb")->isChecked());
     EXPECT_EQ(Pixels(window_->GetWorld().LegendMol.GetBitmap()), hydrocarbonLegend);
 }
 
@@ -493,27 +493,27 @@ TEST_F(Window, LatticeViews) {
     Open(1920, 1080);
     GoToChapter(8);
     EXPECT_EQ(Page(), 7);
-    Click(window_->PrCKMGumb);
+    Click(window_->Control<QPushButton>("PrCKMGumb"));
     EXPECT_EQ(window_->GetWorld().Lattice(), 2);
     EXPECT_EQ(Page(), 9);
     EXPECT_EQ(Title().toStdString(), std::string(LatticeSubtitles[2]));
     EXPECT_TRUE(Memo().startsWith("Text of DES82"));
-    EXPECT_FALSE(window_->KMPanel->isVisibleTo(window_.get()));
-    EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
-    Click(window_->NaprejGumb);
+    EXPECT_FALSE(window_->Control<TPanel>("KMPanel")->isVisibleTo(window_.get()));
+    EXPECT_TRUE(window_->Control<QToolButton>("Izgled3DGumb")->isVisibleTo(window_.get()));
+    Click(window_->Control<QPushButton>("NaprejGumb"));
     EXPECT_EQ(window_->GetWorld().Chapter(), 9);
-    Click(window_->NazajGumb);
+    Click(window_->Control<QPushButton>("NazajGumb"));
     EXPECT_EQ(Page(), 9);
     EXPECT_EQ(Title().toStdString(), std::string(LatticeSubtitles[2]));
-    Click(window_->NazajGumbKS);
+    Click(window_->Control<QPushButton>("NazajGumbKS"));
     EXPECT_EQ(window_->GetWorld().Lattice(), 0);
     EXPECT_EQ(Page(), 7);
-    EXPECT_TRUE(window_->KMPanel->isVisibleTo(window_.get()));
-    EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
-    Click(window_->EKMGumb);
+    EXPECT_TRUE(window_->Control<TPanel>("KMPanel")->isVisibleTo(window_.get()));
+    EXPECT_FALSE(window_->Control<QToolButton>("Izgled3DGumb")->isVisibleTo(window_.get()));
+    Click(window_->Control<QPushButton>("EKMGumb"));
     EXPECT_TRUE(Memo().startsWith("Text of DES81"));
-    Click(window_->NazajGumbKS);
-    Click(window_->PlCKMGumb);
+    Click(window_->Control<QPushButton>("NazajGumbKS"));
+    Click(window_->Control<QPushButton>("PlCKMGumb"));
     EXPECT_TRUE(Memo().startsWith("Text of DES83"));
 }
 
@@ -628,7 +628,7 @@ TEST_F(Resizing, ThePistonKeepsItsPlaceWithinTheVolumeBar) {
     Open(1920, 1080);
     GoToChapter(5);
     const TTlakSistem& gas = *window_->GetWorld().PressureExperiment;
-    QScrollBar* bar = window_->TlakVolumenSB;
+    QScrollBar* bar = window_->Control<QScrollBar>("TlakVolumenSB");
     // At the start the piston rests 20 units beyond the bar's end (932, 912).
     ASSERT_EQ(gas.Walls[2].X1, 932);
     ASSERT_EQ(bar->maximum(), 912);
@@ -683,12 +683,12 @@ TEST_F(Window, ImageViewsShowTheirImagesPixelForPixel) {
         EXPECT_EQ(differing, 0);
     };
     GoToChapter(2);
-    expectShown(window_->PrikazImage, window_->GetWorld().Display);
-    expectShown(window_->LegendaMolImage, window_->GetWorld().LegendMol);
+    expectShown(window_->Control<TImageView>("PrikazImage"), window_->GetWorld().Display);
+    expectShown(window_->Control<TImageView>("LegendaMolImage"), window_->GetWorld().LegendMol);
     GoToChapter(5);
     window_->Timer1Timer();
-    expectShown(window_->PrikazImage, window_->GetWorld().Display);
-    expectShown(window_->TlakTlakImage, window_->GetWorld().Manometer);
+    expectShown(window_->Control<TImageView>("PrikazImage"), window_->GetWorld().Display);
+    expectShown(window_->Control<TImageView>("TlakTlakImage"), window_->GetWorld().Manometer);
 }
 
 struct LinkCase {
@@ -724,7 +724,7 @@ TEST_P(Link, OpensPausedInTheRenderersState) {
     ASSERT_TRUE(rendered.PickMolecule(c.molecule));
     if (rendered.View().model != ModelId::None) rendered.DrawModel(rendered.View().model);
     ASSERT_EQ(ApplyActions(rendered, start_.actions), "");
-    const QImage screen = window_->PrikazImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = window_->Control<TImageView>("PrikazImage")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Bitmap& want = rendered.Display.GetBitmap();
     ASSERT_EQ(screen.size(), QSize(want.Width(), want.Height()));
     int differing = 0;
@@ -734,12 +734,12 @@ TEST_P(Link, OpensPausedInTheRenderersState) {
     }
     EXPECT_EQ(differing, 0);
     if (c.chapter == 5) {
-        EXPECT_EQ(window_->TlakVolumenSB->value(), 500);
+        EXPECT_EQ(window_->Control<QScrollBar>("TlakVolumenSB")->value(), 500);
     }
     if (c.chapter == 6) {
-        EXPECT_EQ(window_->DifuzijaStenaGumb->text(), Translated(rendered.BarrierCaption()));
+        EXPECT_EQ(window_->Control<QPushButton>("DifuzijaStenaGumb")->text(), Translated(rendered.BarrierCaption()));
     }
-    EXPECT_TRUE(window_->PavzaGumb->isChecked());
+    EXPECT_TRUE(window_->Control<QToolButton>("PavzaGumb")->isChecked());
     EXPECT_TRUE(asker_.errors.isEmpty());
 }
 
@@ -765,14 +765,14 @@ TEST_F(Window, LookToggleRedrawsTheModel) {
     Open(800, 600);
     GoToChapter(9);
     const auto shaded = DisplayPixels();
-    Click(window_->Izgled3DGumb);
+    Click(window_->Control<QToolButton>("Izgled3DGumb"));
     const World& world = window_->GetWorld();
     EXPECT_FALSE(world.Metrics().look3D);
     EXPECT_FALSE(world.Experiment(ExperimentId::Motion).Metrics().look3D);
     EXPECT_NE(DisplayPixels(), shaded);
     GoToChapter(4);
     EXPECT_FALSE(world.Metrics().look3D);
-    Click(window_->Izgled3DGumb);
+    Click(window_->Control<QToolButton>("Izgled3DGumb"));
     EXPECT_TRUE(world.Metrics().look3D);
     EXPECT_TRUE(world.Model(ModelId::NaCl).Metrics().look3D);
     GoToChapter(9);
@@ -823,10 +823,10 @@ bool AllWhite(const Bitmap& b) {
 // "Clear" joins it in chapter 5. Released, the text gets its room back.
 TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
     Open(800, 600);
-    QPushButton* graph = window_->GrafGumb;
-    QPushButton* clear = window_->PocistiGumb;
+    QPushButton* graph = window_->Control<QPushButton>("GrafGumb");
+    QPushButton* clear = window_->Control<QPushButton>("PocistiGumb");
     TImageView* image = window_->GrafImage;
-    const QRect fullMemo = window_->OpisMemo->geometry();
+    const QRect fullMemo = window_->Control<QPlainTextEdit>("OpisMemo")->geometry();
     EXPECT_FALSE(graph->isVisibleTo(window_.get()));
     GoToChapter(4);
     EXPECT_TRUE(graph->isVisibleTo(window_.get()));
@@ -840,9 +840,9 @@ TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
     EXPECT_TRUE(image->isVisibleTo(window_.get()));
     const GraphPlace place = PlaceGraph(window_->Layout(), 3);
     ASSERT_EQ(place.host, GraphHost::Description);
-    EXPECT_EQ(image->parentWidget(), window_->OpisPanel);
+    EXPECT_EQ(image->parentWidget(), window_->Control<TPanel>("OpisPanel"));
     EXPECT_EQ(image->geometry(), ToQRect(place.image));
-    EXPECT_EQ(window_->OpisMemo->geometry(), ToQRect(place.memo));
+    EXPECT_EQ(window_->Control<QPlainTextEdit>("OpisMemo")->geometry(), ToQRect(place.memo));
     // What it shows is the core's graph, drawn when it is painted.
     const Image& pixels = window_->GetWorld().GraphImage;
     EXPECT_EQ(pixels.Width(), place.image.width);
@@ -862,7 +862,7 @@ TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
     GoToChapter(2);
     EXPECT_FALSE(graph->isVisibleTo(window_.get()));
     EXPECT_FALSE(image->isVisibleTo(window_.get()));
-    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo);
+    EXPECT_EQ(window_->Control<QPlainTextEdit>("OpisMemo")->geometry(), fullMemo);
     GoToChapter(6);
     EXPECT_TRUE(image->isVisibleTo(window_.get()));
     EXPECT_FALSE(clear->isVisibleTo(window_.get()));
@@ -871,34 +871,34 @@ TEST_F(Window, GraphButtonShowsTheGraphWhereTheLayoutSays) {
     Click(graph);
     EXPECT_FALSE(image->isVisibleTo(window_.get()));
     // An experiment's text leaves the readings' buttons their strip.
-    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo.adjusted(0, 0, 0, -kReadingsStripHeight));
-    EXPECT_TRUE(window_->OpisMemo->isVisibleTo(window_.get()));
+    EXPECT_EQ(window_->Control<QPlainTextEdit>("OpisMemo")->geometry(), fullMemo.adjusted(0, 0, 0, -kReadingsStripHeight));
+    EXPECT_TRUE(window_->Control<QPlainTextEdit>("OpisMemo")->isVisibleTo(window_.get()));
 }
 
 // A large screen has room on the instruction page beside the controls.
 TEST_F(Window, GraphOnTheInstructionPageOfALargeScreen) {
     Open(1920, 1080);
-    const QRect fullMemo = window_->OpisMemo->geometry();
+    const QRect fullMemo = window_->Control<QPlainTextEdit>("OpisMemo")->geometry();
     GoToChapter(7);
-    Click(window_->GrafGumb);
+    Click(window_->Control<QPushButton>("GrafGumb"));
     const GraphPlace place = PlaceGraph(window_->Layout(), 6);
     ASSERT_EQ(place.host, GraphHost::InstructionPage);
-    EXPECT_EQ(window_->GrafImage->parentWidget(), window_->NalogaNotebook->widget(6));
+    EXPECT_EQ(window_->GrafImage->parentWidget(), window_->Control<QStackedWidget>("NalogaNotebook")->widget(6));
     EXPECT_EQ(window_->GrafImage->geometry(), ToQRect(place.image));
-    EXPECT_EQ(window_->OpisMemo->geometry(), fullMemo.adjusted(0, 0, 0, -kReadingsStripHeight));
+    EXPECT_EQ(window_->Control<QPlainTextEdit>("OpisMemo")->geometry(), fullMemo.adjusted(0, 0, 0, -kReadingsStripHeight));
 }
 
 // "Clear" forgets the states the gas went through.
 TEST_F(Window, ClearForgetsTheTrail) {
     Open(1920, 1080);
     GoToChapter(5);
-    Click(window_->GrafGumb);
+    Click(window_->Control<QPushButton>("GrafGumb"));
     auto& trail = dynamic_cast<PressureGraph&>(window_->GetWorld().Graph(ExperimentId::Pressure));
     for (int i = 0; i < 150; ++i) window_->Timer1Timer();
-    window_->TlakVolumenSB->setValue(600);
+    window_->Control<QScrollBar>("TlakVolumenSB")->setValue(600);
     for (int i = 0; i < 60; ++i) window_->Timer1Timer();
     EXPECT_FALSE(trail.Trail().empty());
-    Click(window_->PocistiGumb);
+    Click(window_->Control<QPushButton>("PocistiGumb"));
     EXPECT_TRUE(trail.Trail().empty());
 }
 
@@ -908,16 +908,16 @@ TEST_F(Window, ValuesShowsTheGaugesNumbers) {
     Open(1366, 768);
     GoToChapter(5);
     for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
-    QPushButton* values = window_->VrednostiGumb;
+    QPushButton* values = window_->Control<QPushButton>("VrednostiGumb");
     ASSERT_TRUE(values->isVisibleTo(window_.get()));
     EXPECT_FALSE(values->isChecked());
-    const QImage before = window_->PrikazImage->grab().toImage();
-    const QImage gaugeBefore = window_->TlakTlakImage->grab().toImage();
+    const QImage before = window_->Control<TImageView>("PrikazImage")->grab().toImage();
+    const QImage gaugeBefore = window_->Control<TImageView>("TlakTlakImage")->grab().toImage();
 
     Click(values);
     EXPECT_TRUE(values->isChecked());
     EXPECT_TRUE(window_->GetWorld().ValuesShown());
-    const QImage on = window_->PrikazImage->grab().toImage();
+    const QImage on = window_->Control<TImageView>("PrikazImage")->grab().toImage();
     ASSERT_EQ(on.size(), before.size());
     QRect changed;
     for (int y = 0; y < on.height(); ++y) {
@@ -928,16 +928,16 @@ TEST_F(Window, ValuesShowsTheGaugesNumbers) {
     // The number under the thermometer, at the display's right edge.
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_GT(changed.left(), on.width() * 4 / 5) << changed.left() << " of " << on.width();
-    EXPECT_NE(window_->TlakTlakImage->grab().toImage(), gaugeBefore);
+    EXPECT_NE(window_->Control<TImageView>("TlakTlakImage")->grab().toImage(), gaugeBefore);
 
-    QTest::keyClick(window_->PrikazImage, Qt::Key_V);
+    QTest::keyClick(window_->Control<TImageView>("PrikazImage"), Qt::Key_V);
     EXPECT_FALSE(values->isChecked());
-    EXPECT_EQ(window_->PrikazImage->grab().toImage(), before);
-    EXPECT_EQ(window_->TlakTlakImage->grab().toImage(), gaugeBefore);
+    EXPECT_EQ(window_->Control<TImageView>("PrikazImage")->grab().toImage(), before);
+    EXPECT_EQ(window_->Control<TImageView>("TlakTlakImage")->grab().toImage(), gaugeBefore);
 
     GoToChapter(2);
     EXPECT_FALSE(values->isVisibleTo(window_.get()));
-    EXPECT_FALSE(window_->ShraniGumb->isVisibleTo(window_.get()));
+    EXPECT_FALSE(window_->Control<QPushButton>("ShraniGumb")->isVisibleTo(window_.get()));
 }
 
 // "Record" records a row every tenth of a second of the experiment until
@@ -947,8 +947,8 @@ TEST_F(Window, RecordThenSaveDataWritesTheReadings) {
     Open(1366, 768);
     GoToChapter(5);
     for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
-    QPushButton* record = window_->SnemajGumb;
-    QPushButton* save = window_->ShraniGumb;
+    QPushButton* record = window_->Control<QPushButton>("SnemajGumb");
+    QPushButton* save = window_->Control<QPushButton>("ShraniGumb");
     EXPECT_EQ(record->text(), "Record");
     EXPECT_FALSE(save->isEnabled());  // nothing recorded yet
 
@@ -1016,9 +1016,9 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
         for (int t = 0; t < 3; ++t) window_->Timer(t)->stop();
         World& world = window_->GetWorld();
         TSistem& experiment = world.Experiment(ExperimentOfChapter(chapter));
-        TSpinButton* warmer = chapter == 5   ? window_->TlakTemSpin
-                              : chapter == 3 ? window_->BrownTemSpin
-                                             : window_->OGMTemSpin;
+        TSpinButton* warmer = chapter == 5   ? window_->Control<TSpinButton>("TlakTemSpin")
+                              : chapter == 3 ? window_->Control<TSpinButton>("BrownTemSpin")
+                                             : window_->Control<TSpinButton>("OGMTemSpin");
         for (int frame = 0; frame < 24; ++frame) {
             if (frame % 8 == 5) Click(warmer->UpButton());
             // Up to three ticks, then the repaint they ask for once they
@@ -1029,10 +1029,10 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
             const TDelec& p =
                 *experiment.Particles[static_cast<std::size_t>(frame) % experiment.Particles.size()];
             const QRect near(static_cast<int>(p.X) - 6, static_cast<int>(p.Y) - 6, 12, 12);
-            if (frame % 8 == 2) window_->PrikazImage->update(near);
+            if (frame % 8 == 2) window_->Control<TImageView>("PrikazImage")->update(near);
             if (frame % 8 == 3) window_->Timer1Timer();
             if (frame % 8 == 6) {
-                QWidget cover(window_->PrikazImage);
+                QWidget cover(window_->Control<TImageView>("PrikazImage"));
                 cover.setAutoFillBackground(true);
                 cover.setPalette(QPalette(Qt::red));
                 cover.setGeometry(near);
@@ -1059,28 +1059,28 @@ TEST_F(Window, ShowsTheFullFrameOfTheLatestStep) {
 TEST_F(Window, VolumeBarInitialJumpLeavesThePiston) {
     Open(1920, 1080);
     TTlakSistem& pressure = *window_->GetWorld().PressureExperiment;
-    EXPECT_EQ(window_->TlakVolumenSB->value(), window_->TlakVolumenSB->maximum());
-    EXPECT_EQ(window_->TlakVolumenSB->maximum(), 980 - 68);
+    EXPECT_EQ(window_->Control<QScrollBar>("TlakVolumenSB")->value(), window_->Control<QScrollBar>("TlakVolumenSB")->maximum());
+    EXPECT_EQ(window_->Control<QScrollBar>("TlakVolumenSB")->maximum(), 980 - 68);
     const int piston = pressure.Walls[2].X1;
-    EXPECT_NE(piston, window_->TlakVolumenSB->maximum());
+    EXPECT_NE(piston, window_->Control<QScrollBar>("TlakVolumenSB")->maximum());
     GoToChapter(5);
     // A click on the bar's left arrow: one small step to the left.
-    QScrollBar* bar = window_->TlakVolumenSB;
+    QScrollBar* bar = window_->Control<QScrollBar>("TlakVolumenSB");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(4, bar->height() / 2));
-    EXPECT_EQ(pressure.Walls[2].X1, window_->TlakVolumenSB->maximum() - 10);
+    EXPECT_EQ(pressure.Walls[2].X1, window_->Control<QScrollBar>("TlakVolumenSB")->maximum() - 10);
 }
 
 // The caption follows the barrier, which the experiment keeps across chapters.
 TEST_F(Window, BarrierCaptionAcrossChapterChanges) {
     Open(800, 600);
     GoToChapter(6);
-    QPushButton* barrier = window_->DifuzijaStenaGumb;
+    QPushButton* barrier = window_->Control<QPushButton>("DifuzijaStenaGumb");
     EXPECT_EQ(barrier->text(), "Remove the barrier");
     Click(barrier);
     EXPECT_EQ(barrier->text(), "Repeat the experiment");
     EXPECT_EQ(window_->GetWorld().DiffusionExperiment->WallCount, 4);
-    Click(window_->NaprejGumb);
-    Click(window_->NazajGumb);
+    Click(window_->Control<QPushButton>("NaprejGumb"));
+    Click(window_->Control<QPushButton>("NazajGumb"));
     EXPECT_EQ(barrier->text(), "Repeat the experiment");
     Click(barrier);
     EXPECT_EQ(barrier->text(), "Remove the barrier");
@@ -1094,15 +1094,15 @@ TEST_F(Window, AggregationArrowsAtTheirLimits) {
     GoToChapter(7);
     TTekocinaSistem& aggregation = *window_->GetWorld().AggregationExperiment;
     aggregation.SpeedLimit = 85;
-    Click(window_->TekocinaTemSpin->UpButton());
+    Click(window_->Control<TSpinButton>("TekocinaTemSpin")->UpButton());
     EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 90);
-    Click(window_->TekocinaTemSpin->UpButton());
+    Click(window_->Control<TSpinButton>("TekocinaTemSpin")->UpButton());
     EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 90);
     aggregation.SpeedLimit = 1;
-    Click(window_->TekocinaTemSpin->DownButton());
+    Click(window_->Control<TSpinButton>("TekocinaTemSpin")->DownButton());
     EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 1);
     aggregation.SpeedLimit = 10;
-    Click(window_->TekocinaTemSpin->DownButton());
+    Click(window_->Control<TSpinButton>("TekocinaTemSpin")->DownButton());
     EXPECT_DOUBLE_EQ(aggregation.SpeedLimit, 9.5);
 }
 
@@ -1111,7 +1111,7 @@ TEST_F(Window, EmptyGravityFieldCountsAsZero) {
     GoToChapter(7);
     TTekocinaSistem& aggregation = *window_->GetWorld().AggregationExperiment;
     EXPECT_DOUBLE_EQ(aggregation.Gravity, 10);
-    QSpinBox* gravity = window_->GravitacijaSpin;
+    QSpinBox* gravity = window_->Control<QSpinBox>("GravitacijaSpin");
     gravity->setFocus();
     QTest::keyClick(gravity, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(gravity, Qt::Key_Backspace);
@@ -1129,11 +1129,11 @@ TEST_F(Window, TemperatureArrowsReachTheirExperiment) {
     GoToChapter(4);
     const Real motion = world.MotionExperiment->Temperature;
     const Real pressure = world.PressureExperiment->Temperature;
-    Click(window_->OGMTemSpin->UpButton());
+    Click(window_->Control<TSpinButton>("OGMTemSpin")->UpButton());
     EXPECT_GT(world.MotionExperiment->Temperature, motion);
     EXPECT_EQ(world.PressureExperiment->Temperature, pressure);
     GoToChapter(5);
-    Click(window_->TlakTemSpin->DownButton());
+    Click(window_->Control<TSpinButton>("TlakTemSpin")->DownButton());
     EXPECT_LT(world.PressureExperiment->Temperature, pressure);
 }
 
@@ -1152,14 +1152,14 @@ TEST_F(Window, DragsTurnModelsOnly) {
     EXPECT_TRUE(turns());
     GoToChapter(8);
     EXPECT_FALSE(turns()) << "the overview has no model";
-    Click(window_->EKMGumb);
+    Click(window_->Control<QPushButton>("EKMGumb"));
     EXPECT_TRUE(turns());
     GoToChapter(1);
     EXPECT_FALSE(turns());
     // A move without a button only records where the mouse is.
     GoToChapter(2);
     const auto before = DisplayPixels();
-    QTest::mouseMove(window_->PrikazImage, QPoint(100, 100));
+    QTest::mouseMove(window_->Control<TImageView>("PrikazImage"), QPoint(100, 100));
     EXPECT_EQ(DisplayPixels(), before);
     EXPECT_EQ(window_->GetWorld().LastMouse().x, 100);
     EXPECT_FALSE(window_->GetWorld().Dragging());
@@ -1171,7 +1171,7 @@ TEST_F(Window, ExitQuestionAnsweredNoKeepsTheWindowAndItsTimers) {
     Open(800, 600);
     GoToChapter(4);
     asker_.exitAnswer = false;
-    Click(window_->BitBtn1);
+    Click(window_->Control<QPushButton>("BitBtn1"));
     EXPECT_EQ(asker_.exitQuestions, 1);
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(window_->TimersRunning());
@@ -1195,7 +1195,7 @@ TEST_F(Window, ExitQuestionAnsweredNoRestartsTimersOnlyWhereAnExperimentRuns) {
         EXPECT_EQ(window_->Timer(0)->isActive(), c >= 3 && c <= 7);
     }
     GoToChapter(8);
-    Click(window_->PlCKMGumb);
+    Click(window_->Control<QPushButton>("PlCKMGumb"));
     window_->close();
     EXPECT_FALSE(window_->Timer(0)->isActive()) << "a lattice has no experiment";
     EXPECT_EQ(asker_.exitQuestions, 10);
@@ -1225,7 +1225,7 @@ TEST_F(Window, ExitQuestionAnsweredNoGoesOnFromWhereTheExperimentStood) {
 TEST_F(Window, ExitQuestionAnsweredYesCloses) {
     Open(800, 600);
     asker_.exitAnswer = true;
-    Click(window_->BitBtn1);
+    Click(window_->Control<QPushButton>("BitBtn1"));
     EXPECT_FALSE(window_->isVisible());
     EXPECT_FALSE(window_->TimersRunning());
 }
@@ -1247,9 +1247,9 @@ TEST_F(Window, SubstanceButtonsOpenTheirDescriptions) {
         const char* header;
         const char* file;
     };
-    const Case cases[] = {{window_->SnoviGumb, " SUBSTANCES", "DES11"}, {window_->TrdnineGumb, " SOLIDS", "DES13"},
-                          {window_->TekocineGumb, " FLUIDS", "DES12"}, {window_->KapljevineGumb, " LIQUIDS", "DES14"},
-                          {window_->PliniGumb, " GASES", "DES15"}};
+    const Case cases[] = {{window_->Control<QPushButton>("SnoviGumb"), " SUBSTANCES", "DES11"}, {window_->Control<QPushButton>("TrdnineGumb"), " SOLIDS", "DES13"},
+                          {window_->Control<QPushButton>("TekocineGumb"), " FLUIDS", "DES12"}, {window_->Control<QPushButton>("KapljevineGumb"), " LIQUIDS", "DES14"},
+                          {window_->Control<QPushButton>("PliniGumb"), " GASES", "DES15"}};
     for (const Case& c : cases) {
         Click(c.button);
         ASSERT_FALSE(asker_.modals.isEmpty());
@@ -1265,11 +1265,11 @@ TEST_F(Window, SubstanceButtonsOpenTheirDescriptions) {
 TEST_F(Window, MissingSubstanceFileShowsTheErrorAndNoDialog) {
     Open(800, 600);
     std::filesystem::remove(dir_ / "DES13.QDT");
-    Click(window_->TrdnineGumb);
+    Click(window_->Control<QPushButton>("TrdnineGumb"));
     ASSERT_EQ(asker_.errors.size(), 1);
     EXPECT_EQ(asker_.errors[0].toStdString(), "Cannot open file " + (dir_ / "DES13.QDT").string());
     EXPECT_TRUE(asker_.modals.isEmpty());
-    EXPECT_EQ(window_->SnoviDialog()->Header(), " SOLIDS");
+    EXPECT_EQ(window_->SubstanceDialog()->Header(), " SOLIDS");
 }
 
 // A missing chapter text is reported with its full path; the memo keeps
@@ -1277,14 +1277,14 @@ TEST_F(Window, MissingSubstanceFileShowsTheErrorAndNoDialog) {
 TEST_F(Window, MissingDescriptionEndsTheChapterChange) {
     Open(800, 600);
     std::filesystem::remove(dir_ / "DES9.QDT");
-    EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+    EXPECT_FALSE(window_->Control<QToolButton>("Izgled3DGumb")->isVisibleTo(window_.get()));
     GoToChapter(9);
     ASSERT_EQ(asker_.errors.size(), 1);
     EXPECT_EQ(asker_.errors[0].toStdString(), "Cannot open file " + (dir_ / "DES9.QDT").string());
     EXPECT_TRUE(Memo().startsWith("Text of DES1"));
     EXPECT_EQ(Title().toStdString(), std::string(ChapterTitles[9]));
     EXPECT_EQ(Page(), 8);
-    EXPECT_FALSE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+    EXPECT_FALSE(window_->Control<QToolButton>("Izgled3DGumb")->isVisibleTo(window_.get()));
 }
 
 // While the box of a missing text is open the window shows the chapter it
@@ -1300,7 +1300,7 @@ TEST_F(Window, MissingDescriptionIsSaidOverTheNewChapter) {
         title = Title();
         shown = Pixels(ShownDisplay());
     };
-    Click(window_->NaprejGumb);
+    Click(window_->Control<QPushButton>("NaprejGumb"));
     ASSERT_EQ(asker_.errors.size(), 1);
     EXPECT_EQ(title.toStdString(), std::string(ChapterTitles[2]) + std::string(MoleculeSubtitles[1]));
     EXPECT_EQ(shown, DisplayPixels()) << "the display still showed chapter 1's tree";
@@ -1312,10 +1312,10 @@ TEST_F(Window, MissingFirstDescriptionAtSetUp) {
     ASSERT_EQ(asker_.errors.size(), 1);
     EXPECT_TRUE(asker_.errors[0].endsWith("DES1.QDT"));
     EXPECT_TRUE(Memo().isEmpty());
-    EXPECT_EQ(window_->SekvencaCombo->count(), 9);
-    Click(window_->NaprejGumb);
+    EXPECT_EQ(window_->Control<QComboBox>("SekvencaCombo")->count(), 9);
+    Click(window_->Control<QPushButton>("NaprejGumb"));
     EXPECT_TRUE(Memo().startsWith("Text of DES2"));
-    EXPECT_TRUE(window_->Izgled3DGumb->isVisibleTo(window_.get()));
+    EXPECT_TRUE(window_->Control<QToolButton>("Izgled3DGumb")->isVisibleTo(window_.get()));
 }
 
 // A catalogue with faults, chosen in the About box: the window goes on in
@@ -1330,7 +1330,7 @@ TEST_F(Window, ALanguagesFaultsAreShownInTheErrorBox) {
     std::filesystem::create_directories(dir_ / "po");
     std::ofstream(dir_ / "po" / "sl.po") << "msgid \"Exit\"\nmsgstr \"Izhod\"\n\n"
                                              "msgid \"Back\"\nmsgtxt \"Nazaj\"\n";
-    TOProgramuDialog* about = window_->OProgramuDialog();
+    TOProgramuDialog* about = window_->AboutDialog();
     const auto choose = [&](std::string_view code) {
         for (std::size_t i = 0; i < kLanguages.size(); ++i) {
             if (kLanguages[i].code != code) continue;
@@ -1342,7 +1342,7 @@ TEST_F(Window, ALanguagesFaultsAreShownInTheErrorBox) {
     ASSERT_EQ(asker_.errors.size(), 1);
     EXPECT_EQ(asker_.errors[0].toStdString(),
               std::string(kLanguageProblems) + "\n\nline 5: unknown keyword \"msgtxt\"");
-    EXPECT_EQ(window_->BitBtn1->text(), "Izhod") << "what could be read is used";
+    EXPECT_EQ(window_->Control<QPushButton>("BitBtn1")->text(), "Izhod") << "what could be read is used";
 
     std::filesystem::remove(dir_ / "po" / "sl.po");
     choose("sl");
@@ -1350,7 +1350,7 @@ TEST_F(Window, ALanguagesFaultsAreShownInTheErrorBox) {
     EXPECT_TRUE(asker_.errors[1].startsWith(ToQString(kLanguageProblems)));
     EXPECT_TRUE(asker_.errors[1].contains(ToQString((dir_ / "po" / "sl.po").string())))
         << asker_.errors[1].toStdString();
-    EXPECT_EQ(window_->BitBtn1->text(), "Exit");
+    EXPECT_EQ(window_->Control<QPushButton>("BitBtn1")->text(), "Exit");
 
     choose("en");
     EXPECT_EQ(asker_.errors.size(), 2);
@@ -1359,7 +1359,7 @@ TEST_F(Window, ALanguagesFaultsAreShownInTheErrorBox) {
 TEST_F(Window, AboutDialogShowsThisBuildsVersion) {
     Open(800, 600);
     GoToChapter(4);
-    Click(window_->OProgramuGumb);
+    Click(window_->Control<QToolButton>("OProgramuGumb"));
     ASSERT_EQ(asker_.modals.size(), 1);
     auto* about = qobject_cast<TOProgramuDialog*>(asker_.modals[0]);
     ASSERT_NE(about, nullptr);

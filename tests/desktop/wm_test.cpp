@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -124,10 +125,10 @@ protected:
     void TearDown() override { window_.reset(); }
 
     void ShowView(int chapter, int lattice) {
-        window_->SekvencaCombo->setCurrentIndex(chapter - 1);
-        emit window_->SekvencaCombo->activated(chapter - 1);
-        if (chapter == 8 && lattice == 1) window_->EKMGumbClick();
-        if (chapter == 8 && lattice == 0 && window_->GetWorld().Lattice() != 0) window_->NazajGumbKSClick();
+        window_->Control<QComboBox>("SekvencaCombo")->setCurrentIndex(chapter - 1);
+        emit window_->Control<QComboBox>("SekvencaCombo")->activated(chapter - 1);
+        if (chapter == 8 && lattice == 1) window_->Act(ControlAction::Lattice, 1);
+        if (chapter == 8 && lattice == 0 && window_->GetWorld().Lattice() != 0) window_->Act(ControlAction::Lattice, 0);
         QApplication::processEvents();
     }
 
@@ -148,7 +149,7 @@ TEST_F(UnderWindowManager, WindowFitsTheUsableArea) {
                               << Describe(usable_).toStdString();
     const QRect client = ClientOnScreen(id_);
     EXPECT_EQ(window_->size(), client.size()) << "laid out for the client area it really has";
-    QWidget* bar = window_->NavigatorPanel;
+    QWidget* bar = window_->Control<TPanel>("NavigatorPanel");
     const int barBottom = client.top() + bar->geometry().bottom();
     EXPECT_LE(barBottom, usable_.bottom()) << "the navigation bar ends at y = " << barBottom
                                            << ", the usable area at y = " << usable_.bottom();
@@ -168,7 +169,7 @@ TEST_F(UnderWindowManager, EveryControlOfEveryViewInsideItsParent) {
         QStringList outside;
         CollectOutside(window_.get(), window_.get(), outside);
         if (!outside.isEmpty()) ADD_FAILURE() << "chapter " << v.chapter << (v.lattice ? " with a lattice" : "")
-                                       << " (instruction page " << window_->NalogaNotebook->currentIndex()
+                                       << " (instruction page " << window_->Control<QStackedWidget>("NalogaNotebook")->currentIndex()
                                        << ", client " << window_->width() << "x" << window_->height()
                                        << ", screen class " << window_->Layout().screenClass << "):\n  "
                                        << outside.join(QStringLiteral("\n  ")).toStdString();
@@ -186,17 +187,17 @@ TEST_F(UnderWindowManager, LayoutFollowsResizingAndMaximising) {
         SCOPED_TRACE(what);
         const WindowLayout& l = window_->Layout();
         EXPECT_EQ(QSize(l.clientWidth, l.clientHeight), window_->size());
-        EXPECT_EQ(window_->NavigatorPanel->geometry().bottom(), window_->height() - 1);
+        EXPECT_EQ(window_->Control<TPanel>("NavigatorPanel")->geometry().bottom(), window_->height() - 1);
         const World& world = window_->GetWorld();
         EXPECT_EQ(world.Display.Width(), l.PrikazImage.width);
         EXPECT_EQ(world.Display.Height(), l.PrikazImage.height);
-        EXPECT_EQ(window_->PrikazImage->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
+        EXPECT_EQ(window_->Control<TImageView>("PrikazImage")->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
         // The piston rests at the vessel's end, 20 beyond the bar's, until it is moved.
         const int piston = world.PressureExperiment->Walls[2].X1;
-        const int end = window_->TlakVolumenSB->maximum();
-        EXPECT_TRUE(piston == window_->TlakVolumenSB->value() ||
-                    (piston == end + 20 && window_->TlakVolumenSB->value() == end))
-            << "piston " << piston << ", bar " << window_->TlakVolumenSB->value() << " of " << end;
+        const int end = window_->Control<QScrollBar>("TlakVolumenSB")->maximum();
+        EXPECT_TRUE(piston == window_->Control<QScrollBar>("TlakVolumenSB")->value() ||
+                    (piston == end + 20 && window_->Control<QScrollBar>("TlakVolumenSB")->value() == end))
+            << "piston " << piston << ", bar " << window_->Control<QScrollBar>("TlakVolumenSB")->value() << " of " << end;
         EXPECT_TRUE(window_->TimersRunning());
         QStringList outside;
         CollectOutside(window_.get(), window_.get(), outside);
@@ -250,7 +251,7 @@ TEST_F(UnderWindowManager, FullScreenAndTheLargeDisplay) {
             << "client " << window_->width() << "x" << window_->height();
         const WindowLayout& l = window_->Layout();
         const World& world = window_->GetWorld();
-        EXPECT_EQ(window_->PrikazImage->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
+        EXPECT_EQ(window_->Control("PrikazImage")->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
         EXPECT_EQ(world.Display.Width(), l.PrikazImage.width * world.Metrics().ViewScale());
         if (client.width() >= 1366) {
             EXPECT_GE(l.PrikazImage.width * 100, client.width() * 70);
@@ -266,29 +267,29 @@ TEST_F(UnderWindowManager, FullScreenAndTheLargeDisplay) {
     };
     const QSize windowed = window_->size();
     const int normalWidth = window_->Layout().PrikazImage.width;
-    QTest::keyClick(window_->NaprejGumb, Qt::Key_F11);
+    QTest::keyClick(window_->Control("NaprejGumb"), Qt::Key_F11);
     ASSERT_TRUE(WaitUntil([&] { return ClientOnScreen(id_) == screen; }))
         << "client " << Describe(ClientOnScreen(id_)).toStdString();
     expectLarge("full screen", screen.size());
-    EXPECT_TRUE(window_->VelikPrikazGumb->isChecked());
+    EXPECT_TRUE(window_->Control<QToolButton>("VelikPrikazGumb")->isChecked());
     if (screen.width() == 1920) {
-        EXPECT_GE(window_->PrikazImage->width(), 1440);
-        EXPECT_LE(window_->PrikazImage->mapTo(window_.get(), QPoint(window_->PrikazImage->width(), 0)).x(),
+        EXPECT_GE(window_->Control("PrikazImage")->width(), 1440);
+        EXPECT_LE(window_->Control("PrikazImage")->mapTo(window_.get(), QPoint(window_->Control("PrikazImage")->width(), 0)).x(),
                   screen.width());
     }
 
-    QTest::keyClick(window_->NaprejGumb, Qt::Key_F11);
+    QTest::keyClick(window_->Control("NaprejGumb"), Qt::Key_F11);
     ASSERT_TRUE(WaitUntil([&] { return window_->size() == windowed && !window_->Layout().large; }))
         << "client " << window_->width() << "x" << window_->height();
     EXPECT_EQ(window_->Layout().PrikazImage.width, normalWidth);
-    EXPECT_FALSE(window_->VelikPrikazGumb->isChecked());
+    EXPECT_FALSE(window_->Control<QToolButton>("VelikPrikazGumb")->isChecked());
 
     ShowView(4, 0);
-    QTest::keyClick(window_->NaprejGumb, Qt::Key_L);
-    EXPECT_TRUE(window_->VelikPrikazGumb->isChecked());
+    QTest::keyClick(window_->Control("NaprejGumb"), Qt::Key_L);
+    EXPECT_TRUE(window_->Control<QToolButton>("VelikPrikazGumb")->isChecked());
     expectLarge("large in the window", windowed);
     EXPECT_GT(window_->Layout().PrikazImage.width, normalWidth);
-    window_->VelikPrikazGumb->click();
+    window_->Control<QToolButton>("VelikPrikazGumb")->click();
     ASSERT_TRUE(WaitUntil([&] { return !window_->Layout().large; }));
     EXPECT_EQ(window_->Layout().PrikazImage.width, normalWidth);
 }
@@ -298,7 +299,7 @@ TEST_F(UnderWindowManager, FullScreenAndTheLargeDisplay) {
 TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {
     ASSERT_TRUE(WaitUntil([&] { return window_->isActiveWindow(); }))
         << "the window never became active";
-    EXPECT_EQ(QApplication::focusWidget(), window_->NaprejGumb)
+    EXPECT_EQ(QApplication::focusWidget(), window_->Control<QPushButton>("NaprejGumb"))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
 
@@ -309,8 +310,8 @@ TEST_F(UnderWindowManager, KeyboardFocusStartsOnForward) {
 // no hint that says otherwise.)
 TEST_F(UnderWindowManager, DialogsCentredWithOnlyACloseBox) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    for (QDialog* dialog : {static_cast<QDialog*>(window_->SnoviDialog()),
-                            static_cast<QDialog*>(window_->OProgramuDialog())}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(window_->SubstanceDialog()),
+                            static_cast<QDialog*>(window_->AboutDialog())}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kPatienceMs));

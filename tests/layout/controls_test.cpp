@@ -128,6 +128,10 @@ TEST(KeyTexts, AboutBoxLinesNameTheKeysThatDoWhatTheySay) {
     const std::vector<KeyHelpLine> lines = KeyHelp();
     ASSERT_EQ(lines.size(), does.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        // The line the page's display points to for its keys is this one.
+        if (!does[i].empty()) {
+            EXPECT_EQ(KeyHelpLineOf(does[i][0]), static_cast<int>(i) + 1);
+        }
         const std::vector<std::string> names = Split(lines[i].keys);
         ASSERT_FALSE(names.empty()) << i;
         for (std::size_t k = 0; k < names.size(); ++k) {
@@ -179,6 +183,27 @@ TEST(ControlTable, EveryControlOnceAndAfterItsParent) {
             EXPECT_GE(row.choice, 1) << row.control;
         }
     }
+}
+
+// A fault here: a role whose box is no row's, or a row known by two roles:
+// the code would reach another control than it names.
+TEST(ControlTable, EveryRoleIsTheRoleOfOneRow) {
+    std::set<std::string_view> names;
+    for (const RoleBox& r : kRoles) {
+        const ControlRow& row = RowOf(r.role);
+        EXPECT_EQ(row.box, r.box) << r.name;
+        EXPECT_EQ(RoleOf(row), r.role) << r.name;
+        EXPECT_EQ(RoleName(r.role), r.name);
+        EXPECT_TRUE(names.insert(r.name).second) << r.name << " twice";
+    }
+    std::set<DialogPart> parts;
+    for (const ControlRow& row : ControlTable()) {
+        if (row.part == DialogPart::None) continue;
+        EXPECT_TRUE(InDialog(row)) << row.control;
+        EXPECT_TRUE(parts.insert(row.part).second) << row.control;
+        EXPECT_EQ(&RowOf(row.part), &row);
+    }
+    EXPECT_EQ(parts.size(), 5u);
 }
 
 // The focus on a part of a control counts as the control's.

@@ -4,10 +4,12 @@
 // they fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ClientAreas.h"
@@ -316,6 +318,82 @@ TEST(LatticePictureFit, GrowsWithTheButtonFromFinerArtwork) {
     const WindowLayout l = LayoutForScreen(1920, 1080);
     EXPECT_GT(LatticePictureFit(l.SimpleCubicButton(), 1).zoom, 2.0);
 }
+
+// Pages for a finger on the touch screens pupils have, from a phone to a
+// touch laptop (CSS pixels): every control inside its parent and none
+// overlapping, as above; every target at least kFingerTarget square (a
+// spin's two arrows each) and apart from the targets beside it; the gravity
+// field's buttons on its page, clear of everything else on it.
+struct TouchScreen {
+    const char* name;
+    int width;
+    int height;
+};
+class ForAFinger : public ::testing::TestWithParam<TouchScreen> {};
+
+TEST_P(ForAFinger, TargetsLargeAndApartAndTheLayoutSound) {
+    const TouchScreen& s = GetParam();
+    const WindowLayout l = LayoutForPage(s.width, s.height, true);
+    EXPECT_TRUE(l.coarse);
+    EXPECT_TRUE(l.pagesFit);
+    const std::vector<std::string> faults = Faults(l);
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+    std::vector<const Placement*> targets;
+    for (const Placement& p : Placements()) {
+        if (!IsTarget(p.kind) || (p.box == &WindowLayout::OpisGumb && !l.narrow)) continue;
+        targets.push_back(&p);
+        const Box& b = l.*p.box;
+        const int least = p.kind == ControlKind::Spin ? 2 * kFingerTarget + kFingerGap : kFingerTarget;
+        EXPECT_GE(b.width, kFingerTarget) << p.name << " " << Describe(b);
+        EXPECT_GE(b.height, least) << p.name << " " << Describe(b);
+    }
+    for (const Placement* a : targets) {
+        for (const Placement* c : targets) {
+            if (a >= c || a->parent != c->parent || a->page != c->page) continue;
+            const Box& ba = l.*a->box;
+            const Box& bc = l.*c->box;
+            const int apart = std::max({bc.left - (ba.left + ba.width), ba.left - (bc.left + bc.width),
+                                        bc.top - ba.Bottom(), ba.top - bc.Bottom()});
+            EXPECT_GE(apart, kMinimumGap) << a->name << " " << Describe(ba) << " and " << c->name
+                                          << " " << Describe(bc);
+        }
+    }
+    const Box page{0, 0, l.InstructionPages().width, l.InstructionPages().height};
+    for (const Box& button : {l.GravityLess, l.GravityMore}) {
+        EXPECT_EQ(button.width, kFingerTarget);
+        EXPECT_EQ(button.height, kFingerTarget);
+        EXPECT_TRUE(Contains(page, button)) << Describe(button);
+        for (const Placement& p : Placements()) {
+            if (p.page == 6 && p.give != Give::Frame && Overlap(l.*p.box, button)) {
+                ADD_FAILURE() << "the gravity stepper " << Describe(button) << " overlaps " << p.name;
+            }
+        }
+    }
+    EXPECT_GE(l.GravityLess.left + kFingerTarget + kMinimumGap, 0);
+    EXPECT_LE(l.GravityLess.left + kFingerTarget + kMinimumGap, l.GravityMore.left);
+}
+
+// For a mouse the page keeps the window's layout: no stepper, the desktop's sizes.
+TEST(ForAFinger, AMouseKeepsTheWindowsLayout) {
+    for (const auto& [w, h] : {std::pair{1366, 768}, {1024, 768}, {390, 844}}) {
+        const WindowLayout mouse = LayoutForPage(w, h, false);
+        EXPECT_FALSE(mouse.coarse);
+        EXPECT_EQ(mouse.GravityLess, Box{});
+        EXPECT_EQ(mouse.LookButton().height, 25);
+        if (!mouse.narrow) {
+            EXPECT_EQ(mouse.TitleBar().height, kTitleHeight);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ForAFinger,
+    ::testing::Values(TouchScreen{"phone390x844", 390, 844}, TouchScreen{"phone360x740", 360, 740},
+                      TouchScreen{"phoneLandscape844x390", 844, 390},
+                      TouchScreen{"tablet768x1024", 768, 1024}, TouchScreen{"tablet1024x768", 1024, 768},
+                      TouchScreen{"chromebook1366x768", 1366, 768}, TouchScreen{"netbook1024x600", 1024, 600},
+                      TouchScreen{"smallest637x434", 637, 434}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace partivo

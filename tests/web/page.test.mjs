@@ -64,17 +64,35 @@ const origins = {
   file: () => pathToFileURL(path.join(site, 'index.html')).href,
 };
 
-// A fresh page at the given size; the console's errors are collected.
-async function open(origin, options = {}) {
+// A fresh page in a context of its own (`options`: the browser context's, such
+// as viewport, reducedMotion or hasTouch); its errors and its console's are
+// collected, and a box it shows is an error. `how` says more:
+//   query    after the page's address ('?lang=de', 'guide/teachers-guide.html')
+//   init     a script, or [script, argument], run before the page's own
+//   clock    Playwright's clock, installed at 0 before the page loads
+//   boxes    the page's boxes are collected in `boxes` (dismissed), not errors
+//   console  false: the console's errors are not the test's
+//   ready    what the page waits for (a function run in it, with `readyArg`);
+//            null: nothing. By default the page's module has run.
+async function open(origin, options = {}, how = {}) {
+  const { query = '', init, clock = false, boxes: keepBoxes = false, console: watchConsole = true,
+    ready = () => globalThis.partivo !== undefined, readyArg } = how;
   const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
+  if (clock) await context.clock.install({ time: 0 });
+  if (init) await context.addInitScript(...(Array.isArray(init) ? init : [init]));
   const page = await context.newPage();
   const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const boxes = [];
+  if (watchConsole) page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('dialog', (d) => { errors.push(`unexpected box: ${d.message()}`); d.dismiss(); });
-  await page.goto(origins[origin]());
-  await page.waitForFunction(() => globalThis.partivo !== undefined);
-  return { page, context, errors };
+  page.on('dialog', (d) => {
+    if (keepBoxes) boxes.push(d.message());
+    else errors.push(`unexpected box: ${d.message()}`);
+    d.dismiss();
+  });
+  await page.goto(`${origins[origin]()}${query}`);
+  if (ready) await page.waitForFunction(ready, readyArg);
+  return { page, context, errors, boxes };
 }
 
 const state = (page) => page.evaluate(() => globalThis.partivo.state());
@@ -133,14 +151,10 @@ async function controlsOutside(page) {
 // Older Safari has no DecompressionStream: the page unpacks its data with
 // its own reader then, from the folder too.
 test('a browser without DecompressionStream still loads the page', async () => {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-  await context.addInitScript(() => { delete globalThis.DecompressionStream; });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await page.goto(origins.file());
-  await page.waitForFunction(() => performance.getEntriesByName('partivo-first-frame').length > 0);
+  const { page, context, errors } = await open('file', {}, {
+    init: () => { delete globalThis.DecompressionStream; },
+    ready: () => performance.getEntriesByName('partivo-first-frame').length > 0,
+  });
   assert.equal(await page.evaluate(() => 'DecompressionStream' in globalThis), false);
   await chooseChapter(page, 2);
   assert.notEqual(await page.inputValue('#OpisMemo'), '');
@@ -415,6 +429,23 @@ describe('the keyboard and a screen reader', () => {
     const before = await displayPixels(page);
     await page.keyboard.press('Shift+ArrowRight');
     assert.notEqual(await displayPixels(page), before);
+    // The keys the display names (the About box's line it points to) are
+    // those that turn it: each turns the model and does nothing else.
+    const named = await page.evaluate(() => {
+      const [, keys] = document.getElementById('PrikazImage').getAttribute('aria-describedby').split(' ');
+      return document.getElementById(keys).textContent.split(', ');
+    });
+    const ARROWS = { '\u2190': 'ArrowLeft', '\u2192': 'ArrowRight', '\u2191': 'ArrowUp', '\u2193': 'ArrowDown' };
+    assert.equal(named.length, 4);
+    const view = async () => { const s = await state(page); return [s.chapter, s.molecule, s.look3d]; };
+    const shown = await view();
+    for (const key of named) {
+      assert.ok(key in ARROWS, `the display names ${key}`);
+      const was = await displayPixels(page);
+      await page.keyboard.press(ARROWS[key]);
+      assert.notEqual(await displayPixels(page), was, key);
+      assert.deepEqual(await view(), shown, key);
+    }
     await page.keyboard.press('d');
     assert.equal((await state(page)).look3d, false);
     await page.keyboard.press('d');
@@ -506,14 +537,9 @@ describe('the clock', () => {
   // drawings of a stretch of time are then exact however busy the machine
   // is, and nothing waits for real time to pass.
   async function clocked(initScript, arg) {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    await context.clock.install({ time: 0 });
-    if (initScript) await context.addInitScript(initScript, arg);
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(origins.http());
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    const { page, context, errors } = await open('http', {}, {
+      clock: true, init: initScript && [initScript, arg], console: false,
+    });
     await chooseChapter(page, 4);
     // From here on time passes only when the test says.
     await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 100);
@@ -800,13 +826,8 @@ describe('device pixels of every canvas', () => {
         for (const c of await canvasSizes(page)) {
           seen.add(c.id);
           const where = `chapter ${chapter}: ${c.id}`;
-          // Drawn by code at any scale, the graph has the device's own
-          // pixels; the artwork's canvases, of whole scales, the device's at
-          // a whole ratio and the next whole scale's at a fractional one,
-          // never fewer than the device's.
-          const want = c.id === 'GrafImage' ? ratio : Math.ceil(ratio);
-          assert.equal(c.width, Math.round(c.cssWidth * want), where);
-          assert.equal(c.height, Math.round(c.cssHeight * want), where);
+          assert.equal(c.width, Math.round(c.cssWidth * ratio), where);
+          assert.equal(c.height, Math.round(c.cssHeight * ratio), where);
         }
         if (graph) await page.click('#GrafGumb');
       }
@@ -815,6 +836,43 @@ describe('device pixels of every canvas', () => {
       await context.close();
     });
   }
+});
+
+describe('a picture scaled to a fractional ratio', () => {
+  test('at 1.5 the display shows the scale-2 picture scaled down, also after frames drawn in parts', async () => {
+    // The same paused state at ratio 2 (the picture as it is) and 1.5; the
+    // same steps after it, drawn rectangle by rectangle.
+    const query = '?chapter=4&seed=42&do=steps:50';
+    const pages = [await openAt(query, { deviceScaleFactor: 2 }), await openAt(query, { deviceScaleFactor: 1.5 })];
+    for (const { page } of pages) {
+      await page.waitForFunction(() => globalThis.partivo.frames() > 0);
+      for (let i = 0; i < 25; i += 1) await page.click('#KorakGumb');
+      await rendered(page);
+    }
+    const whole = await pages[0].page.evaluate(() => document.getElementById('PrikazImage').toDataURL());
+    const differing = await pages[1].page.evaluate(async (source) => {
+      const picture = new Image();
+      picture.src = source;
+      await picture.decode();
+      const c = document.getElementById('PrikazImage');
+      const scratch = new OffscreenCanvas(c.width, c.height).getContext('2d');
+      scratch.imageSmoothingQuality = 'high';
+      scratch.drawImage(picture, 0, 0, c.width, c.height);
+      const want = scratch.getImageData(0, 0, c.width, c.height).data;
+      const got = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let far = 0;
+      for (let i = 0; i < got.length; i += 4) {
+        if (Math.max(...[0, 1, 2].map((k) => Math.abs(got[i + k] - want[i + k]))) > 32) far += 1;
+      }
+      return { far, pixels: got.length / 4, width: c.width, picture: picture.width };
+    }, whole);
+    assert.equal(differing.width * 4, differing.picture * 3);
+    assert.ok(differing.far < differing.pixels / 1000, JSON.stringify(differing));
+    for (const { errors, context } of pages) {
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
+  });
 });
 
 const SCREENS = [
@@ -845,16 +903,7 @@ describe('every control inside the page', () => {
 });
 
 // Opens the page at a query such as '?lang=de'.
-async function openAt(query, options = {}) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, ...options });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${origins.http()}${query}`);
-  await page.waitForFunction(() => globalThis.partivo !== undefined);
-  return { page, context, errors };
-}
+const openAt = (query, options = {}) => open('http', options, { query });
 
 // What a pupil reads and a screen reader says: captions, names, tooltips.
 const shownTexts = (page) => page.evaluate(() => {
@@ -928,12 +977,7 @@ describe('languages', () => {
   // Every entry of the core but the language's waits for pv_start: called
   // before it, each does nothing and the page then starts as always.
   test('the core\'s entries before its start do nothing', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    await page.addInitScript(() => {
+    const { page, context, errors } = await open('http', {}, { init: () => {
       let create;
       Object.defineProperty(globalThis, 'createPartivo', {
         configurable: true,
@@ -966,9 +1010,7 @@ describe('languages', () => {
           };
         },
       });
-    });
-    await page.goto(origins.http());
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    } });
     assert.deepEqual(await page.evaluate(() => globalThis.beforeStart), {
       state: { started: false }, act: { started: false }, forward: { started: false },
       tick: 0, press: 0, move: 0, turn: 0, key: { turn: false, control: '' }, pixels: 0, width: 0,
@@ -985,12 +1027,8 @@ describe('languages', () => {
 
   // As the desktop's error box does: the page goes on in what could be read.
   test('a catalogue with faults is reported in the page\'s error box', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
     // The page's Slovenian catalogue replaced, as it is written into the core's files.
-    await page.addInitScript(() => {
+    const init = () => {
       let create;
       Object.defineProperty(globalThis, 'createPartivo', {
         configurable: true,
@@ -1005,11 +1043,9 @@ describe('languages', () => {
           };
         },
       });
-    });
-    const boxes = [];
-    page.on('dialog', (d) => { boxes.push(d.message()); d.dismiss(); });
-    await page.goto(`${origins.http()}?lang=sl`);
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    };
+    const { page, context, errors, boxes } =
+      await open('http', {}, { query: '?lang=sl', init, boxes: true, console: false });
     assert.deepEqual(boxes, ['The translation could not be read in full; what it lacks is shown in '
       + 'English.\n\nline 5: unknown keyword "msgtxt"']);
     assert.equal(await page.textContent('#BitBtn1 .caption'), 'Izhod');
@@ -1082,21 +1118,28 @@ describe('every text fits its control', () => {
   }
 });
 
-// Phones, portrait tablets and zoomed pages: a zoom of Z on a W x H screen
-// is a page of W/Z x H/Z CSS pixels at a pixel ratio of Z.
+// Phones, tablets and zoomed pages: a zoom of Z on a W x H screen is a page
+// of W/Z x H/Z CSS pixels at a pixel ratio of Z. The touch screens have a
+// coarse pointer: a finger.
 const SMALL_SCREENS = [
-  { name: 'phone-390x844', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 },
-  { name: 'portrait-768x1024', viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
-  { name: 'zoom200-1280x800', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
-  { name: 'zoom400-1280x800', viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
+  { name: 'phone-390x844', narrow: true, viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 },
+  { name: 'portrait-768x1024', narrow: true, viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+  { name: 'touch-1024x768', narrow: false, viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 },
+  { name: 'zoom200-1280x800', narrow: false, viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
+  { name: 'zoom400-1280x800', narrow: true, viewport: { width: 320, height: 200 }, deviceScaleFactor: 4 },
 ];
+
+// The controls a pupil presses, drags or types into: the window's, or an open dialog's.
+const TARGETS = ':is(button, select, input, textarea, canvas[tabindex])';
+const WINDOW_TARGETS = `#GlavnoOkno ${TARGETS}`;
+const DIALOG_TARGETS = `dialog[open] ${TARGETS}`;
 
 // Every visible control scrolled to, its centre hit-testing to itself (or
 // to something inside it); the ones that do not.
-async function unreachable(page) {
-  return page.evaluate(() => {
+async function unreachable(page, selector = WINDOW_TARGETS) {
+  return page.evaluate((selector) => {
     const missed = [];
-    for (const e of document.querySelectorAll('#GlavnoOkno :is(button, select, input, textarea, canvas[tabindex])')) {
+    for (const e of document.querySelectorAll(selector)) {
       if (!e.checkVisibility()) continue;
       e.scrollIntoView({ block: 'center', inline: 'center' });
       const r = e.getBoundingClientRect();
@@ -1111,31 +1154,88 @@ async function unreachable(page) {
     }
     window.scrollTo(0, 0);
     return missed;
-  });
+  }, selector);
 }
 
-describe('phones, portrait tablets and zoom', () => {
+// For a finger: the visible targets smaller than 44 x 44 CSS pixels, and
+// the pairs closer than 4 pixels to each other.
+async function fingerFaults(page, selector = WINDOW_TARGETS) {
+  return page.evaluate((selector) => {
+    const faults = [];
+    const name = (e) => e.id || e.dataset.texts || e.className;
+    const shown = [...document.querySelectorAll(selector)].filter((e) => e.checkVisibility() && e.tagName !== 'CANVAS');
+    const boxes = shown.map((e) => e.getBoundingClientRect());
+    shown.forEach((e, i) => {
+      const r = boxes[i];
+      if (r.width < 44 - 0.01 || r.height < 44 - 0.01) faults.push(`${name(e)} ${r.width.toFixed(1)} x ${r.height.toFixed(1)}`);
+      for (let j = i + 1; j < shown.length; j += 1) {
+        const q = boxes[j];
+        const apart = Math.max(q.left - r.right, r.left - q.right, q.top - r.bottom, r.top - q.bottom);
+        if (apart < 4 - 0.01) faults.push(`${name(e)} and ${name(shown[j])} ${apart.toFixed(1)} apart`);
+      }
+    });
+    return faults;
+  }, selector);
+}
+
+// The whole page; for a finger the screen with the instruction area at its
+// bottom, as a pupil scrolls to it (Chromium drops the touch screen's
+// pointer while it takes a picture of the whole page).
+async function screenshot(page, finger, name) {
+  if (finger) await page.evaluate(() => document.getElementById('NalogaPanel').scrollIntoView({ block: 'end' }));
+  await page.screenshot({ path: path.join(shots, name), fullPage: !finger });
+  await page.evaluate(() => window.scrollTo(0, 0));
+}
+
+// The dialogs a view opens, each checked by `check` while it is open.
+async function eachDialog(page, check) {
+  await chooseChapter(page, 1);
+  await page.click('#TrdnineGumb');
+  await check('substance dialog');
+  await page.click('#SnoviOKGumb');
+  await page.click('#OProgramuGumb');
+  await check('About');
+  await page.click('#OKButton');
+  await page.click('#BitBtn1');
+  await check('exit question');
+  await page.click('#ExitNo');
+  assert.equal(await page.evaluate(() => document.querySelector('dialog[open]')), null);
+}
+
+describe('phones, tablets and zoom', () => {
   for (const screen of SMALL_SCREENS) {
     test(`every control reachable: ${screen.name}`, async () => {
-      const { name, ...options } = screen;
+      const { name, narrow: column, ...options } = screen;
       const { page, context, errors } = await open('http', options);
+      const finger = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+      assert.equal(finger, options.hasTouch === true, 'a touch screen has a coarse pointer');
       const narrow = await page.evaluate(() => document.getElementById('GlavnoOkno').classList.contains('narrow'));
-      assert.equal(narrow, !name.startsWith('zoom200'), 'a narrow or portrait page is one column');
+      assert.equal(narrow, column, 'a narrow or portrait page is one column');
       // A narrow column starts with the description folded away.
       assert.equal(await page.isVisible('#OpisMemo'), !narrow);
-      for (const [chapter, extra] of [[1], [2], [3], [4], [5, 'graph'], [6], [7], [8], [8, 'lattice'], [9]]) {
+      const views = [[1], [2], [3], [3, 'graph'], [4], [4, 'graph'], [5], [5, 'graph'], [6], [6, 'graph'],
+        [7], [7, 'graph'], [8], [8, 'lattice'], [9]];
+      for (const [chapter, extra] of views) {
         await chooseChapter(page, chapter);
         if (extra === 'lattice') await page.click('#EKMGumb');
         if (extra === 'graph') await page.click('#GrafGumb');
         await rendered(page);
-        assert.deepEqual(await unreachable(page), [], `chapter ${chapter}${extra ? ` ${extra}` : ''}`);
-        await page.screenshot({ path: path.join(shots, `${name}-chapter${chapter}${extra ? `-${extra}` : ''}.png`), fullPage: true });
+        const view = `chapter ${chapter}${extra ? ` ${extra}` : ''}`;
+        assert.deepEqual(await unreachable(page), [], view);
+        if (finger) assert.deepEqual(await fingerFaults(page), [], view);
+        await screenshot(page, finger, `${name}-chapter${chapter}${extra ? `-${extra}` : ''}.png`);
         if (extra === 'lattice') await page.click('#NazajGumbKS');
         if (extra === 'graph') await page.click('#GrafGumb');
       }
+      await eachDialog(page, async (dialog) => {
+        await rendered(page);
+        assert.deepEqual(await unreachable(page, DIALOG_TARGETS), [], dialog);
+        if (finger) assert.deepEqual(await fingerFaults(page, DIALOG_TARGETS), [], dialog);
+        await page.screenshot({ path: path.join(shots, `${name}-${dialog.replaceAll(' ', '-')}.png`) });
+      });
       if (narrow) {
-        // Unfolded by its button below the navigation bar (chapter 5's graph
-        // in the description unfolded it: folded again first).
+        // Unfolded by its button below the navigation bar (a graph in the
+        // description unfolded it: folded again first).
         if (await page.isVisible('#OpisMemo')) await page.click('#OpisGumb');
         assert.equal(await page.isVisible('#OpisMemo'), false);
         await page.click('#OpisGumb');
@@ -1144,6 +1244,7 @@ describe('phones, portrait tablets and zoom', () => {
         const [memo, navigator] = await Promise.all(['#OpisMemo', '#NavigatorPanel'].map((s) => page.locator(s).boundingBox()));
         assert.ok(memo.y >= navigator.y + navigator.height, 'the description lies below the navigation');
         assert.deepEqual(await unreachable(page), [], 'unfolded');
+        if (finger) assert.deepEqual(await fingerFaults(page), [], 'unfolded');
       } else {
         assert.equal(await page.isVisible('#OpisGumb'), false);
       }
@@ -1152,8 +1253,26 @@ describe('phones, portrait tablets and zoom', () => {
     });
   }
 
+  // A mouse plugged into a tablet: the targets go back to the desktop's sizes.
+  test('the targets follow the pointer: large for a finger, the desktop\'s for a mouse', async () => {
+    const { page, context, errors } = await open('http', { viewport: { width: 1024, height: 768 }, hasTouch: true });
+    const cdp = await context.newCDPSession(page);
+    const lookHeight = () => page.evaluate(() => document.getElementById('Izgled3DGumb').getBoundingClientRect().height);
+    await chooseChapter(page, 2);
+    assert.ok(await lookHeight() >= 44);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+    await cdp.send('Emulation.setEmitTouchEventsForMouse', { enabled: false });
+    await page.waitForFunction(() => !matchMedia('(pointer: coarse)').matches);
+    await page.waitForFunction(() => document.getElementById('Izgled3DGumb').getBoundingClientRect().height === 25);
+    assert.equal(await page.isVisible('.stepper'), false);
+    assert.equal((await state(page)).chapter, 2);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a pinch of two fingers zooms the page', async () => {
-    const { page, context, errors } = await open('http', SMALL_SCREENS[0]);
+    const { name, narrow, ...phone } = SMALL_SCREENS[0];
+    const { page, context, errors } = await open('http', phone);
     assert.doesNotMatch(await page.getAttribute('meta[name="viewport"]', 'content'), /user-scalable=no|maximum-scale/);
     const cdp = await context.newCDPSession(page);
     const box = await page.locator('#NalogaPanel').boundingBox();
@@ -1335,7 +1454,7 @@ describe('axe-core', () => {
   // description unfolded too) and a 1280 x 800 screen at 200 % and 400 %.
   for (const screen of [{ name: '1366x768' }, ...SMALL_SCREENS]) {
     test(`no serious or critical violation on any chapter, its sub-views or dialogs: ${screen.name}`, async () => {
-      const { name, ...options } = screen;
+      const { name, narrow: column, ...options } = screen;
       const { page, context, errors } = await open('http', options);
       await page.addScriptTag({ path: path.join(here, 'node_modules/axe-core/axe.min.js') });
       const serious = async (where) => {
@@ -1423,12 +1542,9 @@ describe('the address', () => {
   });
 
   test('opened from the folder (file://) the address follows too', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(`${origins.file()}?chapter=3`);
-    await page.waitForFunction(() => globalThis.partivo?.state().chapter === 3);
+    const { page, context, errors } = await open('file', {}, {
+      query: '?chapter=3', console: false, ready: () => globalThis.partivo?.state().chapter === 3,
+    });
     await page.click('#NaprejGumb');
     await page.waitForFunction(() => new URL(location.href).searchParams.get('chapter') === '4');
     await page.reload();
@@ -1438,11 +1554,9 @@ describe('the address', () => {
   });
 
   test('a learning platform\'s own parameters stay, and the page works in its frame', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.goto(`${origins.http()}guide/teachers-guide.html`);
+    const { page, context, errors } = await open('http', {}, {
+      query: 'guide/teachers-guide.html', console: false, ready: null,
+    });
     await page.setContent(`<iframe id="lesson" width="1300" height="700"
       src="${origins.http()}?course=17&chapter=4"></iframe>`);
     const frame = page.frameLocator('#lesson');
@@ -1497,12 +1611,9 @@ describe('the address', () => {
   }
 
   test('a malformed list is refused with a plain message, the chapter still opens', async () => {
-    const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const page = await context.newPage();
-    const said = [];
-    page.on('dialog', (d) => { said.push(d.message()); d.dismiss(); });
-    await page.goto(`${origins.http()}?chapter=6&seed=5&do=steps:4,,barrier`);
-    await page.waitForFunction(() => globalThis.partivo !== undefined);
+    const { page, context, boxes: said } = await open('http', {}, {
+      query: '?chapter=6&seed=5&do=steps:4,,barrier', boxes: true,
+    });
     const s = await state(page);
     assert.equal(s.chapter, 6);
     assert.equal(s.exact, false);
