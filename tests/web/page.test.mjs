@@ -1092,7 +1092,7 @@ async function overflowing(page) {
 }
 
 describe('every text fits its control', () => {
-  for (const lang of ['de', 'fr', 'sl', 'es']) {
+  for (const lang of ['en', 'de', 'fr', 'sl', 'es']) {
     for (const [width, height] of [[800, 600], [1920, 1080]]) {
       test(`${lang} at ${width} x ${height}`, async () => {
         const { page, context, errors } = await openAt(`?lang=${lang}`, { viewport: { width, height } });
