@@ -38,14 +38,6 @@ constexpr ModelKind kModelKinds[] = {
     {ModelId::FaceCentred, Make<TStrukturaPlCKM>}, {ModelId::NaCl, Make<TMolekulaNaCl>},
 };
 
-// The picture `name` drawn `scale` times as large: name@2x.png, name@3x.png.
-std::string ScaledName(std::string_view name, int scale) {
-    if (scale == 1) return std::string(name);
-    const std::size_t dot = name.rfind('.');
-    return std::string(name.substr(0, dot)) + "@" + std::to_string(scale) + "x" +
-           std::string(name.substr(dot));
-}
-
 }  // namespace
 
 int PixelScaleFor(double devicePixelRatio) {
@@ -90,15 +82,23 @@ void World::UseLanguagePictures() {
 
 void World::SizeImages(const WindowLayout& layout) {
     const int k = metrics_.pixelScale;
-    Display.SetSize(k * layout.Display().width, k * layout.Display().height);
+    Display.SetSize(metrics_.ImageWidth(), metrics_.ImageHeight());
     LegendMol.SetSize(k * layout.MoleculeLegend().width, k * layout.MoleculeLegend().height);
     LegendNaCl.SetSize(k * layout.NaClLegend().width, k * layout.NaClLegend().height);
 }
 
 GaugeFaces World::Faces() { return GaugeFaces{&Thermometer, &ManometerFace, &Manometer}; }
 
-void World::CreateObjects(const WindowLayout& layout, int pixelScale, std::uint32_t seed) {
-    PARTIVO_ASSERT(!Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
+int ImageScaleFor(const WindowLayout& layout, int deviceScale) {
+    const int scale = deviceScale * layout.zoomTimes / layout.zoomPer;
+    PARTIVO_ASSERT(deviceScale >= 1 && scale * layout.zoomPer == deviceScale * layout.zoomTimes &&
+                   scale >= 1 && scale <= kMaxPixelScale);
+    return scale;
+}
+
+void World::CreateObjects(const WindowLayout& layout, int deviceScale, std::uint32_t seed) {
+    PARTIVO_ASSERT(!Created());
+    const int pixelScale = ImageScaleFor(layout, deviceScale);
     const bool look3D = metrics_.look3D;
     metrics_ = DisplayMetricsOf(layout);
     metrics_.look3D = look3D;
@@ -171,8 +171,9 @@ void World::SetMetrics(const DisplayMetrics& metrics) {
     for (const auto& model : models_) model->SetMetrics(metrics_);
 }
 
-void World::Resize(const WindowLayout& layout, int pixelScale) {
-    PARTIVO_ASSERT(Created() && pixelScale >= 1 && pixelScale <= kMaxPixelScale);
+void World::Resize(const WindowLayout& layout, int deviceScale) {
+    PARTIVO_ASSERT(Created());
+    const int pixelScale = ImageScaleFor(layout, deviceScale);
     DisplayMetrics metrics = DisplayMetricsOf(layout);
     metrics.look3D = metrics_.look3D;
     metrics.pixelScale = pixelScale;
@@ -535,19 +536,26 @@ void World::MouseDown(int x, int y) {
 void World::MouseUp() { dragging_ = false; }
 
 bool World::MouseMove(int x, int y) {
-    const bool turned = dragging_ && Turn(x - lastMouse_.x, y - lastMouse_.y);
+    // The travel on the screen, in the display's layout pixels: a magnified
+    // display turns its model as far for a drag across it.
+    const Real per = static_cast<Real>(metrics_.zoomPer) / metrics_.zoomTimes;
+    const bool turned =
+        dragging_ && TurnBy((x - lastMouse_.x) * per, (y - lastMouse_.y) * per);
     // Also without a button, so that the next drag starts where the mouse really is.
     lastMouse_ = {x, y};
     return turned;
 }
 
-bool World::Turn(int dragX, int dragY) {
+bool World::Turn(int dragX, int dragY) { return TurnBy(dragX, dragY); }
+
+bool World::TurnBy(Real dragX, Real dragY) {
     if (!Created()) return false;
     const ModelId shown = ModelOfView(chapter_, molecule_, lattice_);
     if (shown == ModelId::None) return false;
     const Real k = TurnFactor(shown);
     // Right and up are the positive turns; screen y grows downward.
-    Model(shown).Rotate(dragX * k, -dragY * k);
+    // 0 - y, not -y: no turn stays +0, as it was in whole pixels.
+    Model(shown).Rotate(dragX * k, (0.0 - dragY) * k);
     shown_ = nullptr;
     return true;
 }
@@ -564,8 +572,9 @@ std::array<TreeLine, 4> SubstanceTreeLines(const WindowLayout& l) {
 void World::DrawSubstanceTree(const WindowLayout& layout) {
     held_ = nullptr;
     shown_ = nullptr;
-    const int k = metrics_.pixelScale;
-    DrawBackground(Display, Sheet, k);
+    DrawBackground(Display, Sheet, metrics_.pixelScale);
+    // The lines join the buttons, which are not magnified with the display.
+    const int k = metrics_.ViewScale();
     Canvas& canvas = Display.GetCanvas();
     canvas.pen = Pen{kNavy, PenStyle::Solid, 2 * k};
     for (const TreeLine& line : SubstanceTreeLines(layout)) {

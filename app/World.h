@@ -33,6 +33,9 @@ namespace partivo {
 // artwork of that scale; up to 3, the largest the artwork is drawn at.
 inline constexpr int kMaxPixelScale = 3;
 int PixelScaleFor(double devicePixelRatio);
+// Pixels of the display image per layout pixel for a layout on a screen of
+// that scale: the layout's zoom times the screen's.
+int ImageScaleFor(const WindowLayout& layout, int deviceScale);
 // The graph is drawn by code alone, at any scale: the screen's own ratio,
 // from 1 up to the largest artwork's.
 double GraphScaleFor(double devicePixelRatio);
@@ -52,12 +55,12 @@ class World {
     ~World();
 
     // The set-up: the display and legend images get the layout's sizes (in
-    // pixelScale pixels for each of the layout's, with the artwork of that
-    // scale) and the sprite sheet's palette; the generator is seeded with
+    // ImageScaleFor(layout, deviceScale) pixels for each of the layout's,
+    // with the artwork of that scale; the pixel scale of Metrics) and the sprite sheet's palette; the generator is seeded with
     // `seed` and the experiments (in the order motion, pressure, diffusion,
     // Brownian, aggregation) and the models are built for the layout's
     // display; the display is left white. Call once.
-    void CreateObjects(const WindowLayout& layout, int pixelScale, std::uint32_t seed);
+    void CreateObjects(const WindowLayout& layout, int deviceScale, std::uint32_t seed);
     bool Created() const { return MotionExperiment != nullptr; }
 
     const DisplayMetrics& Metrics() const { return metrics_; }
@@ -70,9 +73,9 @@ class World {
     // metrics (keeping their state; the piston keeps within the volume bar's
     // new range), and the view on show is drawn again at once (RedrawView),
     // so nothing is shown blank. After the set-up.
-    // Another pixel scale (a screen of another device pixel ratio) takes the
-    // artwork of that scale and draws the legends and gauges anew.
-    void Resize(const WindowLayout& layout, int pixelScale = 1);
+    // Another pixel scale (a screen of another device pixel ratio, another
+    // zoom) takes the artwork of that scale and draws the legends and gauges anew.
+    void Resize(const WindowLayout& layout, int deviceScale = 1);
     // Draws the display and the legend of the view on show as the chapter
     // switch left them; an experiment's picture as it stands, without a step.
     void RedrawView(const WindowLayout& layout);
@@ -184,7 +187,9 @@ class World {
     void MouseDown(int x, int y);
     void MouseUp();
     // During a drag turns the model the view shows by the travel since the
-    // last move (right and up are positive). Returns whether it turned.
+    // last move (right and up are positive), in pixels of the display on the
+    // screen (a magnified display's travel counts as its layout pixels).
+    // Returns whether it turned.
     bool MouseMove(int x, int y);
     // Turns the model the view shows as a drag of (dragX, dragY) pixels would
     // (screen y: down positive), the arrow keys' turn. Returns whether it turned.
@@ -271,6 +276,8 @@ class World {
     void LoadWordedPictures(int scale);
     // The display and legend images for the layout at the metrics' scale.
     void SizeImages(const WindowLayout& layout);
+    // Turn in layout pixels of the display.
+    bool TurnBy(Real dragX, Real dragY);
     // The experiment of the chapter on show, or null.
     TSistem* ChapterExperiment() const;
     // A handler acted on `experiment`, which may have drawn its gauges on the

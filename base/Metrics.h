@@ -26,6 +26,19 @@ struct DisplayMetrics {
     // high-DPI screen, where the image is drawn at the screen's own pixels
     // with the artwork of that scale.
     int pixelScale = 1;
+    // The large display's magnification, zoomTimes / zoomPer: on the screen
+    // the display is that many times its size in layout pixels, and the
+    // image has pixelScale pixels for each of those, so that a magnified
+    // display is drawn from the artwork of its scale, not blown up. The
+    // physics keeps the layout's size: the motion is the same at any zoom.
+    int zoomTimes = 1;
+    int zoomPer = 1;
+
+    // Pixels of the display image per pixel of the display on the screen
+    // (the screen's device pixel ratio, rounded as PixelScaleFor rounds it).
+    int ViewScale() const { return pixelScale * zoomPer / zoomTimes; }
+    // A length of the display on the screen in layout pixels, and back.
+    int OnScreen(int layoutPixels) const { return layoutPixels * zoomTimes / zoomPer; }
 
     int ImageWidth() const { return width * pixelScale; }
     int ImageHeight() const { return height * pixelScale; }

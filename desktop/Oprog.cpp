@@ -24,13 +24,13 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent content)
-    : TFixedDialog(parent, QSize(462, 444)), asker_(asker), content_(std::move(content)) {
+    : TFixedDialog(parent, QSize(kAboutWidth, kAboutHeight)), asker_(asker), content_(std::move(content)) {
     setObjectName(QStringLiteral("OProgramuDialog"));
     ApplyFont(this, fonts::kAboutDialog);
 
     Panel1 = new TPanel(this, BevelKind::Lowered, BevelKind::Raised);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(13, 8, 449, 393);
+    Panel1->setGeometry(13, 8, kAboutWidth - 26, 393);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
@@ -78,7 +78,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     Label13 =
         new TLinkLabel(content_.webSite ? ToQString(content_.webSite->text) : QString(), Panel1);
     Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setGeometry(12, 176, 415, 33);
+    Label13->setGeometry(12, 176, kAboutWidth - 26 - 24, 33);
     Label13->setAlignment(Qt::AlignCenter);
     Label13->setVisible(content_.webSite.has_value());
     ApplyFont(Label13, fonts::kAboutWeb);
@@ -92,15 +92,14 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
     ApplyFont(LabelKeys, fonts::kKeysHeading);
     const std::size_t lines = KeyHelp().size();
     for (std::size_t i = 0; i < lines; ++i) {
-        const int top = place.top + place.headingHeight + static_cast<int>(i) * place.lineHeight;
+        const AboutKeyLinePlace line = AboutKeyLine(static_cast<int>(i));
         auto* keys = new QLabel(Panel1);
         keys->setObjectName(QStringLiteral("LabelKeys%1").arg(i + 1));
-        keys->setGeometry(place.left, top, place.keysWidth, place.lineHeight);
+        keys->setGeometry(line.left, line.top, line.keysWidth, place.lineHeight);
         ApplyFont(keys, fonts::kKeys);
         auto* what = new QLabel(Panel1);
         what->setObjectName(QStringLiteral("LabelKeysWhat%1").arg(i + 1));
-        what->setGeometry(place.left + place.keysWidth, top, place.width - place.keysWidth,
-                          place.lineHeight);
+        what->setGeometry(line.left + line.keysWidth, line.top, line.whatWidth, place.lineHeight);
         ApplyFont(what, fonts::kKeysWhat);
         keyLines_.push_back({keys, what});
     }
@@ -124,7 +123,7 @@ TOProgramuDialog::TOProgramuDialog(QWidget* parent, TAsker& asker, AboutContent 
 
     OKButton = new QPushButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(189, 410, 88, 27);
+    OKButton->setGeometry((kAboutWidth - 88) / 2, 410, 88, 27);
     OKButton->setDefault(true);
     ApplyFont(OKButton, fonts::kAboutOk);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

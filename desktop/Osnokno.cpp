@@ -23,6 +23,7 @@
 #include "base/Globali.h"
 #include "i18n/Catalogue.h"
 #include "app/Actions.h"
+#include "platform/Assets.h"
 #include "platform/Random.h"
 #include "text/Description.h"
 #include "app/Handlers.h"
@@ -63,9 +64,10 @@ constexpr const char* kDisplayPageName = "PRIKAZ";
 // The buttons drawn as the toolkit's tool buttons: a square of a picture or
 // a sign in a bar, or one short word; a choice among several is one too,
 // and the rest are push buttons.
-constexpr Role kToolButtons[] = {Role::LookButton, Role::AboutButton,   Role::PauseButton,
-                                 Role::StepButton, Role::RestartButton, Role::FullScreenButton,
-                                 Role::HelpButton};
+constexpr Role kToolButtons[] = {Role::LookButton,       Role::AboutButton,
+                                 Role::PauseButton,      Role::StepButton,
+                                 Role::RestartButton,    Role::FullScreenButton,
+                                 Role::LargeDisplayButton, Role::HelpButton};
 // The toolkit's own pictures where the page shows the row's sign.
 constexpr std::pair<Role, QStyle::StandardPixmap> kStandardIcons[] = {
     {Role::ExitButton, QStyle::SP_DialogCloseButton},
@@ -73,6 +75,7 @@ constexpr std::pair<Role, QStyle::StandardPixmap> kStandardIcons[] = {
     {Role::StepButton, QStyle::SP_MediaSkipForward},
     {Role::RestartButton, QStyle::SP_BrowserReload},
     {Role::FullScreenButton, QStyle::SP_TitleBarMaxButton},
+    {Role::LargeDisplayButton, QStyle::SP_DesktopIcon},
     {Role::HelpButton, QStyle::SP_MessageBoxQuestion},
 };
 // Shown once the chapter asks for them (ShowGraph, ShowReadingsButtons).
@@ -462,12 +465,9 @@ void TGlavnoOkno::ApplyTexts() {
             chapters->setItemText(c - 1, title);
         }
     }
-    // The pictures with words on them, in the language's own.
-    for (const ControlRow& row : ControlTable()) {
-        if (!row.pictureWords) continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(row)))
-            SetIconFrom(button, ToQString(AssetFor(row.picture)));
-    }
+    // The pictures with words on them, in the language's own; chapter 8's
+    // at their buttons' size.
+    ShowLatticePictures();
     Control<QPushButton>(Role::BarrierButton)->setText(Translated(world_->BarrierCaption()));
     ShowReadingsButtons();  // "Record" or "Stop", which the table's caption just undid
 }
@@ -502,9 +502,30 @@ void TGlavnoOkno::FormCreate() {
     ApplyLayout();
 }
 
+void TGlavnoOkno::ShowLatticePictures() {
+    // The same fit for the three: their buttons are of one size.
+    const PictureFit fit = LatticePictureFit(layout_.SimpleCubicButton(), PixelScale());
+    for (const ControlRow& row : ControlTable()) {
+        if (!row.pictureWords) continue;
+        auto* button = qobject_cast<QAbstractButton*>(WidgetOf(row));
+        if (button == nullptr) continue;
+        QPixmap pixmap = AssetPixmap(ToQString(AssetFor(ScaledName(row.picture, fit.scale))));
+        if (pixmap.isNull()) continue;
+        // Shown at the fitted size: the finer artwork's pixels, a little
+        // smaller where the fit lies between two scales.
+        const QSize plain = pixmap.size() / fit.scale;
+        pixmap.setDevicePixelRatio(fit.scale / fit.zoom);
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(QSize(qRound(plain.width() * fit.zoom), qRound(plain.height() * fit.zoom)));
+    }
+}
+
 void TGlavnoOkno::LayOut(ClientSize client) {
-    layout_ = LayoutForScreen(client.width, client.height);
+    laidOutLarge_ = WantsLarge();
+    layout_ = laidOutLarge_ ? LargeLayout(client.width, client.height, PixelScale())
+                            : LayoutForScreen(client.width, client.height);
     ApplyLayout();
+    ShowLatticePictures();
     ApplyFont(this, layout_.WindowFont);
     for (const ControlRow& row : ControlTable()) {
         if (row.layoutFont != nullptr && WidgetOf(row) != nullptr)
@@ -516,7 +537,7 @@ void TGlavnoOkno::LayOut(ClientSize client) {
 void TGlavnoOkno::Relayout() {
     const int scale = PixelScale();
     if (width() == layout_.clientWidth && height() == layout_.clientHeight &&
-        scale == world_->Metrics().pixelScale) {
+        scale == world_->Metrics().ViewScale() && laidOutLarge_ == WantsLarge()) {
         return;
     }
     // All at once, before the next paint: the controls, the display image
@@ -536,11 +557,17 @@ void TGlavnoOkno::Relayout() {
 }
 
 void TGlavnoOkno::ScaleImageViews() {
+    // The display's image may be magnified: its pixels per pixel of the
+    // screen are the screen's. The legends and the manometer are drawn at
+    // the display's scale and shown at their size.
+    Control<TImageView>(Role::Display)->SetScale(world_->Metrics().ViewScale());
     const int scale = world_->Metrics().pixelScale;
     for (const ControlRow& row : ControlTable()) {
-        if (auto* view = qobject_cast<TImageView*>(WidgetOf(row))) view->SetScale(scale);
+        auto* view = qobject_cast<TImageView*>(WidgetOf(row));
+        if (view != nullptr && RoleOf(row) != Role::Display) view->SetScale(scale);
     }
-    GrafImage->SetScale(scale);
+    // The graph is not magnified with the display: at the screen's pixels.
+    GrafImage->SetScale(world_->Metrics().ViewScale());
 }
 
 void TGlavnoOkno::FormActivate() {
@@ -668,7 +695,7 @@ void TGlavnoOkno::ShowGraph() {
     if (GrafImage->parentWidget() != host) GrafImage->setParent(host);
     ApplyBox(GrafImage, v.place.image);
     // At the display's scale: the view shows whole pixel scales one to one.
-    world_->SizeGraph(v.place.image.width, v.place.image.height, world_->Metrics().pixelScale);
+    world_->SizeGraph(v.place.image.width, v.place.image.height, world_->Metrics().ViewScale());
     world_->DrawGraph(ExperimentOfChapter(world_->Chapter()));
     GrafImage->show();
     GrafImage->raise();
@@ -858,6 +885,9 @@ void TGlavnoOkno::Act(ControlAction action, int arg) {
             break;
         case ControlAction::FullScreen:
             ToggleFullScreen();
+            break;
+        case ControlAction::LargeDisplay:
+            ToggleLargeDisplay();
             break;
         case ControlAction::Help:
             OpenGuide();

@@ -137,6 +137,7 @@ class TGlavnoOkno : public QWidget, private ChapterScreen {
     void TogglePause();
     void StepOnce();
     void ToggleFullScreen();
+    void ToggleLargeDisplay();
     void OpenGuide();
     // The recorded readings into a file the pupil names.
     void SaveData();
@@ -163,6 +164,12 @@ class TGlavnoOkno : public QWidget, private ChapterScreen {
     int PixelScale() const;
     // The image views show their images at the world's pixel scale.
     void ScaleImageViews();
+    // The large display: chosen in the window, and always in full screen.
+    bool WantsLarge() const { return large_ || isFullScreen(); }
+    bool large_ = false;
+    bool laidOutLarge_ = false;  // what the layout was made for
+    // Chapter 8's lattice pictures at the size of their buttons.
+    void ShowLatticePictures();
     // The screen's usable area changed, or the window went to another screen.
     void AreaChanged(const QRect& area);
     // Follows the usable area of the screen the window is on.

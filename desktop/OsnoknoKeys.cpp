@@ -92,6 +92,9 @@ KeyPress KeyPressOf(const QKeyEvent& event) {
         case Qt::Key_V:
             press.key = Key::V;
             break;
+        case Qt::Key_L:
+            press.key = Key::L;
+            break;
         default:
             break;
     }

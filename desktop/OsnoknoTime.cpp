@@ -29,6 +29,11 @@ void TGlavnoOkno::ShowTimeControls() {
     pause->setToolTip(ToQString(WithKeys(paused ? "Play" : "Pause", KeysOf(KeyAction::Pause))));
     speeds->setCurrentIndex(static_cast<int>(world_->CurrentSpeed()));
     Control<QToolButton>(Role::FullScreenButton)->setChecked(isFullScreen());
+    // Full screen always has the large display: the button says so, and
+    // the choice is the window's.
+    auto* large = Control<QToolButton>(Role::LargeDisplayButton);
+    large->setChecked(WantsLarge());
+    large->setEnabled(!isFullScreen());
 }
 
 void TGlavnoOkno::TogglePause() {
@@ -59,6 +64,15 @@ void TGlavnoOkno::ToggleFullScreen() {
     } else {
         showFullScreen();
     }
+    // The new size brings the layout; where the size stays, the display's.
+    if (setUpDone_) Relayout();
+    ShowTimeControls();
+}
+
+void TGlavnoOkno::ToggleLargeDisplay() {
+    // In full screen the display stays large; the choice holds for the window.
+    large_ = !large_;
+    if (setUpDone_) Relayout();
     ShowTimeControls();
 }
 

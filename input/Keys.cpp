@@ -21,7 +21,7 @@ constexpr bool IsTyped(Key key) {
     return key == Key::Plus || key == Key::Minus || key == Key::B || key == Key::D ||
            key == Key::G || key == Key::V || (key >= Key::Digit1 && key <= Key::Digit4) ||
            key == Key::Space || key == Key::P || key == Key::Period || key == Key::BracketLeft ||
-           key == Key::BracketRight || key == Key::R;
+           key == Key::BracketRight || key == Key::R || key == Key::L;
 }
 
 // Whether the focused control does something with the key itself; then the
@@ -141,6 +141,8 @@ KeyCommand CommandForKey(KeyPress press, FocusKind focus, const ChapterView& vie
             return Act(KeyAction::Help);
         case Key::F11:
             return Act(KeyAction::FullScreen);
+        case Key::L:
+            return Act(KeyAction::LargeDisplay);
         default:
             return {};
     }
@@ -166,6 +168,7 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
     static constexpr std::array<KeyPress, 1> restart = {KeyPress{Key::R}};
     static constexpr std::array<KeyPress, 1> fullScreen = {KeyPress{Key::F11}};
     static constexpr std::array<KeyPress, 1> help = {KeyPress{Key::F1}};
+    static constexpr std::array<KeyPress, 1> large = {KeyPress{Key::L}};
     static constexpr std::array<KeyPress, 4> turn = {KeyPress{Key::Left}, KeyPress{Key::Right},
                                                      KeyPress{Key::Up}, KeyPress{Key::Down}};
     switch (action) {
@@ -203,6 +206,8 @@ std::span<const KeyPress> KeysOf(KeyAction action) {
             return fullScreen;
         case KeyAction::Help:
             return help;
+        case KeyAction::LargeDisplay:
+            return large;
         case KeyAction::None:
             break;
     }
@@ -262,6 +267,8 @@ std::string_view KeyName(KeyPress press) {
             return "F1";
         case Key::F11:
             return "F11";
+        case Key::L:
+            return "L";
         case Key::Other:
             break;
     }

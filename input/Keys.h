@@ -40,6 +40,7 @@ enum class Key {
     R,             // Restart
     F1,            // Help: the teacher's guide
     F11,           // full screen
+    L,             // the large display
 };
 
 struct KeyPress {
@@ -81,6 +82,7 @@ enum class KeyAction {
     Restart,  // the experiment's start with a fresh seed, a model's first view
     FullScreen,  // full screen and back, with the large display
     Help,        // the teacher's guide
+    LargeDisplay,  // the large display in the window and back
 };
 
 struct KeyCommand {

@@ -376,6 +376,11 @@ constexpr ControlRow kRows[] = {
      .nameWhere = "Description header: name and tooltip of the button that fills the screen, and "
                   "goes back",
      .sign = "\u2922", .tabStop = true, .action = ControlAction::FullScreen},
+    {PARTIVO_ROW(VelikPrikazGumb), .parent = "OpisLabelP", .kind = Toggle,
+     .name = "Large display", .tip = "Large display", .keys = KeyAction::LargeDisplay,
+     .nameWhere = "Description header: name and tooltip of the button that makes the display "
+                  "and the models fill the room the controls leave, in the window too",
+     .sign = "\u25a3", .tabStop = true, .action = ControlAction::LargeDisplay},
     {PARTIVO_ROW(OpisMemo), .parent = "OpisPanel", .kind = Text, .name = "Description",
      .nameWhere = "The description text, as a screen reader names it", .tabStop = true},
     // The readings' buttons in a strip under the description's text: the
@@ -454,7 +459,7 @@ constexpr ControlRow kRows[] = {
      .at = Same(B(0, 37, 536, 343 - 37)), .font = fonts::kSubstanceText},
 
     // --- the About box ----------------------------------------------------------
-    {.control = "OProgramuDialog", .kind = Dialog, .at = Same(B(0, 0, 462, 444)),
+    {.control = "OProgramuDialog", .kind = Dialog, .at = Same(B(0, 0, kAboutWidth, kAboutHeight)),
      .font = fonts::kAboutDialog, .name = "About",
      .nameWhere = "The About box's window title"},
     {.control = "Label1", .parent = "OProgramuDialog", .kind = Label,
@@ -490,7 +495,7 @@ constexpr ControlRow kRows[] = {
      .font = fonts::kLanguageList, .name = "Language",
      .nameWhere = "About box: the list of languages, as a screen reader names it"},
     {.control = "OKButton", .parent = "OProgramuDialog", .kind = Button,
-     .at = Same(B(189, 410, 88, 27)), .font = fonts::kAboutOk, .caption = "&OK",
+     .at = Same(B((kAboutWidth - 88) / 2, 410, 88, 27)), .font = fonts::kAboutOk, .caption = "&OK",
      .captionWhere = "About box: the button that closes it; & marks the access key",
      .room = Room::Button, .note = "Put the & before the letter to press with Alt."},
 
@@ -648,6 +653,8 @@ std::string_view ActionName(ControlAction action) {
             return "fullScreen";
         case ControlAction::Help:
             return "help";
+        case ControlAction::LargeDisplay:
+            return "largeDisplay";
     }
     return {};
 }
@@ -658,7 +665,8 @@ std::span<const ControlAction> Actions() {
         None,          Forward,         Back,   ChapterItem,  Molecule, Lattice, Look,
         TemperatureUp, TemperatureDown, Volume, Gravity,      Barrier,  Graph,   ClearGraph,
         Substance,     About,           Exit,   ExitConfirmed, Description, Values, Record,
-        SaveData,      Pause,           Step,   Speed,         Restart,     FullScreen, Help};
+        SaveData,      Pause,           Step,   Speed,         Restart,     FullScreen, Help,
+        LargeDisplay};
     return kAll;
 }
 

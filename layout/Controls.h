@@ -84,6 +84,7 @@ enum class ControlAction {
     Restart,        // the experiment's start with a fresh seed, a model's first view
     FullScreen,     // full screen and back
     Help,           // the teacher's guide
+    LargeDisplay,   // the large display in the window and back
 };
 // The action's name for a front end that is not C++ ("forward", "chapterItem" ...).
 std::string_view ActionName(ControlAction action);

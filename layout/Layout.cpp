@@ -1,6 +1,8 @@
 #include "layout/Layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "drawing/Pomozno.h"
@@ -55,6 +57,31 @@ void AlignColumn(WindowLayout& l) {
     l.ExitButton().left = 8;
     l.ForwardButton().left = w - l.ForwardButton().width - 8;
     l.BackButton().left = l.ForwardButton().left - l.BackButton().width - 8;
+}
+
+// The large display's arrangement: the display left, as high as the bars
+// leave; on the right a column with the instruction area (as high as its
+// pages need) above the description.
+void AlignLarge(WindowLayout& l) {
+    const int title = TitleHeightOf(l);
+    const int navigator = NavigatorHeightOf(l);
+    l.TitleBar() = B(0, 0, l.clientWidth, title);
+    l.NavigationBar() = B(0, l.clientHeight - navigator, l.clientWidth, navigator);
+    const int column = l.DescriptionPanel().width;
+    const int left = l.clientWidth - column;
+    const int bottom = l.NavigationBar().top;
+    l.InstructionPanel() = B(left, title, column, l.InstructionPanel().height);
+    l.DescriptionPanel() =
+        B(left, l.InstructionPanel().Bottom(), column, bottom - l.InstructionPanel().Bottom());
+    l.DisplayPanel() = B(0, title, left, bottom - title);
+}
+
+// The largest length up to `pixels` that the display's zoom shows whole.
+int ZoomedFloor(const WindowLayout& l, int pixels) {
+    if (l.zoomTimes == l.zoomPer) return pixels;
+    const int unit = l.zoomPer / std::gcd(l.zoomTimes, l.zoomPer);
+    const int layoutPixels = pixels * l.zoomPer / l.zoomTimes / unit * unit;
+    return layoutPixels * l.zoomTimes / l.zoomPer;
 }
 
 }  // namespace
@@ -125,6 +152,8 @@ void AlignPanels(WindowLayout& l) {
 
     if (l.narrow) {
         AlignColumn(l);
+    } else if (l.large) {
+        AlignLarge(l);
     } else {
         const int title = TitleHeightOf(l);
         const int navigator = NavigatorHeightOf(l);
@@ -160,7 +189,8 @@ void AlignPanels(WindowLayout& l) {
 
     l.DisplayPages() = B(kFrame, kFrame, l.DisplayPanel().width - 2 * kFrame,
                          l.DisplayPanel().height - 2 * kFrame);
-    l.Display() = B(0, 0, l.DisplayPages().width, l.DisplayPages().height);
+    // A magnified display is a whole number of its layout pixels.
+    l.Display() = B(0, 0, ZoomedFloor(l, l.DisplayPages().width), ZoomedFloor(l, l.DisplayPages().height));
 
     l.InstructionHeader() =
         B(kFrame, kFrame, l.InstructionPanel().width - 2 * kFrame, instructionHeaderHeight);
@@ -196,8 +226,10 @@ int WindowFontPoints(int screenClass) {
 
 DisplayMetrics DisplayMetricsOf(const WindowLayout& l) {
     DisplayMetrics m;
-    m.width = l.Display().width;
-    m.height = l.Display().height;
+    m.width = l.Display().width * l.zoomPer / l.zoomTimes;
+    m.height = l.Display().height * l.zoomPer / l.zoomTimes;
+    m.zoomTimes = l.zoomTimes;
+    m.zoomPer = l.zoomPer;
     m.screenClass = l.screenClass;
     m.smallScreen = l.smallScreen;
     return m;
@@ -445,6 +477,9 @@ void SetUpLayout(WindowLayout& l, int clientWidth, int clientHeight, int screenC
         l.DisplayPanel().width = clientWidth;
         l.InstructionPanel().width = clientWidth;
         l.DescriptionPanel().width = clientWidth;
+    } else if (l.large) {
+        // The column's width and the instruction area's height are the
+        // caller's (LargeLayout); the rest follows from them.
     } else {
         // 3..5: the display takes a fixed share of the client area, the
         // instruction area the rest of its column, the description the rest
@@ -745,7 +780,11 @@ void PlaceSubstanceButtons(WindowLayout& l) {
 void PlaceLatticePanel(WindowLayout& l) {
     const int w = l.Display().width;
     const int h = l.Display().height;
-    const DisplayMetrics m = DisplayMetricsOf(l);
+    // In the display's pixels on the screen: the panel is a control, not
+    // part of the magnified picture.
+    DisplayMetrics m = DisplayMetricsOf(l);
+    m.width = w;
+    m.height = h;
     l.LatticePanel().width = ScaleX(m, 970);
     l.LatticePanel().height = ScaleY(m, 600);
     l.LatticePanel().left = (w - l.LatticePanel().width) / 2;
@@ -759,6 +798,18 @@ void PlaceLatticePanel(WindowLayout& l) {
     l.SimpleCubicButton() = B(5, buttonTop, a, buttonHeight);
     l.BodyCentredButton() = B(a + 10, buttonTop, a, buttonHeight);
     l.FaceCentredButton() = B(2 * a + 15, buttonTop, a, buttonHeight);
+}
+
+PictureFit LatticePictureFit(const Box& button, int deviceScale) {
+    constexpr int kMargin = 12;  // the button's frame and its focus mark
+    const double across = static_cast<double>(button.width - kMargin) / kLatticePictureWidth;
+    const double down = static_cast<double>(button.height - kMargin) / kLatticePictureHeight;
+    PictureFit fit;
+    fit.zoom = std::clamp(std::min(across, down), 1.0, static_cast<double>(kLargeMaxImageScale));
+    // A hair of rounding must not ask for the next scale.
+    const double pixels = fit.zoom * std::max(deviceScale, 1);
+    fit.scale = std::clamp(static_cast<int>(std::ceil(pixels - 1e-6)), 1, kLargeMaxImageScale);
+    return fit;
 }
 
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight, int screenClass, bool coarse) {
@@ -826,6 +877,75 @@ WindowLayout LayoutForPage(int clientWidth, int clientHeight, bool coarse) {
 WindowLayout LayoutForScreen(int clientWidth, int clientHeight) {
     return LayoutForScreen(clientWidth, clientHeight,
                            ScreenClassForClient(clientWidth, clientHeight));
+}
+
+namespace {
+
+// The large display's layout with a column `column` pixels wide, at the
+// class, magnified `imageScale` / `deviceScale` times.
+WindowLayout LargeAt(int clientWidth, int clientHeight, int column, int screenClass,
+                     int imageScale, int deviceScale, bool coarse) {
+    WindowLayout l = DesignLayout();
+    l.large = true;
+    l.coarse = coarse;
+    if (imageScale != deviceScale) {
+        l.zoomTimes = imageScale;
+        l.zoomPer = deviceScale;
+    }
+    l.DescriptionPanel().width = column;
+    // First as high as the column allows, to see how high the pages reach.
+    const int bars = TitleHeightOf(l) + NavigatorHeightOf(l);
+    l.InstructionPanel().height = clientHeight - bars;
+    FormCreateLayout(l, clientWidth, clientHeight);
+    SetUpLayout(l, clientWidth, clientHeight, screenClass);
+    int reach = 0;
+    for (const Placement& p : Placements()) {
+        if (p.page >= 0) reach = std::max(reach, (l.*p.box).Bottom());
+    }
+    const int frame = l.InstructionPanel().height - l.InstructionPages().height;
+    // The description keeps room for a few lines, the graph and its buttons.
+    const int most = clientHeight - bars - kLargeDescriptionMinimum;
+    l.InstructionPanel().height = std::min(reach + kLargePageMargin + frame, most);
+    FormCreateLayout(l, clientWidth, clientHeight);
+    SetUpLayout(l, clientWidth, clientHeight, screenClass);
+    PlaceSubstanceButtons(l);
+    PlaceLatticePanel(l);
+    return l;
+}
+
+}  // namespace
+
+WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, bool coarse) {
+    const int w = std::max(clientWidth, kMinimumClientWidth);
+    const int h = std::max(clientHeight, kMinimumClientHeight);
+    const int p = std::clamp(deviceScale, 1, kLargeMaxImageScale);
+    // The narrowest column from a share of the width up in which the pages
+    // of the largest class the width allows fit; where that would take too
+    // much of the display's room, the next smaller class.
+    const int least = std::max(kLargeColumnMinimum, w * kLargeColumnPercent / 100);
+    const int most = std::max(least, w * kLargeColumnMostPercent / 100);
+    int screenClass = ScreenClassFor(w);
+    int column = least;
+    for (;; ++screenClass) {
+        column = least;
+        while (column < most && !LargeAt(w, h, column, screenClass, p, p, coarse).pagesFit) {
+            column = std::min(most, column + 10);
+        }
+        if (screenClass == 2 || LargeAt(w, h, column, screenClass, p, p, coarse).pagesFit) break;
+    }
+    // The largest magnification that leaves the experiments a display no
+    // smaller than the least a window of the largest class gives them.
+    const Box room = LargeAt(w, h, column, screenClass, p, p, coarse).DisplayPages();
+    int imageScale = kLargeMaxImageScale;
+    while (imageScale > p && (room.width * p / imageScale < kLargeMinimumWidth ||
+                              room.height * p / imageScale < kLargeMinimumHeight)) {
+        --imageScale;
+    }
+    WindowLayout large = LargeAt(w, h, column, screenClass, imageScale, p, coarse);
+    // On a small screen the column leaves the display less than the
+    // window's own arrangement gives it: that one is the largest there.
+    WindowLayout normal = coarse ? LayoutForPage(w, h, true) : LayoutForScreen(w, h);
+    return large.Display().width >= normal.Display().width ? large : normal;
 }
 
 }  // namespace partivo

@@ -74,6 +74,20 @@ void PlaceSubstanceButtons(WindowLayout& layout);
 // Chapter 8's lattice panel centred on the display image.
 void PlaceLatticePanel(WindowLayout& layout);
 
+// Chapter 8's lattice pictures grow with their buttons: each is shown
+// `zoom` times its plain size (the same for the three, so that the largest,
+// 96 x 124, fits its button with a margin; from 1 up to the artwork's
+// largest scale), from the artwork of `scale`, the least whose pixels are
+// as fine as the screen's at that size, so it is drawn sharp, not enlarged.
+struct PictureFit {
+    double zoom = 1;
+    int scale = 1;
+    friend bool operator==(const PictureFit&, const PictureFit&) = default;
+};
+inline constexpr int kLatticePictureWidth = 96;
+inline constexpr int kLatticePictureHeight = 124;
+PictureFit LatticePictureFit(const Box& button, int deviceScale);
+
 // What a finger presses, drags or types into, and the least box it hits of
 // a control of that kind (the box itself for anything else).
 bool IsTarget(ControlKind kind);
@@ -103,6 +117,25 @@ WindowLayout NarrowLayout(int clientWidth, int clientHeight, bool coarse = false
 // least kFingerTarget square and the rest makes room for it; pages that
 // cannot hold such targets in the window's layout go to the column.
 WindowLayout LayoutForPage(int clientWidth, int clientHeight, bool coarse = false);
+
+// The large display (full screen, or the pupil's choice in a window): the
+// display takes the room left of a column of the instruction area and the
+// description, magnified so that the experiments keep a display of at least
+// kLargeMinimumWidth x kLargeMinimumHeight layout pixels, drawn at up to
+// kLargeMaxImageScale image pixels each (the artwork's largest scale) on a
+// screen of `deviceScale` (PixelScaleFor). On a screen too small for the
+// column to leave the display more room, the window's own layout.
+// The column takes a share of the width, no less than room for the
+// instruction header's caption beside the clock's and the graph's buttons.
+inline constexpr int kLargeColumnPercent = 24;
+inline constexpr int kLargeColumnMostPercent = 30;
+inline constexpr int kLargeColumnMinimum = 400;
+inline constexpr int kLargeMinimumWidth = 460;
+inline constexpr int kLargeMinimumHeight = 280;
+inline constexpr int kLargeMaxImageScale = 3;
+inline constexpr int kLargeDescriptionMinimum = 160;
+inline constexpr int kLargePageMargin = 8;
+WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, bool coarse = false);
 
 // The complete layout the window ends its set-up with, for its client area,
 // in the screen class chosen for it or in the class given.

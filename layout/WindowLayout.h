@@ -56,6 +56,7 @@ inline constexpr int kFingerGap = 8;
     X(DescriptionHeader, OpisLabelP)         \
     X(DescriptionText, OpisMemo)             \
     X(FullScreenButton, CelZaslonGumb)       \
+    X(LargeDisplayButton, VelikPrikazGumb)   \
     X(HelpButton, PomocGumb)                 \
     X(ValuesButton, VrednostiGumb)           \
     X(RecordButton, SnemajGumb)              \
@@ -108,6 +109,12 @@ struct WindowLayout {
     // One column (a phone, a portrait tablet): the title, the display, the
     // instruction area, the navigation bar in two rows, the description last.
     bool narrow = false;
+    // The large display (full screen, or the pupil's choice): the display
+    // takes the room left of a column that holds the instruction area above
+    // the description, magnified zoomTimes / zoomPer times (DisplayMetrics).
+    bool large = false;
+    int zoomTimes = 1;
+    int zoomPer = 1;
     // Laid out for a finger: every target at least kFingerTarget square, the
     // bars and headers as tall as their buttons need.
     bool coarse = false;
@@ -118,8 +125,9 @@ struct WindowLayout {
     Box NavigatorPanel, BitBtn1, Label3, SekvencaCombo, NazajGumb, NaprejGumb;
     // Description area.
     Box OpisPanel, OpisLabelP, OpisMemo;
-    // At the right end of the description's header: full screen and Help.
-    Box CelZaslonGumb, PomocGumb;
+    // At the right end of the description's header: the large display, full
+    // screen and Help.
+    Box VelikPrikazGumb, CelZaslonGumb, PomocGumb;
     // Display area; the image fills the page control, which fills the panel.
     Box PrikazPanel, PrikazNotebook, PrikazImage;
     Box SnoviGumb, TekocineGumb, TrdnineGumb, KapljevineGumb, PliniGumb;

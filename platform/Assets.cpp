@@ -129,4 +129,11 @@ std::filesystem::path ExecutableDir() {
 #endif
 }
 
+std::string ScaledName(std::string_view name, int scale) {
+    if (scale == 1) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)) + "@" + std::to_string(scale) + "x" +
+           std::string(name.substr(dot));
+}
+
 }  // namespace partivo

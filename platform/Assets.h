@@ -27,6 +27,8 @@ std::filesystem::path AssetDir();
 // size, gives a magenta bitmap of the expected size, which no one takes for
 // the real picture, and is reported as a data problem.
 Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight);
+// The picture `name` drawn `scale` times as large: name@2x.png, name@3x.png.
+std::string ScaledName(std::string_view name, int scale);
 
 // What of the program's data could not be used, each said once, as
 // "PATH: why": pictures and fonts report here as they are loaded, so that a

@@ -32,12 +32,21 @@ constexpr HelpLine kHelpLines[] = {
     {KeyAction::None, "The next or the previous control",
      "About box, list of keys: what Tab and Shift+Tab do"},
     {KeyAction::None, "Close a dialog", "About box, list of keys: what Esc does"},
+    // The second column: the clock's keys and the window's.
+    {KeyAction::Pause, "Pause or play", "About box, list of keys: what Space and P do"},
+    {KeyAction::Step, {}, "About box, list of keys: what . does"},
+    {KeyAction::Slower, "Slower, faster", "About box, list of keys: what [ and ] do"},
+    {KeyAction::Restart, {}, "About box, list of keys: what R does"},
+    {KeyAction::FullScreen, {}, "About box, list of keys: what F11 does"},
+    {KeyAction::LargeDisplay, {}, "About box, list of keys: what L does"},
+    {KeyAction::Help, "The teacher's guide", "About box, list of keys: what F1 does"},
 };
 
-constexpr std::string_view kHelpLabels[] = {"LabelKeysWhat1", "LabelKeysWhat2", "LabelKeysWhat3",
-                                            "LabelKeysWhat4", "LabelKeysWhat5", "LabelKeysWhat6",
-                                            "LabelKeysWhat7", "LabelKeysWhat8", "LabelKeysWhat9",
-                                            "LabelKeysWhat10"};
+constexpr std::string_view kHelpLabels[] = {
+    "LabelKeysWhat1",  "LabelKeysWhat2",  "LabelKeysWhat3",  "LabelKeysWhat4",  "LabelKeysWhat5",
+    "LabelKeysWhat6",  "LabelKeysWhat7",  "LabelKeysWhat8",  "LabelKeysWhat9",  "LabelKeysWhat10",
+    "LabelKeysWhat11", "LabelKeysWhat12", "LabelKeysWhat13", "LabelKeysWhat14", "LabelKeysWhat15",
+    "LabelKeysWhat16", "LabelKeysWhat17"};
 static_assert(std::size(kHelpLabels) == std::size(kHelpLines));
 static_assert(std::size(kHelpLines) == kAboutKeyLines, "the About box places this many lines");
 
@@ -49,17 +58,22 @@ std::string_view TipOf(KeyAction action) {
     return {};
 }
 
+// Two actions' first keys on one line: "+, \u2212", "[, ]".
+std::string KeysOfBoth(KeyAction one, KeyAction other) {
+    const std::array<KeyPress, 2> keys = {KeysOf(one).front(), KeysOf(other).front()};
+    return KeysText(keys);
+}
+
 std::string KeysTextOf(const HelpLine& line, std::size_t index) {
     switch (line.action) {
-        case KeyAction::TemperatureUp: {
+        case KeyAction::TemperatureUp:
             // One key each way: the spin's arrows are named by the tooltips.
-            const std::array<KeyPress, 2> temperature = {KeysOf(KeyAction::TemperatureUp).front(),
-                                                         KeysOf(KeyAction::TemperatureDown).front()};
-            return KeysText(temperature);
-        }
+            return KeysOfBoth(KeyAction::TemperatureUp, KeyAction::TemperatureDown);
+        case KeyAction::Slower:
+            return KeysOfBoth(KeyAction::Slower, KeyAction::Faster);
         case KeyAction::None:
-            return index + 1 == std::size(kHelpLines) ? KeyLabel("Esc")
-                                                      : KeyLabel("Tab") + ", " + KeyLabel("Shift+Tab");
+            return index + 1 == kAboutFirstColumnLines ? KeyLabel("Esc")
+                                                       : KeyLabel("Tab") + ", " + KeyLabel("Shift+Tab");
         default:
             return KeysText(KeysOf(line.action));
     }
@@ -80,7 +94,7 @@ std::span<const KeyHelpText> KeyHelpTexts() {
         for (std::size_t i = 0; i < std::size(kHelpLines); ++i) {
             const HelpLine& line = kHelpLines[i];
             all.push_back({kHelpLabels[i], line.what.empty() ? TipOf(line.action) : line.what,
-                           line.where});
+                           line.where, static_cast<int>(i)});
         }
         return all;
     }();

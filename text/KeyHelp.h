@@ -25,6 +25,7 @@ struct KeyHelpText {
     std::string_view label;  // LabelKeysWhat1 ...
     std::string_view what;
     std::string_view where;
+    int line = 0;  // from 0, for its place (layout/AboutPlace)
 };
 std::span<const KeyHelpText> KeyHelpTexts();
 // The line (from 1) that shows `action`'s keys; 0 where none does.

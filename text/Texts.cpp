@@ -108,10 +108,15 @@ TextRoom AboutSupport(const WindowLayout&) { return Line(135, 17, fonts::kAboutT
 TextRoom AboutSupportAlone(const WindowLayout&) {
     return {355, 34, fonts::kAboutText, Fit::Wrapped};
 }
-// What the keys of a line of the About box's list do, beside them.
+// What the keys of a line of the About box's list do, beside them, in the
+// first column and in the second.
 TextRoom AboutKeysWhat(const WindowLayout&) {
-    const AboutKeysPlace p = AboutKeysPlacement();
-    return Line(p.width - p.keysWidth, p.lineHeight, fonts::kKeysWhat);
+    const AboutKeyLinePlace p = AboutKeyLine(0);
+    return Line(p.whatWidth, AboutKeysPlacement().lineHeight, fonts::kKeysWhat);
+}
+TextRoom AboutKeysWhatSecond(const WindowLayout&) {
+    const AboutKeyLinePlace p = AboutKeyLine(kAboutFirstColumnLines);
+    return Line(p.whatWidth, AboutKeysPlacement().lineHeight, fonts::kKeysWhat);
 }
 
 constexpr std::string_view kGlobali = "base/Globali.h";
@@ -300,7 +305,8 @@ std::vector<UiText> BuildTexts() {
     // The About box's list of keys: what each line's keys do.
     for (const KeyHelpText& line : KeyHelpTexts()) {
         t.Add(line.what, "text/KeyHelp.cpp",
-              {line.label, line.where, AboutKeysWhat});
+              {line.label, line.where,
+               line.line < kAboutFirstColumnLines ? AboutKeysWhat : AboutKeysWhatSecond});
     }
 
     // Messages.
@@ -355,7 +361,7 @@ std::vector<UiText> BuildTexts() {
         t.Add(key, "input/Keys.cpp",
               {"LabelKeys1", "A key's name, in tooltips and in the About box's list of keys"},
               "Name it as the keyboards in your language label it. In the About box the keys "
-              "of one line share 148 px in bold 12 px.",
+              "of one line share 110 px in bold 12 px (Space, with P: 84 px).",
               "key");
     }
 

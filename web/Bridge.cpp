@@ -193,6 +193,10 @@ EMSCRIPTEN_KEEPALIVE const char* pv_act(int action, int arg) {
         case ControlAction::Restart:
             if (world.Restart(ClockSeed())) w.Show();
             break;
+        // `arg` 1: the large display (the pupil's choice, or full screen); 0: not.
+        case ControlAction::LargeDisplay:
+            w.SetLarge(arg != 0);
+            break;
         // The page's own: the gravity field (pv_gravity), the dialogs, full
         // screen and the guide.
         case ControlAction::FullScreen:

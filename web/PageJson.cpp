@@ -8,6 +8,7 @@
 #include "base/Json.h"
 #include "i18n/Catalogue.h"
 #include "i18n/Language.h"
+#include "layout/AboutPlace.h"
 #include "text/KeyHelp.h"
 #include "text/Translation.h"
 #include "text/WindowTexts.h"
@@ -44,8 +45,14 @@ std::string AboutJson(const AboutContent& a) {
 std::string KeysJson() {
     Json j;
     j.Array();
-    for (const KeyHelpLine& line : KeyHelp())
-        j.Array().String(line.keys).String(line.what).EndArray();
+    // Each line with its column (0, 1) and row there, as the desktop places it.
+    int i = 0;
+    for (const KeyHelpLine& line : KeyHelp()) {
+        const bool first = i < kAboutFirstColumnLines;
+        j.Array().String(line.keys).String(line.what).Int(first ? 0 : 1)
+            .Int(first ? i : i - kAboutFirstColumnLines).EndArray();
+        ++i;
+    }
     return j.EndArray().Take();
 }
 
@@ -96,6 +103,8 @@ Key KeyOfName(std::string_view name) {
         {"R", Key::R},
         {"F1", Key::F1},
         {"F11", Key::F11},
+        {"l", Key::L},
+        {"L", Key::L},
         {"v", Key::V},
         {"V", Key::V},
     };

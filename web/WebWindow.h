@@ -50,8 +50,8 @@ class WebWindow : private ChapterScreen {
     std::string Start(int width, int height, double devicePixelRatio, bool coarse) {
         if (world_) return {};
         UseData();
-        layout_ = LayoutForPage(width, height, coarse);
-        ratio_ = devicePixelRatio;
+        Remember(width, height, devicePixelRatio, coarse);
+        layout_ = PageLayout();
         world_ = std::make_unique<World>();
         world_->CreateObjects(layout_, PixelScaleFor(devicePixelRatio),
                               start_.seed.value_or(ClockSeed()));
@@ -96,11 +96,21 @@ class WebWindow : private ChapterScreen {
     // sizes; experiments and models keep their state.
     void Resize(int width, int height, double devicePixelRatio, bool coarse) {
         if (!world_) return;
-        layout_ = LayoutForPage(width, height, coarse);
-        ratio_ = devicePixelRatio;
+        Remember(width, height, devicePixelRatio, coarse);
+        layout_ = PageLayout();
         world_->Resize(layout_, PixelScaleFor(devicePixelRatio));
         Show();
     }
+
+    // The large display (the pupil's choice, or the page in full screen):
+    // the display fills what the column of controls leaves of the browser's
+    // window; on a narrow screen the column stays as it is.
+    void SetLarge(bool large) {
+        if (large == large_) return;
+        large_ = large;
+        Resize(width_, height_, ratio_, coarse_);
+    }
+    bool Large() const { return large_; }
 
     void Show() {
         partivo::ShowChapter(*this, world_->Chapter(), world_->Molecule(), world_->Lattice());
@@ -155,6 +165,17 @@ class WebWindow : private ChapterScreen {
 
     // The page's state after the last action, as JSON.
     // Before the start: {"started":false}.
+    void Remember(int width, int height, double devicePixelRatio, bool coarse) {
+        width_ = width;
+        height_ = height;
+        ratio_ = devicePixelRatio;
+        coarse_ = coarse;
+    }
+    WindowLayout PageLayout() const {
+        if (!large_ || NarrowClient(width_, height_)) return LayoutForPage(width_, height_, coarse_);
+        return LargeLayout(width_, height_, PixelScaleFor(ratio_), coarse_);
+    }
+
     std::string StateJson() const {
         if (!world_) return "{\"started\":false}";
         Json j;
@@ -169,6 +190,7 @@ class WebWindow : private ChapterScreen {
             .Field("timers", timers_ && !world_->Paused())
             .Field("timersView", timers_)
             .Field("paused", world_->Paused())
+            .Field("large", large_)
             .Field("speed", static_cast<int>(world_->CurrentSpeed()))
             .Field("exact", exact_)
             .Field("model", world_->View().model != ModelId::None)
@@ -217,7 +239,7 @@ class WebWindow : private ChapterScreen {
                 row.action == ControlAction::Molecule || row.action == ControlAction::Barrier ||
                 row.action == ControlAction::Graph || row.action == ControlAction::ClearGraph ||
                 row.action == ControlAction::Values || row.action == ControlAction::Record ||
-                row.action == ControlAction::SaveData;
+                row.action == ControlAction::SaveData || row.action == ControlAction::LargeDisplay;
             if (!changes) continue;
             j.Key(row.control).Object();
             if (byChapter)
@@ -246,6 +268,9 @@ class WebWindow : private ChapterScreen {
                     break;
                 case ControlAction::Values:
                     j.Field("hidden", !graph.readings).Field("pressed", world_->ValuesShown());
+                    break;
+                case ControlAction::LargeDisplay:
+                    j.Field("pressed", large_);
                     break;
                 case ControlAction::Record: {
                     const bool recording = world_->Recording.Recording();
@@ -284,6 +309,7 @@ class WebWindow : private ChapterScreen {
             // A header's first row, where its caption stands when its buttons take two.
             .Field("headerRow", HeaderRowOf(l))
             .Field("scale", world_ ? world_->Metrics().pixelScale : 1)
+            .Field("large", l.large)
             .Key("volume")
             .Array()
             .Int(kVolumeMinimum)
@@ -299,6 +325,10 @@ class WebWindow : private ChapterScreen {
             .Raw(AboutJson(BuiltAboutContent()))
             .Key("keys")
             .Raw(KeysJson());
+        // Chapter 8's pictures at the size of their buttons, from the
+        // artwork of that scale.
+        const PictureFit fit = LatticePictureFit(l.SimpleCubicButton(), PixelScaleFor(ratio_));
+        j.Key("latticePicture").Array().Number(fit.zoom).Int(fit.scale).EndArray();
         // The window's font, then each control's own, and the fonts that
         // change with the screen class, by control.
         AddFont(j.Key("windowFont"), l.WindowFont);
@@ -493,6 +523,10 @@ class WebWindow : private ChapterScreen {
     long long steps_ = 0;  // made since the start, for tests of the clock
     StartState start_;
     bool exact_ = false;
+    bool large_ = false;
+    // The page's size and pointer, as last told (its pixel ratio is ratio_).
+    int width_ = 0, height_ = 0;
+    bool coarse_ = false;
 };
 
 // The one window of the page.

@@ -225,9 +225,7 @@ function applyTexts(next) {
       if (shown.tip !== undefined) element.title = shown.tip;
     }
   }
-  for (const [control, file] of Object.entries(texts.pictures)) {
-    $(control).querySelector('img').src = `assets/${file}`;
-  }
+  showLatticePictures();
   const languages = $('LanguageCombo');
   if (languages.options.length === 0) {
     for (const [code, name] of texts.languages) languages.add(new Option(name, code));
@@ -255,6 +253,28 @@ function fitTitle() {
   if (!layout?.narrow) return;
   for (let size = parseFloat(getComputedStyle(caption).fontSize); size > 12 && caption.scrollHeight > caption.clientHeight; size -= 1) {
     caption.style.fontSize = `${size - 1}px`;
+  }
+}
+
+// The pictures with words on them, in the language; chapter 8's at the size
+// of their buttons, from the artwork of that scale (name@2x.png ...).
+function showLatticePictures() {
+  if (!texts || !layout) return;
+  const [zoom, scale] = layout.latticePicture;
+  for (const [control, file] of Object.entries(texts.pictures)) {
+    const img = $(control).querySelector('img');
+    const src = `assets/${scale > 1 ? file.replace(/\.png$/, `@${scale}x.png`) : file}`;
+    // At the fitted size of the plain picture, once the file says how large that is.
+    const size = () => {
+      img.style.width = `${Math.round(img.naturalWidth / scale * zoom)}px`;
+      img.style.height = `${Math.round(img.naturalHeight / scale * zoom)}px`;
+    };
+    if (img.getAttribute('src') !== src) {
+      img.onload = size;
+      img.src = src;
+    } else if (img.complete && img.naturalWidth > 0) {
+      size();
+    }
   }
 }
 
@@ -295,16 +315,20 @@ function applyLayout() {
   const volume = controlOf(Act.volume);
   volume.min = layout.volume[0];
   volume.max = layout.volume[1];
+  showLatticePictures();
   // The About box's keys, as the core words them.
   const keys = $('KeysList');
   keys.replaceChildren();
-  layout.keys.forEach(([which, what], i) => {
+  layout.keys.forEach(([which, what, column, row], i) => {
     const dt = document.createElement('dt');
     dt.id = `LabelKeys${i + 1}`;
     dt.textContent = which;
     const dd = document.createElement('dd');
     dd.id = `LabelKeysWhat${i + 1}`;
     dd.textContent = what;
+    // Two columns, each of keys and what they do.
+    dt.style.gridArea = `${row + 1} / ${2 * column + 1}`;
+    dd.style.gridArea = `${row + 1} / ${2 * column + 2}`;
     keys.append(dt, dd);
   });
   for (const [control, font] of Object.entries(layout.controlFonts)) {
@@ -355,6 +379,8 @@ function applyClock() {
   const full = controlOf(Act.fullScreen);
   full.hidden = !document.fullscreenEnabled;
   full.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+  // In full screen the display stays large: the choice is the window's.
+  controlOf(Act.largeDisplay).disabled = document.fullscreenElement !== null;
 }
 
 // --- the address: where the page opens, kept current as the pupil moves -----
@@ -519,6 +545,15 @@ function applyGraph() {
 
 function act(action, arg = 0) {
   applyState(json('pv_act', action, arg));
+}
+
+// The large display: the pupil's choice, and full screen, which has it too.
+let largeChosen = false;
+function showLarge() {
+  const large = largeChosen || document.fullscreenElement !== null;
+  json('pv_act', Act.largeDisplay, large ? 1 : 0);
+  applyLayout();
+  applyState(json('pv_state'));
 }
 
 // Where the page's time goes (milliseconds), for the benchmark.
@@ -844,6 +879,13 @@ function wireControl(element, { action, arg }) {
         else document.documentElement.requestFullscreen?.().catch(() => {});
       });
       break;
+    // The large display in the page, and always in full screen.
+    case Act.largeDisplay:
+      on('click', () => {
+        largeChosen = !largeChosen;
+        showLarge();
+      });
+      break;
     // The guide is a page beside this one; inside a learning platform's
     // frame it opens in a tab of its own.
     case Act.help: on('click', () => window.open(texts.guide, '_blank', 'noopener')); break;
@@ -963,7 +1005,10 @@ if (matchMedia('(prefers-reduced-motion: reduce)').matches) {
   reducedMotion = true;
   json('pv_act', Act.pause, 1);
 }
-document.addEventListener('fullscreenchange', applyClock);
+document.addEventListener('fullscreenchange', () => {
+  applyClock();
+  showLarge();
+});
 applyState(json('pv_state'));
 $('PrvaStran').hidden = true;
 // A wrong address is said plainly, as the renderer says it; the page opens

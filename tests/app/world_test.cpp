@@ -322,6 +322,94 @@ TEST(WorldAtAPixelScale, SamePhysicsPicturesTwiceAsLarge) {
     }
 }
 
+// The large display magnified: the same layout pixels (the physics' size),
+// shown twice or three times as large. The motion is the very motion of the
+// display at its plain size, bit for bit; the picture is the one drawn from
+// the artwork of that scale (sharp), not the plain one blown up.
+class ZoomedWorld : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZoomedWorld, SameMotionPictureFromTheArtworkOfItsScale) {
+    const int zoom = GetParam();
+    WindowLayout plain = LayoutForScreen(1366, 768);
+    WindowLayout zoomed = plain;
+    zoomed.zoomTimes = zoom;
+    zoomed.Display().width *= zoom;
+    zoomed.Display().height *= zoom;
+    ASSERT_EQ(DisplayMetricsOf(zoomed).width, plain.Display().width);
+    ASSERT_EQ(DisplayMetricsOf(zoomed).height, plain.Display().height);
+
+    World one, magnified, fine;
+    one.CreateObjects(plain, 1, 97531);
+    magnified.CreateObjects(zoomed, 1, 97531);
+    fine.CreateObjects(plain, zoom, 97531);  // a screen of that many pixels, unmagnified
+    EXPECT_EQ(magnified.Metrics().pixelScale, zoom);
+    EXPECT_EQ(magnified.Metrics().ViewScale(), 1);
+    EXPECT_EQ(magnified.Sheet.Width(), zoom * 289) << "the sprites of its scale";
+    EXPECT_EQ(magnified.Display.Width(), zoom * plain.Display().width);
+    for (const int chapter : {3, 4, 5, 6, 7}) {
+        for (World* w : {&one, &magnified, &fine}) {
+            w->SetChapter(chapter);
+            if (chapter == 5) w->VolumeChange(400);
+            if (chapter == 6) w->ToggleBarrier();
+            for (int i = 0; i < 300; ++i) w->Tick();
+        }
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        EXPECT_EQ(Positions(magnified), Positions(one));
+        const ExperimentId id = ExperimentOfChapter(chapter);
+        const auto& a = one.Experiment(id).Particles;
+        const auto& b = magnified.Experiment(id).Particles;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(b[i]->VX, a[i]->VX) << i;
+            EXPECT_EQ(b[i]->VY, a[i]->VY) << i;
+        }
+        EXPECT_TRUE(magnified.Display.GetBitmap() == fine.Display.GetBitmap())
+            << "the picture of a screen with " << zoom << " pixels for each";
+    }
+    // Blown up, the plain picture's edges would be `zoom` pixels of one
+    // colour or another; drawn from the artwork they are blended finer.
+    const Bitmap& small = one.Display.GetBitmap();
+    const Bitmap& big = magnified.Display.GetBitmap();
+    int differing = 0;
+    for (int y = 0; y < big.Height(); ++y)
+        for (int x = 0; x < big.Width(); ++x)
+            differing += big.At(x, y) != small.At(x / zoom, y / zoom);
+    EXPECT_GT(differing, big.Width() * big.Height() / 200);
+    // The left wall's line: `zoom` times the plain one's 2 pixels.
+    const int x = ImageX(magnified.Metrics(), 20);
+    int navy = 0;
+    for (int dx = -8; dx <= 8; ++dx) navy += big.At(x + dx, big.Height() / 2) == kNavy;
+    EXPECT_EQ(navy, 2 * zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWorld, ::testing::Values(2, 3));
+
+// A drag on the magnified display turns the model as far as the same drag
+// across the plain one: the travel counts in the display's layout pixels.
+TEST(ZoomedWorld, DragTurnsAsFarAcrossTheDisplay) {
+    WindowLayout plain = LayoutForScreen(1366, 768);
+    WindowLayout zoomed = plain;
+    zoomed.zoomTimes = 3;
+    zoomed.Display().width *= 3;
+    zoomed.Display().height *= 3;
+    World one, magnified;
+    one.CreateObjects(plain, 1, 4321);
+    magnified.CreateObjects(zoomed, 1, 4321);
+    for (World* w : {&one, &magnified}) w->SetChapter(9);
+    one.MouseDown(100, 100);
+    magnified.MouseDown(300, 300);
+    for (int step = 1; step <= 10; ++step) {
+        EXPECT_TRUE(one.MouseMove(100 + 7 * step, 100 - 4 * step));
+        EXPECT_TRUE(magnified.MouseMove(300 + 21 * step, 300 - 12 * step));
+    }
+    const TMolekula& a = one.Model(ModelId::NaCl);
+    const TMolekula& b = magnified.Model(ModelId::NaCl);
+    for (int i = 0; i < a.Count(); ++i) {
+        EXPECT_EQ(b.Atom(i).X, a.Atom(i).X) << i;
+        EXPECT_EQ(b.Atom(i).Y, a.Atom(i).Y) << i;
+        EXPECT_EQ(b.Atom(i).Z, a.Atom(i).Z) << i;
+    }
+}
+
 // A screen of another pixel ratio on the way: the world takes the artwork of
 // the new scale and draws the legends and gauges anew, keeping its state.
 TEST_F(WorldTest, ResizeToAnotherPixelScale) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -130,6 +132,11 @@ bool Listed(const std::string& shown) {
 bool IsKeyList(const std::string& shown) {
     const auto isKey = [](const std::string& key) {
         if (FindUiText(key, "key") != nullptr || key.size() == 1) return true;
+        // The function keys, F1 to F12, read alike in every language.
+        if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F' &&
+            std::all_of(key.begin() + 1, key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return true;
+        }
         const std::string rest = key.rfind("Alt+", 0) == 0 ? key.substr(4) : key;
         return !rest.empty() && static_cast<unsigned char>(rest[0]) >= 0x80;
     };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -233,6 +234,64 @@ TEST_F(UnderWindowManager, LayoutFollowsResizingAndMaximising) {
         << "frame " << Describe(FrameOnScreen(id_)).toStdString();
     waitForClient(ClientOnScreen(id_).size());
     expectLaidOut("maximised");
+}
+
+// Full screen (F11) brings the large display: the window covers the whole
+// screen, the display takes the room left of the column of the instruction
+// area and the description (on a 1920 x 1080 screen at least 1440 pixels of
+// it), magnified, and every control of every view stays inside its parent.
+// Back from full screen the window has its own layout again; the "Large
+// display" button (L) gives the large arrangement in the window as well.
+TEST_F(UnderWindowManager, FullScreenAndTheLargeDisplay) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    if (screen.width() < 1024) GTEST_SKIP() << "the column leaves no more room on so small a screen";
+    const auto expectLarge = [&](const char* what, QSize client) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(WaitUntil([&] { return window_->size() == client && window_->Layout().large; }))
+            << "client " << window_->width() << "x" << window_->height();
+        const WindowLayout& l = window_->Layout();
+        const World& world = window_->GetWorld();
+        EXPECT_EQ(window_->Control("PrikazImage")->size(), QSize(l.PrikazImage.width, l.PrikazImage.height));
+        EXPECT_EQ(world.Display.Width(), l.PrikazImage.width * world.Metrics().ViewScale());
+        if (client.width() >= 1366) {
+            EXPECT_GE(l.PrikazImage.width * 100, client.width() * 70);
+            EXPECT_GT(world.Metrics().zoomTimes, world.Metrics().zoomPer) << "magnified";
+        }
+        for (int chapter = 1; chapter <= 9; ++chapter) {
+            ShowView(chapter, 0);
+            QStringList outside;
+            CollectOutside(window_.get(), window_.get(), outside);
+            EXPECT_TRUE(outside.isEmpty()) << "chapter " << chapter << ":\n  "
+                                           << outside.join(QStringLiteral("\n  ")).toStdString();
+        }
+    };
+    const QSize windowed = window_->size();
+    const int normalWidth = window_->Layout().PrikazImage.width;
+    QTest::keyClick(window_->Control("NaprejGumb"), Qt::Key_F11);
+    ASSERT_TRUE(WaitUntil([&] { return ClientOnScreen(id_) == screen; }))
+        << "client " << Describe(ClientOnScreen(id_)).toStdString();
+    expectLarge("full screen", screen.size());
+    EXPECT_TRUE(window_->Control<QToolButton>("VelikPrikazGumb")->isChecked());
+    if (screen.width() == 1920) {
+        EXPECT_GE(window_->Control("PrikazImage")->width(), 1440);
+        EXPECT_LE(window_->Control("PrikazImage")->mapTo(window_.get(), QPoint(window_->Control("PrikazImage")->width(), 0)).x(),
+                  screen.width());
+    }
+
+    QTest::keyClick(window_->Control("NaprejGumb"), Qt::Key_F11);
+    ASSERT_TRUE(WaitUntil([&] { return window_->size() == windowed && !window_->Layout().large; }))
+        << "client " << window_->width() << "x" << window_->height();
+    EXPECT_EQ(window_->Layout().PrikazImage.width, normalWidth);
+    EXPECT_FALSE(window_->Control<QToolButton>("VelikPrikazGumb")->isChecked());
+
+    ShowView(4, 0);
+    QTest::keyClick(window_->Control("NaprejGumb"), Qt::Key_L);
+    EXPECT_TRUE(window_->Control<QToolButton>("VelikPrikazGumb")->isChecked());
+    expectLarge("large in the window", windowed);
+    EXPECT_GT(window_->Layout().PrikazImage.width, normalWidth);
+    window_->Control<QToolButton>("VelikPrikazGumb")->click();
+    ASSERT_TRUE(WaitUntil([&] { return !window_->Layout().large; }));
+    EXPECT_EQ(window_->Layout().PrikazImage.width, normalWidth);
 }
 
 // The window manager gives the keyboard to the window at start-up: it goes to

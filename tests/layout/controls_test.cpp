@@ -33,7 +33,7 @@ constexpr FocusKind kFocuses[] = {FocusKind::None,       FocusKind::Button,    F
 
 // The key press a shown name stands for; nullopt when no key of the table has it.
 std::optional<KeyPress> PressNamed(std::string_view name) {
-    for (int k = static_cast<int>(Key::Left); k <= static_cast<int>(Key::F11); ++k) {
+    for (int k = static_cast<int>(Key::Left); k <= static_cast<int>(Key::L); ++k) {
         for (const bool alt : {false, true}) {
             const KeyPress press{static_cast<Key>(k), false, alt};
             if (!KeyName(press).empty() && KeyLabel(KeyName(press)) == name) return press;
@@ -121,7 +121,9 @@ TEST(KeyTexts, AboutBoxLinesNameTheKeysThatDoWhatTheySay) {
         {A::Back},    {A::Forward}, {A::TemperatureUp, A::TemperatureDown},
         {A::Barrier}, {A::Look},    {A::Graph},
         {A::Choose},  {A::Turn},    {},
-        {},
+        {},           {A::Pause},   {A::Step},
+        {A::Slower, A::Faster},     {A::Restart}, {A::FullScreen},
+        {A::LargeDisplay},          {A::Help},
     };
     const std::vector<KeyHelpLine> lines = KeyHelp();
     ASSERT_EQ(lines.size(), does.size());

@@ -120,6 +120,44 @@ TEST_P(EveryScreen, ClassByWidthUnlessItsPagesDoNotFit) {
     EXPECT_EQ(l.smallScreen, chosen != 0);
 }
 
+// The large display on every screen, plain and at twice the pixels: the
+// controls inside their parents, the pages fitting the column, the display
+// a whole number of its magnified pixels, drawn at no finer a scale than the
+// artwork has, and larger than the window's own display.
+TEST_P(EveryScreen, LargeDisplayKeepsEveryControlInside) {
+    const Client& c = GetParam();
+    for (const int deviceScale : {1, 2}) {
+        SCOPED_TRACE("device scale " + std::to_string(deviceScale));
+        const WindowLayout l = LargeLayout(c.width, c.height, deviceScale);
+        const WindowLayout normal = LayoutForScreen(std::max(c.width, kMinimumClientWidth),
+                                                    std::max(c.height, kMinimumClientHeight));
+        // The column leaves the display more room but on the smallest screens.
+        EXPECT_TRUE(l.large || c.width < 1024);
+        EXPECT_TRUE(l.pagesFit);
+        const std::vector<std::string> faults = Faults(l);
+        EXPECT_TRUE(faults.empty()) << "client " << c.width << "x" << c.height << ":" << Join(faults);
+        // The image's pixels per layout pixel: a whole number of the
+        // screen's, up to the artwork's largest.
+        const int imageScale = deviceScale * l.zoomTimes / l.zoomPer;
+        EXPECT_EQ(imageScale * l.zoomPer, deviceScale * l.zoomTimes);
+        EXPECT_GE(imageScale, deviceScale);
+        EXPECT_LE(imageScale, kLargeMaxImageScale);
+        const DisplayMetrics m = DisplayMetricsOf(l);
+        EXPECT_EQ(m.OnScreen(m.width), l.Display().width);
+        EXPECT_EQ(m.OnScreen(m.height), l.Display().height);
+        // Magnified only where the experiments keep a display of their size.
+        if (l.zoomTimes > l.zoomPer) {
+            EXPECT_GE(m.width, kLargeMinimumWidth);
+            EXPECT_GE(m.height, kLargeMinimumHeight);
+        }
+        EXPECT_GE(l.Display().width, normal.Display().width);
+        if (c.width >= 1024) {
+            EXPECT_GT(l.Display().width, normal.Display().width);
+            EXPECT_GT(l.Display().height, normal.Display().height);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, ::testing::ValuesIn(test::ClientAreas()),
                          [](const auto& info) { return info.param.name; });
 
@@ -208,6 +246,78 @@ TEST(FitInstructionPages, WideControlsNarrowToThePage) {
     EXPECT_LE(l.NazajGumbKS.left + l.NazajGumbKS.width, w);
 }
 
+
+// The large display in full screen on the screens a class is taught with:
+// at 1920 x 1080 at least three quarters of the width, all three at least
+// 70 %, magnified, with the column's pages in the largest class that fits.
+struct FullScreenCase {
+    const char* name;
+    int width, height, deviceScale;
+    int zoomTimes, zoomPer, screenClass;
+    friend void PrintTo(const FullScreenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LargeFullScreen : public ::testing::TestWithParam<FullScreenCase> {};
+
+TEST_P(LargeFullScreen, DisplayFillsMostOfTheScreen) {
+    const FullScreenCase& c = GetParam();
+    const WindowLayout l = LargeLayout(c.width, c.height, c.deviceScale);
+    EXPECT_EQ(l.zoomTimes, c.zoomTimes);
+    EXPECT_EQ(l.zoomPer, c.zoomPer);
+    EXPECT_EQ(l.screenClass, c.screenClass);
+    EXPECT_GE(l.Display().width * 100, c.width * 70);
+    if (c.width == 1920) {
+        EXPECT_GE(l.Display().width, 1440);
+    }
+    // The display's panel runs from the title bar to the navigation bar; the
+    // column beside it holds the instruction area above the description.
+    EXPECT_EQ(l.DisplayPanel().top, l.TitleBar().Bottom());
+    EXPECT_EQ(l.DisplayPanel().Bottom(), l.NavigationBar().top);
+    EXPECT_EQ(l.InstructionPanel().left, l.DisplayPanel().width);
+    EXPECT_EQ(l.DescriptionPanel().top, l.InstructionPanel().Bottom());
+    EXPECT_EQ(l.DescriptionPanel().Bottom(), l.NavigationBar().top);
+    EXPECT_EQ(l.DescriptionPanel().left + l.DescriptionPanel().width, c.width);
+    EXPECT_GE(l.DescriptionPanel().height, kLargeDescriptionMinimum);
+    EXPECT_TRUE(Faults(l).empty()) << Join(Faults(l));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LargeFullScreen,
+    ::testing::Values(FullScreenCase{"1366x768", 1366, 768, 1, 2, 1, 1},
+                      FullScreenCase{"1920x1080", 1920, 1080, 1, 3, 1, 0},
+                      FullScreenCase{"3840x2160", 3840, 2160, 1, 3, 1, 0},
+                      // A 4K screen at twice the pixels: 1.5 times, from the 3x artwork.
+                      FullScreenCase{"1920x1080at2x", 1920, 1080, 2, 3, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Chapter 8's pictures grow with their buttons, from the artwork whose
+// pixels are as fine as the screen's, and never shrink below their size.
+TEST(LatticePictureFit, GrowsWithTheButtonFromFinerArtwork) {
+    struct Case {
+        Box button;
+        int deviceScale;
+        PictureFit fit;
+    };
+    const Case cases[] = {
+        {{0, 0, 100, 130}, 1, {1.0, 1}},      // the smallest screens' buttons
+        {{0, 0, 60, 80}, 1, {1.0, 1}},        // never below the plain size
+        {{0, 0, 204, 400}, 1, {2.0, 2}},      // twice: the 2x artwork
+        {{0, 0, 300, 500}, 1, {3.0, 3}},      // three times: the 3x
+        {{0, 0, 600, 900}, 1, {3.0, 3}},      // no larger than the artwork's largest
+        {{0, 0, 156, 1000}, 1, {1.5, 2}},     // between: the finer one, shown smaller
+        {{0, 0, 156, 1000}, 2, {1.5, 3}},     // a screen at twice the pixels
+        {{0, 0, 108, 136}, 3, {1.0, 3}},
+    };
+    for (const Case& c : cases) {
+        const PictureFit fit = LatticePictureFit(c.button, c.deviceScale);
+        EXPECT_DOUBLE_EQ(fit.zoom, c.fit.zoom) << c.button.width << "x" << c.button.height;
+        EXPECT_EQ(fit.scale, c.fit.scale) << c.button.width << "x" << c.button.height;
+    }
+    // The window's lattice buttons at 1920 x 1080: the pictures more than
+    // twice as large as the plain ones, which were lost in them.
+    const WindowLayout l = LayoutForScreen(1920, 1080);
+    EXPECT_GT(LatticePictureFit(l.SimpleCubicButton(), 1).zoom, 2.0);
+}
 
 // Pages for a finger on the touch screens pupils have, from a phone to a
 // touch laptop (CSS pixels): every control inside its parent and none

@@ -469,12 +469,12 @@ describe('the keyboard and a screen reader', () => {
     // controls, then the description.
     await page.focus('#PrikazImage');
     const order = [];
-    for (let i = 0; i < 11; i += 1) {
+    for (let i = 0; i < 12; i += 1) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
     }
     assert.deepEqual(order, ['GrafGumb', 'ZnovaGumb', 'HitrostCombo', 'KorakGumb', 'PavzaGumb', 'up', 'down',
-      'TlakVolumenSB', 'PomocGumb', 'CelZaslonGumb', 'OpisMemo']);
+      'TlakVolumenSB', 'PomocGumb', 'CelZaslonGumb', 'VelikPrikazGumb', 'OpisMemo']);
     assert.match(await page.getAttribute('#NaprejGumb', 'title'), /Page Down/);
     assert.deepEqual(errors, []);
     await context.close();
@@ -676,6 +676,51 @@ describe('resizing', () => {
     await frames(page, 2);
     assert.notEqual(await displayPixels(page), first);
     assert.deepEqual(await controlsOutside(page), []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+});
+
+describe('the large display', () => {
+  test('"Large display" and L give the display the room the controls leave, magnified and sharp', async () => {
+    const { page, context, errors } = await open('http', { viewport: { width: 1920, height: 1080 } });
+    await chooseChapter(page, 4);
+    const sizes = () => page.evaluate(() => {
+      const c = document.getElementById('PrikazImage');
+      const r = c.getBoundingClientRect();
+      return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height, right: r.right };
+    });
+    const plain = await sizes();
+    await page.click('#VelikPrikazGumb');
+    await page.waitForFunction((w) => document.getElementById('PrikazImage').getBoundingClientRect().width !== w, plain.cssWidth);
+    const large = await sizes();
+    assert.ok(large.cssWidth >= 1440, `the display is ${large.cssWidth} px wide`);
+    assert.ok(large.right <= 1920);
+    // Magnified three times, drawn with the artwork of that scale: the
+    // canvas has a pixel for each of the screen's, none blown up.
+    assert.equal(await page.evaluate(() => globalThis.partivo.scale()), 3);
+    assert.equal(large.width, large.cssWidth);
+    assert.equal(large.height, large.cssHeight);
+    assert.equal((await state(page)).large, true);
+    assert.equal(await page.getAttribute('#VelikPrikazGumb', 'aria-pressed'), 'true');
+    const first = await displayPixels(page);
+    await frames(page, 2);
+    assert.notEqual(await displayPixels(page), first, 'the experiment goes on');
+    assert.deepEqual(await controlsOutside(page), []);
+    // Chapter 8's pictures grow with their buttons, from the finer artwork.
+    await chooseChapter(page, 8);
+    const picture = await page.evaluate(() => {
+      const img = document.querySelector('#EKMGumb img');
+      return { src: img.getAttribute('src'), width: img.getBoundingClientRect().width, natural: img.naturalWidth };
+    });
+    assert.match(picture.src, /lattice-simple@3x\.png$/);
+    assert.ok(picture.width > 2 * 87, `the picture is ${picture.width} px wide`);
+    assert.equal(picture.natural, 3 * 87);
+    // L goes back to the page's own layout.
+    await page.locator('#PrikazImage').focus();
+    await page.keyboard.press('l');
+    await page.waitForFunction(() => !globalThis.partivo.state().large);
+    assert.equal((await sizes()).cssWidth, plain.cssWidth);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -7,7 +7,8 @@ gauges, lattice, glyphs, splash, icons). The output is byte-identical from run
 to run: every random choice comes from a fixed seed and no PNG carries a
 timestamp.
 
-The sprite sheet, the formula strip and the gauge faces are also drawn for
+The sprite sheet, the formula strip, the gauge faces and the lattice
+buttons are also drawn for
 high-DPI screens, 2 and 3 times as large (name@2x.png, name@3x.png): the same
 geometry scaled exactly, so every position and size there is k times the
 one of the plain picture, drawn at that resolution, not enlarged.
@@ -1148,7 +1149,9 @@ def make_formulas(k=1):
 BUTTON_FACE = (236, 236, 236)  # smoothing is done against this, then it becomes transparent
 
 
-def make_lattice_buttons():
+def make_lattice_buttons(k=1):
+    """The lattice buttons' pictures; at k > 1 for buttons that grow with a
+    large display, drawn at that size (the words too), not enlarged."""
     specs = [("lattice-simple.png", 87, 117, "simple", ["SIMPLE", "CUBIC"]),
              ("lattice-body.png", 93, 123, "body", ["BODY CENTRED", "CUBIC"]),
              ("lattice-face.png", 96, 124, "face", ["FACE CENTRED", "CUBIC"])]
@@ -1156,16 +1159,17 @@ def make_lattice_buttons():
            (190, 190, 190), (215, 215, 215)] + FUCHSIA_RAMP + [(0, 0, 128), (96, 96, 168), (168, 168, 208)]
     for name, w, h, kind, lines in specs:
         edge = min(w - 36, 58)
-        img = unit_cell(w, h, kind, edge, 4, 6.6, bg=BUTTON_FACE).down()
+        img = unit_cell(w, h, kind, edge, 4, 6.6, bg=BUTTON_FACE, k=k).down()
         d = ImageDraw.Draw(img)
         y = h - 20
         for i, t in enumerate(T("\n".join(lines)).split("\n")):
-            d.text((w / 2.0, y + 11 * i), t, font=fitting(t, 10, True, w - 4), fill=(0, 0, 128), anchor="ms")
+            d.text((w * k / 2.0, (y + 11 * i) * k), t, font=fitting(t, 10 * k, True, (w - 4) * k),
+                   fill=(0, 0, 128), anchor="ms")
         out = map_to_palette(img, pal)
         out.info["transparency"] = 0
         folder = ASSETS if LANG is None else os.path.join(ASSETS, LANG)
         os.makedirs(folder, exist_ok=True)
-        path = os.path.join(folder, name)
+        path = os.path.join(folder, scaled(name, k))
         write_png(out, path, transparency=0)
         print("wrote", os.path.relpath(path, ROOT), out.size, out.mode)
 
@@ -1546,7 +1550,7 @@ def make_languages():
         for k in SCALES:
             make_formulas(k)
             make_manometer(k)
-        make_lattice_buttons()
+            make_lattice_buttons(k)
         make_splash()
     LANG = None
 
@@ -1554,7 +1558,7 @@ def make_languages():
 JOBS = {
     "sprites": lambda: [make_sprites(k) for k in SCALES],
     "formulas": lambda: [make_formulas(k) for k in SCALES],
-    "lattice": make_lattice_buttons,
+    "lattice": lambda: [make_lattice_buttons(k) for k in SCALES],
     "glyphs": make_glyphs,
     "splash": make_splash,
     "icons": make_icons,
