@@ -30,8 +30,8 @@ namespace partivo {
 // Pixels of the display image per layout pixel on a screen of this device
 // pixel ratio: the whole ratio at or above it, so that the image is drawn at
 // the screen's pixels (or a little finer, shown a little smaller) with the
-// artwork of that scale; up to 3, the largest the artwork is drawn at.
-inline constexpr int kMaxPixelScale = 3;
+// artwork of that scale; up to the largest the artwork is drawn at.
+inline constexpr int kMaxPixelScale = kMaxArtworkScale;
 int PixelScaleFor(double devicePixelRatio);
 // Pixels of the display image per layout pixel for a layout on a screen of
 // that scale: the layout's zoom times the screen's.

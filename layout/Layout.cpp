@@ -805,10 +805,10 @@ PictureFit LatticePictureFit(const Box& button, int deviceScale) {
     const double across = static_cast<double>(button.width - kMargin) / kLatticePictureWidth;
     const double down = static_cast<double>(button.height - kMargin) / kLatticePictureHeight;
     PictureFit fit;
-    fit.zoom = std::clamp(std::min(across, down), 1.0, static_cast<double>(kLargeMaxImageScale));
+    fit.zoom = std::clamp(std::min(across, down), 1.0, static_cast<double>(kMaxArtworkScale));
     // A hair of rounding must not ask for the next scale.
     const double pixels = fit.zoom * std::max(deviceScale, 1);
-    fit.scale = std::clamp(static_cast<int>(std::ceil(pixels - 1e-6)), 1, kLargeMaxImageScale);
+    fit.scale = std::clamp(static_cast<int>(std::ceil(pixels - 1e-6)), 1, kMaxArtworkScale);
     return fit;
 }
 
@@ -918,7 +918,7 @@ WindowLayout LargeAt(int clientWidth, int clientHeight, int column, int screenCl
 WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, bool coarse) {
     const int w = std::max(clientWidth, kMinimumClientWidth);
     const int h = std::max(clientHeight, kMinimumClientHeight);
-    const int p = std::clamp(deviceScale, 1, kLargeMaxImageScale);
+    const int p = std::clamp(deviceScale, 1, kMaxArtworkScale);
     // The narrowest column from a share of the width up in which the pages
     // of the largest class the width allows fit; where that would take too
     // much of the display's room, the next smaller class.
@@ -936,7 +936,7 @@ WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, boo
     // The largest magnification that leaves the experiments a display no
     // smaller than the least a window of the largest class gives them.
     const Box room = LargeAt(w, h, column, screenClass, p, p, coarse).DisplayPages();
-    int imageScale = kLargeMaxImageScale;
+    int imageScale = kMaxArtworkScale;
     while (imageScale > p && (room.width * p / imageScale < kLargeMinimumWidth ||
                               room.height * p / imageScale < kLargeMinimumHeight)) {
         --imageScale;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Metrics.h"
+#include "platform/Assets.h"
 #include "layout/Controls.h"
 #include "layout/GraphPlace.h"
 #include "layout/WindowLayout.h"
@@ -122,7 +123,7 @@ WindowLayout LayoutForPage(int clientWidth, int clientHeight, bool coarse = fals
 // display takes the room left of a column of the instruction area and the
 // description, magnified so that the experiments keep a display of at least
 // kLargeMinimumWidth x kLargeMinimumHeight layout pixels, drawn at up to
-// kLargeMaxImageScale image pixels each (the artwork's largest scale) on a
+// kMaxArtworkScale image pixels each (the artwork's largest scale) on a
 // screen of `deviceScale` (PixelScaleFor). On a screen too small for the
 // column to leave the display more room, the window's own layout.
 // The column takes a share of the width, no less than room for the
@@ -132,7 +133,6 @@ inline constexpr int kLargeColumnMostPercent = 30;
 inline constexpr int kLargeColumnMinimum = 400;
 inline constexpr int kLargeMinimumWidth = 460;
 inline constexpr int kLargeMinimumHeight = 280;
-inline constexpr int kLargeMaxImageScale = 3;
 inline constexpr int kLargeDescriptionMinimum = 160;
 inline constexpr int kLargePageMargin = 8;
 WindowLayout LargeLayout(int clientWidth, int clientHeight, int deviceScale, bool coarse = false);

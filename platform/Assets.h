@@ -29,6 +29,8 @@ std::filesystem::path AssetDir();
 Bitmap LoadAsset(std::string_view name, int expectedWidth, int expectedHeight);
 // The picture `name` drawn `scale` times as large: name@2x.png, name@3x.png.
 std::string ScaledName(std::string_view name, int scale);
+// The largest scale the artwork is drawn at.
+inline constexpr int kMaxArtworkScale = 3;
 
 // What of the program's data could not be used, each said once, as
 // "PATH: why": pictures and fonts report here as they are loaded, so that a

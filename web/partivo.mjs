@@ -566,19 +566,19 @@ const views = new Map();
 function viewOf(canvas, pointer, width, height) {
   let view = views.get(canvas);
   const buffer = core.HEAPU8.buffer;
+  const ratio = window.devicePixelRatio || 1;
+  const { width: cssWidth, height: cssHeight } = canvas.style;
+  if (view && view.buffer === buffer && view.pointer === pointer &&
+      view.image.width === width && view.image.height === height && view.ratio === ratio &&
+      view.cssWidth === cssWidth && view.cssHeight === cssHeight) return view;
   // The canvas has the screen's pixels. The artwork's pictures come at whole
   // scales: at a fractional ratio (1.5) the picture is the next whole
   // scale's, put on a copy of its own size and drawn onto the canvas scaled
   // down, never up.
-  const ratio = window.devicePixelRatio || 1;
-  const [cssWidth, cssHeight] = [canvas.style.width, canvas.style.height].map(parseFloat);
-  let [canvasWidth, canvasHeight] = [Math.round(cssWidth * ratio), Math.round(cssHeight * ratio)];
+  let [canvasWidth, canvasHeight] = [cssWidth, cssHeight].map((css) => Math.round(parseFloat(css) * ratio));
   if (!(canvasWidth > 0 && canvasHeight > 0 && canvasWidth <= width && canvasHeight <= height)) {
     [canvasWidth, canvasHeight] = [width, height];
   }
-  if (view && view.buffer === buffer && view.pointer === pointer &&
-      view.image.width === width && view.image.height === height &&
-      canvas.width === canvasWidth && canvas.height === canvasHeight) return view;
   if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
     canvas.width = canvasWidth;
     canvas.height = canvasHeight;
@@ -596,7 +596,7 @@ function viewOf(canvas, pointer, width, height) {
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'high';
   }
-  view = { buffer, pointer, context, copy, image: new ImageData(pixels, width, height) };
+  view = { buffer, pointer, ratio, cssWidth, cssHeight, context, copy, image: new ImageData(pixels, width, height) };
   views.set(canvas, view);
   return view;
 }

@@ -48,6 +48,18 @@ def start_buses(env):
     return [launcher, bus]
 
 
+def stop(processes):
+    """Ends the program and the buses: asked first, killed after five seconds."""
+    for p in processes:
+        if p.poll() is None:
+            p.send_signal(signal.SIGTERM)
+    for p in processes:
+        try:
+            p.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+
+
 def wait_for(what, condition, seconds=20.0):
     limit = time.monotonic() + seconds
     while time.monotonic() < limit:
@@ -308,14 +320,7 @@ def main():
         print("controls with a name / all controls: %d / %d in chapter 1's tree; "
               "%d / %d shown over %d views" % (every[0], every[1], shown[0], shown[1], views))
     finally:
-        for p in processes:
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-        for p in processes:
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        stop(processes)
     if failures:
         print("%d failures" % len(failures))
         return 1

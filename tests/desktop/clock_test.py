@@ -15,7 +15,6 @@ import hashlib
 import os
 import queue
 import re
-import signal
 import subprocess
 import sys
 import threading
@@ -136,14 +135,7 @@ def main():
                   "Restart did not bring the start back (%s, %s, %s)" % (start, raised, again))
         bus.check(button("Play") is not None, "Restart did not keep the clock paused")
     finally:
-        for p in processes:
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-        for p in processes:
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        bus.stop(processes)
     if bus.failures:
         print("%d failures" % len(bus.failures))
         return 1

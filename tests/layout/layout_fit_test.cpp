@@ -141,7 +141,7 @@ TEST_P(EveryScreen, LargeDisplayKeepsEveryControlInside) {
         const int imageScale = deviceScale * l.zoomTimes / l.zoomPer;
         EXPECT_EQ(imageScale * l.zoomPer, deviceScale * l.zoomTimes);
         EXPECT_GE(imageScale, deviceScale);
-        EXPECT_LE(imageScale, kLargeMaxImageScale);
+        EXPECT_LE(imageScale, kMaxArtworkScale);
         const DisplayMetrics m = DisplayMetricsOf(l);
         EXPECT_EQ(m.OnScreen(m.width), l.Display().width);
         EXPECT_EQ(m.OnScreen(m.height), l.Display().height);

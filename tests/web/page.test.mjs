@@ -773,20 +773,7 @@ describe('device pixels', () => {
       const png = path.join(folder, 'display.png');
       execFileSync(process.execPath, [path.join(root, 'build-web/bin/partivo-render.js'),
         '--screen', '1366x768', '--scale', '2', '--chapter', '2', '--molecule', '1', '--quiet', '--png', png]);
-      const differing = await page.evaluate(async (source) => {
-        const picture = new Image();
-        picture.src = source;
-        await picture.decode();
-        const c = document.getElementById('PrikazImage');
-        if (picture.width !== c.width || picture.height !== c.height) return `size ${picture.width}x${picture.height}`;
-        const scratch = new OffscreenCanvas(c.width, c.height).getContext('2d');
-        scratch.drawImage(picture, 0, 0);
-        const want = scratch.getImageData(0, 0, c.width, c.height).data;
-        const got = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let n = 0;
-        for (let i = 0; i < got.length; i += 1) if (got[i] !== want[i]) n += 1;
-        return n;
-      }, `data:image/png;base64,${(await readFile(png)).toString('base64')}`);
+      const differing = await differingFromPng(page, png);
       assert.equal(differing, 0);
     } finally {
       await rm(folder, { recursive: true, force: true });
